@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QQuickView>
+#include <QRect>
+#include <memory>
+
+#include "engine/app_host.h"
+#include "engine/engine_project.h"
+
+namespace zelvo::engine {
+
+// The UI engine: the GUI application, the QML engine and the one view. It loads the application
+// library, runs its entry and shows the view once the first frame has been drawn.
+class Engine final : private AppHost {
+ public:
+  // Qt parses only the program name (so that options such as -reverse stay with the program).
+  explicit Engine(const char* programName);
+  ~Engine() override;
+
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads the project and creates the hidden view with the given title and geometry in logical
+  // pixels. Returns false, after writing the reason to standard error, when the library, its entry
+  // or the root view cannot be loaded.
+  bool start(EngineProject project, const QString& title, const QRect& geometry);
+  // Runs the event loop until the window is closed; returns the exit code.
+  int exec();
+
+ private:
+  QQmlEngine& qmlEngine() override;
+  QQuickWindow& window() override;
+  const QStringList& arguments() const override;
+  bool setRootView(const QUrl& source) override;
+
+  void showAfterFirstFrame();
+
+  int argc_ = 1;
+  char* argv_[2];
+  QGuiApplication application_;
+  QStringList arguments_;
+  QLibrary appLibrary_;
+  std::unique_ptr<QQuickView> view_;
+};
+
+}  // namespace zelvo::engine

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <concepts>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace zelvo {
+
+class JsonValue;
+struct JsonMember;
+
+// The integer types whose every value fits a signed 64-bit integer.
+template <typename T>
+concept JsonInteger = std::integral<T> && !std::same_as<T, bool> &&
+                      (std::signed_integral<T> || sizeof(T) < sizeof(qint64));
+
+// An immutable JSON array. Copies share the elements, so copying is cheap and a value can be
+// handed to another thread.
+class JsonArray {
+ public:
+  JsonArray() = default;
+  JsonArray(std::initializer_list<JsonValue> elements);
+  explicit JsonArray(std::vector<JsonValue> elements);
+
+  qsizetype size() const;
+  bool isEmpty() const { return size() == 0; }
+  // The element at `index`, or the null value when `index` is out of range.
+  const JsonValue& at(qsizetype index) const;
+
+  const JsonValue* begin() const;
+  const JsonValue* end() const;
+
+  friend bool operator==(const JsonArray& left, const JsonArray& right);
+
+ private:
+  std::shared_ptr<const std::vector<JsonValue>> elements_;
+};
+
+// An immutable JSON object whose members keep the order of the document. A key that occurs
+// more than once keeps the position of its first occurrence and the value of its last one.
+// Copies share the members; objects decoded from a list of alike items also share their keys.
+class JsonObject {
+ public:
+  // One member as iteration yields it; valid while the object lives.
+  struct Entry {
+    const QString& key;
+    const JsonValue& value;
+  };
+
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Entry;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = Entry;
+
+    Iterator() = default;
+    Iterator(const JsonObject* object, qsizetype index) : object_(object), index_(index) {}
+    Entry operator*() const;
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++index_;
+      return before;
+    }
+    friend bool operator==(const Iterator& left, const Iterator& right) = default;
+
+   private:
+    const JsonObject* object_ = nullptr;
+    qsizetype index_ = 0;
+  };
+
+  // The keys of an object, shared by the objects that the parser finds with the same keys.
+  // Opaque outside the parser.
+  class Layout;
+
+  JsonObject() = default;
+  JsonObject(std::initializer_list<JsonMember> members);
+  explicit JsonObject(std::vector<JsonMember> members);
+  // `values` holds one value for each key the layout was made from, in the same order.
+  JsonObject(std::shared_ptr<const Layout> layout, std::vector<JsonValue> values);
+
+  qsizetype size() const;
+  bool isEmpty() const { return size() == 0; }
+  bool contains(QStringView key) const;
+  // The value of `key`, or the null value when there is no such member.
+  const JsonValue& operator[](QStringView key) const;
+  // The values in member order.
+  JsonArray values() const;
+
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, size()); }
+
+  friend bool operator==(const JsonObject& left, const JsonObject& right);
+
+ private:
+  struct Members;
+
+  std::shared_ptr<const Members> members_;
+};
+
+// One decoded JSON value. Numbers keep their kind: a number written without fraction or
+// exponent that fits 64 bits is an integer, every other number is a double. The null value
+// also stands for "absent": looking up a missing key or index gives it.
+class JsonValue {
+ public:
+  enum class Type { Null, Bool, Int, Double, String, Array, Object };
+
+  // Nesting deeper than this is rejected by parse().
+  static constexpr int kMaxDepth = 256;
+
+  JsonValue() = default;
+  JsonValue(bool value) : value_(value) {}
+  template <JsonInteger Integer>
+  JsonValue(Integer value) : value_(qint64{value}) {}
+  JsonValue(double value) : value_(value) {}
+  JsonValue(QString value) : value_(std::move(value)) {}
+  JsonValue(JsonArray value) : value_(std::move(value)) {}
+  JsonValue(JsonObject value) : value_(std::move(value)) {}
+  // Would silently become a bool.
+  JsonValue(const char*) = delete;
+
+  // Decodes one JSON document. Throws FormatError for malformed JSON, invalid UTF-8, content
+  // after the document and nesting deeper than kMaxDepth.
+  static JsonValue parse(QByteArrayView utf8);
+
+  // The alternatives of value_ are in the order of Type.
+  Type type() const { return Type(value_.index()); }
+  bool isNull() const { return type() == Type::Null; }
+  bool isBool() const { return type() == Type::Bool; }
+  bool isInt() const { return type() == Type::Int; }
+  bool isDouble() const { return type() == Type::Double; }
+  bool isString() const { return type() == Type::String; }
+  bool isArray() const { return type() == Type::Array; }
+  bool isObject() const { return type() == Type::Object; }
+
+  // The value when it has the named kind, otherwise false, 0, an empty text, array or object.
+  // No conversion between kinds happens here; the lenient readers do that.
+  bool toBool() const;
+  qint64 toInt() const;
+  double toDouble() const;
+  const QString& toString() const;
+  const JsonArray& toArray() const;
+  const JsonObject& toObject() const;
+
+  // The member `key` of an object; the null value for a missing key or any other kind.
+  const JsonValue& operator[](QStringView key) const;
+  // The element at `index` of an array; the null value when out of range or for other kinds.
+  const JsonValue& at(qsizetype index) const;
+  // The number of elements or members; 0 for scalars.
+  qsizetype size() const;
+
+  friend bool operator==(const JsonValue& left, const JsonValue& right) = default;
+
+ private:
+  std::variant<std::monostate, bool, qint64, double, QString, JsonArray, JsonObject> value_;
+};
+
+// A key and its value, for building objects.
+struct JsonMember {
+  QString key;
+  JsonValue value;
+};
+
+}  // namespace zelvo

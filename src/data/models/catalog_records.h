@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+#include "data/db/data_enums.h"
+
+namespace zelvo {
+
+// What the sources read, before anything touches the database: plain values of texts, numbers,
+// instants (UTC) and lists of these, built once and never changed, so they can be made on a worker
+// thread and moved to the UI thread. They mirror the table rows without the account id.
+//
+// A present optional text is never empty unless a field says so. Equality compares field by field.
+
+// HTTP request headers in the order they were given; a name appears at most once.
+using HeaderList = QList<std::pair<QString, QString>>;
+
+struct CatalogCategory {
+  QString id;  // the server's category id, or a stable hash id for playlists
+  ContentKind kind;
+  QString name;
+  int sortIndex;  // index in its Xtream list, or creation order among a playlist's categories
+  bool isAdult;   // looksAdult(name)
+  friend bool operator==(const CatalogCategory&, const CatalogCategory&) = default;
+};
+
+struct CatalogChannel {
+  QString id;
+  QString name;  // never absent; empty in one playlist case only
+  std::optional<qint64> number;
+  std::optional<QString> logo;
+  std::optional<QString> categoryId;  // may name a category the source did not list
+  std::optional<QString> epgId;       // lower-cased guide channel id
+  std::optional<QString> streamUrl;   // playlists only; Xtream addresses are built from the id
+  std::optional<HeaderList> headers;  // playlists only, and never an empty list
+  int catchupDays = 0;
+  int sortIndex = 0;  // 0-based among kept Xtream elements, 1-based among all playlist entries
+  std::optional<QDateTime> addedAt;  // none for playlists
+  friend bool operator==(const CatalogChannel&, const CatalogChannel&) = default;
+};
+
+struct CatalogMovie {
+  QString id;
+  QString name;
+  std::optional<QString> poster;
+  std::optional<double> rating;  // 0 to 10; none for playlists
+  std::optional<int> year;
+  std::optional<QDateTime> addedAt;  // none for playlists
+  std::optional<QString> categoryId;
+  std::optional<QString> containerExt;  // "mkv", "mp4", ...; lower case for playlists
+  std::optional<QString> streamUrl;     // playlists only
+  int sortIndex = 0;
+  friend bool operator==(const CatalogMovie&, const CatalogMovie&) = default;
+};
+
+struct CatalogSeries {
+  QString id;
+  QString name;
+  std::optional<QString> cover;
+  std::optional<QString> backdrop;
+  std::optional<QString> plot;
+  std::optional<double> rating;
+  std::optional<int> year;
+  std::optional<QString> genre;
+  std::optional<QDateTime> updatedAt;
+  std::optional<QString> categoryId;
+  int sortIndex = 0;  // 0 inside SeriesDetails
+  friend bool operator==(const CatalogSeries&, const CatalogSeries&) = default;
+};
+
+struct CatalogEpisode {
+  QString id;
+  QString seriesId;
+  int season = 1;   // 1 when the source gives none
+  int episode = 0;  // 0 when the source gives none
+  QString title;    // never absent
+  std::optional<QString> containerExt;
+  std::optional<QString> streamUrl;  // playlists only
+  std::optional<qint64> durationSecs;
+  std::optional<QString> plot;
+  std::optional<QString> still;  // for playlists, the entry's logo
+  std::optional<QDateTime> airDate;
+  friend bool operator==(const CatalogEpisode&, const CatalogEpisode&) = default;
+};
+
+// The whole parsed catalogue of one playlist. Ids are unique across channels, movies and
+// episodes; series ids among series; category ids among categories.
+struct CatalogSnapshot {
+  QList<CatalogCategory> categories;  // all three kinds, in creation order
+  QList<CatalogChannel> channels;     // in playlist order
+  QList<CatalogMovie> movies;         // in playlist order
+  QList<CatalogSeries> series;        // in order of first appearance
+  QList<CatalogEpisode> episodes;     // in playlist order
+  QList<QString> epgUrls;             // guide addresses of the header, duplicates included
+  friend bool operator==(const CatalogSnapshot&, const CatalogSnapshot&) = default;
+};
+
+// One programme of a guide.
+struct GuideEntry {
+  QString channelId;  // trimmed and lower-cased
+  QDateTime start;
+  QDateTime stop;               // always after start
+  QString title;                // empty when the guide gives none
+  std::optional<QString> desc;  // at most 600 characters and an ellipsis
+  std::optional<QString> category;
+  std::optional<QString> image;
+  friend bool operator==(const GuideEntry&, const GuideEntry&) = default;
+};
+
+struct MovieDetails {
+  std::optional<QString> plot;
+  std::optional<QString> cast;
+  std::optional<QString> director;
+  std::optional<QString> genre;
+  std::optional<qint64> durationSecs;
+  std::optional<QString> backdrop;
+  std::optional<QString> trailer;      // the trailer's video id on the public video site
+  std::optional<QString> releaseDate;  // as the server wrote it
+  friend bool operator==(const MovieDetails&, const MovieDetails&) = default;
+};
+
+struct SeasonInfo {
+  int number;
+  friend bool operator==(const SeasonInfo&, const SeasonInfo&) = default;
+};
+
+struct SeriesDetails {
+  CatalogSeries series;
+  QList<SeasonInfo> seasons;       // ascending by number
+  QList<CatalogEpisode> episodes;  // ascending by (season, episode)
+  std::optional<QString> cast;
+  std::optional<QString> director;
+  std::optional<QString> trailer;
+  friend bool operator==(const SeriesDetails&, const SeriesDetails&) = default;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb, waits for its window titled "Zelvo", closes it, and expects the
+# program to exit with 0 on its own.
+set -u
+program=$1
+closer=$2
+
+if [ -z "${ZELVO_UNDER_XVFB:-}" ]; then
+  export ZELVO_UNDER_XVFB=1
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' bash "$0" "$@"
+fi
+
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+if ! "$closer" Zelvo 30; then
+  kill "$pid" 2>/dev/null
+  exit 1
+fi
+for _ in $(seq 1 300); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status=$?
+    echo "program exited with $status"
+    exit "$status"
+  fi
+  sleep 0.1
+done
+echo "program still running after its window was closed"
+kill "$pid"
+exit 1

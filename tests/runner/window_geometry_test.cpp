@@ -1,0 +1,43 @@
+#include "runner/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace zelvo::runner {
+namespace {
+
+struct GeometryCase {
+  const char* name;
+  QRect workArea;
+  QRect expected;
+
+  friend void PrintTo(const GeometryCase& geometryCase, std::ostream* out) {
+    *out << geometryCase.name;
+  }
+};
+
+class FirstWindowGeometry : public testing::TestWithParam<GeometryCase> {};
+
+TEST_P(FirstWindowGeometry, CoversNinetyPercentCappedAndCentred) {
+  EXPECT_EQ(firstWindowGeometry(GetParam().workArea), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkAreas, FirstWindowGeometry,
+    testing::Values(
+        // Large enough that the cap of 1280 × 800 holds.
+        GeometryCase{"FullHd", {0, 0, 1920, 1040}, {320, 120, 1280, 800}},
+        // Smaller: 90 % of each side.
+        GeometryCase{"Small", {0, 0, 1280, 680}, {64, 34, 1152, 612}},
+        // A task bar on the left or at the top moves the work area; the window stays centred on it.
+        GeometryCase{"TaskBarLeft", {100, 0, 1920, 1040}, {420, 120, 1280, 800}},
+        GeometryCase{"TaskBarTop", {0, 48, 1280, 680}, {64, 82, 1152, 612}},
+        // Fractions are cut toward zero.
+        GeometryCase{"Fractions", {0, 0, 1001, 501}, {50, 25, 900, 450}}),
+    [](const testing::TestParamInfo<GeometryCase>& param) {
+      return std::string(param.param.name);
+    });
+
+}  // namespace
+}  // namespace zelvo::runner
