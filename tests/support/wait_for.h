@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "qcoro/qcorotask.h"
 
@@ -12,13 +16,19 @@ namespace zelvo::testing {
 // Runs the event loop until the task completes; returns its result or rethrows its exception.
 template <typename T>
 T waitFor(QCoro::Task<T> task) {
+  using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
   QEventLoop loop;
-  std::optional<T> result;
+  std::optional<Stored> result;
   std::exception_ptr error;
   bool finished = false;
   auto drive = [&]() -> QCoro::Task<> {
     try {
-      result.emplace(co_await std::move(task));
+      if constexpr (std::is_void_v<T>) {
+        co_await std::move(task);
+        result.emplace();
+      } else {
+        result.emplace(co_await std::move(task));
+      }
     } catch (...) {
       error = std::current_exception();
     }
@@ -32,7 +42,23 @@ T waitFor(QCoro::Task<T> task) {
   if (error) {
     std::rethrow_exception(error);
   }
-  return std::move(*result);
+  if constexpr (!std::is_void_v<T>) {
+    return std::move(*result);
+  }
+}
+
+// Runs the event loop until `condition()` holds, for work that other threads finish; gives up after
+// ten seconds and returns whether it held.
+template <typename Condition>
+bool waitUntil(Condition condition) {
+  const QDeadlineTimer deadline(10'000);
+  while (!condition()) {
+    if (deadline.hasExpired()) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
 }
 
 }  // namespace zelvo::testing

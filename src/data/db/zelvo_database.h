@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/async/observable.h"
+#include "data/db/database_session.h"
+#include "data/db/database_thread.h"
+#include "data/db/table_changes.h"
+#include "data/db/watched_query.h"
+#include "qcoro/qcorotask.h"
+
+namespace zelvo {
+
+// The program's one database: the file "zelvo.sqlite", its ten tables and nine indices at schema
+// version 2. Used from the UI thread; no SQL runs there. Writes run one at a time on a writing
+// connection of their own thread; reads and watched queries run on a second connection on another
+// thread, which reads the last committed state through WAL, so a screen never waits behind a long
+// write. Results come back on the UI thread. The file is opened, created or upgraded by the first
+// statement.
+class ZelvoDatabase final : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSchemaVersion = 2;
+
+  // `temporaryFolder` is handed to SQLite for its temporary files, once per process.
+  ZelvoDatabase(QString filePath, const QString& temporaryFolder, QObject* parent = nullptr);
+  ~ZelvoDatabase() override;
+
+  // Runs `job(reader)` on the reading connection.
+  template <typename Job>
+  auto read(Job job) -> QCoro::Task<std::invoke_result_t<Job&, db::Reader&>> {
+    co_await ensureOpen();
+    // Tasks are made before they are awaited: GCC 12 destroys a lambda written inside a co_await
+    // expression twice.
+    auto task = reader_.run([job = std::move(job)](sqlite::Connection& connection) mutable {
+      db::Reader reader(connection);
+      return job(reader);
+    });
+    co_return co_await std::move(task);
+  }
+
+  // Runs `job(writer)` on the writing connection, then tells every watcher of the tables it
+  // changed, also when the job failed after some of its writes were done.
+  template <typename Job>
+  auto write(Job job) -> QCoro::Task<std::invoke_result_t<Job&, db::Writer&>> {
+    using Result = std::invoke_result_t<Job&, db::Writer&>;
+    auto changes = std::make_shared<std::vector<db::TableChange>>();
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> result{};
+    try {
+      auto task = writer_.run(writeJob(std::move(job), changes));
+      if constexpr (std::is_void_v<Result>) {
+        co_await std::move(task);
+      } else {
+        result = co_await std::move(task);
+      }
+    } catch (...) {
+      error = std::current_exception();
+    }
+    publish(*changes);
+    if (error) {
+      std::rethrow_exception(error);
+    }
+    if constexpr (!std::is_void_v<Result>) {
+      co_return std::move(*result);
+    }
+  }
+
+  // A query that runs now and again whenever a write changes one of `tables`, at most once per
+  // turn of the event loop however many changes arrive.
+  template <typename Query>
+  std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> watch(
+      db::TableSet tables, Query query);
+
+  // The size of the file: page count times page size.
+  QCoro::Task<qint64> sizeInBytes();
+
+  // Ends every watched query and closes both connections; later statements fail.
+  QCoro::Task<> close();
+
+ Q_SIGNALS:
+  // After a write: what it changed, the cascades of account deletes included, each change once.
+  void changed(const std::vector<zelvo::db::TableChange>& changes);
+
+ private:
+  // One read for a watched query: owns copies of what it needs, so the watcher may go meanwhile.
+  template <typename Query>
+  static auto readWith(QPointer<ZelvoDatabase> database, Query query)
+      -> QCoro::Task<std::invoke_result_t<Query&, db::Reader&>> {
+    if (database.isNull()) {
+      throw db::DatabaseClosedError();
+    }
+    auto task = database->read(std::move(query));
+    co_return co_await std::move(task);
+  }
+
+  template <typename Job>
+  static auto writeJob(Job job, std::shared_ptr<std::vector<db::TableChange>> changes) {
+    return [job = std::move(job), changes](sqlite::Connection& connection) mutable {
+      db::Writer writer(connection);
+      struct Collect {
+        db::Writer& writer;
+        std::vector<db::TableChange>& into;
+        ~Collect() { into = writer.takeChanges(); }
+      } collect{writer, *changes};
+      return job(writer);
+    };
+  }
+
+  QCoro::Task<> ensureOpen();
+  void publish(const std::vector<db::TableChange>& changes);
+
+  QString filePath_;
+  bool writerOpen_ = false;
+  db::DatabaseThread writer_;
+  db::DatabaseThread reader_;
+};
+
+}  // namespace zelvo
+
+namespace zelvo {
+
+template <typename Query>
+std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> ZelvoDatabase::watch(
+    db::TableSet tables, Query query) {
+  using Result = std::invoke_result_t<Query&, db::Reader&>;
+  auto watched = std::make_unique<db::WatchedQuery<Result>>(
+      tables, [database = QPointer<ZelvoDatabase>(this), query = std::move(query)] {
+        return readWith(database, query);
+      });
+  connect(this, &ZelvoDatabase::changed, watched.get(),
+          [target = watched.get()](const std::vector<db::TableChange>& changes) {
+            target->tablesChanged(changes);
+          });
+  return watched;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,347 @@
+#include "data/db/zelvo_database.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <array>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "support/temporary_database.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace db {
+
+inline void PrintTo(const TableChange& change, std::ostream* out) {
+  *out << static_cast<int>(change.table) << ':'
+       << (change.kind ? static_cast<int>(*change.kind) : -1);
+}
+
+}  // namespace db
+
+namespace {
+
+using db::ChangeKind;
+using db::Condition;
+using db::TableChange;
+using db::TableId;
+using db::TableSet;
+
+QDateTime at(qint64 seconds) {
+  return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+}
+
+AccountsCompanion newAccount(const QString& id) {
+  return {.id = id, .name = u"Account "_s + id, .kind = AccountKind::xtream, .createdAt = at(1000)};
+}
+
+ChannelsCompanion newChannel(const QString& accountId, const QString& id) {
+  return {.accountId = accountId, .id = id, .name = u"Channel "_s + id, .sortIndex = 1};
+}
+
+// Fills every table with one row of the account.
+void fillAccount(db::Writer& writer, const QString& accountId) {
+  writer.insert<db::AccountsTable>(newAccount(accountId));
+  writer.insert<db::CategoriesTable>({.accountId = accountId,
+                                      .kind = ContentKind::live,
+                                      .id = u"c"_s,
+                                      .name = u"News"_s,
+                                      .sortIndex = 0});
+  writer.insert<db::ChannelsTable>(newChannel(accountId, u"l1"_s));
+  writer.insert<db::MoviesTable>(
+      {.accountId = accountId, .id = u"m1"_s, .name = u"Film"_s, .sortIndex = 0});
+  writer.insert<db::SeriesTable>(
+      {.accountId = accountId, .id = u"s1"_s, .name = u"Show"_s, .sortIndex = 0});
+  writer.insert<db::EpisodesTable>({.accountId = accountId,
+                                    .id = u"e1"_s,
+                                    .seriesId = u"s1"_s,
+                                    .season = 1,
+                                    .episode = 1,
+                                    .title = u"Pilot"_s});
+  writer.insert<db::FavoritesTable>({.accountId = accountId,
+                                     .kind = ContentKind::live,
+                                     .itemId = u"l1"_s,
+                                     .position = 0,
+                                     .addedAt = at(5)});
+  writer.insert<db::WatchProgressEntriesTable>(
+      {.accountId = accountId, .kind = ProgressKind::movie, .itemId = u"m1"_s, .updatedAt = at(6)});
+  writer.insert<db::EpgProgrammesTable>({.accountId = accountId,
+                                         .channelId = u"news"_s,
+                                         .start = at(10),
+                                         .stop = at(20),
+                                         .title = u"News"_s});
+  writer.insert<db::ContentLocksTable>(
+      {.accountId = accountId, .kind = LockKind::channel, .itemId = u"l1"_s});
+}
+
+// Counts the rows of one table; watched, it re-runs whenever that table changes.
+template <db::TableSpec Table>
+qint64 countRows(db::Reader& reader) {
+  return reader.queryInt("SELECT COUNT(*) FROM " + db::quoted(Table::name));
+}
+
+class ZelvoDatabaseTest : public ::testing::Test {
+ protected:
+  template <typename Job>
+  auto write(Job job) {
+    return testing::waitFor(database->write(std::move(job)));
+  }
+  template <typename Job>
+  auto read(Job job) {
+    return testing::waitFor(database->read(std::move(job)));
+  }
+  // Everything the database publishes while the recorder lives.
+  struct Recorder {
+    explicit Recorder(ZelvoDatabase& database) {
+      QObject::connect(
+          &database, &ZelvoDatabase::changed, &context,
+          [this](const std::vector<TableChange>& changes) { published.push_back(changes); });
+    }
+    QObject context;
+    std::vector<std::vector<TableChange>> published;
+  };
+  // What the database published for one write.
+  std::vector<TableChange> changesOf(auto job) {
+    Recorder recorder(*database);
+    write(std::move(job));
+    EXPECT_LE(recorder.published.size(), 1u);
+    return recorder.published.empty() ? std::vector<TableChange>() : recorder.published.front();
+  }
+  // Lets every re-run that is due happen: two turns of the loop, each with a read round trip.
+  void settle() {
+    for (int round = 0; round < 2; ++round) {
+      QCoreApplication::processEvents();
+      read([](db::Reader&) {});
+      QCoreApplication::processEvents();
+    }
+  }
+
+  testing::TemporaryDatabase database;
+};
+
+TEST_F(ZelvoDatabaseTest, InsertsAndReadsBackAnAccountWithItsDefaults) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a1"_s)); });
+  const auto accounts = read([](db::Reader& reader) { return reader.select<db::AccountsTable>(); });
+  ASSERT_EQ(accounts.size(), 1);
+  const Account& account = accounts.front();
+  EXPECT_EQ(account.id, u"a1"_s);
+  EXPECT_EQ(account.status, AccountStatus::unknown);
+  EXPECT_FALSE(account.isDefault);
+  EXPECT_EQ(account.guideShiftMinutes, 0);
+  EXPECT_EQ(account.displayHost, std::nullopt);
+  EXPECT_EQ(account.createdAt, at(1000));
+}
+
+TEST_F(ZelvoDatabaseTest, ReportsWritesByTheirRules) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  const std::vector<TableChange> insert{{TableId::channels, ChangeKind::insert}};
+
+  EXPECT_EQ(changesOf([](db::Writer& writer) {
+              writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"1"_s));
+            }),
+            insert);
+  EXPECT_EQ(changesOf([](db::Writer& writer) {
+              writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"1"_s),
+                                               db::InsertMode::orIgnore);
+            }),
+            insert)
+      << "an insert reports even when it skipped its row";
+  EXPECT_EQ(
+      changesOf([](db::Writer& writer) {
+        writer.update<db::ChannelsTable>({.name = u"Renamed"_s}, Condition{"id = ?", {u"1"_s}});
+      }),
+      (std::vector<TableChange>{{TableId::channels, ChangeKind::update}}));
+  EXPECT_TRUE(
+      changesOf([](db::Writer& writer) {
+        writer.update<db::ChannelsTable>({.name = u"x"_s}, Condition{"id = ?", {u"missing"_s}});
+        writer.remove<db::ChannelsTable>(Condition{"id = ?", {u"missing"_s}});
+      }).empty())
+      << "updates and deletes that change no row report nothing";
+  EXPECT_TRUE(changesOf([](db::Writer& writer) {
+                writer.execute("UPDATE channels SET name = 'raw'");
+              }).empty())
+      << "raw statements report nothing";
+}
+
+TEST_F(ZelvoDatabaseTest, ATransactionReportsWhenItCommitsAndNothingWhenItRollsBack) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  EXPECT_EQ(changesOf([](db::Writer& writer) {
+              writer.transaction([&] {
+                writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"1"_s));
+                writer.remove<db::ChannelsTable>(Condition{"id = ?", {u"1"_s}});
+              });
+            }),
+            (std::vector<TableChange>{{TableId::channels, ChangeKind::insert},
+                                      {TableId::channels, ChangeKind::remove}}));
+
+  Recorder recorder(*database);
+  EXPECT_THROW(write([](db::Writer& writer) {
+                 writer.transaction([&] {
+                   writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"2"_s));
+                   throw std::runtime_error("abandoned");
+                 });
+               }),
+               std::runtime_error);
+  EXPECT_TRUE(recorder.published.empty());
+  EXPECT_EQ(read(&countRows<db::ChannelsTable>), 0);
+}
+
+TEST_F(ZelvoDatabaseTest, AJobThatFailsStillReportsTheWritesItMade) {
+  Recorder recorder(*database);
+  EXPECT_THROW(write([](db::Writer& writer) {
+                 writer.insert<db::AccountsTable>(newAccount(u"a"_s));
+                 writer.insert<db::ChannelsTable>(newChannel(u"no-such-account"_s, u"1"_s));
+               }),
+               sqlite::Error)
+      << "the foreign key is enforced";
+  ASSERT_EQ(recorder.published.size(), 1u);
+  EXPECT_EQ(recorder.published.front(),
+            (std::vector<TableChange>{{TableId::accounts, ChangeKind::insert}}));
+}
+
+TEST_F(ZelvoDatabaseTest, DeletingAnAccountEmptiesItsRowsAndReRunsEveryWatcherOnce) {
+  write([](db::Writer& writer) {
+    fillAccount(writer, u"a"_s);
+    fillAccount(writer, u"b"_s);
+  });
+  using Watcher = std::unique_ptr<db::WatchedQuery<qint64>>;
+  const std::array<Watcher, db::kTableCount> watchers{
+      database->watch({TableId::accounts}, &countRows<db::AccountsTable>),
+      database->watch({TableId::categories}, &countRows<db::CategoriesTable>),
+      database->watch({TableId::channels}, &countRows<db::ChannelsTable>),
+      database->watch({TableId::movies}, &countRows<db::MoviesTable>),
+      database->watch({TableId::series}, &countRows<db::SeriesTable>),
+      database->watch({TableId::episodes}, &countRows<db::EpisodesTable>),
+      database->watch({TableId::favorites}, &countRows<db::FavoritesTable>),
+      database->watch({TableId::watch_progress}, &countRows<db::WatchProgressEntriesTable>),
+      database->watch({TableId::epg_programmes}, &countRows<db::EpgProgrammesTable>),
+      database->watch({TableId::content_locks}, &countRows<db::ContentLocksTable>),
+  };
+  const auto allRan = [&](int runs) {
+    return std::all_of(watchers.begin(), watchers.end(),
+                       [runs](const Watcher& watcher) { return watcher->runCount() == runs; });
+  };
+  ASSERT_TRUE(testing::waitUntil([&] { return allRan(1); }));
+  for (const Watcher& watcher : watchers) {
+    EXPECT_EQ(watcher->value(), 2);
+  }
+
+  const auto changes = changesOf([](db::Writer& writer) {
+    writer.remove<db::AccountsTable>(Condition{"id = ?", {u"a"_s}});
+  });
+  EXPECT_EQ(changes.size(), 10u);
+  TableSet everyTable;
+  for (int table = 0; table < db::kTableCount; ++table) {
+    everyTable.insert(static_cast<TableId>(table));
+  }
+  EXPECT_EQ(db::tablesOf(changes), everyTable);
+  ASSERT_TRUE(testing::waitUntil([&] { return allRan(2); }));
+  settle();
+  EXPECT_TRUE(allRan(2)) << "each watcher re-runs exactly once";
+  for (const Watcher& watcher : watchers) {
+    EXPECT_EQ(watcher->value(), 1);
+  }
+
+  EXPECT_TRUE(changesOf([](db::Writer& writer) {
+                writer.remove<db::AccountsTable>(Condition{"id = ?", {u"no-such-account"_s}});
+              }).empty());
+  settle();
+  EXPECT_TRUE(allRan(2)) << "deleting an unknown account re-runs nothing";
+}
+
+TEST_F(ZelvoDatabaseTest, AWatcherRunsOncePerTurnHoweverManyChangesArrive) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  auto watcher = database->watch({TableId::channels}, &countRows<db::ChannelsTable>);
+  ASSERT_TRUE(testing::waitUntil([&] { return watcher->runCount() == 1; }));
+
+  const std::vector<TableChange> channelInsert{{TableId::channels, ChangeKind::insert}};
+  for (int report = 0; report < 5; ++report) {
+    Q_EMIT database->changed(channelInsert);
+  }
+  Q_EMIT database->changed({{TableId::movies, ChangeKind::insert}});  // not read: ignored
+  ASSERT_TRUE(testing::waitUntil([&] { return watcher->runCount() == 2; }));
+  settle();
+  EXPECT_EQ(watcher->runCount(), 2);
+}
+
+TEST_F(ZelvoDatabaseTest, AWatcherDestroyedBeforeItsResultGetsNothing) {
+  int heard = 0;
+  {
+    auto watcher = database->watch({TableId::accounts}, &countRows<db::AccountsTable>);
+    QObject::connect(watcher.get(), &ObservableBase::changed, [&] { ++heard; });
+    QCoreApplication::processEvents();  // the first run starts on the reading thread
+  }
+  settle();
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(ZelvoDatabaseTest, KeepsTextsOfAnyScriptExactly) {
+  const QStringList names{u"قناة الجزيرة"_s, u"Čeština ß"_s, u"📺 Live 🎬"_s, u""_s,
+                          u"it's \"quoted\""_s};
+  write([&names](db::Writer& writer) {
+    writer.insert<db::AccountsTable>(newAccount(u"a"_s));
+    for (int index = 0; index < names.size(); ++index) {
+      writer.insert<db::ChannelsTable>({.accountId = u"a"_s,
+                                        .id = QString::number(index),
+                                        .name = names[index],
+                                        .sortIndex = index});
+    }
+  });
+  const auto channels = read(
+      [](db::Reader& reader) { return reader.select<db::ChannelsTable>("ORDER BY sort_index"); });
+  QStringList stored;
+  for (const Channel& channel : channels) {
+    stored << channel.name;
+  }
+  EXPECT_EQ(stored, names);
+  EXPECT_FALSE(channels[3].name.isNull()) << "an empty name stays text, not NULL";
+}
+
+TEST_F(ZelvoDatabaseTest, AFailedReadLeavesLaterReadsCurrent) {
+  write([](db::Writer& writer) {
+    writer.execute(
+        "INSERT INTO accounts (id, name, kind, created_at) VALUES ('a', 'A', 'Xtream', 0)");
+  });
+  EXPECT_THROW(read([](db::Reader& reader) { return reader.select<db::AccountsTable>(); }),
+               db::InvalidRowError);
+  write([](db::Writer& writer) {
+    writer.insert<db::ContentLocksTable>(
+        {.accountId = u"a"_s, .kind = LockKind::channel, .itemId = u"l1"_s});
+  });
+  EXPECT_EQ(read(&countRows<db::ContentLocksTable>), 1);
+}
+
+TEST_F(ZelvoDatabaseTest, ABulkInsertWithOneBadRowWritesAndReportsNothing) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  Recorder recorder(*database);
+  EXPECT_THROW(write([](db::Writer& writer) {
+                 writer.insertAll<db::ChannelsTable>(
+                     {newChannel(u"a"_s, u"1"_s), {.accountId = u"a"_s, .id = u"2"_s}});
+               }),
+               db::InvalidDataError);
+  EXPECT_TRUE(recorder.published.empty());
+  EXPECT_EQ(read(&countRows<db::ChannelsTable>), 0);
+}
+
+TEST_F(ZelvoDatabaseTest, SizeIsPageCountTimesPageSize) {
+  const qint64 size = testing::waitFor(database->sizeInBytes());
+  const qint64 expected = read([](db::Reader& reader) {
+    return reader.queryInt("PRAGMA page_count") * reader.queryInt("PRAGMA page_size");
+  });
+  EXPECT_GT(size, 0);
+  EXPECT_EQ(size, expected);
+}
+
+TEST_F(ZelvoDatabaseTest, AClosedDatabaseFailsEveryStatement) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  testing::waitFor(database->close());
+  EXPECT_THROW(read(&countRows<db::AccountsTable>), db::DatabaseClosedError);
+  EXPECT_THROW(write([](db::Writer&) {}), db::DatabaseClosedError);
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "data/db/zelvo_database.h"
+
+namespace zelvo::testing {
+
+// A database in a fresh temporary folder, removed with the fixture.
+class TemporaryDatabase {
+ public:
+  TemporaryDatabase() : database_(std::make_unique<ZelvoDatabase>(path(), folder_.path())) {}
+
+  ZelvoDatabase& operator*() { return *database_; }
+  ZelvoDatabase* operator->() { return database_.get(); }
+  QString path() const { return folder_.filePath(QStringLiteral("zelvo.sqlite")); }
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<ZelvoDatabase> database_;
+};
+
+}  // namespace zelvo::testing
