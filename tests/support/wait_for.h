@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -48,17 +48,16 @@ T waitFor(QCoro::Task<T> task) {
 }
 
 // Runs the event loop until `condition()` holds, for work that other threads finish; gives up after
-// ten seconds and returns whether it held.
+// ten seconds and returns whether it held. Sleeps until an event arrives rather than spinning.
 template <typename Condition>
 bool waitUntil(Condition condition) {
-  const QDeadlineTimer deadline(10'000);
-  while (!condition()) {
-    if (deadline.hasExpired()) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(10'000);  // also wakes the loop when nothing else does
+  while (!condition() && deadline.isActive()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
-  return true;
+  return condition();
 }
 
 }  // namespace zelvo::testing
