@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every test: once in an optimised build with
 # debug information (all tests, desktop ones under Xvfb), then the tests that need no window once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The secure-storage tests start their own D-Bus session and unlocked throwaway keyring through
+# tests/data/credentials/with_secret_service.sh, so they need no desktop session either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -25,24 +25,6 @@ constexpr qint64 kMaxEpochSeconds = 8'640'000'000'000;
 // ---------------------------------------------------------------------------------------------
 // Trimming
 
-QStringView trimmed(QStringView text) {
-  qsizetype start = 0;
-  qsizetype end = text.size();
-  while (start < end && isTrimmedSpace(text[start].unicode())) {
-    ++start;
-  }
-  while (end > start && isTrimmedSpace(text[end - 1].unicode())) {
-    --end;
-  }
-  return text.sliced(start, end - start);
-}
-
-// Keeps sharing the original text when there is nothing to trim, which is the common case.
-QString trimmed(const QString& text) {
-  const QStringView view = trimmed(QStringView(text));
-  return view.size() == text.size() ? text : view.toString();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Number texts
 

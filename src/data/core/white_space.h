@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
+
 namespace zelvo {
 
 // White space as the category-name pattern knows it (`\s`): the ASCII controls 9 to 13, the
@@ -26,6 +29,25 @@ constexpr bool isPatternSpace(char16_t c) {
 // White space that trimming a text removes: the pattern's white space and NEL (U+0085).
 constexpr bool isTrimmedSpace(char16_t c) {
   return c == u'\u0085' || isPatternSpace(c);
+}
+
+// The text without white space (as trimming knows it) at either end.
+inline QStringView trimmed(QStringView text) {
+  qsizetype start = 0;
+  qsizetype end = text.size();
+  while (start < end && isTrimmedSpace(text[start].unicode())) {
+    ++start;
+  }
+  while (end > start && isTrimmedSpace(text[end - 1].unicode())) {
+    --end;
+  }
+  return text.sliced(start, end - start);
+}
+
+// The same for a QString; shares the original when there is nothing to trim, the common case.
+inline QString trimmed(const QString& text) {
+  const QStringView view = trimmed(QStringView(text));
+  return view.size() == text.size() ? text : view.toString();
 }
 
 }  // namespace zelvo

@@ -19,18 +19,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Addresses
 
-QStringView trimmed(QStringView text) {
-  qsizetype start = 0;
-  qsizetype end = text.size();
-  while (start < end && isTrimmedSpace(text[start].unicode())) {
-    ++start;
-  }
-  while (end > start && isTrimmedSpace(text[end - 1].unicode())) {
-    --end;
-  }
-  return text.sliced(start, end - start);
-}
-
 bool isAsciiLetter(QChar c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }

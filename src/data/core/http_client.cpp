@@ -1,0 +1,117 @@
+#include "data/core/http_client.h"
+
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kMaxRedirects = 5;
+// The most body bytes held for a stream that is not being read; the server then waits.
+constexpr qint64 kReadBufferSize = 1024 * 1024;
+
+const QByteArray kUserAgentName = "User-Agent";
+const QByteArray kAcceptName = "Accept";
+
+bool isFixedHeader(const QByteArray& name) {
+  return name.compare(kUserAgentName, Qt::CaseInsensitive) == 0 ||
+         name.compare(kAcceptName, Qt::CaseInsensitive) == 0;
+}
+
+void requireWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http"_s && scheme != u"https"_s)) {
+    // The address stays out of the text: it may hold credentials.
+    throw std::invalid_argument("only http and https addresses can be requested");
+  }
+}
+
+}  // namespace
+
+HttpClient::HttpClient(HttpClientOptions options) : options_(options) {
+  manager_.setProxy(QNetworkProxy::NoProxy);
+  // Redirects from https to http are refused; onRedirected refuses any scheme but these two.
+  manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+QCoro::Task<QByteArray> HttpClient::get(QUrl url, HttpHeaders headers, std::stop_token cancel) {
+  auto response = start(url, headers, std::move(cancel));
+  auto headersArrived = response->waitForHeaders();
+  co_await std::move(headersArrived);
+  QByteArray body;
+  while (true) {
+    auto next = response->nextChunk();
+    std::optional<QByteArray> chunk = co_await std::move(next);
+    if (!chunk) {
+      co_return body;
+    }
+    body += *chunk;
+  }
+}
+
+QCoro::Task<std::unique_ptr<HttpResponseStream>> HttpClient::stream(QUrl url, HttpHeaders headers,
+                                                                    std::stop_token cancel) {
+  auto response = start(url, headers, std::move(cancel));
+  auto headersArrived = response->waitForHeaders();
+  co_await std::move(headersArrived);
+  co_return response;
+}
+
+QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress progress,
+                                   std::stop_token cancel) {
+  requireWebAddress(url);
+  QSaveFile file(filePath);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw std::runtime_error("the download file cannot be opened for writing");
+  }
+  auto started = stream(url, {}, std::move(cancel));
+  std::unique_ptr<HttpResponseStream> response = co_await std::move(started);
+  const qint64 total = response->contentLength().value_or(-1);
+  qint64 received = 0;
+  while (true) {
+    auto next = response->nextChunk();
+    std::optional<QByteArray> chunk = co_await std::move(next);
+    if (!chunk) {
+      break;
+    }
+    if (file.write(*chunk) != chunk->size()) {
+      throw std::runtime_error("the download file cannot be written");
+    }
+    received += chunk->size();
+    if (progress) {
+      progress(received, total);
+    }
+  }
+  if (!file.commit()) {
+    throw std::runtime_error("the download file cannot be written");
+  }
+}
+
+std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const HttpHeaders& headers,
+                                                      std::stop_token cancel) {
+  requireWebAddress(url);
+  if (cancel.stop_requested()) {
+    throw TransportError(TransportErrorKind::Cancelled, url);
+  }
+  QNetworkRequest request(url);
+  request.setRawHeader(kUserAgentName, "Zelvo/1.0 (Android; IPTV player)");
+  request.setRawHeader(kAcceptName, "*/*");
+  for (const auto& [name, value] : headers) {
+    if (!isFixedHeader(name)) {
+      request.setRawHeader(name, value);
+    }
+  }
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  QNetworkReply* reply = manager_.get(request);
+  reply->setReadBufferSize(kReadBufferSize);
+  return std::make_unique<HttpResponseStream>(reply, url, options_, std::move(cancel));
+}
+
+}  // namespace zelvo

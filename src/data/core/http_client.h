@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <utility>
+
+#include "data/core/http_response_stream.h"
+#include "qcoro/qcorotask.h"
+
+namespace zelvo {
+
+// Extra request headers, in the order they are sent.
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+// Reports a download's progress: bytes received so far, and the expected total or -1.
+using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
+
+// The program's one HTTP client. Every request is a GET that sends
+// "User-Agent: Zelvo/1.0 (Android; IPTV player)" and "Accept: */*" (extra headers of the same
+// names are ignored), follows at most five redirects, reuses connections and accepts a status of
+// 200 to 299 only. Failures are thrown as TransportError; ZelvoFailure::from converts them.
+//
+// Only http and https addresses are requested: any other address is refused with
+// std::invalid_argument before anything is sent or read. A request stops as cancelled when
+// `cancel` is requested (on this client's thread). Use the client from one thread only; its
+// requests run concurrently.
+class HttpClient {
+ public:
+  explicit HttpClient(HttpClientOptions options = {});
+  ~HttpClient();
+
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // The whole body, undecoded.
+  QCoro::Task<QByteArray> get(QUrl url, HttpHeaders headers = {}, std::stop_token cancel = {});
+
+  // Completes once the status and headers have arrived; the body is read from the stream.
+  QCoro::Task<std::unique_ptr<HttpResponseStream>> stream(QUrl url, HttpHeaders headers = {},
+                                                          std::stop_token cancel = {});
+
+  // Writes the body to `filePath`, replacing the file only once the whole body has arrived.
+  // A file that cannot be written fails with std::runtime_error.
+  QCoro::Task<> download(QUrl url, QString filePath, DownloadProgress progress = {},
+                         std::stop_token cancel = {});
+
+ private:
+  std::unique_ptr<HttpResponseStream> start(const QUrl& url, const HttpHeaders& headers,
+                                            std::stop_token cancel);
+
+  HttpClientOptions options_;
+  QNetworkAccessManager manager_;
+};
+
+}  // namespace zelvo

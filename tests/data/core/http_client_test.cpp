@@ -1,0 +1,394 @@
+#include "data/core/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+
+#include "data/core/failure.h"
+#include "data/core/network_error_mapping.h"
+#include "data/core/transport_error.h"
+#include "support/failure_summary.h"
+#include "support/http_test_server.h"
+#include "support/wait_for.h"
+
+namespace zelvo {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+using testing::HttpTestServer;
+using testing::Interruption;
+using testing::Response;
+
+using testing::summary;
+
+// Every text a failed request produces: the thrown error's, what it wraps, and the failure's.
+std::string allTexts(const std::exception_ptr& error) {
+  std::string texts;
+  try {
+    std::rethrow_exception(error);
+  } catch (const TransportError& transportError) {
+    texts += transportError.what();
+    if (transportError.underlying()) {
+      texts += " | " + allTexts(transportError.underlying());
+    }
+  } catch (const std::exception& other) {
+    texts += other.what();
+  }
+  return texts + " | " + ZelvoFailure::from(error).toString().toStdString();
+}
+
+// Runs the request, which must fail, and hands back what it threw.
+template <typename T>
+std::exception_ptr errorOf(QCoro::Task<T> task) {
+  try {
+    testing::waitFor(std::move(task));
+  } catch (...) {
+    return std::current_exception();
+  }
+  ADD_FAILURE() << "the request succeeded";
+  return std::make_exception_ptr(std::runtime_error("no failure"));
+}
+
+template <typename T>
+std::string failureOf(QCoro::Task<T> task) {
+  return summary(ZelvoFailure::from(errorOf(std::move(task))));
+}
+
+TransportErrorKind transportKindOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TransportError& transportError) {
+    return transportError.kind();
+  } catch (...) {
+  }
+  ADD_FAILURE() << "not a transport error";
+  return TransportErrorKind::Unknown;
+}
+
+QByteArray bodyOfSize(qsizetype size) {
+  QByteArray body;
+  for (qsizetype index = 0; index < size; ++index) {
+    body += char('a' + index % 26);
+  }
+  return body;
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  std::string hostPort() const { return "127.0.0.1:" + std::to_string(server.port()); }
+
+  HttpTestServer server;
+  HttpClient client{HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 2s}};
+};
+
+TEST_F(HttpClientTest, SendsTheFixedHeadersWhateverTheRequestAdds) {
+  server.route(u"/api"_s, Response{.body = "ok"});
+  const HttpHeaders extra = {
+      {"range", "bytes=0-9"}, {"user-agent", "Other/2.0"}, {"ACCEPT", "text/html"}};
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/api"_s), extra)), "ok");
+
+  ASSERT_EQ(server.requests().size(), 1);
+  const auto& request = server.requests().front();
+  EXPECT_EQ(request.method, "GET");
+  EXPECT_EQ(request.header("User-Agent"), "Zelvo/1.0 (Android; IPTV player)");
+  EXPECT_EQ(request.header("Accept"), "*/*");
+  EXPECT_EQ(request.header("Range"), "bytes=0-9");
+  qsizetype fixedHeaders = 0;
+  for (const auto& [name, value] : request.headers) {
+    const QByteArray lower = name.toLower();
+    fixedHeaders += lower == "user-agent" || lower == "accept" ? 1 : 0;
+  }
+  EXPECT_EQ(fixedHeaders, 2);
+}
+
+TEST_F(HttpClientTest, ReusesTheConnectionForTheNextRequest) {
+  server.route(u"/a"_s, Response{.body = "first"});
+  server.route(u"/b"_s, Response{.body = "second"});
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/a"_s))), "first");
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/b"_s))), "second");
+
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_EQ(server.requests()[0].connection, server.requests()[1].connection);
+}
+
+TEST_F(HttpClientTest, FollowsFiveRedirectsButNotSix) {
+  server.route(u"/end"_s, Response{.body = "arrived"});
+  server.routeRedirectChain(u"/five"_s, 5, u"/end"_s);
+  server.routeRedirectChain(u"/six"_s, 6, u"/end"_s, 301);
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/five"_s))), "arrived");
+  EXPECT_EQ(failureOf(client.get(server.url(u"/six"_s))), "NotIptvServerFailure message=HTTP 301");
+}
+
+TEST_F(HttpClientTest, RefusesARedirectToAnotherScheme) {
+  server.route(u"/away"_s, Response::redirect(302, QUrl(u"file:///etc/hostname"_s)));
+
+  EXPECT_EQ(failureOf(client.get(server.url(u"/away"_s))), "NotIptvServerFailure message=HTTP 302");
+}
+
+TEST_F(HttpClientTest, StatusesOutsideTwoHundredsAreBadResponses) {
+  struct Case {
+    int status;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {401, "AccessDeniedFailure status=401"},
+      {404, "NotIptvServerFailure message=HTTP 404"},
+      {503, "ServerErrorFailure status=503 host=" + hostPort()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    server.route(u"/status"_s, Response{.status = c.status, .body = "no"});
+
+    const std::exception_ptr error = errorOf(client.get(server.url(u"/status"_s)));
+
+    EXPECT_EQ(transportKindOf(error), TransportErrorKind::BadResponse);
+    EXPECT_EQ(summary(ZelvoFailure::from(error)), c.failure);
+  }
+}
+
+TEST_F(HttpClientTest, ASilentServerRunsIntoTheReceiveTimeout) {
+  HttpClient impatient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 50ms});
+  server.route(u"/silent"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+  server.route(u"/stuck"_s,
+               Response{.body = bodyOfSize(100), .interruption = Interruption::stallAfter(10)});
+
+  for (const QString& target : {u"/silent"_s, u"/stuck"_s}) {
+    SCOPED_TRACE(target.toStdString());
+    const std::exception_ptr error = errorOf(impatient.get(server.url(target)));
+
+    EXPECT_EQ(transportKindOf(error), TransportErrorKind::ReceiveTimeout);
+    EXPECT_EQ(summary(ZelvoFailure::from(error)), "ServerTimeoutFailure host=" + hostPort());
+  }
+}
+
+TEST_F(HttpClientTest, TheConnectTimeoutEndsOnceTheConnectionStands) {
+  HttpClient quickToConnect(HttpClientOptions{.connectTimeout = 100ms, .receiveTimeout = 2s});
+  server.route(u"/slow"_s, Response{.body = "late", .delayMs = 300});
+
+  EXPECT_EQ(testing::waitFor(quickToConnect.get(server.url(u"/slow"_s))), "late");
+}
+
+TEST_F(HttpClientTest, ATricklingServerCompletesHoweverLongItTakes) {
+  HttpClient patient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 200ms});
+  const QByteArray body = bodyOfSize(2000);
+  server.route(u"/trickle"_s, Response{.body = body, .trickle = {.sliceSize = 100, .pauseMs = 20}});
+
+  EXPECT_EQ(testing::waitFor(patient.get(server.url(u"/trickle"_s))), body);
+}
+
+TEST_F(HttpClientTest, AClosedPortRefusesTheConnection) {
+  const quint16 port = HttpTestServer::closedPort();
+  QUrl url(u"http://127.0.0.1/"_s);
+  url.setPort(port);
+
+  EXPECT_EQ(failureOf(client.get(url)),
+            "ConnectionRefusedFailure host=127.0.0.1:" + std::to_string(port));
+}
+
+TEST_F(HttpClientTest, ACancelledRequestIsCancelledNotTimedOut) {
+  server.route(u"/silent"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+
+  std::stop_source beforeStart;
+  beforeStart.request_stop();
+  EXPECT_EQ(failureOf(client.get(server.url(u"/silent"_s), {}, beforeStart.get_token())),
+            "CancelledFailure");
+  EXPECT_TRUE(server.requests().isEmpty());
+
+  std::stop_source whileWaiting;
+  QTimer::singleShot(20ms, [&whileWaiting] { whileWaiting.request_stop(); });
+  EXPECT_EQ(failureOf(client.get(server.url(u"/silent"_s), {}, whileWaiting.get_token())),
+            "CancelledFailure");
+}
+
+TEST_F(HttpClientTest, RefusesEveryAddressButHttpAndHttpsWithoutSendingAnything) {
+  QTemporaryDir folder;
+  const QString target = folder.filePath(u"out"_s);
+  const QUrl refused[] = {
+      QUrl(u"file:///etc/hostname"_s),    QUrl(u"qrc:/secret.txt"_s),
+      QUrl(u"data:text/plain,hello"_s),   QUrl(u"ftp://127.0.0.1:%1/"_s.arg(server.port())),
+      QUrl(u"\\\\server\\share\\file"_s),
+  };
+  for (const QUrl& url : refused) {
+    SCOPED_TRACE(url.toString().toStdString());
+    EXPECT_THROW(testing::waitFor(client.get(url)), std::invalid_argument);
+    EXPECT_THROW(testing::waitFor(client.stream(url)), std::invalid_argument);
+    EXPECT_THROW(testing::waitFor(client.download(url, target)), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(target));
+  }
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(HttpClientTest, StreamsTheBodyInChunksAfterTheHeaders) {
+  const QByteArray body = bodyOfSize(40'000);
+  server.route(u"/list.m3u"_s,
+               Response{.body = body, .trickle = {.sliceSize = 10'000, .pauseMs = 10}});
+
+  const std::unique_ptr<HttpResponseStream> stream =
+      testing::waitFor(client.stream(server.url(u"/list.m3u"_s)));
+  EXPECT_EQ(stream->statusCode(), 200);
+  EXPECT_EQ(stream->contentLength(), body.size());
+
+  QByteArray received;
+  int chunks = 0;
+  while (const std::optional<QByteArray> chunk = testing::waitFor(stream->nextChunk())) {
+    received += *chunk;
+    ++chunks;
+  }
+  EXPECT_EQ(received, body);
+  EXPECT_GT(chunks, 1);
+}
+
+TEST_F(HttpClientTest, AStreamFailsWhenTheConnectionDropsMidBody) {
+  server.route(u"/cut"_s,
+               Response{.body = bodyOfSize(1000), .interruption = Interruption::dropAfter(100)});
+
+  const std::unique_ptr<HttpResponseStream> stream =
+      testing::waitFor(client.stream(server.url(u"/cut"_s)));
+  const auto readAll = [&stream]() -> QCoro::Task<> {
+    while (true) {
+      auto next = stream->nextChunk();
+      if (!co_await std::move(next)) {
+        co_return;
+      }
+    }
+  };
+
+  EXPECT_EQ(summary(ZelvoFailure::from(errorOf(readAll()))),
+            "NotIptvServerFailure message=Connection closed before the response was complete");
+}
+
+TEST_F(HttpClientTest, DownloadsIntoAFileReportingProgress) {
+  struct Case {
+    const char* name;
+    qsizetype chunkSize;  // above zero: chunked, so the total is unknown
+    qint64 expectedTotal;
+  };
+  const QByteArray body = bodyOfSize(30'000);
+  const Case cases[] = {{"with a length", 0, body.size()}, {"chunked", 4096, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(u"guide.xml"_s);
+    server.route(u"/guide.xml"_s, Response{.body = body,
+                                           .chunkSize = c.chunkSize,
+                                           .trickle = {.sliceSize = 8192, .pauseMs = 5}});
+    QList<std::pair<qint64, qint64>> reports;
+
+    testing::waitFor(client.download(server.url(u"/guide.xml"_s), target,
+                                     [&reports](qint64 received, qint64 total) {
+                                       reports.append({received, total});
+                                     }));
+
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), body);
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), std::make_pair(qint64(body.size()), c.expectedTotal));
+    for (qsizetype index = 1; index < reports.size(); ++index) {
+      EXPECT_GT(reports[index].first, reports[index - 1].first);
+      EXPECT_EQ(reports[index].second, c.expectedTotal);
+    }
+  }
+}
+
+TEST_F(HttpClientTest, AFailedDownloadLeavesNoFile) {
+  QTemporaryDir folder;
+  const QString target = folder.filePath(u"guide.xml"_s);
+  server.route(u"/guide.xml"_s,
+               Response{.body = bodyOfSize(1000), .interruption = Interruption::dropAfter(500)});
+
+  EXPECT_EQ(failureOf(client.download(server.url(u"/guide.xml"_s), target)),
+            "NotIptvServerFailure message=Connection closed before the response was complete");
+  EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(HttpClientTest, NoFailureTextHoldsTheAddressOrItsCredentials) {
+  HttpClient impatient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 50ms});
+  server.route(u"/player_api.php"_s, Response{.status = 503});
+  server.route(u"/silent.php"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+  server.route(u"/cut.php"_s,
+               Response{.body = bodyOfSize(100), .interruption = Interruption::dropAfter(10)});
+  QUrl closed(u"http://joe:pa55word@127.0.0.1/player_api.php?username=joe&password=s3cret"_s);
+  closed.setPort(HttpTestServer::closedPort());
+  const QString query = u"?username=joe&password=s3cret"_s;
+  const QUrl urls[] = {
+      server.url(u"/player_api.php"_s + query),
+      server.url(u"/silent.php"_s + query),
+      server.url(u"/cut.php"_s + query),
+      closed,
+  };
+  for (const QUrl& url : urls) {
+    SCOPED_TRACE(url.path().toStdString());
+    const std::string texts = allTexts(errorOf(impatient.get(url)));
+    for (const char* secret : {"s3cret", "pa55word", "username", ".php", "http://"}) {
+      EXPECT_EQ(texts.find(secret), std::string::npos) << secret << " in " << texts;
+    }
+  }
+}
+
+// Conditions no local server can produce are fed to the mapping as Qt reports them.
+TEST(NetworkErrorMappingTest, QtErrorsBecomeTheMatchingFailures) {
+  const QUrl url(u"http://tv.example.com:8080/player_api.php?username=joe&password=s3cret"_s);
+  struct Case {
+    QNetworkReply::NetworkError error;
+    std::optional<int> status;
+    std::optional<TransportErrorKind> stoppedAs;
+    std::string failure;
+    bool networkUnreachable = false;
+  };
+  const Case cases[] = {
+      {QNetworkReply::HostNotFoundError, {}, {}, "HostNotFoundFailure host=tv.example.com:8080"},
+      {QNetworkReply::TemporaryNetworkFailureError, {}, {}, "OfflineFailure"},
+      {QNetworkReply::NetworkSessionFailedError, {}, {}, "OfflineFailure"},
+      // How Linux reports ENETUNREACH: offline, not connection refused.
+      {QNetworkReply::UnknownNetworkError, {}, {}, "OfflineFailure", true},
+      {QNetworkReply::UnknownNetworkError,
+       {},
+       {},
+       "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {QNetworkReply::ConnectionRefusedError,
+       {},
+       {},
+       "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {QNetworkReply::TimeoutError, {}, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
+      {QNetworkReply::SslHandshakeFailedError, {}, {}, "TlsFailure"},
+      {QNetworkReply::OperationCanceledError, {}, {}, "CancelledFailure"},
+      {QNetworkReply::ProtocolFailure,
+       {},
+       {},
+       "NotIptvServerFailure message=Malformed HTTP response"},
+      {QNetworkReply::UnknownServerError, {}, {}, "UnknownFailure"},
+      // The status decides before Qt's error code.
+      {QNetworkReply::ContentNotFoundError, 404, {}, "NotIptvServerFailure message=HTTP 404"},
+      {QNetworkReply::AuthenticationRequiredError, 403, {}, "AccessDeniedFailure status=403"},
+      // A request this client stopped is reported as why it stopped, not as Qt's cancel.
+      {QNetworkReply::OperationCanceledError, 200, TransportErrorKind::ReceiveTimeout,
+       "ServerTimeoutFailure host=tv.example.com:8080"},
+      {QNetworkReply::OperationCanceledError,
+       {},
+       TransportErrorKind::ConnectTimeout,
+       "ServerTimeoutFailure host=tv.example.com:8080"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::exception_ptr error = std::make_exception_ptr(
+        toTransportError({url, c.status, c.error, c.stoppedAs, c.networkUnreachable}));
+
+    EXPECT_EQ(summary(ZelvoFailure::from(error)), c.failure);
+    EXPECT_EQ(allTexts(error).find("s3cret"), std::string::npos);
+    EXPECT_EQ(allTexts(error).find("tv.example.com"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zelvo

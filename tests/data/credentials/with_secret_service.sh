@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a command against a private, throwaway Secret Service: a D-Bus session bus of its own and a
+# gnome-keyring daemon whose login keyring lives in a temporary home and is unlocked up front, so
+# nothing prompts and no keyring of the user's is ever touched. The command sees the temporary
+# folder as ZELVO_SECRET_SERVICE_ROOT.
+set -euo pipefail
+
+if [ -z "${ZELVO_SECRET_SERVICE_ROOT:-}" ]; then
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/runtime"
+  chmod 700 "$root/runtime"
+  status=0
+  ZELVO_SECRET_SERVICE_ROOT="$root" HOME="$root/home" XDG_CONFIG_HOME="$root/config" \
+    XDG_DATA_HOME="$root/data" XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" \
+    dbus-run-session -- bash "$0" "$@" </dev/null || status=$?
+  exit "$status"
+fi
+
+# Inside the private session. The login keyring is created with, and unlocked by, a random
+# password read from standard input; an empty one would leave the keyring file unencrypted.
+head -c 24 /dev/urandom | base64 | gnome-keyring-daemon --foreground --unlock --components=secrets \
+  >/dev/null &
+keyring=$!
+trap 'kill "$keyring" 2>/dev/null; wait "$keyring" 2>/dev/null || true' EXIT
+
+has_secret_service() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+    grep -q 'boolean true'
+}
+for _ in $(seq 100); do
+  has_secret_service && break
+  kill -0 "$keyring" 2>/dev/null || { echo "gnome-keyring-daemon did not start" >&2; exit 1; }
+  sleep 0.1
+done
+has_secret_service || { echo "no Secret Service on the private bus" >&2; exit 1; }
+
+"$@"
