@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "engine/message_channels.h"
+
 class QQmlEngine;
 class QQuickWindow;
 class QUrl;
@@ -21,6 +23,8 @@ class AppHost {
   virtual const QStringList& arguments() const = 0;
   // Loads the root view from a QML file; returns false when it cannot be created.
   virtual bool setRootView(const QUrl& source) = 0;
+  // The channels to the runner's platform code, e.g. "app.zelvo.player/window".
+  virtual MessageChannels& channels() = 0;
 };
 
 // The application library exports this symbol with C linkage: `void zelvoAppMain(AppHost&)`.

@@ -62,6 +62,10 @@ const QStringList& Engine::arguments() const {
   return arguments_;
 }
 
+MessageChannels& Engine::channels() {
+  return channels_;
+}
+
 bool Engine::setRootView(const QUrl& source) {
   view_->setSource(source);
   const auto errors = view_->errors();

@@ -8,6 +8,7 @@
 
 #include "engine/app_host.h"
 #include "engine/engine_project.h"
+#include "engine/local_message_channels.h"
 
 namespace zelvo::engine {
 
@@ -34,6 +35,7 @@ class Engine final : private AppHost {
   QQuickWindow& window() override;
   const QStringList& arguments() const override;
   bool setRootView(const QUrl& source) override;
+  MessageChannels& channels() override;
 
   void showAfterFirstFrame();
 
@@ -41,6 +43,7 @@ class Engine final : private AppHost {
   char* argv_[2];
   QGuiApplication application_;
   QStringList arguments_;
+  LocalMessageChannels channels_{&application_};
   QLibrary appLibrary_;
   std::unique_ptr<QQuickView> view_;
 };

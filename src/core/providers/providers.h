@@ -41,9 +41,15 @@ class Providers {
 
   template <typename T>
   T& get(const Provider<T>& provider) {
+    return *share(provider);
+  }
+
+  // The same value, for a service that keeps its collaborator alive itself.
+  template <typename T>
+  std::shared_ptr<T> share(const Provider<T>& provider) {
     const Key key = &provider;
     if (auto found = values_.find(key); found != values_.end()) {
-      return *std::static_pointer_cast<T>(found->second);
+      return std::static_pointer_cast<T>(found->second);
     }
     if (!underConstruction_.insert(key).second) {
       throw std::logic_error("providers depend on each other in a cycle");
@@ -56,9 +62,8 @@ class Providers {
       throw;
     }
     underConstruction_.erase(key);
-    T& result = *value;
-    store(key, std::move(value));
-    return result;
+    store(key, value);
+    return value;
   }
 
   // Replaces the provider's value; only before anything has read it.

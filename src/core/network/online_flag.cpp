@@ -1,0 +1,51 @@
+#include "core/network/online_flag.h"
+
+namespace zelvo {
+
+OnlineFlag::OnlineFlag(Connectivity& connectivity, QObject* parent)
+    : QObject(parent), connectivity_(connectivity) {
+  restart();
+}
+
+void OnlineFlag::restart() {
+  stopListening(Status::Checking);
+  ++run_;
+  runCheck(QPointer<OnlineFlag>(this), run_, connectivity_);
+}
+
+QCoro::Task<> OnlineFlag::runCheck(QPointer<OnlineFlag> self, int run, Connectivity& connectivity) {
+  bool online = true;  // a broken or missing facility never makes the flag false
+  try {
+    QCoro::Task<ConnectionKinds> check = connectivity.check();
+    online = isOnline(co_await std::move(check));
+  } catch (...) {
+  }
+  if (self && self->run_ == run) {
+    self->startListening(online);
+  }
+}
+
+void OnlineFlag::startListening(bool online) {
+  online_.set(online);
+  listening_ = {
+      connect(&connectivity_, &Connectivity::changed, this,
+              [this](const ConnectionKinds& kinds) { online_.set(isOnline(kinds)); }),
+      connect(&connectivity_, &Connectivity::ended, this, [this] { stopListening(Status::Ended); }),
+      connect(&connectivity_, &Connectivity::failed, this,
+              [this](const ZelvoFailure& failure) { stopListening(Status::Failed, failure); }),
+  };
+  status_ = Status::Listening;
+  Q_EMIT statusChanged();
+}
+
+void OnlineFlag::stopListening(Status status, std::optional<ZelvoFailure> failure) {
+  for (const QMetaObject::Connection& connection : std::as_const(listening_)) {
+    disconnect(connection);
+  }
+  listening_.clear();
+  failure_ = std::move(failure);
+  status_ = status;
+  Q_EMIT statusChanged();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "core/providers/providers.h"
+#include "data/core/http_client.h"
+#include "data/credentials/credential_store.h"
+#include "data/credentials/secret_store.h"
+#include "data/db/zelvo_database.h"
+
+namespace zelvo {
+
+// Where the program keeps its files: the application support folder (database, imported
+// playlists) and the temporary folder (SQLite's temporary files, guide downloads).
+struct PlatformFolders {
+  QString applicationSupport;
+  QString temporary;
+
+  // The folders the platform names for this program.
+  static PlatformFolders standard();
+};
+
+// The platform's folders; tests put temporary folders in their place.
+extern const Provider<PlatformFolders> platformFoldersProvider;
+
+// The one database, "zelvo.sqlite" in the application support folder. Made at once; the file is
+// opened, created or upgraded by the first statement, which every other statement waits for.
+// Closed when the container goes.
+extern const Provider<ZelvoDatabase> databaseProvider;
+
+// The shared HTTP client.
+extern const Provider<HttpClient> httpClientProvider;
+
+// The gateway to the platform's secure storage.
+extern const Provider<SecretStore> secretStoreProvider;
+
+// Account credentials in secure storage, with an in-memory cache for the whole run.
+extern const Provider<CredentialStore> credentialStoreProvider;
+
+}  // namespace zelvo

@@ -1,0 +1,45 @@
+#include "core/network/network_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "engine/local_message_channels.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+using engine::MethodResult;
+
+class OpenNetworkSettings : public ::testing::TestWithParam<MethodResult::Kind> {};
+
+TEST_P(OpenNetworkSettings, CompletesWhateverTheRunnerAnswers) {
+  engine::LocalMessageChannels channels(QCoreApplication::instance());
+  QStringList calls;
+  const MethodResult::Kind answer = GetParam();
+  channels.setHandler(u"app.zelvo.player/window"_s, [&calls, answer](const QString& method,
+                                                                     const QVariant&) {
+    calls << method;
+    return answer == MethodResult::Kind::success ? MethodResult::success()
+           : answer == MethodResult::Kind::error ? MethodResult::error(u"failed"_s, u"no shell"_s)
+                                                 : MethodResult::notImplemented();
+  });
+  testing::waitFor(openNetworkSettings(channels));
+  EXPECT_EQ(calls, QStringList{u"openNetworkSettings"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OpenNetworkSettings,
+                         ::testing::Values(MethodResult::Kind::success, MethodResult::Kind::error,
+                                           MethodResult::Kind::notImplemented));
+
+TEST(OpenNetworkSettingsWithoutHandler, CompletesWhenNobodyServesTheChannel) {
+  engine::LocalMessageChannels channels(QCoreApplication::instance());
+  testing::waitFor(openNetworkSettings(channels));
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace zelvo
