@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCHMARKS=OFF
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVO_GUI=ON -DZELVO_TESTS=OFF \
+  -DZELVO_BENCHMARKS=OFF -DZELVO_SANITIZE=OFF
 cmake --build build/release --target zelvo
 exec build/release/zelvo "$@"

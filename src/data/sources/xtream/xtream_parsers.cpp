@@ -1,0 +1,307 @@
+#include "data/sources/xtream/xtream_parsers.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+#include "data/core/ids.h"
+#include "data/core/json_readers.h"
+#include "data/core/json_value.h"
+#include "data/sources/xtream/xtream_json.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A rating on the scale 0 to 10: "rating" (taken as a percentage above 10), else twice
+// "rating_5based"; zero and negative values count as absent.
+std::optional<double> rating10(const JsonObject& object) {
+  if (const std::optional<double> rating = jDouble(object[u"rating"]); rating && *rating > 0) {
+    return *rating > 10 ? *rating / 10 : *rating;
+  }
+  if (const std::optional<double> rating5 = jDouble(object[u"rating_5based"]);
+      rating5 && *rating5 > 0) {
+    return *rating5 * 2;
+  }
+  return std::nullopt;
+}
+
+// Seconds of a duration written as "h:m:s", "m:s" or "s".
+std::optional<qint64> hms(const std::optional<QString>& text) {
+  if (!text) {
+    return std::nullopt;
+  }
+  qint64 total = 0;
+  for (const QString& part : text->split(u':')) {
+    const std::optional<qint64> value = jInt(JsonValue(part));
+    if (!value) {
+      return std::nullopt;
+    }
+    total = total * 60 + *value;
+  }
+  return total;
+}
+
+// A year in round or square brackets at the very end of a title, as in "Heat (1995)".
+std::optional<int> yearInTitle(const QString& name) {
+  static const QRegularExpression pattern(uR"([\(\[]((?:19|20)\d\d)[\)\]]\s*$)"_s);
+  const QRegularExpressionMatch match = pattern.match(name);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return match.captured(1).toInt();
+}
+
+std::optional<qint64> durationOf(const JsonObject& info) {
+  if (const std::optional<qint64> seconds = jInt(info[u"duration_secs"])) {
+    return seconds;
+  }
+  return hms(jStr(info[u"duration"]));
+}
+
+// An ISO 8601 date or date-time; a space may stand for the "T", and a time without zone is local.
+std::optional<QDateTime> isoInstant(std::optional<QString> text) {
+  if (!text) {
+    return std::nullopt;
+  }
+  if (text->size() > 10 && text->at(10) == u' ') {
+    (*text)[10] = u'T';
+  }
+  QDateTime instant = QDateTime::fromString(*text, Qt::ISODateWithMs);
+  if (!instant.isValid()) {
+    const QDate date = QDate::fromString(*text, Qt::ISODate);
+    if (!date.isValid()) {
+      return std::nullopt;
+    }
+    instant = date.startOfDay();
+  }
+  return instant.toUTC();
+}
+
+template <typename Optional>
+Optional orElse(Optional first, Optional second) {
+  return first ? first : second;
+}
+
+// Reads every element of a list answer as an object, keeping the records that `read` makes and
+// numbering them in order.
+template <typename Record, typename Read>
+QList<Record> readList(const QByteArray& bytes, Read read) {
+  QList<Record> records;
+  for (const JsonValue& element : decodeXtreamList(bytes)) {
+    if (std::optional<Record> record = read(jMap(element), int(records.size()))) {
+      records.append(std::move(*record));
+    }
+  }
+  return records;
+}
+
+CatalogSeries seriesFrom(const JsonObject& object, const QString& id, int sortIndex) {
+  return CatalogSeries{
+      .id = id,
+      .name = jStr(object[u"name"]).value_or(id),
+      .cover = jStr(object[u"cover"]),
+      .backdrop = jFirstStr(object[u"backdrop_path"]),
+      .plot = jStr(object[u"plot"]),
+      .rating = rating10(object),
+      .year = orElse(orElse(jYear(object[u"releaseDate"]), jYear(object[u"release_date"])),
+                     jYear(object[u"year"])),
+      .genre = jStr(object[u"genre"]),
+      .updatedAt = jEpoch(object[u"last_modified"]),
+      .categoryId = jStr(object[u"category_id"]),
+      .sortIndex = sortIndex,
+  };
+}
+
+// One episode group's elements: a list's elements, an object's values, or nothing.
+JsonArray groupElements(const JsonValue& group) {
+  return group.isArray() || group.isObject() ? jList(group) : JsonArray();
+}
+
+std::optional<CatalogEpisode> episodeFrom(const JsonObject& element, const QString& seriesId,
+                                          std::optional<qint64> groupSeason) {
+  std::optional<QString> id = jStr(element[u"id"]);
+  if (!id) {
+    return std::nullopt;
+  }
+  const JsonObject info = jMap(element[u"info"]);
+  const int season = int(orElse(jInt(element[u"season"]), groupSeason).value_or(1));
+  const int episode = int(jInt(element[u"episode_num"]).value_or(0));
+  return CatalogEpisode{
+      .id = std::move(*id),
+      .seriesId = seriesId,
+      .season = season,
+      .episode = episode,
+      .title = jStr(element[u"title"])
+                   .value_or(u"S%1 E%2"_s.arg(QString::number(season), QString::number(episode))),
+      .containerExt = jStr(element[u"container_extension"]),
+      .streamUrl = std::nullopt,
+      .durationSecs = durationOf(info),
+      .plot = jStr(info[u"plot"]),
+      .still = jStr(info[u"movie_image"]),
+      .airDate = isoInstant(orElse(jStr(info[u"releasedate"]), jStr(info[u"air_date"]))),
+  };
+}
+
+QList<CatalogEpisode> episodesOf(const JsonValue& episodes, const QString& seriesId) {
+  QList<CatalogEpisode> result;
+  const auto addGroup = [&](const JsonValue& group, std::optional<qint64> season) {
+    for (const JsonValue& element : groupElements(group)) {
+      if (std::optional<CatalogEpisode> episode = episodeFrom(jMap(element), seriesId, season)) {
+        result.append(std::move(*episode));
+      }
+    }
+  };
+  if (episodes.isObject()) {
+    for (const auto& [key, group] : episodes.toObject()) {
+      addGroup(group, jInt(JsonValue(key)));
+    }
+  } else {
+    for (const JsonValue& group : jList(episodes)) {
+      addGroup(group, std::nullopt);
+    }
+  }
+  std::stable_sort(result.begin(), result.end(), [](const auto& left, const auto& right) {
+    return std::pair(left.season, left.episode) < std::pair(right.season, right.episode);
+  });
+  return result;
+}
+
+QList<SeasonInfo> seasonsOf(const JsonValue& seasons, const QList<CatalogEpisode>& episodes) {
+  QList<SeasonInfo> result;
+  for (const JsonValue& season : jList(seasons)) {
+    if (const std::optional<qint64> number = jInt(jMap(season)[u"season_number"])) {
+      result.append(SeasonInfo{int(*number)});
+    }
+  }
+  if (result.isEmpty()) {
+    for (const CatalogEpisode& episode : episodes) {
+      if (result.isEmpty() || result.last().number != episode.season) {
+        result.append(SeasonInfo{episode.season});
+      }
+    }
+  }
+  std::stable_sort(result.begin(), result.end(),
+                   [](SeasonInfo left, SeasonInfo right) { return left.number < right.number; });
+  return result;
+}
+
+JsonObject rootObject(const QByteArray& bytes) {
+  const std::optional<JsonValue> root = decodeXtreamJson(bytes);
+  return root ? jMap(*root) : JsonObject();
+}
+
+}  // namespace
+
+QList<CatalogCategory> parseXtreamCategories(const CategoryAnswer& answer) {
+  const ContentKind kind = answer.second;
+  return readList<CatalogCategory>(
+      answer.first,
+      [kind](const JsonObject& element, int sortIndex) -> std::optional<CatalogCategory> {
+        std::optional<QString> id = jStr(element[u"category_id"]);
+        std::optional<QString> name = jStr(element[u"category_name"]);
+        if (!id || !name) {
+          return std::nullopt;
+        }
+        const bool adult = looksAdult(*name);
+        return CatalogCategory{std::move(*id), kind, std::move(*name), sortIndex, adult};
+      });
+}
+
+QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
+  return readList<CatalogChannel>(
+      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogChannel> {
+        std::optional<QString> id = jStr(element[u"stream_id"]);
+        if (!id) {
+          return std::nullopt;
+        }
+        const bool archived = jInt(element[u"tv_archive"]) == 1;
+        const std::optional<QString> epgId = jStr(element[u"epg_channel_id"]);
+        return CatalogChannel{
+            .id = *id,
+            .name = jStr(element[u"name"]).value_or(*id),
+            .number = jInt(element[u"num"]),
+            .logo = jStr(element[u"stream_icon"]),
+            .categoryId = jStr(element[u"category_id"]),
+            .epgId = epgId ? std::optional(epgId->toLower()) : std::nullopt,
+            .streamUrl = std::nullopt,
+            .headers = std::nullopt,
+            .catchupDays = archived ? int(jInt(element[u"tv_archive_duration"]).value_or(0)) : 0,
+            .sortIndex = sortIndex,
+            .addedAt = jEpoch(element[u"added"]),
+        };
+      });
+}
+
+QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
+  return readList<CatalogMovie>(
+      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogMovie> {
+        std::optional<QString> id = jStr(element[u"stream_id"]);
+        if (!id) {
+          return std::nullopt;
+        }
+        QString name = jStr(element[u"name"]).value_or(*id);
+        std::optional<int> year = orElse(
+            orElse(jYear(element[u"year"]), jYear(element[u"releaseDate"])), yearInTitle(name));
+        return CatalogMovie{
+            .id = std::move(*id),
+            .name = std::move(name),
+            .poster = jStr(element[u"stream_icon"]),
+            .rating = rating10(element),
+            .year = year,
+            .addedAt = jEpoch(element[u"added"]),
+            .categoryId = jStr(element[u"category_id"]),
+            .containerExt = jStr(element[u"container_extension"]),
+            .streamUrl = std::nullopt,
+            .sortIndex = sortIndex,
+        };
+      });
+}
+
+QList<CatalogSeries> parseXtreamSeriesList(const QByteArray& bytes) {
+  return readList<CatalogSeries>(
+      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogSeries> {
+        const std::optional<QString> id = jStr(element[u"series_id"]);
+        if (!id) {
+          return std::nullopt;
+        }
+        return seriesFrom(element, *id, sortIndex);
+      });
+}
+
+MovieDetails parseXtreamVodInfo(const QByteArray& bytes) {
+  const JsonObject info = jMap(rootObject(bytes)[u"info"]);
+  return MovieDetails{
+      .plot = orElse(jStr(info[u"plot"]), jStr(info[u"description"])),
+      .cast = orElse(jStr(info[u"cast"]), jStr(info[u"actors"])),
+      .director = jStr(info[u"director"]),
+      .genre = jStr(info[u"genre"]),
+      .durationSecs = durationOf(info),
+      .backdrop = jFirstStr(info[u"backdrop_path"]),
+      .trailer = jStr(info[u"youtube_trailer"]),
+      .releaseDate = orElse(jStr(info[u"releasedate"]), jStr(info[u"release_date"])),
+  };
+}
+
+SeriesDetails parseXtreamSeriesInfo(const SeriesInfoAnswer& answer) {
+  const auto& [bytes, seriesId] = answer;
+  const JsonObject root = rootObject(bytes);
+  const JsonObject info = jMap(root[u"info"]);
+  QList<CatalogEpisode> episodes = episodesOf(root[u"episodes"], seriesId);
+  QList<SeasonInfo> seasons = seasonsOf(root[u"seasons"], episodes);
+  return SeriesDetails{
+      .series = seriesFrom(info, seriesId, 0),
+      .seasons = std::move(seasons),
+      .episodes = std::move(episodes),
+      .cast = jStr(info[u"cast"]),
+      .director = jStr(info[u"director"]),
+      .trailer = jStr(info[u"youtube_trailer"]),
+  };
+}
+
+}  // namespace zelvo

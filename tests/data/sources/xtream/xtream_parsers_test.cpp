@@ -1,0 +1,260 @@
+#include "data/sources/xtream/xtream_parsers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <optional>
+#include <string>
+
+#include "data/core/failure.h"
+#include "support/failure_summary.h"
+
+namespace zelvo {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+std::string text(const std::optional<QString>& value) {
+  return value ? value->toStdString() : "<none>";
+}
+
+// The failure a parse throws, as one text.
+template <typename Parse>
+std::string failureOf(Parse parse) {
+  try {
+    parse();
+  } catch (const ZelvoFailure& failure) {
+    return testing::summary(failure);
+  }
+  return "no failure";
+}
+
+TEST(XtreamParsersTest, ListsSkipElementsWithoutIdAndNumberTheKeptOnes) {
+  const QList<CatalogCategory> categories = parseXtreamCategories(
+      {R"([{"category_id":"10","category_name":"News"}, {"category_name":"No id"}, 7, null,
+          {"category_id":11,"category_name":"XXX Adults"}, {"category_id":"12"}])",
+       ContentKind::movie});
+  const QList<CatalogCategory> expected{
+      {u"10"_s, ContentKind::movie, u"News"_s, 0, false},
+      {u"11"_s, ContentKind::movie, u"XXX Adults"_s, 1, true},
+  };
+  EXPECT_EQ(categories, expected);
+}
+
+TEST(XtreamParsersTest, ObjectKeyedListsKeepTheKeyOrder) {
+  const QList<CatalogSeries> series = parseXtreamSeriesList(
+      R"({"9":{"series_id":"9","name":"Nine"},"2":{"series_id":2},"5":{"series_id":"5"}})");
+  ASSERT_EQ(series.size(), 3);
+  EXPECT_EQ(series[0].id, u"9"_s);
+  EXPECT_EQ(series[1].id, u"2"_s);
+  EXPECT_EQ(series[1].name, u"2"_s);  // named after its id
+  EXPECT_EQ(series[2].sortIndex, 2);
+}
+
+TEST(XtreamParsersTest, EmptyBodiesGiveEmptyListsAndNonJsonFails) {
+  EXPECT_TRUE(parseXtreamLiveStreams("").isEmpty());
+  EXPECT_TRUE(parseXtreamLiveStreams(" \r\n\t ").isEmpty());
+  EXPECT_TRUE(parseXtreamVodStreams("\xEF\xBB\xBF[]").isEmpty());
+  EXPECT_TRUE(parseXtreamVodStreams(R"({"user_info":{"auth":0}})").isEmpty());
+  EXPECT_EQ(failureOf([] { parseXtreamVodStreams("<html><body>Hi</body></html>"); }),
+            "NotIptvServerFailure message=Response is not JSON");
+  EXPECT_NE(failureOf([] { parseXtreamLiveStreams(R"([{"stream_id":)"); }).find("NotIptv"),
+            std::string::npos);
+}
+
+TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
+  const QList<CatalogChannel> channels = parseXtreamLiveStreams(R"([
+    {"stream_id":101,"name":"One","num":"7","stream_icon":"http://i/1.png","category_id":3,
+     "epg_channel_id":"One.UK","tv_archive":"1","tv_archive_duration":"7","added":"1700000000"},
+    {"stream_id":"102","tv_archive":0,"tv_archive_duration":7,"epg_channel_id":null},
+    {"stream_id":"103","tv_archive":1},
+    {"stream_id":"104","tv_archive":true,"tv_archive_duration":3}])");
+  ASSERT_EQ(channels.size(), 4);
+  const CatalogChannel expected{
+      .id = u"101"_s,
+      .name = u"One"_s,
+      .number = 7,
+      .logo = u"http://i/1.png"_s,
+      .categoryId = u"3"_s,
+      .epgId = u"one.uk"_s,
+      .streamUrl = std::nullopt,
+      .headers = std::nullopt,
+      .catchupDays = 7,
+      .sortIndex = 0,
+      .addedAt = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC),
+  };
+  EXPECT_EQ(channels[0], expected);
+  EXPECT_EQ(channels[1].catchupDays, 0);
+  EXPECT_EQ(channels[1].name, u"102"_s);
+  EXPECT_EQ(channels[1].epgId, std::nullopt);
+  EXPECT_EQ(channels[2].catchupDays, 0);  // archive without a duration
+  EXPECT_EQ(channels[3].catchupDays, 0);  // only the number 1 turns the archive on
+}
+
+TEST(XtreamParsersTest, MovieRatingsAndYears) {
+  struct Case {
+    const char* element;
+    std::optional<double> rating;
+    std::optional<int> year;
+  };
+  const Case cases[] = {
+      {R"("rating":"8,4")", 8.4, std::nullopt},
+      {R"("rating":85)", 8.5, std::nullopt},
+      {R"("rating":0,"rating_5based":4.5)", 9.0, std::nullopt},
+      {R"("rating":"-3","rating_5based":"0")", std::nullopt, std::nullopt},
+      {R"("rating":"n/a")", std::nullopt, std::nullopt},
+      {R"j("name":"Heat (1995) ")j", std::nullopt, 1995},
+      {R"j("name":"Heat [2001]")j", std::nullopt, 2001},
+      {R"j("name":"Heat (1995) Remastered")j", std::nullopt, std::nullopt},
+      {R"j("name":"Heat (1995)","year":"2003")j", std::nullopt, 2003},
+      {R"j("name":"Heat (1995)","releaseDate":"2004-05-06")j", std::nullopt, 2004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    const QByteArray body = QByteArray(R"([{"stream_id":"1",)") + c.element + "}]";
+    const QList<CatalogMovie> movies = parseXtreamVodStreams(body);
+    ASSERT_EQ(movies.size(), 1);
+    ASSERT_EQ(movies[0].rating.has_value(), c.rating.has_value());
+    if (c.rating) {
+      EXPECT_DOUBLE_EQ(*movies[0].rating, *c.rating);
+    }
+    EXPECT_EQ(movies[0].year, c.year);
+  }
+}
+
+TEST(XtreamParsersTest, MovieKeepsContainerCaseAndReadsEveryField) {
+  const QList<CatalogMovie> movies = parseXtreamVodStreams(
+      R"([{"stream_id":5,"name":"Film","stream_icon":"p.jpg","added":1600000000,"category_id":"4",
+           "container_extension":"MKV"}])");
+  ASSERT_EQ(movies.size(), 1);
+  EXPECT_EQ(text(movies[0].containerExt), "MKV");
+  EXPECT_EQ(text(movies[0].poster), "p.jpg");
+  EXPECT_EQ(text(movies[0].categoryId), "4");
+  EXPECT_EQ(movies[0].addedAt, QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC));
+}
+
+TEST(XtreamParsersTest, SeriesFields) {
+  const QList<CatalogSeries> series = parseXtreamSeriesList(
+      R"([{"series_id":"8","name":"Show","cover":"c.jpg","backdrop_path":["","b1.jpg","b2.jpg"],
+           "plot":"A plot","rating_5based":"3.5","release_date":"2015-01-01","year":"2010",
+           "genre":"Drama","last_modified":"1500000000","category_id":9}])");
+  ASSERT_EQ(series.size(), 1);
+  const CatalogSeries expected{
+      .id = u"8"_s,
+      .name = u"Show"_s,
+      .cover = u"c.jpg"_s,
+      .backdrop = u"b1.jpg"_s,
+      .plot = u"A plot"_s,
+      .rating = 7.0,
+      .year = 2015,
+      .genre = u"Drama"_s,
+      .updatedAt = QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC),
+      .categoryId = u"9"_s,
+      .sortIndex = 0,
+  };
+  EXPECT_EQ(series[0], expected);
+}
+
+TEST(XtreamParsersTest, MovieDetailsFallBackToAlternativeFields) {
+  struct Case {
+    const char* info;
+    MovieDetails expected;
+  };
+  const Case cases[] = {
+      {R"("plot":"P","cast":"C","director":"D","genre":"G","duration_secs":"120",
+          "duration":"01:00:00","backdrop_path":"b.jpg","youtube_trailer":"abc",
+          "releasedate":"2001-02-03")",
+       {u"P"_s, u"C"_s, u"D"_s, u"G"_s, 120, u"b.jpg"_s, u"abc"_s, u"2001-02-03"_s}},
+      {R"("description":"P2","actors":"A","duration":"01:30:00","release_date":"2002")",
+       {u"P2"_s, u"A"_s, {}, {}, 5400, {}, {}, u"2002"_s}},
+      {R"("duration":"90:15")", {.durationSecs = 5415}},
+      {R"("duration":" 45 ")", {.durationSecs = 45}},
+      {R"("duration":"1:xx")", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info);
+    EXPECT_EQ(parseXtreamVodInfo(QByteArray(R"({"info":{)") + c.info + "}}"), c.expected);
+  }
+  EXPECT_EQ(parseXtreamVodInfo(""), MovieDetails{});
+  EXPECT_EQ(parseXtreamVodInfo(R"({"info":[1,2]})"), MovieDetails{});
+  EXPECT_EQ(parseXtreamVodInfo("[]"), MovieDetails{});
+}
+
+TEST(XtreamParsersTest, SeriesInfoTakesSeasonsFromEpisodeGroupKeys) {
+  const SeriesDetails details = parseXtreamSeriesInfo({R"({
+    "info":{"name":"Show","cast":"C","director":"D","youtube_trailer":"t"},
+    "episodes":{
+      "2":[{"id":"21","episode_num":"1","title":"Two one","container_extension":"mkv",
+            "info":{"duration_secs":60,"plot":"p","movie_image":"s.jpg","releasedate":"2020-01-02"}}],
+      "1":{"b":{"id":"12","episode_num":2,"title":"One two"},
+           "a":{"id":"11","episode_num":1,"title":"One one","info":{"duration":"00:42:00"}},
+           "c":{"title":"no id"}},
+      "x":[{"id":"90"}]}})",
+                                                       u"s7"_s});
+  ASSERT_EQ(details.episodes.size(), 4);
+  EXPECT_EQ(text(details.episodes[0].id) + text(details.episodes[1].id) +
+                text(details.episodes[2].id) + text(details.episodes[3].id),
+            "90111221");
+  const CatalogEpisode& untitled = details.episodes[0];
+  EXPECT_EQ(untitled.season, 1);  // no season anywhere
+  EXPECT_EQ(untitled.title, u"S1 E0"_s);
+  EXPECT_EQ(details.episodes[1].durationSecs, 42 * 60);
+  const CatalogEpisode expected{
+      .id = u"21"_s,
+      .seriesId = u"s7"_s,
+      .season = 2,
+      .episode = 1,
+      .title = u"Two one"_s,
+      .containerExt = u"mkv"_s,
+      .streamUrl = std::nullopt,
+      .durationSecs = 60,
+      .plot = u"p"_s,
+      .still = u"s.jpg"_s,
+      .airDate = QDate(2020, 1, 2).startOfDay().toUTC(),
+  };
+  EXPECT_EQ(details.episodes[3], expected);
+  EXPECT_EQ(details.seasons, (QList<SeasonInfo>{{1}, {2}}));
+  EXPECT_EQ(details.series.name, u"Show"_s);
+  EXPECT_EQ(details.series.id, u"s7"_s);
+  EXPECT_EQ(text(details.cast) + text(details.director) + text(details.trailer), "CDt");
+}
+
+TEST(XtreamParsersTest, SeriesInfoWithListedSeasonsAndAFlatEpisodeList) {
+  // Listed seasons win over those of the episodes and keep their duplicates. In a flat list each
+  // episode object is a group, so only its members that are objects count as episodes.
+  const SeriesDetails details = parseXtreamSeriesInfo({R"({
+    "seasons":[{"season_number":"3"},{"season_number":1},{"name":"no number"},5,
+               {"season_number":1}],
+    "episodes":[{"id":"top","nested":{"id":"n1","season":"4","episode_num":"2",
+                 "info":{"air_date":"2021-03-04 05:06:07"}}}, "junk"]})",
+                                                       u"9"_s});
+  EXPECT_EQ(details.seasons, (QList<SeasonInfo>{{1}, {1}, {3}}));
+  ASSERT_EQ(details.episodes.size(), 1);
+  EXPECT_EQ(details.episodes[0].id, u"n1"_s);
+  EXPECT_EQ(details.episodes[0].season, 4);
+  EXPECT_EQ(details.episodes[0].title, u"S4 E2"_s);
+  EXPECT_EQ(details.episodes[0].airDate,
+            QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::LocalTime).toUTC());
+}
+
+TEST(XtreamParsersTest, SeriesInfoOfAnEmptyOrOddAnswer) {
+  for (const QByteArray& body : {QByteArray(""), QByteArray("[1]"),
+                                 QByteArray(R"({"info":"x","episodes":7,"seasons":{}})")}) {
+    SCOPED_TRACE(body.toStdString());
+    const SeriesDetails details = parseXtreamSeriesInfo({body, u"42"_s});
+    EXPECT_EQ(details.series, (CatalogSeries{.id = u"42"_s, .name = u"42"_s}));
+    EXPECT_TRUE(details.seasons.isEmpty());
+    EXPECT_TRUE(details.episodes.isEmpty());
+    EXPECT_EQ(details.cast, std::nullopt);
+  }
+  EXPECT_EQ(parseXtreamSeriesInfo(
+                {R"({"episodes":{"1":[{"id":"e","info":{"releasedate":"soon"}}]}})", u"1"_s})
+                .episodes.value(0)
+                .airDate,
+            std::nullopt);
+}
+
+}  // namespace
+}  // namespace zelvo
