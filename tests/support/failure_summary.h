@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "data/core/failure.h"
+#include "qcoro/qcorotask.h"
+#include "support/wait_for.h"
 
 namespace zelvo::testing {
 
@@ -28,6 +30,17 @@ inline std::string summary(const ZelvoFailure& failure) {
         return text;
       },
       failure.kind());
+}
+
+// The failure a task ends with, as summary() writes it, or "no failure".
+template <typename T>
+std::string failureOf(QCoro::Task<T> task) {
+  try {
+    zelvo::testing::waitFor(std::move(task));
+  } catch (const ZelvoFailure& failure) {
+    return summary(failure);
+  }
+  return "no failure";
 }
 
 }  // namespace zelvo::testing

@@ -15,6 +15,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+using testing::failureOf;
 using testing::HttpTestServer;
 using testing::Response;
 using testing::summary;
@@ -40,16 +41,6 @@ class XtreamClientTest : public ::testing::Test {
   }
 
   QString lastQuery() const { return server_.requests().last().query; }
-
-  template <typename T>
-  std::string failureOf(QCoro::Task<T> task) {
-    try {
-      testing::waitFor(std::move(task));
-    } catch (const ZelvoFailure& failure) {
-      return summary(failure);
-    }
-    return "no failure";
-  }
 
   HttpTestServer server_;
   HttpClient http_;

@@ -1,0 +1,197 @@
+#include "data/sources/epg/xmltv_builder.h"
+
+#include "data/core/white_space.h"
+#include "data/sources/epg/xmltv_parser.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Text collected for one element beyond this many characters is dropped, so that a hostile guide
+// cannot make one text grow without bound.
+constexpr qsizetype kMaxCollectedText = 1024 * 1024;
+
+std::optional<QString> trimmedLower(const std::optional<QString>& text) {
+  if (!text) {
+    return std::nullopt;
+  }
+  return trimmed(*text).toLower();
+}
+
+std::optional<QDateTime> timeAttribute(const XmlStartTag& tag, QStringView name) {
+  const std::optional<QString> text = tag.attribute(name);
+  return text ? XmltvParser::parseTime(*text) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<XmltvBuilder::TextTarget> XmltvBuilder::targetNamed(QStringView name) {
+  if (name == u"display-name") {
+    return TextTarget::DisplayName;
+  }
+  if (name == u"title") {
+    return TextTarget::Title;
+  }
+  if (name == u"desc") {
+    return TextTarget::Desc;
+  }
+  if (name == u"category") {
+    return TextTarget::Category;
+  }
+  return std::nullopt;
+}
+
+void XmltvBuilder::startElement(const XmlStartTag& tag) {
+  const QStringView name = tag.name;
+  if (name == u"tv") {
+    sawTv_ = true;
+  } else if (name == u"channel") {
+    channel_ = {trimmedLower(tag.attribute(u"id")), {}, std::nullopt};
+    if (tag.selfClosing) {
+      endChannel();
+    }
+  } else if (name == u"icon" && programme_.inside) {
+    if (programme_.wanted && !programme_.entry.image) {
+      programme_.entry.image = tag.attribute(u"src");
+    }
+  } else if (name == u"icon" && channel_.id) {
+    if (!channel_.icon) {
+      channel_.icon = tag.attribute(u"src");
+    }
+  } else if (name == u"display-name" && channel_.id) {
+    beginText(TextTarget::DisplayName);
+  } else if (name == u"programme") {
+    startProgramme(tag);
+  } else if (programme_.inside && programme_.wanted) {
+    if (name == u"title" && !programme_.title) {
+      beginText(TextTarget::Title);
+    } else if (name == u"desc" && !programme_.entry.desc) {
+      beginText(TextTarget::Desc);
+    } else if (name == u"category" && !programme_.entry.category) {
+      beginText(TextTarget::Category);
+    }
+  }
+  if (tag.selfClosing && isTextTarget(name)) {
+    // An empty text element: ending it at once leaves its field none.
+    endElement(name);
+  }
+}
+
+void XmltvBuilder::startProgramme(const XmlStartTag& tag) {
+  const std::optional<QString> channelId = trimmedLower(tag.attribute(u"channel"));
+  const std::optional<QDateTime> start = timeAttribute(tag, u"start");
+  const std::optional<QDateTime> stop = timeAttribute(tag, u"stop");
+  programme_ = {};
+  programme_.inside = true;
+  programme_.wanted = isWanted(channelId, start, stop);
+  if (programme_.wanted) {
+    programme_.entry.channelId = *channelId;
+    programme_.entry.start = *start;
+    programme_.entry.stop = *stop;
+  }
+  if (tag.selfClosing) {
+    endProgramme();
+  }
+}
+
+bool XmltvBuilder::isWanted(const std::optional<QString>& channelId,
+                            const std::optional<QDateTime>& start,
+                            const std::optional<QDateTime>& stop) const {
+  if (!channelId || !start || !stop) {
+    return false;
+  }
+  if (filter_.channelIds && !filter_.channelIds->contains(*channelId)) {
+    return false;
+  }
+  if (filter_.from && !(*stop > *filter_.from)) {
+    return false;
+  }
+  return !filter_.to || *start < *filter_.to;
+}
+
+bool XmltvBuilder::isTextTarget(QStringView name) const {
+  return textTarget_ && targetNamed(name) == textTarget_;
+}
+
+void XmltvBuilder::endElement(QStringView name) {
+  if (isTextTarget(name)) {
+    endText();
+  } else if (name == u"channel") {
+    endChannel();
+  } else if (name == u"programme") {
+    endProgramme();
+  }
+}
+
+void XmltvBuilder::endText() {
+  switch (*textTarget_) {
+    case TextTarget::DisplayName:
+      if (std::optional<QString> displayName = takeText()) {
+        channel_.displayNames.append(std::move(*displayName));
+      }
+      return;
+    case TextTarget::Title:
+      programme_.title = takeText();
+      return;
+    case TextTarget::Desc:
+      if (const std::optional<QString> desc = takeText()) {
+        programme_.entry.desc = shortenedDescription(*desc);
+      }
+      return;
+    case TextTarget::Category:
+      programme_.entry.category = takeText();
+      return;
+  }
+}
+
+void XmltvBuilder::text(QStringView piece) {
+  const qsizetype room = kMaxCollectedText - text_.size();
+  text_.append(piece.first(std::min(room, piece.size())));
+}
+
+void XmltvBuilder::beginText(TextTarget target) {
+  textTarget_ = target;
+  text_.clear();
+}
+
+std::optional<QString> XmltvBuilder::takeText() {
+  QString taken = trimmed(text_);
+  textTarget_.reset();
+  text_.clear();
+  if (taken.isEmpty()) {
+    return std::nullopt;
+  }
+  return taken;
+}
+
+QString XmltvBuilder::shortenedDescription(const QString& desc) const {
+  if (desc.size() <= filter_.descriptionLimit) {
+    return desc;
+  }
+  QStringView kept = QStringView(desc).first(filter_.descriptionLimit);
+  while (!kept.isEmpty() && isTrimmedSpace(kept.back().unicode())) {
+    kept.chop(1);
+  }
+  return kept + u"\u2026"_s;
+}
+
+void XmltvBuilder::endChannel() {
+  if (channel_.id && !channel_.id->isEmpty()) {
+    channels_.append({*channel_.id, channel_.displayNames, channel_.icon});
+  }
+  channel_.id.reset();
+}
+
+void XmltvBuilder::endProgramme() {
+  if (programme_.wanted && programme_.entry.stop > programme_.entry.start) {
+    GuideEntry entry = programme_.entry;
+    entry.title = programme_.title.value_or(QString());
+    programmes_.append(std::move(entry));
+  }
+  programme_.inside = false;
+  programme_.wanted = false;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+#include "data/sources/epg/guide_file_stream.h"
+#include "data/sources/epg/xmltv_records.h"
+
+namespace zelvo {
+
+// Reads XMLTV guides.
+class XmltvParser {
+ public:
+  // Reads the guide file at `path`, plain or gzip, as a stream and keeps what `filter` wants.
+  // Blocks until done, so it belongs on a worker thread; `onProgress` is called there, at most
+  // 101 times. Throws ZelvoFailure(InvalidGuideFailure) for an empty file ("Empty guide"),
+  // damaged gzip data or malformed markup (the message says what was wrong) and a document
+  // without a "tv" element ("Not an XMLTV document"); throws std::filesystem::filesystem_error
+  // when the file cannot be read.
+  static XmltvResult parseFile(const QString& path, const XmltvFilter& filter = {},
+                               const GuideProgress& onProgress = {});
+
+  // An XMLTV time ("YYYYMMDDhhmm[ss] [±hh[:]mm|Z]", anything after ignored) as a UTC instant; a
+  // time without an offset is UTC. None when the text is no such time.
+  static std::optional<QDateTime> parseTime(QStringView text);
+};
+
+}  // namespace zelvo

@@ -1,0 +1,114 @@
+#include "data/sources/playlist/playlist_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <stdexcept>
+#include <utility>
+
+#include "data/core/background.h"
+#include "data/core/failure.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isIdLike(const QString& name) {
+  if (name.isEmpty()) {
+    return false;
+  }
+  for (const QChar c : name) {
+    const bool allowed = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                         (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+    if (!allowed) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::runtime_error fileSystemError(const QString& what, const QString& systemMessage) {
+  return std::runtime_error(QString(what + u": "_s + systemMessage).toStdString());
+}
+
+QString ensureFolder(const QString& path) {
+  if (!QDir().mkpath(path)) {
+    throw fileSystemError(u"Cannot create the playlists folder"_s, path);
+  }
+  return path;
+}
+
+QByteArray readWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw ZelvoFailure(
+        InvalidPlaylistFailure{u"Playlist file unavailable: "_s + file.errorString()});
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw ZelvoFailure(
+        InvalidPlaylistFailure{u"Playlist file unavailable: "_s + file.errorString()});
+  }
+  return bytes;
+}
+
+void writeWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw fileSystemError(u"Cannot write the playlist file"_s, file.errorString());
+  }
+  file.write(bytes);
+  // Commits only once everything is written and synced to disk; otherwise the old file stays.
+  if (!file.commit()) {
+    throw fileSystemError(u"Cannot write the playlist file"_s, file.errorString());
+  }
+}
+
+}  // namespace
+
+PlaylistFiles::PlaylistFiles(QString appSupportDir) : appSupportDir_(std::move(appSupportDir)) {}
+
+QCoro::Task<QByteArray> PlaylistFiles::read(QString path) const {
+  auto work = runOnPool(QThreadPool::globalInstance(), [path] { return readWhole(path); });
+  co_return co_await std::move(work);
+}
+
+QCoro::Task<QString> PlaylistFiles::importBytes(QByteArray bytes, QString name) const {
+  if (!isIdLike(name)) {
+    throw std::invalid_argument("an imported playlist must be named after an id");
+  }
+  const QString folder = folderPath();
+  auto work = runOnPool(QThreadPool::globalInstance(),
+                        [folder, bytes = std::move(bytes), name = std::move(name)] {
+                          const QString path = ensureFolder(folder) + u'/' + name + u".m3u"_s;
+                          writeWhole(path, bytes);
+                          return path;
+                        });
+  co_return co_await std::move(work);
+}
+
+QCoro::Task<bool> PlaylistFiles::remove(QString path) const {
+  const QString folder = folderPath();
+  auto work = runOnPool(QThreadPool::globalInstance(), [folder, path = std::move(path)] {
+    const bool imported = QDir::cleanPath(QFileInfo(path).absolutePath()) ==
+                          QDir::cleanPath(QDir(folder).absolutePath());
+    return imported && QFile::remove(path);
+  });
+  co_return co_await std::move(work);
+}
+
+QCoro::Task<QString> PlaylistFiles::dir() const {
+  auto work = runOnPool(QThreadPool::globalInstance(),
+                        [folder = folderPath()] { return ensureFolder(folder); });
+  co_return co_await std::move(work);
+}
+
+QString PlaylistFiles::folderPath() const {
+  return appSupportDir_ + u"/playlists"_s;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,106 @@
+#include "data/sources/playlist/playlist_loader.h"
+
+#include <QFile>
+#include <QUrl>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "data/core/failure.h"
+#include "data/core/http_response_stream.h"
+#include "data/core/transport_error.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds elapsedSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+QUrl parseAddress(const QString& address) {
+  QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid()) {
+    throw FormatError(u"The playlist address is malformed"_s);
+  }
+  return url;
+}
+
+// The length the server announced, or -1. A malformed "content-length" is an error; a body that
+// is handed over decompressed has no known length.
+qint64 announcedLength(const HttpResponseStream& response) {
+  const QByteArray header = response.header("content-length");
+  if (header.isEmpty()) {
+    return -1;
+  }
+  bool ok = false;
+  const qint64 length = header.split(',').constFirst().trimmed().toLongLong(&ok);
+  if (!ok || length < 0) {
+    throw FormatError(u"The response has a malformed content-length"_s);
+  }
+  return response.contentLength().value_or(-1);
+}
+
+QCoro::Task<QByteArray> readBody(HttpResponseStream& response, qint64 total,
+                                 const DownloadProgress& onProgress) {
+  QByteArray bytes;
+  while (true) {
+    auto next = response.nextChunk();
+    std::optional<QByteArray> chunk = co_await std::move(next);
+    if (!chunk) {
+      co_return bytes;
+    }
+    bytes.append(*chunk);
+    if (onProgress) {
+      onProgress(bytes.size(), total);
+    }
+  }
+}
+
+}  // namespace
+
+PlaylistLoader::PlaylistLoader(HttpClient& http) : http_(http) {}
+
+QCoro::Task<DownloadResult> PlaylistLoader::download(QString address, DownloadProgress onProgress,
+                                                     HeadersCallback onHeaders) const {
+  const QUrl uri = parseAddress(address);
+  const Clock::time_point start = Clock::now();
+  try {
+    auto request = http_.stream(uri);
+    const std::unique_ptr<HttpResponseStream> response = co_await std::move(request);
+    if (onHeaders) {
+      onHeaders(elapsedSince(start));
+    }
+    const qint64 total = announcedLength(*response);
+    try {
+      auto body = readBody(*response, total, onProgress);
+      QByteArray bytes = co_await std::move(body);
+      co_return DownloadResult{std::move(bytes)};
+    } catch (...) {
+      response->cancel();
+      throw;
+    }
+  } catch (...) {
+    throw ZelvoFailure::from(std::current_exception(), uri);
+  }
+}
+
+QCoro::Task<std::chrono::milliseconds> PlaylistLoader::downloadToFile(
+    QString address, QString filePath, DownloadProgress onProgress) const {
+  const QUrl uri = parseAddress(address);
+  const Clock::time_point start = Clock::now();
+  try {
+    auto transfer = http_.download(uri, filePath, std::move(onProgress));
+    co_await std::move(transfer);
+    co_return elapsedSince(start);
+  } catch (...) {
+    QFile::remove(filePath);
+    throw ZelvoFailure::from(std::current_exception(), uri);
+  }
+}
+
+}  // namespace zelvo

@@ -1,0 +1,102 @@
+#include "data/sources/playlist/playlist_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <utility>
+
+#include "data/core/failure.h"
+#include "data/core/ids.h"
+#include "support/wait_for.h"
+
+namespace zelvo {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class PlaylistFilesTest : public ::testing::Test {
+ protected:
+  QTemporaryDir temporary;
+  // A support folder whose parents do not exist yet.
+  QString support = temporary.filePath(u"config/zelvo"_s);
+  PlaylistFiles files{support};
+};
+
+TEST_F(PlaylistFilesTest, ImportCreatesTheFolderAndReadsBack) {
+  const QString id = newId();
+  const QString path = testing::waitFor(files.importBytes("#EXTM3U\n", id));
+
+  EXPECT_EQ(path, support + u"/playlists/"_s + id + u".m3u"_s);
+  EXPECT_EQ(contentsOf(path), "#EXTM3U\n");
+  EXPECT_EQ(testing::waitFor(files.read(path)), "#EXTM3U\n");
+  EXPECT_EQ(testing::waitFor(files.dir()), support + u"/playlists"_s);
+}
+
+TEST_F(PlaylistFilesTest, ImportingAgainUnderTheSameNameReplacesTheFile) {
+  const QString id = newId();
+  testing::waitFor(files.importBytes("#EXTM3U\nfirst, and longer\n", id));
+  const QString path = testing::waitFor(files.importBytes("#EXTM3U\nsecond\n", id));
+
+  EXPECT_EQ(contentsOf(path), "#EXTM3U\nsecond\n");
+  EXPECT_EQ(QDir(support + u"/playlists"_s).entryList(QDir::Files), QStringList{id + u".m3u"_s});
+}
+
+TEST_F(PlaylistFilesTest, ReadingAMissingFileIsAnInvalidPlaylist) {
+  const QString path = testing::waitFor(files.importBytes("#EXTM3U\n", newId()));
+  ASSERT_TRUE(QFile::remove(path));
+
+  try {
+    testing::waitFor(files.read(path));
+    FAIL() << "reading a deleted file succeeded";
+  } catch (const ZelvoFailure& failure) {
+    ASSERT_TRUE(failure.is<InvalidPlaylistFailure>());
+    EXPECT_EQ(failure.as<InvalidPlaylistFailure>()->message,
+              u"Playlist file unavailable: No such file or directory"_s);
+  }
+}
+
+TEST_F(PlaylistFilesTest, RefusesNamesThatAreNotIds) {
+  for (const QString& name : {u""_s, u"../escape"_s, u"a/b"_s, u"x.m3u"_s, u"/etc/passwd"_s}) {
+    EXPECT_THROW(testing::waitFor(files.importBytes("#EXTM3U\n", name)), std::invalid_argument)
+        << name.toStdString();
+  }
+  EXPECT_FALSE(QDir(support).exists()) << "nothing is written for a refused name";
+  EXPECT_FALSE(QFile::exists(temporary.filePath(u"config/escape.m3u"_s)));
+}
+
+TEST_F(PlaylistFilesTest, FileSystemErrorsPassOn) {
+  QFile blocker(support);
+  ASSERT_TRUE(QDir().mkpath(temporary.filePath(u"config"_s)));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  EXPECT_THROW(testing::waitFor(files.importBytes("#EXTM3U\n", newId())), std::runtime_error);
+  EXPECT_THROW(testing::waitFor(files.dir()), std::runtime_error);
+}
+
+TEST_F(PlaylistFilesTest, RemovesOnlyImportedCopies) {
+  const QString imported = testing::waitFor(files.importBytes("#EXTM3U\n", newId()));
+  const QString outside = temporary.filePath(u"picked.m3u"_s);
+  {
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+
+  EXPECT_TRUE(testing::waitFor(files.remove(imported)));
+  EXPECT_FALSE(QFile::exists(imported));
+  EXPECT_FALSE(testing::waitFor(files.remove(imported))) << "already gone";
+  EXPECT_FALSE(testing::waitFor(files.remove(outside)));
+  EXPECT_FALSE(testing::waitFor(files.remove(support + u"/playlists/../../picked.m3u"_s)));
+  EXPECT_TRUE(QFile::exists(outside));
+}
+
+}  // namespace
+}  // namespace zelvo
