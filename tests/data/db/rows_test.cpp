@@ -13,7 +13,7 @@
 #include "data/db/companions.h"
 #include "data/db/table_sql.h"
 #include "data/db/tables.h"
-#include "support/temporary_database.h"
+#include "support/database_test.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -128,16 +128,8 @@ TEST(RowRecordTest, WithTimesMovesOnlyTheTimes) {
   EXPECT_TRUE(sameRecord(withTimes(programme, at(4600), at(5600)), shifted));
 }
 
-class RowsTest : public ::testing::Test {
+class RowsTest : public testing::DatabaseTest {
  protected:
-  template <typename Job>
-  auto write(Job job) {
-    return testing::waitFor(database->write(std::move(job)));
-  }
-  template <typename Job>
-  auto read(Job job) {
-    return testing::waitFor(database->read(std::move(job)));
-  }
   template <typename Table>
   QList<typename Table::Row> rows(std::string clause = {}) {
     return read([&clause](db::Reader& reader) { return reader.select<Table>(clause); });
@@ -155,8 +147,6 @@ class RowsTest : public ::testing::Test {
           {.id = u"a1"_s, .name = u"Home"_s, .kind = AccountKind::xtream, .createdAt = at(1000)});
     });
   }
-
-  testing::TemporaryDatabase database;
 };
 
 TEST_F(RowsTest, InsertLackingRequiredFieldsIsRejectedBeforeAnySqlRuns) {

@@ -10,7 +10,7 @@
 #include "data/db/table_sql.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
-#include "support/temporary_database.h"
+#include "support/database_test.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -138,17 +138,8 @@ std::vector<std::string> versionTwoSchema() {
   return schema;
 }
 
-class SchemaTest : public ::testing::Test {
+class SchemaTest : public testing::DatabaseTest {
  protected:
-  template <typename Job>
-  auto read(Job job) {
-    return testing::waitFor(database->read(std::move(job)));
-  }
-  template <typename Job>
-  auto write(Job job) {
-    return testing::waitFor(database->write(std::move(job)));
-  }
-
   // Writes a file with these statements and this stored version, as an earlier or later program
   // would have left it.
   void makeFile(const std::vector<std::string>& statements, int version) {
@@ -174,8 +165,6 @@ class SchemaTest : public ::testing::Test {
   qint64 version() {
     return read([](db::Reader& reader) { return reader.queryInt("PRAGMA user_version"); });
   }
-
-  testing::TemporaryDatabase database;
 };
 
 TEST(SchemaStatements, TablesAreAssembledCharacterForCharacter) {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "support/temporary_database.h"
+#include "support/database_test.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,16 +84,8 @@ qint64 countRows(db::Reader& reader) {
   return reader.queryInt("SELECT COUNT(*) FROM " + db::quoted(Table::name));
 }
 
-class ZelvoDatabaseTest : public ::testing::Test {
+class ZelvoDatabaseTest : public testing::DatabaseTest {
  protected:
-  template <typename Job>
-  auto write(Job job) {
-    return testing::waitFor(database->write(std::move(job)));
-  }
-  template <typename Job>
-  auto read(Job job) {
-    return testing::waitFor(database->read(std::move(job)));
-  }
   // Everything the database publishes while the recorder lives.
   struct Recorder {
     explicit Recorder(ZelvoDatabase& database) {
@@ -119,8 +111,6 @@ class ZelvoDatabaseTest : public ::testing::Test {
       QCoreApplication::processEvents();
     }
   }
-
-  testing::TemporaryDatabase database;
 };
 
 TEST_F(ZelvoDatabaseTest, InsertsAndReadsBackAnAccountWithItsDefaults) {
