@@ -1,0 +1,1 @@
+# Sources of src/core/design (filled in by its issue work).

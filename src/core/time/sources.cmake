@@ -1,0 +1,1 @@
+# Sources of src/core/time (filled in by its issue work).

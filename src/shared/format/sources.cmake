@@ -1,0 +1,1 @@
+# Sources of src/shared/format (filled in by its issue work).

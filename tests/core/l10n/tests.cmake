@@ -1,0 +1,1 @@
+# Test programs of src/core/l10n.

@@ -1,0 +1,1 @@
+# Hostile-input tables of the catalogue readers.

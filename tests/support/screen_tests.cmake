@@ -1,0 +1,1 @@
+# Screen-test harness: offscreen fixture and the visual lane.
