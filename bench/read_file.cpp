@@ -8,40 +8,61 @@
 #include <QTime>
 #include <QTimeZone>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
+#include "data/core/json_value.h"
 #include "data/sources/epg/xmltv_parser.h"
 #include "data/sources/m3u/m3u_catalog.h"
 #include "data/sources/xtream/xtream_parsers.h"
 
 namespace {
 
-QByteArray readAll(const QString& path) {
+// The whole file in one allocation with room for the JSON reader's read-ahead after it, so that
+// the reader takes the text where it lies instead of copying it.
+QByteArray readAllWithReadAhead(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw std::runtime_error("cannot open " + path.toStdString());
   }
-  return file.readAll();
+  QByteArray bytes;
+  bytes.reserve(file.size() + zelvo::kJsonReadAheadSize);
+  bytes.resize(file.size());
+  if (file.read(bytes.data(), bytes.size()) != bytes.size()) {
+    throw std::runtime_error("cannot read " + path.toStdString());
+  }
+  return bytes;
 }
 
-// Every channel over the seven days of the generated guide (from 2026-12-14, at UTC+01:00).
-qsizetype countGuideProgrammes(const QString& path) {
-  const QDateTime from(QDate(2026, 12, 14), QTime(0, 0), QTimeZone(3600));
+// Every channel over the seven days of the generated guide, which starts at `from`.
+zelvo::XmltvResult readGuide(const QString& path, const QDateTime& from) {
   const zelvo::XmltvFilter filter{.from = from, .to = from.addDays(7)};
-  return zelvo::XmltvParser::parseFile(path, filter).programmes.size();
+  return zelvo::XmltvParser::parseFile(path, filter);
 }
 
-qsizetype countEntries(std::string_view kind, const QString& path) {
+// Prints the count of records and ends the process at once: like the peers' runtimes, the reader
+// leaves its records to the operating system rather than freeing them one by one, so the time
+// measured is that of reading the file into records.
+[[noreturn]] void reportAndExit(qsizetype entries) {
+  std::printf("{\"entries\": %lld}\n", static_cast<long long>(entries));
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+[[noreturn]] void readAndReport(std::string_view kind, const QString& path) {
   if (kind == "m3u") {
-    const zelvo::CatalogSnapshot snapshot = zelvo::parseM3uCatalog(readAll(path));
-    return snapshot.channels.size() + snapshot.movies.size() + snapshot.episodes.size();
+    const zelvo::CatalogSnapshot snapshot = zelvo::parseM3uCatalogFile(path);
+    reportAndExit(snapshot.channels.size() + snapshot.movies.size() + snapshot.episodes.size());
   }
   if (kind == "xmltv") {
-    return countGuideProgrammes(path);
+    const QDateTime from(QDate(2026, 12, 14), QTime(0, 0), QTimeZone(3600));
+    const zelvo::XmltvResult guide = readGuide(path, from);
+    reportAndExit(guide.programmes.size());
   }
   if (kind == "xtream") {
-    return zelvo::parseXtreamVodStreams(readAll(path)).size();
+    const auto movies = zelvo::parseXtreamVodStreams(readAllWithReadAhead(path));
+    reportAndExit(movies.size());
   }
   throw std::invalid_argument("unknown kind (m3u, xmltv or xtream)");
 }
@@ -54,11 +75,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const qsizetype entries = countEntries(argv[1], QString::fromLocal8Bit(argv[2]));
-    std::printf("{\"entries\": %lld}\n", static_cast<long long>(entries));
+    readAndReport(argv[1], QString::fromLocal8Bit(argv[2]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zelvo_read: %s\n", e.what());
     return 1;
   }
-  return 0;
 }

@@ -19,6 +19,7 @@ packages=(
   qtkeychain-qt6-dev libmpv-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev  # fuzz targets of the readers (tests/fuzz)
   # a private Secret Service for the secure-storage tests (qtkeychain loads libsecret at run time)
   dbus gnome-keyring libsecret-1-0
 )

@@ -20,3 +20,20 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=
 cmake --build build/sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+
+# The readers of playlists, guides and Xtream answers under libFuzzer (clang, with AddressSanitizer
+# and UndefinedBehaviorSanitizer): a short run of each target from its seed corpus. New inputs
+# gather in build/fuzz/corpus; a crash, a leak, an input slower than 10 s or a run above 2 GB fails
+# the test command, and libFuzzer leaves the input beside the log in build/fuzz.
+cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+cmake --build build/fuzz --parallel "$jobs"
+for target in m3u xmltv xtream; do
+  mkdir -p "build/fuzz/corpus/$target"
+  if ! "build/fuzz/fuzz_$target" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
+    -print_funcs=0 -artifact_prefix="build/fuzz/$target-" \
+    "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" >"build/fuzz/$target.log" 2>&1; then
+    tail -n 80 "build/fuzz/$target.log"
+    echo "fuzz_$target failed; its log is build/fuzz/$target.log" >&2
+    exit 1
+  fi
+done

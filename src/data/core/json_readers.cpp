@@ -308,6 +308,15 @@ std::optional<QString> jStr(const JsonValue& value) {
   if (value.isNull()) {
     return std::nullopt;
   }
+  if (value.isString()) {
+    // The common case, without copying the text until it is known to be kept.
+    const QString& text = value.toString();
+    const QStringView view = trimmed(QStringView(text));
+    if (view.isEmpty() || (view.size() == 4 && view == u"null")) {
+      return std::nullopt;
+    }
+    return view.size() == text.size() ? text : view.toString();
+  }
   QString text = trimmed(textForm(value));
   if (text.isEmpty() || text == u"null") {
     return std::nullopt;
@@ -343,9 +352,13 @@ std::optional<double> jDouble(const JsonValue& value) {
       return std::isfinite(real) ? std::optional(real) : std::nullopt;
     }
     case JsonValue::Type::String: {
-      QString text = trimmed(QStringView(value.toString())).toString();
-      text.replace(u',', u'.');
-      return RealText::parse(text);
+      const QStringView text = trimmed(QStringView(value.toString()));
+      if (!text.contains(u',')) {
+        return RealText::parse(text);
+      }
+      QString dotted = text.toString();
+      dotted.replace(u',', u'.');
+      return RealText::parse(dotted);
     }
     default:
       return std::nullopt;

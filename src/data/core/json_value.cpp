@@ -4,16 +4,20 @@
 
 #include <QHash>
 #include <QLatin1StringView>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "data/core/transport_error.h"
 
@@ -310,6 +314,9 @@ class WideNumber {
     return number.value();
   }
 
+  // Whether `token` is a JSON number, which then reads as one: by simdjson or by parse().
+  static bool isNumber(std::string_view token) { return WideNumber(token).scan(); }
+
  private:
   explicit WideNumber(std::string_view token) : text_(token) {}
 
@@ -450,13 +457,11 @@ class Decoder {
     JsonValue root = type == ondemand::json_type::array
                          ? decodeArray(valueOf(document.get_array()), 1)
                          : decodeObject(valueOf(document.get_object()), 1);
-    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
-      failWith(simdjson::TRAILING_CONTENT);
-    }
+    checkEnd(document);
     return root;
   }
 
- private:
+  // `value` sits inside a list or object at nesting level `depth`.
   JsonValue decode(ondemand::value value, int depth) {
     const ondemand::json_type type = valueOf(value.type());
     switch (type) {
@@ -469,6 +474,77 @@ class Decoder {
     }
   }
 
+  // Checks `value` as decode() would, without building anything.
+  void skip(ondemand::value value, int depth) {
+    const ondemand::json_type type = valueOf(value.type());
+    switch (type) {
+      case ondemand::json_type::array:
+        checkDepth(depth + 1);
+        for (simdjson::simdjson_result<ondemand::value> element : valueOf(value.get_array())) {
+          skip(valueOf(std::move(element)), depth + 1);
+        }
+        break;
+      case ondemand::json_type::object:
+        checkDepth(depth + 1);
+        for (simdjson::simdjson_result<ondemand::field> result : valueOf(value.get_object())) {
+          ondemand::field field = valueOf(std::move(result));
+          keyOf(field);
+          skip(field.value(), depth + 1);
+        }
+        break;
+      case ondemand::json_type::string:
+        textOf(value);
+        break;
+      case ondemand::json_type::number:
+        if (!WideNumber::isNumber(trimmedToken(value.raw_json_token()))) {
+          failWith(simdjson::NUMBER_ERROR);
+        }
+        break;
+      default:
+        decodeScalar(value, type);
+    }
+  }
+
+  // The key of a field, unescaped. The view lies in the input or in the parser's string buffer,
+  // which last as long as the parse.
+  std::string_view keyOf(ondemand::field& field) {
+    if (const std::optional<std::string_view> plain = plainText(field.key().raw())) {
+      return *plain;
+    }
+    return valueOf(field.unescaped_key());
+  }
+
+  // The text of a string, unescaped, valid as keyOf() says. A text without escapes is read where
+  // it lies: its token runs from its opening quote to its closing one, perhaps followed by white
+  // space.
+  std::string_view textOf(ondemand::value& value) {
+    const std::string_view token = trimmedToken(value.raw_json_token());
+    if (token.size() >= 2 && token.back() == '"') {
+      const std::string_view text = token.substr(1, token.size() - 2);
+      if (std::memchr(text.data(), '\\', text.size()) == nullptr) {
+        return text;
+      }
+    }
+    return valueOf(value.get_string());
+  }
+
+  std::string_view textOf(ondemand::document& document) { return valueOf(document.get_string()); }
+
+  static void checkDepth(int depth) {
+    if (depth > JsonValue::kMaxDepth) {
+      throw FormatError(
+          u"Malformed JSON: nested deeper than %1 levels"_s.arg(JsonValue::kMaxDepth));
+    }
+  }
+
+  // Fails unless the document ends after its root value.
+  static void checkEnd(ondemand::document& document) {
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
+      failWith(simdjson::TRAILING_CONTENT);
+    }
+  }
+
+ private:
   JsonValue decodeArray(ondemand::array array, int depth) {
     checkDepth(depth);
     std::vector<JsonValue>& elements = valueScratch_.at(depth);
@@ -484,7 +560,7 @@ class Decoder {
     std::vector<JsonValue>& values = valueScratch_.at(depth);
     for (simdjson::simdjson_result<ondemand::field> result : object) {
       ondemand::field field = valueOf(std::move(result));
-      keys.push_back(valueOf(field.unescaped_key()));
+      keys.push_back(keyOf(field));
       values.push_back(decode(field.value(), depth));
     }
     if (keys.empty()) {
@@ -521,7 +597,7 @@ class Decoder {
       case ondemand::json_type::number:
         return decodeNumber(node);
       case ondemand::json_type::string:
-        return values_.text(valueOf(node.get_string()));
+        return values_.text(textOf(node));
       case ondemand::json_type::boolean:
         return valueOf(node.get_bool());
       case ondemand::json_type::null:
@@ -561,15 +637,23 @@ class Decoder {
     return token.substr(0, end == std::string_view::npos ? 0 : end + 1);
   }
 
-  static void checkDepth(int depth) {
-    if (depth > JsonValue::kMaxDepth) {
-      throw FormatError(
-          u"Malformed JSON: nested deeper than %1 levels"_s.arg(JsonValue::kMaxDepth));
+  // The text of the string that starts at `text` (after its opening quote) when it holds no
+  // escape: such a text needs no unescaping, so it is read where it lies instead of being
+  // copied. simdjson has made sure that every string in the input is closed.
+  std::optional<std::string_view> plainText(const char* text) const {
+    const char* end = input_.data() + input_.size();
+    const char* quote = text;
+    while (quote < end && *quote != '"' && *quote != '\\') {
+      ++quote;
     }
+    if (quote == end || *quote != '"') {
+      return std::nullopt;
+    }
+    return std::string_view(text, std::size_t(quote - text));
   }
 
-  // The keys of the last object decoded at one nesting level and its layout. The views point
-  // into the parser's string buffer, which lasts as long as the parse.
+  // The keys of the last object decoded at one nesting level and its layout. The views are
+  // those of keyOf().
   struct PreviousObject {
     std::shared_ptr<const JsonObject::Layout> layout;
     std::vector<std::string_view> keys;
@@ -584,13 +668,181 @@ class Decoder {
       std::vector<PreviousObject>(std::size_t(JsonValue::kMaxDepth) + 1);
 };
 
+// Walks a document that holds a list of items and picks the asked-for members of each item.
+class ListReader {
+ public:
+  using Receive = std::function<void(const JsonPickedMembers&)>;
+
+  ListReader(std::string_view input, std::span<const QLatin1StringView> keys,
+             const Receive& receive)
+      : decoder_(input), keys_(keys), receive_(receive) {}
+
+  void read(ondemand::document& document) {
+    switch (valueOf(document.type())) {
+      case ondemand::json_type::array: {
+        std::vector<JsonValue> values(keys_.size());
+        for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
+          pick(valueOf(std::move(item)), values);
+          receive_(JsonPickedMembers(keys_, values));
+        }
+        Decoder::checkEnd(document);
+        break;
+      }
+      case ondemand::json_type::object: {
+        ondemand::object items = valueOf(document.get_object());
+        readObject(items, valueOf(items.count_fields()));
+        Decoder::checkEnd(document);
+        break;
+      }
+      default:
+        decoder_.decodeDocument(document);
+    }
+  }
+
+ private:
+  // The items are only handed on at the end, as a later member may replace an earlier one. Only
+  // the asked-for members that are there are kept until then.
+  void readObject(ondemand::object object, std::size_t count) {
+    std::vector<JsonValue> values(keys_.size());
+    std::vector<std::pair<std::size_t, JsonValue>> picked;  // slot and value, item after item
+    std::vector<std::size_t> itemStarts;                    // where each item's members start
+    std::vector<std::size_t> itemOfPosition;                // the item that holds a key's value
+    std::unordered_map<std::string_view, std::size_t> positions;
+    positions.reserve(count);
+    itemStarts.reserve(count + 1);
+    for (simdjson::simdjson_result<ondemand::field> result : object) {
+      ondemand::field field = valueOf(std::move(result));
+      // The key stays valid, as keyOf() says.
+      const std::string_view key = decoder_.keyOf(field);
+      pick(field.value(), values);
+      const std::size_t item = itemStarts.size();
+      itemStarts.push_back(picked.size());
+      for (std::size_t slot = 0; slot < values.size(); ++slot) {
+        if (!values[slot].isNull()) {
+          picked.emplace_back(slot, std::move(values[slot]));
+        }
+      }
+      const auto [position, added] = positions.try_emplace(key, itemOfPosition.size());
+      if (added) {
+        itemOfPosition.push_back(item);
+      } else {
+        itemOfPosition[position->second] = item;
+      }
+    }
+    itemStarts.push_back(picked.size());
+    for (const std::size_t item : itemOfPosition) {
+      std::fill(values.begin(), values.end(), JsonValue());
+      for (std::size_t i = itemStarts[item]; i < itemStarts[item + 1]; ++i) {
+        values[picked[i].first] = std::move(picked[i].second);
+      }
+      receive_(JsonPickedMembers(keys_, values));
+    }
+  }
+
+  // Puts the asked-for members of `item` into `values`, one for each key, and the null value
+  // for the keys it does not have. An item lies at nesting level 1, so the members of an item
+  // that is an object lie at 2.
+  void pick(ondemand::value item, std::span<JsonValue> values) {
+    std::fill(values.begin(), values.end(), JsonValue());
+    if (valueOf(item.type()) != ondemand::json_type::object) {
+      decoder_.skip(item, 1);
+      return;
+    }
+    Decoder::checkDepth(2);
+    std::size_t position = 0;
+    for (simdjson::simdjson_result<ondemand::field> result : valueOf(item.get_object())) {
+      ondemand::field field = valueOf(std::move(result));
+      const qsizetype slot = slotOf(decoder_.keyOf(field), position++);
+      if (slot >= 0) {
+        values[std::size_t(slot)] = decoder_.decode(field.value(), 2);
+      } else {
+        decoder_.skip(field.value(), 2);
+      }
+    }
+  }
+
+  // The slot of `key`, the member at `position` of its object, or -1 when it is not asked for.
+  // The items of a list mostly have their keys in the same order, so the key at the same position
+  // of the item before is tried first.
+  qsizetype slotOf(std::string_view key, std::size_t position) {
+    if (position < previousKeys_.size() && previousKeys_[position].first == key) {
+      return previousKeys_[position].second;
+    }
+    qsizetype slot = -1;
+    for (std::size_t candidate = 0; candidate < keys_.size() && slot < 0; ++candidate) {
+      if (key == std::string_view(keys_[candidate].data(), std::size_t(keys_[candidate].size()))) {
+        slot = qsizetype(candidate);
+      }
+    }
+    // Only the first positions are remembered, so an item with very many members cannot make
+    // this grow beyond a small size.
+    if (position < kRememberedPositions) {
+      previousKeys_.resize(std::max(previousKeys_.size(), position + 1));
+      previousKeys_[position] = {key, slot};
+    }
+    return slot;
+  }
+
+  static constexpr std::size_t kRememberedPositions = 64;
+
+  Decoder decoder_;
+  std::span<const QLatin1StringView> keys_;
+  const Receive& receive_;
+  // The key and slot of each member position of the item read last; the views are those of
+  // Decoder::keyOf().
+  std::vector<std::pair<std::string_view, qsizetype>> previousKeys_;
+};
+
+// Runs `read` over the document in `utf8`, read in place when the bytes after it may be read.
+template <typename Read>
+auto withDocument(QByteArrayView utf8, JsonReadAhead readAhead, Read read) {
+  const std::size_t size = std::size_t(utf8.size());
+  const bool inPlace = readAhead == JsonReadAhead::Padded;
+  const simdjson::padded_string copy =
+      inPlace ? simdjson::padded_string() : simdjson::padded_string(utf8.data(), size);
+  const simdjson::padded_string_view input =
+      inPlace ? simdjson::padded_string_view(utf8.data(), size, size + kJsonReadAheadSize)
+              : simdjson::padded_string_view(copy);
+  ondemand::parser parser;
+  ondemand::document document = valueOf(parser.iterate(input));
+  return read(std::string_view(input), document);
+}
+
 }  // namespace
 
 JsonValue JsonValue::parse(QByteArrayView utf8) {
-  const simdjson::padded_string padded(utf8.data(), std::size_t(utf8.size()));
-  ondemand::parser parser;
-  ondemand::document document = valueOf(parser.iterate(padded));
-  return Decoder(padded).decodeDocument(document);
+  return withDocument(utf8, JsonReadAhead::None,
+                      [](std::string_view input, ondemand::document& document) {
+                        return Decoder(input).decodeDocument(document);
+                      });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picked members and list items
+
+static_assert(kJsonReadAheadSize >= simdjson::SIMDJSON_PADDING);
+
+JsonPickedMembers::JsonPickedMembers(std::span<const QLatin1StringView> keys,
+                                     std::span<const JsonValue> values)
+    : keys_(keys), values_(values) {}
+
+const JsonValue& JsonPickedMembers::operator[](QStringView key) const {
+  for (std::size_t slot = 0; slot < keys_.size(); ++slot) {
+    // Comparing the sizes first spares most calls of the character comparison.
+    if (keys_[slot].size() == key.size() && keys_[slot] == key) {
+      return values_[slot];
+    }
+  }
+  Q_ASSERT_X(false, "JsonPickedMembers", "looked up a key that was not asked for");
+  return kAbsent;
+}
+
+void forEachJsonListItem(QByteArrayView utf8, JsonReadAhead readAhead,
+                         std::span<const QLatin1StringView> keys,
+                         const std::function<void(const JsonPickedMembers&)>& receive) {
+  withDocument(utf8, readAhead, [&](std::string_view input, ondemand::document& document) {
+    ListReader(input, keys, receive).read(document);
+  });
 }
 
 }  // namespace zelvo

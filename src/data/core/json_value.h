@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <concepts>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -172,5 +175,40 @@ struct JsonMember {
   QString key;
   JsonValue value;
 };
+
+// The members of one object that a reader asked for: the value of each asked-for key, the null
+// value for a key the object does not have. A key that occurs more than once gives its last
+// value, as in JsonObject. Looking up a key that was not asked for is a programming error. A
+// view: it refers to the keys and values it is made from.
+class JsonPickedMembers {
+ public:
+  // The keys are ASCII; `values` holds one value for each key, in the same order.
+  JsonPickedMembers(std::span<const QLatin1StringView> keys, std::span<const JsonValue> values);
+
+  const JsonValue& operator[](QStringView key) const;
+
+ private:
+  std::span<const QLatin1StringView> keys_;
+  std::span<const JsonValue> values_;
+};
+
+// Whether the bytes after a JSON text may be read by the decoder, which then reads the text in
+// place instead of copying it first. The decoder never changes them.
+enum class JsonReadAhead {
+  None,
+  Padded,  // at least kJsonReadAheadSize readable bytes follow the text
+};
+inline constexpr qsizetype kJsonReadAheadSize = 64;
+
+// Reads a document that holds a list of items, item by item, without building the document:
+// calls `receive` with the members named in `keys` of each item in order (none for an item that
+// is not an object); the members are valid during the call only. The items are those jList
+// finds: a list's elements, an object's member values in member order (a repeated key keeps its
+// first position and its last value), nothing for any other document. Every value is still
+// checked, so input that JsonValue::parse() rejects fails here too, with FormatError; some items
+// may have been handed on before that.
+void forEachJsonListItem(QByteArrayView utf8, JsonReadAhead readAhead,
+                         std::span<const QLatin1StringView> keys,
+                         const std::function<void(const JsonPickedMembers&)>& receive);
 
 }  // namespace zelvo

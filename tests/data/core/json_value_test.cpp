@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "data/core/transport_error.h"
 
@@ -212,6 +215,99 @@ TEST(JsonValueParseTest, ErrorTextDoesNotQuoteTheInput) {
     EXPECT_FALSE(error.text().contains(u"hunter2"_s)) << error.what();
     EXPECT_FALSE(error.text().isEmpty());
   }
+}
+
+// What forEachJsonListItem() hands on: for each item, the value of each asked-for key.
+using PickedItems = std::vector<std::vector<JsonValue>>;
+
+constexpr std::array kPickedKeys{"a"_L1, "b"_L1, "missing"_L1};
+
+PickedItems pickItems(QByteArrayView json, JsonReadAhead readAhead = JsonReadAhead::None) {
+  PickedItems picked;
+  forEachJsonListItem(json, readAhead, kPickedKeys, [&picked](const JsonPickedMembers& item) {
+    std::vector<JsonValue> values;
+    for (const QLatin1StringView key : kPickedKeys) {
+      values.push_back(item[QString(key)]);
+    }
+    picked.push_back(std::move(values));
+  });
+  return picked;
+}
+
+// The same items taken from the whole decoded document.
+PickedItems itemsOfParsed(QByteArrayView json) {
+  const JsonValue document = parse(json);
+  const JsonArray items = document.isObject() ? document.toObject().values() : document.toArray();
+  PickedItems result;
+  for (const JsonValue& item : items) {
+    std::vector<JsonValue> values;
+    for (const QLatin1StringView key : kPickedKeys) {
+      values.push_back(item[QString(key)]);
+    }
+    result.push_back(std::move(values));
+  }
+  return result;
+}
+
+TEST(JsonListItemsTest, PicksWhatTheWholeDocumentHolds) {
+  const QByteArray documents[] = {
+      // Alike items, and items whose keys differ in order, number, repetition or escaping.
+      R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"a": 7}, {"a": 8, "a": 9},
+          {"\u0061": 13, "b": 14}, {"x": 1, "y": 2, "a": 15}, {}])",
+      // Items that are not objects give nothing; nested values come whole.
+      R"([1, "a", null, true, [{"a": 1}], {"a": [1, {"b": "x"}], "b": {"a": null}}])",
+      // Every kind of scalar, escapes and wide numbers.
+      R"([{"a": "caf\u00e9 \ud83d\ude00", "b": 1e400, "\u00e9": -0.5},
+          {"a": 123456789012345678901234567890, "b": "tab\there", "é": false}])",
+      // An object's values, a repeated key keeping its first position and its last value.
+      R"({"k1": {"a": 1}, "k2": {"a": 2}, "k1": {"a": 3}, "k3": 4})",
+      R"({})",
+      R"([])",
+      // Any other document holds no items.
+      R"("text")",
+      "5",
+  };
+  for (const QByteArray& json : documents) {
+    SCOPED_TRACE(json.toStdString());
+    EXPECT_EQ(pickItems(json), itemsOfParsed(json));
+  }
+}
+
+TEST(JsonListItemsTest, FailsOnMalformedInputAnywhere) {
+  const QByteArray inputs[] = {
+      R"([{"a": 1, "unread": tru}])",
+      R"([{"a": 1, "unread": "bad \x escape"}])",
+      R"([{"a": 1, "unread": [01]}])",
+      R"([{"a": 1, "unread": {"k" 1}}])",
+      R"([{"a": 1} {"a": 2}])",
+      R"([{"a": 1}] x)",
+      R"({"k": {"a": 1}, "k": })",
+      R"([{"a": 1}, {"a": )",
+      R"([{"a": "\ud800"}])",
+      "[\"\xff\"]",
+      "[{\"a\": 1, \"unread\": " + nestedArrays(JsonValue::kMaxDepth) + "}]",
+      "[{\"a\": " + nestedArrays(JsonValue::kMaxDepth) + "}]",
+      "[" + nestedArrays(JsonValue::kMaxDepth) + "]",
+      QByteArray(100'000, '['),
+  };
+  for (const QByteArray& input : inputs) {
+    SCOPED_TRACE(input.left(80).toStdString());
+    EXPECT_THROW(pickItems(input), FormatError);
+    EXPECT_THROW(parse(input), FormatError);
+  }
+  // Within the nesting limit: the item and its member take two levels.
+  const QByteArray deepest = "[{\"a\": " + nestedArrays(JsonValue::kMaxDepth - 2) + "}]";
+  EXPECT_EQ(pickItems(deepest), itemsOfParsed(deepest));
+}
+
+TEST(JsonListItemsTest, ReadsInPlaceOnlyTheGivenText) {
+  // Whatever follows the text in its buffer is not part of it.
+  const QByteArray buffer = R"([{"a": "in"}, 2])" + QByteArray(" ]], {\"a\": \"beyond\"}") +
+                            QByteArray(kJsonReadAheadSize, '"');
+  const QByteArrayView text = QByteArrayView(buffer).first(buffer.indexOf(']') + 1);
+  const PickedItems picked = pickItems(text, JsonReadAhead::Padded);
+  EXPECT_EQ(picked, itemsOfParsed(text));
+  EXPECT_EQ(picked.front().front(), JsonValue(u"in"_s));
 }
 
 TEST(JsonValueTest, LookupsOnTheWrongKindGiveNull) {

@@ -1,1 +1,10 @@
-# Hostile-input tables of the catalogue readers.
+# Hostile-input tables of the catalogue readers: malformed, oversized and adversarial playlists,
+# guides and server answers, each read to its specified result or a clear failure.
+zelvo_add_gtest(data_hostile_input_tests
+  data/sources/epg/guide_files.cpp
+  data/sources/epg/guide_files.h
+  data/sources/hostile_input_bytes.h
+  data/sources/hostile_input_guide_test.cpp
+  data/sources/hostile_input_playlist_test.cpp
+  data/sources/hostile_input_xtream_test.cpp)
+target_link_libraries(data_hostile_input_tests PRIVATE ZLIB::ZLIB zelvo_test_http_server)

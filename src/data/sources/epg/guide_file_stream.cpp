@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "data/core/failure.h"
-#include "data/sources/epg/gzip_inflater.h"
 
 namespace zelvo {
 
@@ -74,7 +73,7 @@ void GuideFileStream::read(const QString& path, const GuideProgress& onProgress,
   }
   std::optional<GzipInflater> inflater;
   if (startsWithGzipMagic(file)) {
-    inflater.emplace(kMaxInflatedBytes, consume);
+    inflater.emplace(kInflateLimit, consume);
   }
   ProgressMeter progress(length, onProgress);
   QByteArray chunk(kReadChunk, Qt::Uninitialized);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "data/sources/epg/gzip_inflater.h"
+
 namespace zelvo {
 
 // Reports how much of a guide file has been read, from 0.0 to 1.0.
@@ -14,8 +16,11 @@ using GuideProgress = std::function<void(double)>;
 // bytes read, reported once per whole percent at most.
 class GuideFileStream {
  public:
-  // A gzip file never inflates beyond 4 GiB: beyond that it is taken for a gzip bomb.
-  static constexpr qint64 kMaxInflatedBytes = qint64(4) * 1024 * 1024 * 1024;
+  // A gzip guide is taken for a gzip bomb once it inflates past 32 MiB and to more than 100 times
+  // the compressed bytes read so far. XMLTV text compresses about 10 to 1, so a real guide of any
+  // size passes with room to spare, while a bomb (deflate reaches about 1000 to 1) stops after
+  // 32 MiB of output: the work a file can cause stays proportional to its size.
+  static constexpr InflateLimit kInflateLimit{.freeBytes = 32 * 1024 * 1024, .maxRatio = 100};
 
   // Throws ZelvoFailure(InvalidGuideFailure) "Empty guide" for an empty file,
   // std::filesystem::filesystem_error when the file cannot be read, and FormatError for damaged

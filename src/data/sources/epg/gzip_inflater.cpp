@@ -26,8 +26,8 @@ struct GzipInflater::Stream {
   QByteArray output = QByteArray(kOutputChunk, Qt::Uninitialized);
 };
 
-GzipInflater::GzipInflater(qint64 maxOutputBytes, Sink sink)
-    : stream_(std::make_unique<Stream>()), maxOutputBytes_(maxOutputBytes), sink_(std::move(sink)) {
+GzipInflater::GzipInflater(InflateLimit limit, Sink sink)
+    : stream_(std::make_unique<Stream>()), limit_(limit), sink_(std::move(sink)) {
   if (inflateInit2(&stream_->z, kGzipOnlyWindowBits) != Z_OK) {
     throw FormatError(u"Cannot start gzip decoding"_s);
   }
@@ -54,14 +54,16 @@ void GzipInflater::feed(QByteArrayView compressed) {
     }
     z.next_out = reinterpret_cast<Bytef*>(out.data());
     z.avail_out = static_cast<uInt>(out.size());
+    const uInt inputBefore = z.avail_in;
     const int status = inflate(&z, Z_NO_FLUSH);
+    inputBytes_ += inputBefore - z.avail_in;
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
       throw FormatError(u"Damaged gzip data: "_s + zlibMessage(z));
     }
     const qsizetype produced = static_cast<qsizetype>(out.size()) - z.avail_out;
     outputBytes_ += produced;
-    if (outputBytes_ > maxOutputBytes_) {
-      throw FormatError(u"Gzip data inflates beyond %1 bytes"_s.arg(maxOutputBytes_));
+    if (outputBytes_ > limit_.freeBytes && outputBytes_ / limit_.maxRatio > inputBytes_) {
+      throw FormatError(u"Gzip data inflates more than %1 times its size"_s.arg(limit_.maxRatio));
     }
     memberEnded_ = status == Z_STREAM_END;
     if (produced > 0) {

@@ -6,14 +6,21 @@
 
 namespace zelvo {
 
+// How far a gzip stream may inflate before it is taken for a gzip bomb: up to `freeBytes` of
+// output whatever the input, beyond that at most `maxRatio` bytes of output per byte of input
+// consumed so far. Deflate can reach about 1032 to 1; real guides stay far below 100 to 1.
+struct InflateLimit {
+  qint64 freeBytes;
+  qint64 maxRatio;
+};
+
 // Inflates a gzip stream (one or more members) chunk by chunk. Damaged data, a stream that stops
-// before its end, and output beyond `maxOutputBytes` (a guard against gzip bombs) throw
-// FormatError.
+// before its end, and output beyond the limit throw FormatError.
 class GzipInflater {
  public:
   using Sink = std::function<void(QByteArrayView)>;
 
-  GzipInflater(qint64 maxOutputBytes, Sink sink);
+  GzipInflater(InflateLimit limit, Sink sink);
   ~GzipInflater();
   GzipInflater(const GzipInflater&) = delete;
   GzipInflater& operator=(const GzipInflater&) = delete;
@@ -25,7 +32,8 @@ class GzipInflater {
  private:
   struct Stream;
   std::unique_ptr<Stream> stream_;
-  qint64 maxOutputBytes_;
+  InflateLimit limit_;
+  qint64 inputBytes_ = 0;
   qint64 outputBytes_ = 0;
   bool memberEnded_ = false;
   Sink sink_;

@@ -82,9 +82,11 @@ std::optional<char32_t> referencedCharacter(QStringView name) {
   return std::nullopt;
 }
 
-// An unfinished reference at the end of `text` that the next chunk may complete.
+// An unfinished reference at the end of `text` that the next chunk may complete: fewer than
+// kMaxReferenceLength characters follow its "&", so its ";" may still come within the reach of
+// decodeXmlText.
 bool endsInOpenReference(QStringView text, qsizetype amp) {
-  return amp >= 0 && text.size() - amp < kMaxReferenceLength && text.indexOf(u';', amp) < 0;
+  return amp >= 0 && text.size() - amp <= kMaxReferenceLength && text.indexOf(u';', amp) < 0;
 }
 
 }  // namespace

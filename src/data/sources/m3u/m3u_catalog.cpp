@@ -1,344 +1,766 @@
 #include "data/sources/m3u/m3u_catalog.h"
 
+#include <QFile>
+#include <QFuture>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
+#include <QHashSeed>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "data/core/failure.h"
 #include "data/core/ids.h"
 #include "data/core/white_space.h"
+#include "data/sources/m3u/m3u_entry_fields.h"
+#include "data/sources/m3u/m3u_entry_patterns.h"
+#include "data/sources/m3u/m3u_scanner.h"
+#include "data/sources/m3u/stable_id_hash.h"
+#include "data/sources/m3u/text_interner.h"
 
 namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Character classes spelled out so that the patterns mean the same on every engine: white space
-// as `isPatternSpace` knows it, and any character but a line terminator.
-#define ZELVO_SPACE \
-  u"\\t-\\r "       \
-  u"\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}\\x{feff}"
-#define ZELVO_ANY u"[^\\n\\r\\x{2028}\\x{2029}]"
-
-// The path of an Xtream stream address: [kind/]user/password/id[.extension].
-const QRegularExpression& xtreamPath() {
-  thread_local const QRegularExpression pattern(
-      uR"(/(?:(live|movie|series)/)?[^/]+/[^/]+/(\d+)(?:\.(\w+))?\z)"_s);
-  return pattern;
-}
-
-// "Show S01E02 Pilot", "Show - s1.e10", ...: series name, season, episode, episode title.
-const QRegularExpression& episodePattern() {
-  thread_local const QRegularExpression pattern(
-      u"^(" ZELVO_ANY u"*?)[" ZELVO_SPACE u"._\\-:|]*\\b[sS](\\d{1,2})[" ZELVO_SPACE
-      u"._\\-]*[eE](\\d{1,4})\\b[" ZELVO_SPACE u"._\\-:|]*(" ZELVO_ANY u"*)\\z"_s);
-  return pattern;
-}
-
-// A year closing a title: "Film (1999)", "Film [2012]", "Film - 2020".
-const QRegularExpression& yearPattern() {
-  thread_local const QRegularExpression pattern(
-      u"[(\\[" ZELVO_SPACE u"\\-]((?:19|20)\\d\\d)[)\\]]?[" ZELVO_SPACE u"]*\\z"_s);
-  return pattern;
-}
-
-#undef ZELVO_SPACE
-#undef ZELVO_ANY
-
 constexpr std::array<std::u16string_view, 12> kVideoExtensions{u"mp4",  u"mkv",  u"avi", u"mov",
                                                                u"m4v",  u"webm", u"wmv", u"mpg",
                                                                u"mpeg", u"divx", u"flv", u"3gp"};
 
+// A playlist is read in stretches of about this size, each split into parts that are read on
+// worker threads at once and then merged in order.
+constexpr qsizetype kStretchBytes = qsizetype(2) << 20;
+constexpr qsizetype kMinPartBytes = qsizetype(256) << 10;
+
 enum class EntryKind { live, movie, episode };
 
-std::optional<QString> attribute(const M3uEntry& entry, const QString& key) {
-  const auto found = entry.attributes.constFind(key);
-  return found == entry.attributes.constEnd() ? std::nullopt : std::optional(*found);
+QString prefixed(char16_t prefix, QStringView text) {
+  QString joined;
+  joined.reserve(text.size() + 1);
+  joined.append(QChar(prefix)).append(text);
+  return joined;
 }
 
-std::optional<QString> firstAttribute(const M3uEntry& entry, const QString& key,
-                                      const QString& fallbackKey) {
-  auto value = attribute(entry, key);
-  return value ? value : attribute(entry, fallbackKey);
-}
-
-// How hash inputs write a text that may be absent.
-QString orNull(const std::optional<QString>& text) {
-  return text.value_or(u"null"_s);
-}
-
-// A stable id from the pieces of a hash input, joined by the caller.
-QString hashId(const QString& input) {
-  return stableId(input);
-}
-
-// An integer written in decimal or, after "0x", in hexadecimal, with an optional sign and
-// surrounding white space; none for anything else or a value beyond 64 bits.
-std::optional<qint64> parseInteger(QStringView text) {
-  text = trimmed(text);
-  const bool negative = text.startsWith(u'-');
-  if (negative || text.startsWith(u'+')) {
-    text = text.sliced(1);
-  }
-  int base = 10;
-  if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
-    base = 16;
-    text = text.sliced(2);
-  }
-  if (text.isEmpty()) {
-    return std::nullopt;
-  }
-  const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
-  quint64 magnitude = 0;
+bool isAsciiText(QStringView text) {
   for (const QChar c : text) {
-    const int digit = c.unicode() < 0x80 ? QChar::fromLatin1(char(c.unicode())).digitValue() : -1;
-    const int hex = base == 16 && digit < 0 ? QStringView(u"abcdef").indexOf(c.toLower()) : -1;
-    const int value = digit >= 0 ? digit : (hex >= 0 ? hex + 10 : -1);
-    if (value < 0 || magnitude > (limit - quint64(value)) / quint64(base)) {
-      return std::nullopt;
-    }
-    magnitude = magnitude * quint64(base) + quint64(value);
-  }
-  return negative ? qint64(0 - magnitude) : qint64(magnitude);
-}
-
-// The path of an address: after the scheme and authority, before the query and fragment.
-QStringView pathOf(QStringView url) {
-  qsizetype start = 0;
-  const qsizetype scheme = url.indexOf(u"://");
-  if (url.startsWith(u"//") || (!url.startsWith(u'/') && scheme >= 1)) {
-    const qsizetype authority = url.startsWith(u"//") ? 2 : scheme + 3;
-    start = authority;
-    while (start < url.size() && url[start] != u'/' && url[start] != u'?' && url[start] != u'#') {
-      ++start;
+    if (c.unicode() >= 0x80) {
+      return false;
     }
   }
-  qsizetype end = start;
-  while (end < url.size() && url[end] != u'?' && url[end] != u'#') {
-    ++end;
-  }
-  return url.sliced(start, end - start);
+  return true;
 }
 
-std::optional<QString> extensionOf(QStringView path, const QRegularExpressionMatch& xtream) {
-  if (xtream.hasMatch() && xtream.hasCaptured(3)) {
-    return xtream.captured(3).toLower();
+bool equalsIgnoringAsciiCase(QStringView ascii, QStringView lower) {
+  if (ascii.size() != lower.size()) {
+    return false;
   }
-  const qsizetype dot = path.lastIndexOf(u'.');
-  if (dot > path.lastIndexOf(u'/') && dot < path.size() - 1) {
-    return path.sliced(dot + 1).toString().toLower();
+  for (qsizetype at = 0; at < ascii.size(); ++at) {
+    const char16_t c = ascii[at].unicode();
+    if ((c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c) != lower[at].unicode()) {
+      return false;
+    }
   }
-  return std::nullopt;
+  return true;
 }
 
-bool isVideoExtension(const QString& extension) {
+bool isVideoExtension(QStringView extension) {
   for (const std::u16string_view known : kVideoExtensions) {
-    if (QStringView(known) == extension) {
+    if (extension == QStringView(known)) {
       return true;
     }
   }
   return false;
 }
 
-// What the address and attributes of one entry say about it.
-struct EntryFacts {
-  std::optional<QString> pathKind;  // "live", "movie" or "series" from an Xtream path
-  std::optional<QString> streamId;  // the Xtream stream id
-  std::optional<QString> extension;
-  std::optional<QString> type;  // tvg-type, lower case
-  QRegularExpressionMatch episode;
-  std::optional<QString> logo;
-
-  static EntryFacts of(const M3uEntry& entry) {
-    const QStringView path = pathOf(entry.url);
-    const QRegularExpressionMatch xtream = xtreamPath().match(path);
-    EntryFacts facts;
-    if (xtream.hasMatch()) {
-      if (xtream.hasCaptured(1)) {
-        facts.pathKind = xtream.captured(1);
-      }
-      facts.streamId = xtream.captured(2);
-    }
-    facts.extension = extensionOf(path, xtream);
-    if (const auto type = attribute(entry, u"tvg-type"_s)) {
-      facts.type = type->toLower();
-    }
-    facts.episode = episodePattern().match(entry.title);
-    facts.logo = firstAttribute(entry, u"tvg-logo"_s, u"logo"_s);
-    return facts;
+// A quick seeded hash for the table of used ids: ids are short, and the seed keeps crafted
+// playlists from piling ids into one run of slots.
+size_t idHash(QStringView id, std::uint64_t seed) {
+  std::uint64_t hash = seed;
+  for (const QChar c : id) {
+    hash = (hash ^ c.unicode()) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
   }
+  return size_t(hash ^ (hash >> 32));
+}
 
-  EntryKind kind() const {
-    const bool isEpisode = episode.hasMatch();
-    if (pathKind == u"series" || type == u"series") {
-      return EntryKind::episode;
-    }
-    if (pathKind == u"movie" || type == u"movie" || type == u"vod") {
-      return isEpisode ? EntryKind::episode : EntryKind::movie;
-    }
-    if (pathKind == u"live" || type == u"live" || !extension) {
-      return EntryKind::live;
-    }
-    if (isVideoExtension(*extension)) {
-      return isEpisode ? EntryKind::episode : EntryKind::movie;
-    }
-    return EntryKind::live;
+StableIdHash& addOrNull(StableIdHash& hash, const std::optional<QString>& text) {
+  return text ? hash.add(*text) : hash.add(u"null");
+}
+
+std::uint64_t categoryHash(ContentKind kind, const QString& group) {
+  StableIdHash hash;
+  hash.add(QStringView(EnumNames<ContentKind>::values[size_t(kind)])).add(u'|').add(group);
+  return hash.value();
+}
+
+// What one entry gives before the parts that depend on the entries before it are settled: its
+// unique id, the shared ids of its category and series, and its position.
+struct PendingEntry {
+  EntryKind kind;
+  size_t idHash;
+  std::optional<QString> group;
+  std::uint64_t categoryHash = 0;  // of its own category, or of its series' category
+  std::uint64_t seriesHash = 0;    // episodes only
+  QStringView seriesName;          // episodes only: a view into `title` or `group`
+  QString title;                   // episodes only: keeps the text that `seriesName` views
+};
+
+// The entries of one part of a playlist, in order, with their records.
+struct PlaylistPart {
+  QByteArrayView text;
+  std::optional<QString> group;  // the #EXTGRP group in force where the part starts
+  bool resumes = false;          // false for the part that starts the playlist
+  std::vector<PendingEntry> entries;
+  std::vector<CatalogChannel> channels;
+  std::vector<CatalogMovie> movies;
+  std::vector<CatalogEpisode> episodes;
+  QList<QString> epgUrls;
+  bool sawContent = false;
+  std::exception_ptr failure;
+
+  // Empties the part for another stretch; its lists keep their room.
+  void clear() {
+    text = {};
+    group.reset();
+    resumes = false;
+    entries.clear();
+    channels.clear();
+    movies.clear();
+    episodes.clear();
+    epgUrls.clear();
+    sawContent = false;
+    failure = nullptr;
   }
 };
 
-std::optional<int> yearIn(const QString& title) {
-  const QRegularExpressionMatch match = yearPattern().match(title);
-  return match.hasMatch() ? std::optional(match.capturedView(1).toInt()) : std::nullopt;
-}
-
-QString contentKindName(ContentKind kind) {
-  return QStringView(EnumNames<ContentKind>::values[size_t(kind)]).toString();
-}
-
-class CatalogBuilder {
+// Turns entries into records and pending entries, independently of every other entry.
+class EntryReader {
  public:
-  void add(const M3uEntry& entry, int position) {
-    const EntryFacts facts = EntryFacts::of(entry);
-    switch (facts.kind()) {
+  EntryReader(PlaylistPart& part, std::uint64_t idSeed) : part_(part), idSeed_(idSeed) {}
+
+  template <typename Entry>
+  void add(const Entry& entry) {
+    const QStringView path = m3uPathOf(entry.url());
+    const std::optional<XtreamPathMatch> xtream = matchXtreamPath(path);
+    const std::optional<QString> extension = extensionOf(path, xtream);
+    std::optional<EpisodeMatch> episode;
+    switch (kindOf(entry, xtream, extension, episode)) {
       case EntryKind::live:
-        addChannel(entry, facts, position);
+        addChannel(entry, xtream);
         return;
       case EntryKind::movie:
-        addMovie(entry, facts, position);
+        addMovie(entry, xtream, extension);
         return;
       case EntryKind::episode:
-        addEpisode(entry, facts);
+        addEpisode(entry, xtream, extension, episode);
         return;
     }
-  }
-
-  CatalogSnapshot finish(QList<QString> epgUrls) && {
-    return {std::move(categories_), std::move(channels_), std::move(movies_),
-            std::move(series_),     std::move(episodes_), std::move(epgUrls)};
   }
 
  private:
-  void addChannel(const M3uEntry& entry, const EntryFacts& facts, int position) {
-    const QString id = facts.streamId
-                           ? u"l"_s + *facts.streamId
-                           : hashId(u"live|"_s + entry.title + u'|' + orNull(entry.group) + u'|' +
-                                    orNull(attribute(entry, u"tvg-id"_s)));
+  // Fills `episode` whenever the rules look at the title.
+  template <typename Entry>
+  static EntryKind kindOf(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
+                          const std::optional<QString>& extension,
+                          std::optional<EpisodeMatch>& episode) {
+    const QStringView pathKind = xtream ? xtream->kind : QStringView();
+    const M3uTypeHint type = entry.type();
+    if (pathKind == u"series" || type == M3uTypeHint::series) {
+      episode = matchEpisode(entry.title());
+      return EntryKind::episode;
+    }
+    const auto episodeOrMovie = [&] {
+      episode = matchEpisode(entry.title());
+      return episode ? EntryKind::episode : EntryKind::movie;
+    };
+    if (pathKind == u"movie" || type == M3uTypeHint::movie || type == M3uTypeHint::vod) {
+      return episodeOrMovie();
+    }
+    if (pathKind == u"live" || type == M3uTypeHint::live || !extension) {
+      return EntryKind::live;
+    }
+    return isVideoExtension(*extension) ? episodeOrMovie() : EntryKind::live;
+  }
+
+  template <typename Entry>
+  void addChannel(const Entry& entry, const std::optional<XtreamPathMatch>& xtream) {
+    const std::optional<QString> tvgId = entry.tvgId();
+    QString id;
+    if (xtream) {
+      id = prefixed(u'l', xtream->streamId);
+    } else {
+      StableIdHash hash;
+      hash.add(u"live|").add(entry.title()).add(u'|');
+      addOrNull(hash, entry.group()).add(u'|');
+      addOrNull(hash, tvgId);
+      id = StableIdHash::idOf(hash.value());
+    }
     std::optional<QString> epgId;
-    if (const auto tvgId = attribute(entry, u"tvg-id"_s)) {
-      const QString lowered = trimmed(*tvgId).toLower();
+    if (tvgId) {
+      QString lowered = trimmed(*tvgId).toLower();
       if (!lowered.isEmpty()) {
-        epgId = lowered;
+        epgId = std::move(lowered);
       }
     }
-    const auto number =
-        parseInteger(firstAttribute(entry, u"tvg-chno"_s, u"channel-number"_s).value_or(QString()));
-    const auto catchup =
-        parseInteger(firstAttribute(entry, u"catchup-days"_s, u"timeshift"_s).value_or(QString()));
+    const auto catchup = entry.catchupDays();
     const bool catchupFits = catchup && *catchup >= std::numeric_limits<int>::min() &&
                              *catchup <= std::numeric_limits<int>::max();
-    channels_.append({unique(id), entry.title, number, facts.logo,
-                      categoryFor(ContentKind::live, entry.group), std::move(epgId), entry.url,
-                      entry.headers, catchupFits ? int(*catchup) : 0, position, std::nullopt});
+    pend(EntryKind::live, id, entry.group(), ContentKind::live);
+    part_.channels.push_back({.id = std::move(id),
+                              .name = entry.title(),
+                              .number = entry.number(),
+                              .logo = entry.logo(),
+                              .categoryId = std::nullopt,
+                              .epgId = std::move(epgId),
+                              .streamUrl = entry.url(),
+                              .headers = entry.headers(),
+                              .catchupDays = catchupFits ? int(*catchup) : 0,
+                              .sortIndex = 0,
+                              .addedAt = std::nullopt});
   }
 
-  void addMovie(const M3uEntry& entry, const EntryFacts& facts, int position) {
-    const QString id = facts.streamId
-                           ? u"m"_s + *facts.streamId
-                           : hashId(u"movie|"_s + entry.title + u'|' + orNull(entry.group));
-    movies_.append({unique(id), entry.title, facts.logo, std::nullopt, yearIn(entry.title),
-                    std::nullopt, categoryFor(ContentKind::movie, entry.group), facts.extension,
-                    entry.url, position});
-  }
-
-  void addEpisode(const M3uEntry& entry, const EntryFacts& facts) {
-    const QRegularExpressionMatch& match = facts.episode;
-    QString seriesName = trimmed(match.hasMatch() ? match.captured(1) : entry.title);
-    if (seriesName.isEmpty()) {
-      seriesName = entry.group.value_or(entry.title);
+  template <typename Entry>
+  void addMovie(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
+                const std::optional<QString>& extension) {
+    QString id;
+    if (xtream) {
+      id = prefixed(u'm', xtream->streamId);
+    } else {
+      StableIdHash hash;
+      hash.add(u"movie|").add(entry.title()).add(u'|');
+      addOrNull(hash, entry.group());
+      id = StableIdHash::idOf(hash.value());
     }
-    const QString seriesId = hashId(u"series|"_s + seriesName + u'|' + orNull(entry.group));
-    if (!seriesIds_.contains(seriesId)) {
-      seriesIds_.insert(seriesId);
-      CatalogSeries series{.id = seriesId, .name = seriesName, .cover = facts.logo};
-      series.categoryId = categoryFor(ContentKind::series, entry.group);
-      series.sortIndex = int(series_.size());
-      series_.append(std::move(series));
-    }
-    const int season = match.hasMatch() ? match.capturedView(2).toInt() : 1;
-    const int number = match.hasMatch() ? match.capturedView(3).toInt() : 0;
-    const QString id = facts.streamId
-                           ? u"e"_s + *facts.streamId
-                           : hashId(u"episode|"_s + seriesId + u'|' + QString::number(season) +
-                                    u'|' + QString::number(number) + u'|' + entry.title);
-    const QString episodeTitle = match.hasMatch() ? trimmed(match.captured(4)) : QString();
-    CatalogEpisode episode{.id = unique(id),
-                           .seriesId = seriesId,
-                           .season = season,
-                           .episode = number,
-                           .title = episodeTitle.isEmpty() ? entry.title : episodeTitle};
-    episode.containerExt = facts.extension;
-    episode.streamUrl = entry.url;
-    episode.still = facts.logo;
-    episodes_.append(std::move(episode));
+    pend(EntryKind::movie, id, entry.group(), ContentKind::movie);
+    part_.movies.push_back({.id = std::move(id),
+                            .name = entry.title(),
+                            .poster = entry.logo(),
+                            .rating = std::nullopt,
+                            .year = yearClosing(entry.title()),
+                            .addedAt = std::nullopt,
+                            .categoryId = std::nullopt,
+                            .containerExt = extension,
+                            .streamUrl = entry.url(),
+                            .sortIndex = 0});
   }
 
+  template <typename Entry>
+  void addEpisode(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
+                  const std::optional<QString>& extension,
+                  const std::optional<EpisodeMatch>& match) {
+    const QString& title = entry.title();
+    const std::optional<QString>& group = entry.group();
+    const QStringView name = trimmed(match ? match->seriesName : QStringView(title));
+    const QStringView seriesName = !name.isEmpty() ? name : group ? *group : title;
+    StableIdHash seriesHash;
+    seriesHash.add(u"series|").add(seriesName).add(u'|');
+    addOrNull(seriesHash, group);
+
+    const int season = match ? match->season : 1;
+    const int number = match ? match->episode : 0;
+    QString id;
+    if (xtream) {
+      id = prefixed(u'e', xtream->streamId);
+    } else {
+      StableIdHash hash;
+      hash.add(u"episode|").add(StableIdHash::Digits(seriesHash.value()).view()).add(u'|');
+      hash.addNumber(season).add(u'|').addNumber(number).add(u'|').add(title);
+      id = StableIdHash::idOf(hash.value());
+    }
+    PendingEntry& pending = pend(EntryKind::episode, id, group, ContentKind::series);
+    pending.seriesHash = seriesHash.value();
+    pending.seriesName = seriesName;
+    pending.title = title;
+    const QStringView episodeTitle = match ? trimmed(match->episodeTitle) : QStringView();
+    part_.episodes.push_back({.id = std::move(id),
+                              .seriesId = QString(),
+                              .season = season,
+                              .episode = number,
+                              .title = episodeTitle.isEmpty() ? title : episodeTitle.toString(),
+                              .containerExt = extension,
+                              .streamUrl = entry.url(),
+                              .durationSecs = std::nullopt,
+                              .plot = std::nullopt,
+                              .still = entry.logo(),
+                              .airDate = std::nullopt});
+  }
+
+  PendingEntry& pend(EntryKind kind, const QString& id, const std::optional<QString>& group,
+                     ContentKind categoryKind) {
+    PendingEntry& pending =
+        part_.entries.emplace_back(PendingEntry{.kind = kind, .idHash = idHash(id, idSeed_)});
+    if (group) {
+      pending.group = group;
+      pending.categoryHash = categoryHash(categoryKind, *group);
+    }
+    return pending;
+  }
+
+  // The extension in lower case; equal ones share one text.
+  std::optional<QString> extensionOf(QStringView path,
+                                     const std::optional<XtreamPathMatch>& xtream) {
+    QStringView extension;
+    if (xtream && !xtream->extension.isEmpty()) {
+      extension = xtream->extension;
+    } else {
+      const qsizetype dot = path.lastIndexOf(u'.');
+      if (dot <= path.lastIndexOf(u'/') || dot >= path.size() - 1) {
+        return std::nullopt;
+      }
+      extension = path.sliced(dot + 1);
+    }
+    if (!isAsciiText(extension)) {
+      return extension.toString().toLower();
+    }
+    for (const QString& known : extensions_) {
+      if (equalsIgnoringAsciiCase(extension, known)) {
+        return known;
+      }
+    }
+    QString lowered = extension.toString().toLower();
+    if (extensions_.size() < kKeptExtensions) {
+      extensions_.append(lowered);
+    }
+    return lowered;
+  }
+
+  static constexpr qsizetype kKeptExtensions = 32;
+
+  PlaylistPart& part_;
+  std::uint64_t idSeed_;
+  QList<QString> extensions_;
+};
+
+// The ids already given to channels, movies and episodes: an open-addressing table of
+// references to the records that hold them, so that no id is copied.
+class UsedIds {
+ public:
+  enum class List : quint32 { channels, movies, episodes };
+
+  UsedIds(const QList<CatalogChannel>& channels, const QList<CatalogMovie>& movies,
+          const QList<CatalogEpisode>& episodes)
+      : channels_(channels), movies_(movies), episodes_(episodes), slots_(kInitialSlots) {}
+
+  bool contains(const QString& id, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask; slots_[at].record != 0; at = (at + 1) & mask) {
+      if (slots_[at].hash == quint32(hash) && idOf(slots_[at].record) == id) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Remembers that the next record appended to `list` holds an id of this hash.
+  void add(size_t hash, List list) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+      grow();
+    }
+    place({quint32(hash), recordOf(list)});
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    quint32 hash;
+    quint32 record;  // 0 for an empty slot; else the list in the top two bits, index + 1 below
+  };
+
+  static constexpr size_t kInitialSlots = 1024;
+  static constexpr quint32 kIndexMask = (quint32(1) << 30) - 1;
+
+  quint32 recordOf(List list) const {
+    const qsizetype size = list == List::channels ? channels_.size()
+                           : list == List::movies ? movies_.size()
+                                                  : episodes_.size();
+    return (quint32(list) << 30) | quint32(size + 1);
+  }
+
+  const QString& idOf(quint32 record) const {
+    const qsizetype index = qsizetype(record & kIndexMask) - 1;
+    switch (List(record >> 30)) {
+      case List::channels:
+        return channels_[index].id;
+      case List::movies:
+        return movies_[index].id;
+      case List::episodes:
+        break;
+    }
+    return episodes_[index].id;
+  }
+
+  void place(Slot slot) {
+    const size_t mask = slots_.size() - 1;
+    size_t at = slot.hash & mask;
+    while (slots_[at].record != 0) {
+      at = (at + 1) & mask;
+    }
+    slots_[at] = slot;
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.record != 0) {
+        place(slot);
+      }
+    }
+  }
+
+  const QList<CatalogChannel>& channels_;
+  const QList<CatalogMovie>& movies_;
+  const QList<CatalogEpisode>& episodes_;
+  std::vector<Slot> slots_;
+  size_t used_ = 0;
+};
+
+// Settles what depends on the entries before each one, part after part in playlist order:
+// unique ids, categories and series in creation order, positions.
+class CatalogMerger {
+ public:
+  std::uint64_t idSeed() const { return idSeed_; }
+
+  void merge(PlaylistPart& part) {
+    auto channel = part.channels.begin();
+    auto movie = part.movies.begin();
+    auto episode = part.episodes.begin();
+    for (PendingEntry& pending : part.entries) {
+      const int position = ++position_;
+      switch (pending.kind) {
+        case EntryKind::live:
+          channel->id = unique(std::move(channel->id), pending.idHash, UsedIds::List::channels);
+          channel->categoryId = categoryFor(ContentKind::live, pending);
+          channel->sortIndex = position;
+          channels_.append(std::move(*channel++));
+          break;
+        case EntryKind::movie:
+          movie->id = unique(std::move(movie->id), pending.idHash, UsedIds::List::movies);
+          movie->categoryId = categoryFor(ContentKind::movie, pending);
+          movie->sortIndex = position;
+          movies_.append(std::move(*movie++));
+          break;
+        case EntryKind::episode:
+          episode->seriesId = seriesFor(pending, episode->still);
+          episode->id = unique(std::move(episode->id), pending.idHash, UsedIds::List::episodes);
+          episodes_.append(std::move(*episode++));
+          break;
+      }
+    }
+    epgUrls_.append(std::move(part.epgUrls));
+  }
+
+  // Makes room at once for the records of a playlist `share` times the size of what has been
+  // merged so far, so that the lists are not moved again and again as they grow.
+  void expectMore(double share) {
+    const auto room = [share](qsizetype size) { return qsizetype(double(size) * share * 1.1); };
+    channels_.reserve(room(channels_.size()));
+    movies_.reserve(room(movies_.size()));
+    episodes_.reserve(room(episodes_.size()));
+  }
+
+  CatalogSnapshot finish() && {
+    return {std::move(categories_), std::move(channels_), std::move(movies_),
+            std::move(series_),     std::move(episodes_), std::move(epgUrls_)};
+  }
+
+ private:
   // Channels, movies and episodes share one set of ids; a repeated id gets "~2", "~3", ...
-  QString unique(const QString& id) {
-    if (!usedIds_.contains(id)) {
-      usedIds_.insert(id);
+  QString unique(QString id, size_t hash, UsedIds::List list) {
+    if (!usedIds_.contains(id, hash)) {
+      usedIds_.add(hash, list);
       return id;
     }
     // Every suffix below the remembered one is taken already, so hostile playlists repeating
     // one entry many times stay linear.
     int suffix = nextSuffix_.value(id, 2);
     QString candidate = id + u'~' + QString::number(suffix);
-    while (usedIds_.contains(candidate)) {
+    size_t candidateHash = idHash(candidate, idSeed_);
+    while (usedIds_.contains(candidate, candidateHash)) {
       candidate = id + u'~' + QString::number(++suffix);
+      candidateHash = idHash(candidate, idSeed_);
     }
     nextSuffix_.insert(id, suffix + 1);
-    usedIds_.insert(candidate);
+    usedIds_.add(candidateHash, list);
     return candidate;
   }
 
-  std::optional<QString> categoryFor(ContentKind kind, const std::optional<QString>& group) {
-    if (!group) {
+  std::optional<QString> categoryFor(ContentKind kind, const PendingEntry& pending) {
+    if (!pending.group) {
       return std::nullopt;
     }
-    QString id = hashId(contentKindName(kind) + u'|' + *group);
-    if (!categoryIds_.contains(id)) {
-      categoryIds_.insert(id);
-      categories_.append({id, kind, *group, int(categories_.size()), looksAdult(*group)});
+    const auto known = categoryIds_.constFind(pending.categoryHash);
+    if (known != categoryIds_.constEnd()) {
+      return *known;
     }
+    QString id = StableIdHash::idOf(pending.categoryHash);
+    categoryIds_.insert(pending.categoryHash, id);
+    const QString& group = *pending.group;
+    categories_.append({id, kind, group, int(categories_.size()), looksAdult(group)});
     return id;
   }
 
+  // The series of an episode, created by its first episode; later episodes never change it.
+  QString seriesFor(const PendingEntry& pending, const std::optional<QString>& cover) {
+    const auto known = seriesIds_.constFind(pending.seriesHash);
+    if (known != seriesIds_.constEnd()) {
+      return *known;
+    }
+    QString id = StableIdHash::idOf(pending.seriesHash);
+    seriesIds_.insert(pending.seriesHash, id);
+    CatalogSeries series{.id = id, .name = seriesNameOf(pending), .cover = cover};
+    series.categoryId = categoryFor(ContentKind::series, pending);
+    series.sortIndex = int(series_.size());
+    series_.append(std::move(series));
+    return id;
+  }
+
+  // The series name as a text of its own, sharing the title or group when it is one of them.
+  static QString seriesNameOf(const PendingEntry& pending) {
+    if (pending.seriesName == pending.title) {
+      return pending.title;
+    }
+    if (pending.group && pending.seriesName == *pending.group) {
+      return *pending.group;
+    }
+    return pending.seriesName.toString();
+  }
+
   QList<CatalogCategory> categories_;
-  QSet<QString> categoryIds_;
+  QHash<std::uint64_t, QString> categoryIds_;
   QList<CatalogChannel> channels_;
   QList<CatalogMovie> movies_;
   QList<CatalogSeries> series_;
-  QSet<QString> seriesIds_;
+  QHash<std::uint64_t, QString> seriesIds_;
   QList<CatalogEpisode> episodes_;
-  QSet<QString> usedIds_;
+  QList<QString> epgUrls_;
+  std::uint64_t idSeed_ = QHashSeed::globalSeed() | 1;
+  UsedIds usedIds_{channels_, movies_, episodes_};
   QHash<QString, int> nextSuffix_;
+  int position_ = 0;
 };
+
+// Reads the entries of one part as the scanner finds them.
+class PartReader final : public M3uEntrySink {
+ public:
+  PartReader(PlaylistPart& part, std::uint64_t idSeed) : reader_(part, idSeed) {}
+
+  void entry(const M3uRawEntry& raw) override { reader_.add(RawEntryFields(raw, groups_)); }
+
+  static void read(PlaylistPart& part, std::uint64_t idSeed) {
+    try {
+      PartReader sink(part, idSeed);
+      M3uScanner scanner(sink);
+      if (part.resumes) {
+        scanner.resumeWith(part.group);
+      }
+      scanner.readText(part.text);
+      part.sawContent = scanner.sawContent();
+      part.epgUrls = scanner.takeEpgUrls();
+    } catch (...) {
+      part.failure = std::current_exception();
+    }
+  }
+
+ private:
+  EntryReader reader_;
+  TextInterner groups_;
+};
+
+// Reads a playlist stretch by stretch. Every stretch but the last ends where a scanner can
+// resume, so the parts of a stretch are read at once on worker threads; while they are read,
+// the parts of the stretch before are merged in order on the calling thread.
+class CatalogReader {
+ public:
+  // `totalBytes`: the size of the whole playlist, for making room for its records early.
+  explicit CatalogReader(qsizetype totalBytes) : totalBytes_(totalBytes) {}
+
+  CatalogReader(const CatalogReader&) = delete;
+  CatalogReader& operator=(const CatalogReader&) = delete;
+
+  // Never leaves workers reading bytes that may be gone.
+  ~CatalogReader() {
+    if (inFlight_) {
+      inFlight_->work.waitForFinished();
+    }
+  }
+
+  // Starts reading a stretch. Its bytes must stay as they are until the next call of `read` or
+  // `finish` returns; the stretch before is merged before this call returns.
+  void read(QByteArrayView stretch) {
+    std::unique_ptr<Stretch> next = spare_ ? std::move(spare_) : std::make_unique<Stretch>();
+    split(stretch, *next);
+    const std::uint64_t idSeed = merger_.idSeed();
+    next->work =
+        QtConcurrent::map(&pool_, next->parts.begin(), next->parts.begin() + next->used,
+                          [idSeed](PlaylistPart& part) { PartReader::read(part, idSeed); });
+    std::swap(next, inFlight_);
+    if (next) {
+      merge(*next);
+      spare_ = std::move(next);
+    }
+  }
+
+  CatalogSnapshot finish() && {
+    if (inFlight_) {
+      merge(*inFlight_);
+      inFlight_.reset();
+    }
+    M3uScanner::checkTotals(sawContent_, entries_);
+    return std::move(merger_).finish();
+  }
+
+ private:
+  struct Stretch {
+    qsizetype bytes = 0;
+    std::vector<PlaylistPart> parts;  // kept from stretch to stretch with their room
+    std::ptrdiff_t used = 0;
+    QFuture<void> work;
+  };
+
+  void merge(Stretch& stretch) {
+    stretch.work.waitForFinished();
+    for (auto part = stretch.parts.begin(); part != stretch.parts.begin() + stretch.used; ++part) {
+      if (part->failure) {
+        std::rethrow_exception(part->failure);
+      }
+      sawContent_ = sawContent_ || part->sawContent;
+      entries_ += qsizetype(part->entries.size());
+      merger_.merge(*part);
+      part->clear();
+    }
+    if (!merged_ && stretch.bytes > 0 && stretch.bytes < totalBytes_) {
+      merger_.expectMore(double(totalBytes_) / double(stretch.bytes));
+    }
+    merged_ = true;
+  }
+
+  // Splits a stretch at resume points into parts of at least kMinPartBytes, at most one per
+  // thread, and works out the #EXTGRP group in force where each starts.
+  void split(QByteArrayView stretch, Stretch& into) {
+    const qsizetype count = qBound(qsizetype(1), stretch.size() / kMinPartBytes,
+                                   qsizetype(QThread::idealThreadCount()));
+    into.bytes = stretch.size();
+    into.used = 0;
+    if (into.parts.size() < size_t(count)) {
+      into.parts.resize(size_t(count));
+    }
+    qsizetype start = 0;
+    for (qsizetype index = 1; index <= count && start < stretch.size(); ++index) {
+      qsizetype end = stretch.size();
+      if (index < count) {
+        const qsizetype cut =
+            M3uScanner::nextResumePoint(stretch, qMax(start + 1, stretch.size() * index / count));
+        end = cut < 0 ? stretch.size() : cut;
+      }
+      PlaylistPart& part = into.parts[size_t(into.used++)];
+      part.text = stretch.sliced(start, end - start);
+      part.resumes = started_ || start > 0;
+      part.group = group_;
+      group_ = M3uScanner::groupAfter(part.text, group_);
+      start = end;
+    }
+    started_ = started_ || into.used > 0;
+  }
+
+  qsizetype totalBytes_;
+  // A pool of its own: a parse runs on a worker of the global pool itself, and waiting there for
+  // work queued behind busy workers could wait for ever.
+  QThreadPool pool_;
+  CatalogMerger merger_;
+  std::unique_ptr<Stretch> inFlight_;
+  std::unique_ptr<Stretch> spare_;
+  std::optional<QString> group_;
+  bool started_ = false;
+  bool merged_ = false;
+  bool sawContent_ = false;
+  qsizetype entries_ = 0;
+};
+
+// Where a stretch that starts at `from` ends: at the first resume point after about
+// kStretchBytes, or -1 when the text holds none.
+qsizetype stretchEnd(QByteArrayView text, qsizetype from) {
+  if (text.size() - from <= kStretchBytes) {
+    return -1;
+  }
+  return M3uScanner::nextResumePoint(text, from + kStretchBytes - kStretchBytes / 8);
+}
+
+[[noreturn]] void failUnavailable(const QFile& file) {
+  throw ZelvoFailure(InvalidPlaylistFailure{u"Playlist file unavailable: "_s + file.errorString()});
+}
 
 }  // namespace
 
 CatalogSnapshot buildM3uCatalog(const M3uPlaylist& playlist) {
-  CatalogBuilder builder;
-  int position = 0;
+  PlaylistPart part;
+  CatalogMerger merger;
+  EntryReader reader(part, merger.idSeed());
   for (const M3uEntry& entry : playlist.entries) {
-    builder.add(entry, ++position);
+    reader.add(PlaylistEntryFields(entry));
   }
-  return std::move(builder).finish(playlist.epgUrls);
+  part.epgUrls = playlist.epgUrls;
+  merger.merge(part);
+  return std::move(merger).finish();
 }
 
 CatalogSnapshot parseM3uCatalog(const QByteArray& bytes) {
-  return buildM3uCatalog(M3uParser::parse(bytes));
+  CatalogReader reader(bytes.size());
+  qsizetype start = 0;
+  for (qsizetype end = stretchEnd(bytes, start); end >= 0; end = stretchEnd(bytes, start)) {
+    reader.read(QByteArrayView(bytes).sliced(start, end - start));
+    start = end;
+  }
+  reader.read(QByteArrayView(bytes).sliced(start));
+  return std::move(reader).finish();
+}
+
+CatalogSnapshot parseM3uCatalogFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    failUnavailable(file);
+  }
+  // Two buffers: workers read one stretch while the next is read from the file into the other.
+  // They are made before the reader, whose end waits for the workers, so they outlive them.
+  std::array<QByteArray, 2> buffers{
+      QByteArray(kStretchBytes + kStretchBytes / 4, Qt::Uninitialized), QByteArray()};
+  CatalogReader reader(qsizetype(file.size()));
+  qsizetype filled = 0;
+  while (true) {
+    QByteArray& buffer = buffers[0];
+    if (filled == buffer.size()) {
+      buffer.resize(buffer.size() * 2);  // no resume point yet: a stretch of unusual lines
+    }
+    const qint64 read = file.read(buffer.data() + filled, buffer.size() - filled);
+    if (read < 0) {
+      failUnavailable(file);
+    }
+    if (read == 0) {
+      break;
+    }
+    filled += qsizetype(read);
+    const QByteArrayView data(buffer.constData(), filled);
+    const qsizetype end = stretchEnd(data, 0);
+    if (end >= 0) {
+      reader.read(data.first(end));
+      // The stretch before is merged now, so its buffer takes what follows this stretch.
+      QByteArray& next = buffers[1];
+      next.resize(buffer.size());
+      std::memcpy(next.data(), data.constData() + end, size_t(filled - end));
+      filled -= end;
+      std::swap(buffers[0], buffers[1]);
+    }
+  }
+  reader.read(QByteArrayView(buffers[0].constData(), filled));
+  return std::move(reader).finish();
 }
 
 }  // namespace zelvo

@@ -10,45 +10,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-bool endsKey(char c) {
-  return c == '=' || c == ' ' || c == ',';
-}
-
-bool endsBareValue(char c) {
-  return c == ' ' || c == ',';
-}
-
-qsizetype skipSpaces(QByteArrayView line, qsizetype at) {
-  while (at < line.size() && line[at] == ' ') {
-    ++at;
-  }
-  return at;
-}
-
-qsizetype findFrom(QByteArrayView line, qsizetype at, bool (*stops)(char)) {
-  while (at < line.size() && !stops(line[at])) {
-    ++at;
-  }
-  return at;
-}
-
-struct AttributeValue {
-  QByteArrayView bytes;
-  qsizetype next;  // where scanning resumes
-};
-
-AttributeValue readValue(QByteArrayView line, qsizetype start) {
-  if (start < line.size() && (line[start] == '"' || line[start] == '\'')) {
-    const qsizetype close = line.indexOf(line[start], start + 1);
-    if (close < 0) {
-      return {line.sliced(start + 1), line.size()};
-    }
-    return {line.sliced(start + 1, close - start - 1), close + 1};
-  }
-  const qsizetype end = findFrom(line, start, endsBareValue);
-  return {line.sliced(start, end - start), end};
-}
-
 int hexValue(char c) {
   if (c >= '0' && c <= '9') {
     return c - '0';
@@ -89,33 +50,11 @@ QString percentDecoded(QByteArrayView value) {
 
 ParsedAttributes parseAttributes(QByteArrayView line, qsizetype from) {
   M3uAttributes attributes;
-  qsizetype at = from;
-  while (true) {
-    at = skipSpaces(line, at);
-    if (at >= line.size()) {
-      return {std::move(attributes), line.size()};
-    }
-    if (line[at] == ',') {
-      return {std::move(attributes), at + 1};
-    }
-    const qsizetype keyEnd = findFrom(line, at, endsKey);
-    if (keyEnd == line.size()) {
-      return {std::move(attributes), line.size()};
-    }
-    if (line[keyEnd] == ',') {
-      return {std::move(attributes), keyEnd + 1};
-    }
-    if (line[keyEnd] == ' ') {
-      at = keyEnd;
-      continue;
-    }
-    const AttributeValue value = readValue(line, keyEnd + 1);
-    if (keyEnd > at) {
-      attributes.insert(decodeUtf8(line.sliced(at, keyEnd - at)).toLower(),
-                        decodeUtf8(trimmedUtf8(value.bytes)));
-    }
-    at = value.next;
-  }
+  const qsizetype titleStart =
+      forEachAttribute(line, from, [&](QByteArrayView key, QByteArrayView value) {
+        attributes.insert(decodeUtf8(key).toLower(), decodeUtf8(value));
+      });
+  return {std::move(attributes), titleStart};
 }
 
 HeaderMap suffixHeaders(QByteArrayView suffix) {

@@ -35,4 +35,10 @@ class M3uParser {
   static M3uPlaylist parse(QByteArrayView utf8);
 };
 
+// Where the attributes of an #EXTINF line begin: after the duration that follows its ":".
+qsizetype m3uAttributesStart(QByteArrayView infoLine);
+
+// The last non-empty segment of an address's path, decoded; none when it does not parse.
+std::optional<QString> m3uNameFromUrl(const QString& url);
+
 }  // namespace zelvo

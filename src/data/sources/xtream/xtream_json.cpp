@@ -1,9 +1,11 @@
 #include "data/sources/xtream/xtream_json.h"
 
+#include <simdjson.h>
+
+#include <QByteArrayView>
 #include <QString>
 
 #include "data/core/failure.h"
-#include "data/core/json_readers.h"
 #include "data/core/transport_error.h"
 #include "data/core/white_space.h"
 
@@ -11,24 +13,112 @@ namespace zelvo {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+bool isContinuation(char byte) {
+  return (uchar(byte) & 0xC0) == 0x80;
+}
+
+// The length of the white-space character (as trimming knows it) that `text` starts with when it
+// is encoded as valid UTF-8, else 0. Every such white space lies in the basic plane.
+qsizetype spaceLength(QByteArrayView text) {
+  if (text.isEmpty()) {
+    return 0;
+  }
+  const auto lead = uchar(text[0]);
+  if (lead < 0x80) {
+    return isTrimmedSpace(lead) ? 1 : 0;
+  }
+  if (lead >= 0xC2 && lead < 0xE0 && text.size() >= 2 && isContinuation(text[1])) {
+    return isTrimmedSpace(char16_t((lead & 0x1F) << 6 | (uchar(text[1]) & 0x3F))) ? 2 : 0;
+  }
+  if (lead >= 0xE0 && lead < 0xF0 && text.size() >= 3 && isContinuation(text[1]) &&
+      isContinuation(text[2])) {
+    const auto character =
+        char16_t((lead & 0x0F) << 12 | (uchar(text[1]) & 0x3F) << 6 | (uchar(text[2]) & 0x3F));
+    // Below U+0800 the sequence is an overlong form, which is not valid.
+    return character >= 0x800 && isTrimmedSpace(character) ? 3 : 0;
+  }
+  return 0;
+}
+
+// The bytes without the white space at either end that trimming the decoded text would remove.
+// Only validly encoded white space is removed, so the bytes are valid UTF-8 exactly when the
+// rest is.
+QByteArrayView trimmedUtf8(QByteArrayView text) {
+  while (const qsizetype length = spaceLength(text)) {
+    text = text.sliced(length);
+  }
+  for (qsizetype length = 1; length <= 3 && length <= text.size();) {
+    if (spaceLength(text.last(length)) == length) {
+      text.chop(length);
+      length = 1;
+    } else {
+      ++length;
+    }
+  }
+  return text;
+}
+
+// The JSON text of an answer, read where it lies. Bytes that are not valid UTF-8 are first
+// decoded with replacement characters, like any answer text, and encoded again; that is only
+// found out when the decoder rejects them, which it does before it reads any value.
+class AnswerText {
+ public:
+  explicit AnswerText(const QByteArray& bytes) : bytes_(bytes), text_(trimmedUtf8(bytes)) {
+    const qsizetype readable = bytes.capacity() - (text_.data() - bytes.constData());
+    readAhead_ =
+        readable - text_.size() >= kJsonReadAheadSize ? JsonReadAhead::Padded : JsonReadAhead::None;
+  }
+
+  bool isEmpty() const { return text_.isEmpty(); }
+
+  // Runs `decode` over the text, with the failures of an answer that is not JSON.
+  template <typename Decode>
+  auto decode(Decode decode) const {
+    if (!text_.startsWith('{') && !text_.startsWith('[')) {
+      throw ZelvoFailure(NotIptvServerFailure{u"Response is not JSON"_s});
+    }
+    try {
+      try {
+        return decode(text_, readAhead_);
+      } catch (const FormatError&) {
+        if (simdjson::validate_utf8(bytes_.constData(), std::size_t(bytes_.size()))) {
+          throw;
+        }
+      }
+      const QByteArray reencoded = trimmed(QString::fromUtf8(bytes_)).toUtf8();
+      return decode(reencoded, JsonReadAhead::None);
+    } catch (const FormatError& error) {
+      throw ZelvoFailure(NotIptvServerFailure{error.text()});
+    }
+  }
+
+ private:
+  const QByteArray& bytes_;
+  QByteArrayView text_;
+  JsonReadAhead readAhead_ = JsonReadAhead::None;
+};
+
+}  // namespace
+
 std::optional<JsonValue> decodeXtreamJson(const QByteArray& bytes) {
-  const QString text = trimmed(QString::fromUtf8(bytes));
+  const AnswerText text(bytes);
   if (text.isEmpty()) {
     return std::nullopt;
   }
-  if (!text.startsWith(u'{') && !text.startsWith(u'[')) {
-    throw ZelvoFailure(NotIptvServerFailure{u"Response is not JSON"_s});
-  }
-  try {
-    return JsonValue::parse(text.toUtf8());
-  } catch (const FormatError& error) {
-    throw ZelvoFailure(NotIptvServerFailure{error.text()});
-  }
+  return text.decode([](QByteArrayView json, JsonReadAhead) { return JsonValue::parse(json); });
 }
 
-JsonArray decodeXtreamList(const QByteArray& bytes) {
-  const std::optional<JsonValue> value = decodeXtreamJson(bytes);
-  return value ? jList(*value) : JsonArray();
+void forEachXtreamListItem(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                           const std::function<void(const JsonPickedMembers&)>& receive) {
+  const AnswerText text(bytes);
+  if (text.isEmpty()) {
+    return;
+  }
+  text.decode([&](QByteArrayView json, JsonReadAhead readAhead) {
+    forEachJsonListItem(json, readAhead, keys, receive);
+  });
 }
 
 }  // namespace zelvo

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLatin1StringView>
+#include <functional>
 #include <optional>
+#include <span>
 
 #include "data/core/json_value.h"
 
@@ -12,8 +15,10 @@ namespace zelvo {
 // NotIptvServerFailure for a body that is not JSON or is broken JSON.
 std::optional<JsonValue> decodeXtreamJson(const QByteArray& bytes);
 
-// The elements of a list answer: a list as it is, the values of an object in member order, and
-// an empty list for an empty body. Fails as decodeXtreamJson does.
-JsonArray decodeXtreamList(const QByteArray& bytes);
+// Reads a list answer item by item without decoding it whole: calls `receive` with the members
+// named in `keys` of each item in order. The items are a list's elements or an object's values in
+// member order; an empty body has none. Fails as decodeXtreamJson does.
+void forEachXtreamListItem(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                           const std::function<void(const JsonPickedMembers&)>& receive);
 
 }  // namespace zelvo

@@ -2,10 +2,14 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStringList>
+#include <QStringView>
+#include <QtNumeric>
 #include <algorithm>
+#include <array>
+#include <concepts>
 #include <optional>
+#include <span>
 
 #include "data/core/ids.h"
 #include "data/core/json_readers.h"
@@ -18,9 +22,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// An object read by key: a whole JsonObject, or the members that a list reader picked.
+template <typename Object>
+concept Members = requires(const Object& object, QStringView key) {
+  { object[key] } -> std::same_as<const JsonValue&>;
+};
+
 // A rating on the scale 0 to 10: "rating" (taken as a percentage above 10), else twice
 // "rating_5based"; zero and negative values count as absent.
-std::optional<double> rating10(const JsonObject& object) {
+template <Members Object>
+std::optional<double> rating10(const Object& object) {
   if (const std::optional<double> rating = jDouble(object[u"rating"]); rating && *rating > 0) {
     return *rating > 10 ? *rating / 10 : *rating;
   }
@@ -31,7 +42,7 @@ std::optional<double> rating10(const JsonObject& object) {
   return std::nullopt;
 }
 
-// Seconds of a duration written as "h:m:s", "m:s" or "s".
+// Seconds of a duration written as "h:m:s", "m:s" or "s"; none when they do not fit 64 bits.
 std::optional<qint64> hms(const std::optional<QString>& text) {
   if (!text) {
     return std::nullopt;
@@ -39,22 +50,35 @@ std::optional<qint64> hms(const std::optional<QString>& text) {
   qint64 total = 0;
   for (const QString& part : text->split(u':')) {
     const std::optional<qint64> value = jInt(JsonValue(part));
-    if (!value) {
+    if (!value || qMulOverflow(total, qint64{60}, &total) || qAddOverflow(total, *value, &total)) {
       return std::nullopt;
     }
-    total = total * 60 + *value;
   }
   return total;
 }
 
-// A year in round or square brackets at the very end of a title, as in "Heat (1995)".
-std::optional<int> yearInTitle(const QString& name) {
-  static const QRegularExpression pattern(uR"([\(\[]((?:19|20)\d\d)[\)\]]\s*$)"_s);
-  const QRegularExpressionMatch match = pattern.match(name);
-  if (!match.hasMatch()) {
+// A year in round or square brackets at the very end of a title, as in "Heat (1995)"; only ASCII
+// white space may follow it. This is the pattern [\(\[]((?:19|20)\d\d)[\)\]]\s*$ without the cost
+// of a regular expression for every movie of a list.
+std::optional<int> yearInTitle(QStringView name) {
+  const auto isSpace = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  qsizetype end = name.size();
+  while (end > 0 && isSpace(name[end - 1])) {
+    --end;
+  }
+  if (end < 6) {
     return std::nullopt;
   }
-  return match.captured(1).toInt();
+  const QStringView bracketed = name.sliced(end - 6, 6);
+  const QStringView year = bracketed.sliced(1, 4);
+  const bool opens = bracketed[0] == u'(' || bracketed[0] == u'[';
+  const bool closes = bracketed[5] == u')' || bracketed[5] == u']';
+  const bool century = year.startsWith(u"19") || year.startsWith(u"20");
+  if (!opens || !closes || !century || !isDigit(year[2]) || !isDigit(year[3])) {
+    return std::nullopt;
+  }
+  return year.toInt();
 }
 
 std::optional<qint64> durationOf(const JsonObject& info) {
@@ -88,20 +112,35 @@ Optional orElse(Optional first, Optional second) {
   return first ? first : second;
 }
 
-// Reads every element of a list answer as an object, keeping the records that `read` makes and
-// numbering them in order.
+// The items of a list answer take a few hundred bytes each. Room for one record per this many
+// bytes spares growing the list for most answers; where items are larger, the room left over is
+// address space only, as its pages are never touched.
+constexpr qsizetype kAnswerBytesPerRecord = 256;
+
+// Reads every element of a list answer as an object of the members in `keys`, keeping the records
+// that `read` makes and numbering them in order.
 template <typename Record, typename Read>
-QList<Record> readList(const QByteArray& bytes, Read read) {
+QList<Record> readList(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                       Read read) {
   QList<Record> records;
-  for (const JsonValue& element : decodeXtreamList(bytes)) {
-    if (std::optional<Record> record = read(jMap(element), int(records.size()))) {
+  records.reserve(bytes.size() / kAnswerBytesPerRecord);
+  forEachXtreamListItem(bytes, keys, [&records, &read](const JsonPickedMembers& element) {
+    if (std::optional<Record> record = read(element, int(records.size()))) {
       records.append(std::move(*record));
     }
-  }
+  });
   return records;
 }
 
-CatalogSeries seriesFrom(const JsonObject& object, const QString& id, int sortIndex) {
+// The members that seriesFrom() reads.
+constexpr std::array kSeriesKeys{
+    "name"_L1,   "cover"_L1,         "backdrop_path"_L1, "plot"_L1,
+    "rating"_L1, "rating_5based"_L1, "releaseDate"_L1,   "release_date"_L1,
+    "year"_L1,   "genre"_L1,         "last_modified"_L1, "category_id"_L1,
+};
+
+template <Members Object>
+CatalogSeries seriesFrom(const Object& object, const QString& id, int sortIndex) {
   return CatalogSeries{
       .id = id,
       .name = jStr(object[u"name"]).value_or(id),
@@ -199,10 +238,11 @@ JsonObject rootObject(const QByteArray& bytes) {
 }  // namespace
 
 QList<CatalogCategory> parseXtreamCategories(const CategoryAnswer& answer) {
+  static constexpr std::array keys{"category_id"_L1, "category_name"_L1};
   const ContentKind kind = answer.second;
   return readList<CatalogCategory>(
-      answer.first,
-      [kind](const JsonObject& element, int sortIndex) -> std::optional<CatalogCategory> {
+      answer.first, keys,
+      [kind](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogCategory> {
         std::optional<QString> id = jStr(element[u"category_id"]);
         std::optional<QString> name = jStr(element[u"category_name"]);
         if (!id || !name) {
@@ -214,8 +254,14 @@ QList<CatalogCategory> parseXtreamCategories(const CategoryAnswer& answer) {
 }
 
 QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
+  static constexpr std::array keys{
+      "stream_id"_L1,   "name"_L1,           "num"_L1,        "stream_icon"_L1,
+      "category_id"_L1, "epg_channel_id"_L1, "tv_archive"_L1, "tv_archive_duration"_L1,
+      "added"_L1,
+  };
   return readList<CatalogChannel>(
-      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogChannel> {
+      bytes, keys,
+      [](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogChannel> {
         std::optional<QString> id = jStr(element[u"stream_id"]);
         if (!id) {
           return std::nullopt;
@@ -239,8 +285,16 @@ QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
 }
 
 QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
+  static constexpr std::array keys{
+      "stream_id"_L1,     "name"_L1,
+      "stream_icon"_L1,   "rating"_L1,
+      "rating_5based"_L1, "year"_L1,
+      "releaseDate"_L1,   "added"_L1,
+      "category_id"_L1,   "container_extension"_L1,
+  };
   return readList<CatalogMovie>(
-      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogMovie> {
+      bytes, keys,
+      [](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogMovie> {
         std::optional<QString> id = jStr(element[u"stream_id"]);
         if (!id) {
           return std::nullopt;
@@ -264,8 +318,14 @@ QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
 }
 
 QList<CatalogSeries> parseXtreamSeriesList(const QByteArray& bytes) {
+  static constexpr auto keys = [] {
+    std::array<QLatin1StringView, kSeriesKeys.size() + 1> all{"series_id"_L1};
+    std::copy(kSeriesKeys.begin(), kSeriesKeys.end(), all.begin() + 1);
+    return all;
+  }();
   return readList<CatalogSeries>(
-      bytes, [](const JsonObject& element, int sortIndex) -> std::optional<CatalogSeries> {
+      bytes, keys,
+      [](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogSeries> {
         const std::optional<QString> id = jStr(element[u"series_id"]);
         if (!id) {
           return std::nullopt;

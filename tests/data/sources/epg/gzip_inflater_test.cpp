@@ -13,10 +13,13 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+constexpr InflateLimit kGenerous{.freeBytes = 1 << 30, .maxRatio = 2000};
+
 // Inflates `compressed` fed in pieces of `piece` bytes.
-QByteArray inflated(const QByteArray& compressed, qint64 maxOutput = 1 << 30, qsizetype piece = 7) {
+QByteArray inflated(const QByteArray& compressed, InflateLimit limit = kGenerous,
+                    qsizetype piece = 7) {
   QByteArray out;
-  GzipInflater inflater(maxOutput, [&out](QByteArrayView bytes) { out.append(bytes); });
+  GzipInflater inflater(limit, [&out](QByteArrayView bytes) { out.append(bytes); });
   for (qsizetype at = 0; at < compressed.size(); at += piece) {
     inflater.feed(QByteArrayView(compressed).sliced(at, std::min(piece, compressed.size() - at)));
   }
@@ -24,9 +27,10 @@ QByteArray inflated(const QByteArray& compressed, qint64 maxOutput = 1 << 30, qs
   return out;
 }
 
-QString formatErrorOf(const QByteArray& compressed, qint64 maxOutput = 1 << 30) {
+QString formatErrorOf(const QByteArray& compressed, InflateLimit limit = kGenerous,
+                      qsizetype piece = 7) {
   try {
-    inflated(compressed, maxOutput);
+    inflated(compressed, limit, piece);
   } catch (const FormatError& error) {
     return error.text();
   }
@@ -39,7 +43,7 @@ TEST(GzipInflaterTest, InflatesSplitInputAndConcatenatedMembers) {
   const QByteArray second = "<tv>second member</tv>"_ba;
   const QByteArray both = testing::gzipped(first) + testing::gzipped(second);
   for (const qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(4096), both.size()}) {
-    EXPECT_EQ(inflated(both, 1 << 30, piece), first + second) << piece;
+    EXPECT_EQ(inflated(both, kGenerous, piece), first + second) << piece;
   }
 }
 
@@ -55,12 +59,19 @@ TEST(GzipInflaterTest, TruncatedOrDamagedDataFails) {
       << formatErrorOf(damaged).toStdString();
 }
 
-TEST(GzipInflaterTest, StopsABombAtTheOutputCap) {
-  // 8 MiB of zeros compress to about 8 KiB; the cap of 1 MiB stops it long before the end.
+TEST(GzipInflaterTest, StopsABombOnceItOutgrowsTheRatioBeyondTheFreeBytes) {
+  // 8 MiB of zeros compress to about 8 KiB, a ratio near 1000 to 1.
   const QByteArray bomb = testing::gzipped(QByteArray(8 * 1024 * 1024, '\0'));
   ASSERT_LT(bomb.size(), 16 * 1024);
-  EXPECT_EQ(formatErrorOf(bomb, 1024 * 1024), u"Gzip data inflates beyond 1048576 bytes"_s);
-  EXPECT_EQ(inflated(bomb, 8 * 1024 * 1024).size(), 8 * 1024 * 1024);
+  for (const qsizetype piece : {qsizetype(7), bomb.size()}) {
+    EXPECT_EQ(formatErrorOf(bomb, {.freeBytes = 1024 * 1024, .maxRatio = 100}, piece),
+              u"Gzip data inflates more than 100 times its size"_s)
+        << piece;
+  }
+  // Within the free bytes the ratio does not matter, and within the ratio the size does not.
+  EXPECT_EQ(inflated(bomb, {.freeBytes = 8 * 1024 * 1024, .maxRatio = 100}).size(),
+            8 * 1024 * 1024);
+  EXPECT_EQ(inflated(bomb, {.freeBytes = 0, .maxRatio = 2000}).size(), 8 * 1024 * 1024);
 }
 
 }  // namespace

@@ -141,6 +141,14 @@ TEST(XmlEventReaderTest, MalformedOrUnfinishedMarkupFails) {
   }
 }
 
+TEST(XmlEventReaderTest, TheLongestReferenceIsDecodedWhereverTheInputIsSplit) {
+  // "#x", 27 zeros and "41" make the longest name that is still looked at: 31 characters.
+  const QString longest = u"&#x"_s + QString(27, u'0') + u"41;"_s;
+  const QString tooLong = u"&#x"_s + QString(28, u'0') + u"41;"_s;
+  EXPECT_EQ(eventsOf(u"<t>"_s + longest + tooLong + u"</t>"_s),
+            (QStringList{u"<t>"_s, u"text:A"_s + tooLong, u"</t>"_s}));
+}
+
 TEST(XmlEventReaderTest, ATextFullOfAmpersandsIsReadInLinearTime) {
   const QString ampersands(4 * 1024 * 1024, u'&');
   const QStringList events = eventsOf(u"<t>"_s + ampersands + u"</t>"_s, 256 * 1024);

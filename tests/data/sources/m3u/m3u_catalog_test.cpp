@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
+#include <stdexcept>
 #include <string>
 
 #include "data/core/failure.h"
@@ -22,6 +25,61 @@ M3uEntry entry(const QString& title, const QString& url, M3uAttributes attribute
 
 CatalogSnapshot build(QList<M3uEntry> entries) {
   return buildM3uCatalog({std::move(entries), {}});
+}
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes) {
+  const QString path = dir.filePath(u"playlist.m3u"_s);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  EXPECT_EQ(file.write(bytes), bytes.size());
+  return path;
+}
+
+std::string failureOf(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const ZelvoFailure& failure) {
+    return testing::summary(failure);
+  } catch (const std::invalid_argument&) {
+    return "invalid_argument";
+  }
+  return "parsed";
+}
+
+// A playlist of some megabytes, so that it is read in several stretches and parts: groups set by
+// #EXTGRP lines far apart, entries repeated far apart, a series running through all of it.
+QByteArray bigPlaylist(int entries) {
+  QByteArray text = "#EXTM3U url-tvg=\"http://g/a.xml\"\n#EXTGRP:First\n";
+  for (int at = 0; at < entries; ++at) {
+    const QByteArray n = QByteArray::number(at % 20000);
+    if (at % 12007 == 0) {
+      text += "#EXTGRP:Group " + QByteArray::number(at / 12007 % 2) + "\n";
+    }
+    if (at % 7 == 0) {
+      text += "#EXTVLCOPT:http-user-agent=Agent " + QByteArray::number(at % 3) + "\n";
+    }
+    switch (at % 5) {
+      case 0:
+        text += "#EXTINF:-1 tvg-id=\"c" + n + ".tv\" tvg-logo=\"http://l/" + n + ".png\",Channel " +
+                n + "\nhttp://s/chan/" + n + ".m3u8\n";
+        break;
+      case 1:
+        text +=
+            "#EXTINF:-1 group-title=\"Films\",Film " + n + " (1999)\nhttp://s/f/" + n + ".mkv\n";
+        break;
+      case 2:
+        text += "#EXTINF:-1 group-title=\"Shows\",Long Show S01E" + QByteArray::number(at % 9999) +
+                " Part\nhttp://s/shows/" + n + ".mp4\n";
+        break;
+      case 3:
+        text += "#EXTINF:-1,Live " + n + "\nhttp://s/live/u/p/" + n + ".ts|Referer=r%20" + n + "\n";
+        break;
+      default:
+        text += "#EXTINF:-1 tvg-type=series,Serial " + QByteArray::number(at % 40) + " S02E0" +
+                QByteArray::number(at % 9) + "\nhttp://s/series/u/p/" + n + ".mp4\n";
+    }
+  }
+  return text;
 }
 
 TEST(M3uCatalogTest, ClassifiesEntriesByPathTypeAndExtension) {
@@ -232,6 +290,62 @@ TEST(M3uCatalogTest, ParsesBytesIntoTheSameCatalogOnEveryRun) {
             (HeaderList{{u"User-Agent"_s, u"UA"_s}, {u"Referer"_s, u"http://r/"_s}}));
   ASSERT_EQ(catalog.movies.size(), 1);
   EXPECT_EQ(catalog.movies[0].year, 1995);
+}
+
+TEST(M3uCatalogTest, ReadsAPlaylistFileLikeItsBytes) {
+  const QByteArray bytes =
+      "\xEF\xBB\xBF#EXTM3U\r\n#EXTGRP:Kids\r\n#EXTINF:-1,One\r\nhttp://s/one.ts\r\n"
+      "#EXTINF:-1 group-title=\"Films\",Heat (1995)\nhttp://s/heat.mp4";
+  const QTemporaryDir dir;
+  const QString path = writeFile(dir, bytes);
+
+  const CatalogSnapshot catalog = parseM3uCatalogFile(path);
+  EXPECT_EQ(catalog, parseM3uCatalog(bytes));
+  EXPECT_EQ(catalog.channels.size(), 1);
+  EXPECT_EQ(catalog.movies.size(), 1);
+
+  QFile::remove(path);
+  EXPECT_TRUE(failureOf([&] {
+                parseM3uCatalogFile(path);
+              }).starts_with("InvalidPlaylistFailure message=Playlist file unavailable: "));
+}
+
+TEST(M3uCatalogTest, ReadsLargePlaylistsInPiecesLikeOneWhole) {
+  const QByteArray bytes = bigPlaylist(70000);
+  ASSERT_GT(bytes.size(), 5 << 20);
+  const CatalogSnapshot whole = buildM3uCatalog(M3uParser::parse(bytes));
+  ASSERT_EQ(whole.channels.size() + whole.movies.size() + whole.episodes.size(), 70000);
+
+  EXPECT_TRUE(parseM3uCatalog(bytes) == whole);
+  const QTemporaryDir dir;
+  EXPECT_TRUE(parseM3uCatalogFile(writeFile(dir, bytes)) == whole);
+  // Entries repeated a stretch apart still count up, and #EXTGRP groups carry across stretches.
+  EXPECT_EQ(whole.channels[16000].id, stableId(u"live|Channel 0|Group 1|c0.tv"_s) + u"~2"_s);
+  EXPECT_EQ(whole.channels.last().id, u"l9998~4"_s);
+}
+
+TEST(M3uCatalogTest, LargePlaylistsFailLikeSmallOnes) {
+  const QByteArray broken = bigPlaylist(60000) + "http://s/last|X=%zz\n";
+  const QByteArray directivesOnly = QByteArray("#EXTINF:-1,Nothing to play\n").repeated(200000);
+  const QByteArray spacesOnly = QByteArray(" \t\r\n").repeated(3 << 19);
+  const QTemporaryDir dir;
+  struct Case {
+    QByteArray bytes;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {broken, "invalid_argument"},
+      {directivesOnly, "InvalidPlaylistFailure message=No channels found"},
+      {spacesOnly, "InvalidPlaylistFailure message=Empty playlist"},
+      {"\n\n  <!DOCTYPE html>\n" + bigPlaylist(60000),
+       "InvalidPlaylistFailure message=Not an M3U playlist"},
+  };
+  for (const auto& [bytes, failure] : cases) {
+    SCOPED_TRACE(failure);
+    ASSERT_GT(bytes.size(), 4 << 20);
+    EXPECT_EQ(failureOf([&] { parseM3uCatalog(bytes); }), failure);
+    EXPECT_EQ(failureOf([&] { parseM3uCatalogFile(writeFile(dir, bytes)); }), failure);
+  }
 }
 
 TEST(M3uCatalogTest, ParsingReportsPlaylistFailures) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/core/failure.h"
+#include "data/core/json_value.h"
 #include "support/failure_summary.h"
 
 namespace zelvo {
@@ -64,6 +65,144 @@ TEST(XtreamParsersTest, EmptyBodiesGiveEmptyListsAndNonJsonFails) {
             std::string::npos);
 }
 
+// The ids of the movies read from a list answer, in order, or the failure.
+std::string movieIds(const QByteArray& body) {
+  try {
+    std::string ids;
+    int sortIndex = 0;
+    for (const CatalogMovie& movie : parseXtreamVodStreams(body)) {
+      if (movie.sortIndex != sortIndex++) {
+        return "sortIndex out of order";
+      }
+      ids += (ids.empty() ? "" : "|") + movie.id.toStdString();
+    }
+    return "ids=" + ids;
+  } catch (const ZelvoFailure& failure) {
+    return testing::summary(failure);
+  }
+}
+
+QByteArray nested(int depth) {
+  return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+struct HostileCase {
+  const char* name;
+  QByteArray body;
+  std::string expected;  // for a failure, how its summary starts
+};
+
+class XtreamHostileListTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(XtreamHostileListTest, GivesTheListOrAClearFailure) {
+  const HostileCase& c = GetParam();
+  const std::string result = movieIds(c.body);
+  EXPECT_EQ(result.substr(0, c.expected.size()), c.expected) << result;
+  if (c.expected.starts_with("ids=")) {
+    EXPECT_EQ(result, c.expected);
+  }
+}
+
+const std::string kMalformed = "NotIptvServerFailure message=Malformed JSON: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, XtreamHostileListTest,
+    ::testing::Values(
+        HostileCase{"ObjectKeyedList", R"({"7":{"stream_id":7},"x":{"stream_id":"8"}})", "ids=7|8"},
+        HostileCase{"RepeatedKeyKeepsFirstPlaceLastValue",
+                    R"({"a":{"stream_id":1},"b":{"stream_id":2},"a":{"stream_id":3}})", "ids=3|2"},
+        HostileCase{"ItemsThatAreNotObjects",
+                    R"([1,"s",null,true,[{"stream_id":1}],{"stream_id":2},{}])", "ids=2"},
+        HostileCase{"TextDocument", R"("text")", "NotIptvServerFailure message=Response is not"},
+        HostileCase{"NumberDocument", "5", "NotIptvServerFailure message=Response is not JSON"},
+        HostileCase{"NullDocument", "null", "NotIptvServerFailure message=Response is not JSON"},
+        HostileCase{"IdsOfOtherKinds",
+                    R"([{"stream_id":{"a":[1,"x"]}},{"stream_id":[1,2]},{"stream_id":true},
+                        {"stream_id":1.5},{"stream_id":123456789012345678901234567890}])",
+                    "ids={a: [1, x]}|[1, 2]|true|1.5|1.2345678901234568e+29"},
+        HostileCase{"EmptyIds",
+                    R"([{"stream_id":null},{"stream_id":""},{"stream_id":" "},
+                        {"stream_id":"null"},{"name":"no id"}])",
+                    "ids="},
+        HostileCase{"OtherFieldsOfWrongKinds",
+                    R"([{"stream_id":1,"name":{"x":[]},"added":[1],"rating":{},"year":[],
+                         "stream_icon":false,"category_id":[[]],"container_extension":{}}])",
+                    "ids=1"},
+        HostileCase{"RepeatedMemberGivesItsLastValue", R"([{"stream_id":1,"stream_id":2}])",
+                    "ids=2"},
+        HostileCase{"EscapedKeyAndText", R"([{"stream\u005fid":"\u0037\"7"}])", R"(ids=7"7)"},
+        HostileCase{"InvalidUtf8IsReplaced",
+                    "[{\"stream_id\":\"\xff"
+                    "7\"}]",
+                    "ids=\xEF\xBF\xBD"
+                    "7"},
+        HostileCase{"UnicodeWhiteSpaceAround",
+                    "\xEF\xBB\xBF\xE3\x80\x80\x0B[{\"stream_id\":1}]\xE2\x80\xA8\xC2\x85 ",
+                    "ids=1"},
+        HostileCase{"OverlongWhiteSpaceIsNotTrimmed", "[{\"stream_id\":1}]\xE0\x82\x85",
+                    kMalformed},
+        HostileCase{"BrokenUnreadMember", R"([{"stream_id":1,"other":tru}])", kMalformed},
+        HostileCase{"BadEscapeInUnreadMember", R"([{"stream_id":1,"other":"\q"}])", kMalformed},
+        HostileCase{"LoneSurrogateInUnreadMember", R"([{"stream_id":1,"other":"\ud800"}])",
+                    kMalformed},
+        HostileCase{"BadNumberInUnreadMember", R"([{"stream_id":1,"other":[01]}])", kMalformed},
+        HostileCase{"MissingComma", R"([{"stream_id":1} {"stream_id":2}])", kMalformed},
+        HostileCase{"Truncated", R"([{"stream_id":1},{"stream_id":)", kMalformed},
+        HostileCase{"ContentAfterTheList", R"([{"stream_id":1}] [])", kMalformed},
+        HostileCase{"DeepUnreadMember",
+                    "[{\"stream_id\":1,\"other\":" + nested(JsonValue::kMaxDepth) + "}]",
+                    kMalformed + "nested deeper than 256 levels"},
+        HostileCase{"DeepReadMember", "[{\"stream_id\":1,\"name\":" + nested(300) + "}]",
+                    kMalformed + "nested deeper than 256 levels"},
+        HostileCase{"DeepButAllowed",
+                    "[{\"stream_id\":1,\"other\":" + nested(JsonValue::kMaxDepth - 2) + "}]",
+                    "ids=1"},
+        HostileCase{"OnlyOpeningBrackets", QByteArray(100'000, '['), kMalformed}),
+    [](const ::testing::TestParamInfo<HostileCase>& shape) {
+      return std::string(shape.param.name);
+    });
+
+TEST(XtreamParsersTest, EveryListReaderFollowsTheSameListRules) {
+  // An object-keyed answer with a repeated key, items that are not objects and an id of the
+  // wrong kind, for each list with its own id member.
+  const auto answer = [](const char* id) {
+    return QByteArray(R"({"a":{"ID":"1"},"b":7,"c":{"ID":[2]},"a":{"ID":"3"}})")
+        .replace("ID", id)
+        .replace("{\"category_id\"", "{\"category_name\":\"N\",\"category_id\"");
+  };
+  const QList<CatalogCategory> categories =
+      parseXtreamCategories({answer("category_id"), ContentKind::series});
+  const QList<CatalogChannel> channels = parseXtreamLiveStreams(answer("stream_id"));
+  const QList<CatalogSeries> series = parseXtreamSeriesList(answer("series_id"));
+  const QList<CatalogMovie> movies = parseXtreamVodStreams(answer("stream_id"));
+  const QStringList expected{u"3"_s, u"[2]"_s};
+  const auto idsOf = [](const auto& records) {
+    QStringList ids;
+    for (const auto& record : records) {
+      ids += record.id;
+      EXPECT_EQ(record.sortIndex, ids.size() - 1);
+    }
+    return ids;
+  };
+  EXPECT_EQ(idsOf(categories), expected);
+  EXPECT_EQ(idsOf(channels), expected);
+  EXPECT_EQ(idsOf(series), expected);
+  EXPECT_EQ(idsOf(movies), expected);
+}
+
+TEST(XtreamParsersTest, ReadsAnAnswerInPlaceOrCopiedAlike) {
+  const QByteArray json = R"j(  [{"stream_id":"1","name":"Heat (1995)","rating":"8,4"},
+                                {"stream_id":2,"added":1600000000}]  )j";
+  // Room after the answer, filled with what must not be read as part of it.
+  QByteArray roomy = json + QByteArray(" ]{\"stream_id\":3}") + QByteArray(kJsonReadAheadSize, 'x');
+  roomy.truncate(json.size());
+  const QByteArray tight = QByteArray::fromRawData(json.constData(), json.size());
+  const QList<CatalogMovie> movies = parseXtreamVodStreams(tight);
+  ASSERT_EQ(movies.size(), 2);
+  EXPECT_EQ(parseXtreamVodStreams(roomy), movies);
+  EXPECT_EQ(movies[0].year, 1995);
+}
+
 TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
   const QList<CatalogChannel> channels = parseXtreamLiveStreams(R"([
     {"stream_id":101,"name":"One","num":"7","stream_icon":"http://i/1.png","category_id":3,
@@ -110,6 +249,11 @@ TEST(XtreamParsersTest, MovieRatingsAndYears) {
       {R"j("name":"Heat (1995) Remastered")j", std::nullopt, std::nullopt},
       {R"j("name":"Heat (1995)","year":"2003")j", std::nullopt, 2003},
       {R"j("name":"Heat (1995)","releaseDate":"2004-05-06")j", std::nullopt, 2004},
+      {R"j("name":"Heat(1995]\t\r\n")j", std::nullopt, 1995},
+      {R"j("name":"Heat (1895)")j", std::nullopt, std::nullopt},
+      {R"j("name":"Heat (19955)")j", std::nullopt, std::nullopt},
+      {R"j("name":"Heat (\uff11\uff19\uff19\uff15)")j", std::nullopt, std::nullopt},
+      {R"j("name":"(2000)")j", std::nullopt, 2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.element);
@@ -172,6 +316,8 @@ TEST(XtreamParsersTest, MovieDetailsFallBackToAlternativeFields) {
       {R"("duration":"90:15")", {.durationSecs = 5415}},
       {R"("duration":" 45 ")", {.durationSecs = 45}},
       {R"("duration":"1:xx")", {}},
+      {R"("duration":"1:9223372036854775807")", {}},  // beyond 64 bits
+      {R"("duration":"-9223372036854775807:1")", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.info);

@@ -1,0 +1,49 @@
+// Playlist bytes give a catalogue or an invalid-playlist failure, never a crash, and a catalogue
+// never holds one item id twice.
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "data/core/failure.h"
+#include "data/sources/m3u/m3u_catalog.h"
+
+namespace {
+
+void requireUniqueItemIds(const zelvo::CatalogSnapshot& catalog) {
+  QSet<QString> ids;
+  const auto add = [&ids](const QString& id) {
+    if (ids.contains(id)) {
+      std::abort();
+    }
+    ids.insert(id);
+  };
+  for (const auto& channel : catalog.channels) {
+    add(channel.id);
+  }
+  for (const auto& movie : catalog.movies) {
+    add(movie.id);
+  }
+  for (const auto& episode : catalog.episodes) {
+    add(episode.id);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  try {
+    requireUniqueItemIds(zelvo::parseM3uCatalog(bytes));
+  } catch (const zelvo::ZelvoFailure& failure) {
+    if (!failure.is<zelvo::InvalidPlaylistFailure>()) {
+      std::abort();
+    }
+  } catch (const std::invalid_argument&) {
+    // A malformed percent escape in an address suffix ends the parse.
+  }
+  return 0;
+}
