@@ -20,6 +20,11 @@ function(zelvo_strict_warnings target)
   get_target_property(source_dir ${target} SOURCE_DIR)
   foreach(source IN LISTS sources)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+    # Generated code (Qt's tools, our generators) is held to the general set only.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" generated)
+    if(generated)
+      continue()
+    endif()
     set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
       -Wpedantic -Wshadow -Wmissing-declarations)
   endforeach()

@@ -21,7 +21,9 @@ class AppHost {
   virtual QQuickWindow& window() = 0;
   // The command-line arguments after the program name, as UTF-8 decoded text.
   virtual const QStringList& arguments() const = 0;
-  // Loads the root view from a QML file; returns false when it cannot be created.
+  // Loads the root view from a QML file and shows the window once its first frame is drawn. The
+  // entry may call it later, after asynchronous start-up work; the window stays hidden until then.
+  // Returns false when the view cannot be created: the program then ends with exit code 1.
   virtual bool setRootView(const QUrl& source) = 0;
   // The channels to the runner's platform code, e.g. "app.zelvo.player/window".
   virtual MessageChannels& channels() = 0;

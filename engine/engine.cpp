@@ -39,14 +39,14 @@ bool Engine::start(EngineProject project, const QString& title, const QRect& geo
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setColor(Qt::black);
   entry(*this);
-  if (view_->status() != QQuickView::Ready) {
-    return false;
-  }
-  showAfterFirstFrame();
-  return true;
+  return !failed_;
 }
 
 int Engine::exec() {
+  if (failed_) {
+    return 1;
+  }
+  running_ = true;
   return QGuiApplication::exec();
 }
 
@@ -72,7 +72,19 @@ bool Engine::setRootView(const QUrl& source) {
   for (const auto& error : errors) {
     reportError(error.toString());
   }
-  return view_->status() == QQuickView::Ready;
+  if (view_->status() != QQuickView::Ready) {
+    fail();
+    return false;
+  }
+  showAfterFirstFrame();
+  return true;
+}
+
+void Engine::fail() {
+  failed_ = true;
+  if (running_) {
+    QCoreApplication::exit(1);
+  }
 }
 
 // A window is only drawn once it is shown, so it is shown fully transparent and made opaque when

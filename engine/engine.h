@@ -23,11 +23,12 @@ class Engine final : private AppHost {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Loads the project and creates the hidden view with the given title and geometry in logical
-  // pixels. Returns false, after writing the reason to standard error, when the library, its entry
-  // or the root view cannot be loaded.
+  // Loads the project, creates the hidden view with the given title and geometry in logical
+  // pixels and runs the application's entry. Returns false, after writing the reason to standard
+  // error, when the library or its entry cannot be loaded or the entry's root view failed.
   bool start(EngineProject project, const QString& title, const QRect& geometry);
-  // Runs the event loop until the window is closed; returns the exit code.
+  // Runs the event loop until the window is closed; returns the exit code (1 when a root view set
+  // after start-up failed to load).
   int exec();
 
  private:
@@ -38,6 +39,7 @@ class Engine final : private AppHost {
   MessageChannels& channels() override;
 
   void showAfterFirstFrame();
+  void fail();
 
   int argc_ = 1;
   char* argv_[2];
@@ -46,6 +48,8 @@ class Engine final : private AppHost {
   LocalMessageChannels channels_{&application_};
   QLibrary appLibrary_;
   std::unique_ptr<QQuickView> view_;
+  bool running_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace zelvo::engine

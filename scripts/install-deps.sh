@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format python3
   # Qt 6: core, network, concurrent, Quick and the QML modules the screens use
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-shadertools-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev
@@ -19,6 +19,8 @@ packages=(
   qtkeychain-qt6-dev libmpv-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+  # pictures of screens under Xvfb through Mesa's OpenGL
+  libgl1-mesa-dri libegl1 libegl-mesa0 libglx-mesa0
   clang-14 libclang-rt-14-dev libfuzzer-14-dev  # fuzz targets of the readers (tests/fuzz)
   # a private Secret Service for the secure-storage tests (qtkeychain loads libsecret at run time)
   dbus gnome-keyring libsecret-1-0

@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "app/zelvo_application.h"
+#include "core/design/fonts.h"
 #include "engine/app_host.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,7 +22,10 @@ QUrl rootViewUrl() {
 }  // namespace zelvo::app
 
 void zelvoAppMain(zelvo::engine::AppHost& host) {
+  zelvo::registerZelvoFonts();
   zelvo::app::addImportPaths(host.qmlEngine());
   host.window().setTitle(u"Zelvo"_s);
-  host.setRootView(zelvo::app::rootViewUrl());
+  // The application belongs to the window; its start-up sets the root view when it is ready.
+  auto* application = new zelvo::app::ZelvoApplication(host);
+  application->start();
 }

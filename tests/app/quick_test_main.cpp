@@ -2,12 +2,14 @@
 #include <QtQuickTest>
 
 #include "app/app_main.h"
+#include "core/design/fonts.h"
 
-// Gives each Qt Quick test the application's QML module, as the engine does at start-up.
+// Gives each Qt Quick test the application's fonts and QML module, as the entry does at start-up.
 class QuickTestSetup : public QObject {
   Q_OBJECT
 
  public Q_SLOTS:
+  void applicationAvailable() { zelvo::registerZelvoFonts(); }
   void qmlEngineAvailable(QQmlEngine* engine) { zelvo::app::addImportPaths(*engine); }
 };
 

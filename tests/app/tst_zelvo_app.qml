@@ -24,6 +24,7 @@ TestCase {
         compare(app.color, Qt.color("#08080B"));
         const brand = findChild(app, "brandName");
         compare(brand.text, "Zelvo");
+        compare(brand.font.family, "Unbounded");
         verify(brand.width > 0 && brand.height > 0, "the brand name is laid out");
         compare(app.width, testCase.width);
         waitForRendering(app);

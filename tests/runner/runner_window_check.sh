@@ -10,7 +10,8 @@ if [ -z "${ZELVO_UNDER_XVFB:-}" ]; then
   exec xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' bash "$0" "$@"
 fi
 
-QT_QPA_PLATFORM=xcb "$program" &
+# The window title follows the interface language, which follows the system's: ask for English.
+LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 if ! "$closer" Zelvo 30; then
   kill "$pid" 2>/dev/null

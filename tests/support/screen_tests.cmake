@@ -1,1 +1,56 @@
-# Screen-test harness: offscreen fixture and the visual lane.
+# Screen-test harness: Qt Quick screens in offscreen windows on virtual time, and pictures of
+# registered screens under Xvfb for review. Both need a window system, so they exist only with the
+# GUI build.
+if(NOT ZELVO_GUI)
+  return()
+endif()
+
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# The stage: one screen in a window, its providers with manual time, input and virtual time.
+add_library(zelvo_screen_stage STATIC
+  support/screen_animation_driver.cpp
+  support/screen_animation_driver.h
+  support/screen_stage.cpp
+  support/screen_stage.h)
+target_link_libraries(zelvo_screen_stage PUBLIC zelvo_app Qt6::Quick Qt6::Test)
+target_include_directories(zelvo_screen_stage PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_compile_definitions(zelvo_screen_stage PUBLIC
+  ZELVO_TEST_SUPPORT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/support")
+zelvo_strict_warnings(zelvo_screen_stage)
+
+# The GoogleTest fixture and the main of screen-test programs (offscreen, software scene graph).
+add_library(zelvo_screen_test STATIC support/screen_test.h support/screen_test_main.cpp)
+target_link_libraries(zelvo_screen_test PUBLIC zelvo_screen_stage GTest::gtest GTest::gmock)
+zelvo_strict_warnings(zelvo_screen_test)
+
+# A program of screen tests; every case is its own CTest test.
+function(zelvo_add_screen_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE zelvo_screen_test)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  zelvo_strict_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+zelvo_add_screen_test(screen_stage_tests
+  support/screen_stage_test.cpp
+  support/specimen/specimen_test.cpp)
+
+# The visual lane: renders the screens of support/screen_catalog.cpp to PNG files under Xvfb
+# (scripts/render-screens.sh OUT_DIR). Its test renders the type specimen and checks the pictures.
+add_executable(zelvo_render_screens
+  support/screen_catalog.cpp
+  support/screen_catalog.h
+  support/screen_render_main.cpp)
+target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage)
+zelvo_strict_warnings(zelvo_render_screens)
+
+add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)
+target_link_libraries(zelvo_screen_picture_check PRIVATE Qt6::Gui)
+zelvo_strict_warnings(zelvo_screen_picture_check)
+
+add_test(NAME screen_pictures_render_under_xvfb
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/support/screen_render_check.sh"
+    $<TARGET_FILE:zelvo_render_screens> $<TARGET_FILE:zelvo_screen_picture_check>)
+set_tests_properties(screen_pictures_render_under_xvfb PROPERTIES TIMEOUT 120)

@@ -1,21 +1,37 @@
 import QtQuick
+import QtQuick.Window
+import Zelvo
 
-// The root view. For now a dark stage with the brand name; the router and shell take its place.
+// The root view: dark stage, interface language and mirroring. For now it shows the brand name;
+// the router and shell take its place.
 Rectangle {
     id: root
 
     objectName: "zelvoApp"
-    color: "#08080B"
+    color: ZvTheme.canvas
     implicitWidth: 1280
     implicitHeight: 800
 
-    Text {
+    LayoutMirroring.enabled: L10n.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Binding {
+        target: ZvTheme
+        property: "localeName"
+        value: L10n.localeName
+    }
+
+    Binding {
+        target: root.Window.window
+        when: root.Window.window !== null
+        property: "title"
+        value: L10n.zelvo
+    }
+
+    ZvLabel {
         objectName: "brandName"
         anchors.centerIn: parent
-        text: "Zelvo"
-        color: "#F5F1EB"
-        font.pixelSize: 48
-        font.weight: Font.DemiBold
-        font.letterSpacing: 1
+        text: L10n.zelvo
+        style: ZvTheme.text.display
     }
 }

@@ -63,7 +63,7 @@ ZelvoFailure fromSocket(const SocketError& error, const Host& host) {
     return ZelvoFailure(ConnectionRefusedFailure{host});
   }
   if (os.contains(u"timed out"_s)) {
-    return ZelvoFailure(ServerTimeoutFailure{host});
+    return ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Connecting});
   }
   return ZelvoFailure(ConnectionRefusedFailure{host});
 }
@@ -75,7 +75,7 @@ ZelvoFailure fromLowLevel(const std::exception_ptr& error, const Host& host) {
   } catch (const ZelvoFailure& failure) {
     return failure;
   } catch (const TimeoutError&) {
-    return ZelvoFailure(ServerTimeoutFailure{host});
+    return ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Connecting});
   } catch (const TlsError&) {
     return ZelvoFailure(TlsFailure{});
   } catch (const SocketError& socketError) {
@@ -97,9 +97,10 @@ ZelvoFailure fromTransport(const TransportError& error, const std::exception_ptr
   switch (error.kind()) {
     case TransportErrorKind::ConnectTimeout:
     case TransportErrorKind::SendTimeout:
+      return ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Connecting});
     case TransportErrorKind::ReceiveTimeout:
     case TransportErrorKind::ResponseTransformTimeout:
-      return ZelvoFailure(ServerTimeoutFailure{host});
+      return ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Receiving});
     case TransportErrorKind::BadCertificate:
       return ZelvoFailure(TlsFailure{});
     case TransportErrorKind::Cancelled:

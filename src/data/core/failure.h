@@ -69,9 +69,16 @@ struct ServerErrorFailure {
   std::optional<QString> host;
 };
 
+// Which of the HTTP client's waits ran out: the connect time-out (10 s, until the request is
+// sent) or the receive time-out (90 s, for the response to begin and between received pieces).
+// Time-outs that no phase of a request explains (the system's own connect time-out, an
+// operation's time-out) count as connecting.
+enum class TimeoutPhase { Connecting, Receiving };
+
 struct ServerTimeoutFailure {
   static constexpr char kName[] = "ServerTimeoutFailure";
   std::optional<QString> host;
+  TimeoutPhase phase = TimeoutPhase::Connecting;
 };
 
 struct ConnectionRefusedFailure {

@@ -1,1 +1,15 @@
-# Sources of src/shared/format (filled in by its issue work).
+# Display and failure formatters, and the QML singleton Fmt over them.
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+set(zelvo_format_sources
+  shared/format/date_pattern.cpp
+  shared/format/date_pattern.h
+  shared/format/failure_text.cpp
+  shared/format/failure_text.h
+  shared/format/fmt.cpp
+  shared/format/fmt.h
+  shared/format/fmt_qml.cpp
+  shared/format/fmt_qml.h)
+target_sources(zelvo_app PRIVATE ${zelvo_format_sources})
+target_link_libraries(zelvo_app PRIVATE ICU::uc ICU::i18n)
+# The QML type registration includes each QML type's header by its bare name.
+target_include_directories(zelvo_app PRIVATE "${CMAKE_CURRENT_LIST_DIR}")

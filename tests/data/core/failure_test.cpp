@@ -49,6 +49,36 @@ TEST(FailureFromTest, TimeOutsNameTheRequestHostOrTheGivenOne) {
   }
 }
 
+// The connect and receive time-outs differ (10 s and 90 s), so the failure tells them apart.
+TEST(FailureFromTest, TimeOutsKeepWhichWaitRanOut) {
+  struct Case {
+    std::exception_ptr error;
+    TimeoutPhase phase;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(transport(TransportErrorKind::ConnectTimeout)),
+       TimeoutPhase::Connecting},
+      {std::make_exception_ptr(transport(TransportErrorKind::SendTimeout)),
+       TimeoutPhase::Connecting},
+      {std::make_exception_ptr(transport(TransportErrorKind::ReceiveTimeout)),
+       TimeoutPhase::Receiving},
+      {std::make_exception_ptr(transport(TransportErrorKind::ResponseTransformTimeout)),
+       TimeoutPhase::Receiving},
+      {std::make_exception_ptr(TimeoutError(u"timed out"_s)), TimeoutPhase::Connecting},
+      {std::make_exception_ptr(SocketError(u"Connection failed"_s,
+                                           OsError{110, u"Connection timed out"_s}, std::nullopt)),
+       TimeoutPhase::Connecting},
+      {std::make_exception_ptr(
+           ZelvoFailure(ServerTimeoutFailure{u"a.example"_s, TimeoutPhase::Receiving})),
+       TimeoutPhase::Receiving},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const ZelvoFailure failure = ZelvoFailure::from(cases[i].error, kServerUrl);
+    ASSERT_TRUE(failure.is<ServerTimeoutFailure>()) << "case " << i;
+    EXPECT_EQ(failure.as<ServerTimeoutFailure>()->phase, cases[i].phase) << "case " << i;
+  }
+}
+
 TEST(FailureFromTest, HostKeepsOnlyAPortThatIsNotTheSchemeDefault) {
   struct Case {
     QString url;

@@ -1,0 +1,25 @@
+#include "app/zelvo_application.h"
+
+#include <QQuickWindow>
+
+#include "app/app_main.h"
+#include "core/l10n/l10n_base.h"
+#include "core/l10n/l10n_providers.h"
+#include "core/settings/settings_providers.h"
+#include "core/settings/stored_settings.h"
+#include "data/providers/core_providers.h"
+#include "engine/app_host.h"
+
+namespace zelvo::app {
+
+ZelvoApplication::ZelvoApplication(engine::AppHost& host) : QObject(&host.window()), host_(host) {}
+
+QCoro::Task<> ZelvoApplication::start() {
+  const QString folder = providers_.get(platformFoldersProvider).applicationSupport;
+  auto opening = openPreferences(folder);
+  providers_.override(preferencesProvider, co_await opening);
+  installAppLocale(host_.qmlEngine(), providers_.get(appLocaleProvider));
+  host_.setRootView(rootViewUrl());
+}
+
+}  // namespace zelvo::app

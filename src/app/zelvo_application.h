@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/providers/providers.h"
+#include "qcoro/qcorotask.h"
+
+namespace zelvo::engine {
+class AppHost;
+}
+
+namespace zelvo::app {
+
+// The running application: the dependency container of the process and the start-up that mounts
+// the root view once the preferences are loaded. Owned by the window, so it lives until the view
+// and its QML engine are gone.
+class ZelvoApplication : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ZelvoApplication(engine::AppHost& host);
+
+  Providers& providers() { return providers_; }
+
+  // Loads the preferences off the UI thread, makes them the container's settings, lets the QML
+  // singletons follow the chosen language and then sets the root view.
+  QCoro::Task<> start();
+
+ private:
+  engine::AppHost& host_;
+  Providers providers_;
+};
+
+}  // namespace zelvo::app

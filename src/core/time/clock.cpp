@@ -1,0 +1,9 @@
+#include "core/time/clock.h"
+
+namespace zelvo {
+
+QDateTime SystemClock::now() const {
+  return QDateTime::currentDateTimeUtc();
+}
+
+}  // namespace zelvo

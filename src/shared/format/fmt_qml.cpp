@@ -1,0 +1,61 @@
+#include "shared/format/fmt_qml.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "core/l10n/app_localizations.h"
+#include "shared/format/fmt.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::unique_ptr<AppLocalizations> localizationsFor(const QString& localeName) {
+  return lookupAppLocalizations(localeName == u"en"_s ? u"en" : u"ar");
+}
+
+}  // namespace
+
+QString FmtQml::bytes(qint64 size) const {
+  return Fmt::bytes(size);
+}
+
+QString FmtQml::clock(const QDateTime& moment) const {
+  return Fmt::clock(moment);
+}
+
+QString FmtQml::range(const QDateTime& start, const QDateTime& end) const {
+  return Fmt::range(start, end);
+}
+
+QString FmtQml::count(qint64 number) const {
+  return Fmt::count(number);
+}
+
+QString FmtQml::date(const QString& localeName, const QDateTime& moment) const {
+  return Fmt::date(*localizationsFor(localeName), moment);
+}
+
+QString FmtQml::relative(const QString& localeName, const QVariant& moment,
+                         const QDateTime& now) const {
+  const QDateTime given = moment.toDateTime();
+  return Fmt::relative(*localizationsFor(localeName),
+                       given.isValid() ? std::optional(given) : std::nullopt, now);
+}
+
+QString FmtQml::runtime(const QString& localeName, qint64 milliseconds) const {
+  return Fmt::runtime(*localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
+}
+
+QString FmtQml::left(const QString& localeName, qint64 milliseconds) const {
+  return Fmt::left(*localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
+}
+
+QString FmtQml::position(qint64 milliseconds) const {
+  return Fmt::position(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,24 @@
+#include "support/screen_catalog.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo::testing {
+namespace {
+
+ScreenSource supportFile(const QString& path) {
+  return ScreenSource::file(
+      QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR) + u'/' + path));
+}
+
+}  // namespace
+
+// A screen joins the lane with one line here, e.g.
+//   {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},
+std::vector<CatalogScreen> screenCatalog() {
+  return {
+      {u"type-specimen"_s, supportFile(u"specimen/TypeSpecimen.qml"_s)},
+      {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s)},
+  };
+}
+
+}  // namespace zelvo::testing

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/screen_stage.h"
+
+namespace zelvo::testing {
+
+// A test of one screen in an offscreen window: `screen` is its stage (load, find, click, type,
+// advance time). Programs of such tests are made with zelvo_add_screen_test, whose main creates
+// the GUI application offscreen with the software scene graph and the bundled fonts.
+//
+//   TEST_F(ScreenTest, SavesOnTap) {
+//     auto& accounts = screen.make<FakeAccounts>();
+//     screen.setContextObject(u"accounts"_s, &accounts);
+//     screen.load(ScreenSource::type(u"AccountForm"_s));
+//     screen.click(u"saveButton");
+//     screen.advance(300ms);
+//     EXPECT_EQ(accounts.saved(), 1);
+//   }
+class ScreenTest : public ::testing::Test {
+ protected:
+  void TearDown() override { screen.close(); }
+
+  ScreenStage screen;
+};
+
+}  // namespace zelvo::testing
