@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb, waits for its window titled "Zelvo", closes it, and expects the
-# program to exit with 0 on its own.
+# Starts the program on the current X display (the test gives it Xvfb), waits for its window titled
+# "Zelvo", closes it, and expects the program to exit with 0 on its own.
 set -u
 program=$1
 closer=$2
-
-if [ -z "${ZELVO_UNDER_XVFB:-}" ]; then
-  export ZELVO_UNDER_XVFB=1
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' bash "$0" "$@"
-fi
 
 # The window title follows the interface language, which follows the system's: ask for English.
 LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$program" &

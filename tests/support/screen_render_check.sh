@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Renders the type specimen through the visual lane under Xvfb and checks each picture: it exists,
-# has its window's size and is not blank.
+# Renders the type specimen through the visual lane on the current X display (the test gives it
+# Xvfb) and checks each picture: it exists, has its window's size and is not blank.
 set -u
 lane=$1
 check=$2
-
-if [ -z "${ZELVO_UNDER_XVFB:-}" ]; then
-  export ZELVO_UNDER_XVFB=1
-  exec xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' bash "$0" "$@"
-fi
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

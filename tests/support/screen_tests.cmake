@@ -50,7 +50,7 @@ add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)
 target_link_libraries(zelvo_screen_picture_check PRIVATE Qt6::Gui)
 zelvo_strict_warnings(zelvo_screen_picture_check)
 
-add_test(NAME screen_pictures_render_under_xvfb
-  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/support/screen_render_check.sh"
-    $<TARGET_FILE:zelvo_render_screens> $<TARGET_FILE:zelvo_screen_picture_check>)
+zelvo_add_xvfb_test(screen_pictures_render_under_xvfb
+  "${CMAKE_CURRENT_SOURCE_DIR}/support/screen_render_check.sh"
+  $<TARGET_FILE:zelvo_render_screens> $<TARGET_FILE:zelvo_screen_picture_check>)
 set_tests_properties(screen_pictures_render_under_xvfb PROPERTIES TIMEOUT 120)

@@ -5,7 +5,8 @@
 #include "core/design/fonts.h"
 
 // Gives each Qt Quick test the application's fonts and QML module, as the entry does at start-up.
-class QuickTestSetup : public QObject {
+// The QML files of a program are those in its QUICK_TEST_SOURCE_DIR (zelvo_add_quick_test).
+class ZelvoQuickTestSetup : public QObject {
   Q_OBJECT
 
  public Q_SLOTS:
@@ -13,6 +14,6 @@ class QuickTestSetup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) { zelvo::app::addImportPaths(*engine); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(app_quick_tests, QuickTestSetup)
+QUICK_TEST_MAIN_WITH_SETUP(zelvo_quick_tests, ZelvoQuickTestSetup)
 
 #include "quick_test_main.moc"
