@@ -144,24 +144,25 @@ void run(benchmark::State& state, const QByteArray& answer, int items, Parse par
   state.SetBytesProcessed(state.iterations() * answer.size());
 }
 
+// The long lists are read on several threads, so their benchmarks measure wall time.
 void BM_XtreamMovies(benchmark::State& state) {
   static const QByteArray answer = Answers::movies(false);
   run(state, answer, Answers::kMovies, &parseXtreamVodStreams);
 }
-BENCHMARK(BM_XtreamMovies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XtreamMovies)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // As the answer of a download, with room after it: read without copying it first.
 void BM_XtreamMoviesInPlace(benchmark::State& state) {
   static const QByteArray answer = Answers::withReadAhead(Answers::movies(false));
   run(state, answer, Answers::kMovies, &parseXtreamVodStreams);
 }
-BENCHMARK(BM_XtreamMoviesInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XtreamMoviesInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_XtreamMoviesKeyedById(benchmark::State& state) {
   static const QByteArray answer = Answers::movies(true);
   run(state, answer, Answers::kMovies, &parseXtreamVodStreams);
 }
-BENCHMARK(BM_XtreamMoviesKeyedById)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XtreamMoviesKeyedById)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // For comparison: decoding the same answer whole, without making any record.
 void BM_XtreamMoviesDecodedWhole(benchmark::State& state) {
@@ -175,13 +176,13 @@ void BM_XtreamChannels(benchmark::State& state) {
   static const QByteArray answer = Answers::channels();
   run(state, answer, Answers::kChannels, &parseXtreamLiveStreams);
 }
-BENCHMARK(BM_XtreamChannels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XtreamChannels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_XtreamSeries(benchmark::State& state) {
   static const QByteArray answer = Answers::series();
   run(state, answer, Answers::kSeries, &parseXtreamSeriesList);
 }
-BENCHMARK(BM_XtreamSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XtreamSeries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_XtreamCategories(benchmark::State& state) {
   static const CategoryAnswer answer{Answers::categories(), ContentKind::movie};

@@ -441,6 +441,9 @@ class Decoder {
  public:
   explicit Decoder(std::string_view input) : input_(input) {}
 
+  // Moves on to another document; what was learnt about the keys of earlier ones is kept.
+  void setInput(std::string_view input) { input_ = input; }
+
   JsonValue decodeDocument(ondemand::document& document) {
     const ondemand::json_type type = valueOf(document.type());
     if (type != ondemand::json_type::array && type != ondemand::json_type::object) {
@@ -572,12 +575,11 @@ class Decoder {
   }
 
   // The items of a list mostly have the same keys as the item before them, and then share
-  // its layout, so their keys are neither converted nor checked for repeats again. `keys` is
-  // left in an unspecified state.
+  // its layout, so their keys are neither converted nor checked for repeats again.
   std::shared_ptr<const JsonObject::Layout> layoutFor(std::vector<std::string_view>& keys,
                                                       int depth) {
     PreviousObject& previous = previousObjects_[std::size_t(depth)];
-    if (previous.layout && previous.keys == keys) {
+    if (previous.layout && std::ranges::equal(previous.keys, keys)) {
       return previous.layout;
     }
     std::vector<QString> texts;
@@ -586,7 +588,7 @@ class Decoder {
       texts.push_back(keys_.text(key));
     }
     previous.layout = std::make_shared<const JsonObject::Layout>(std::move(texts));
-    std::swap(previous.keys, keys);
+    previous.keys.assign(keys.begin(), keys.end());
     return previous.layout;
   }
 
@@ -652,11 +654,11 @@ class Decoder {
     return std::string_view(text, std::size_t(quote - text));
   }
 
-  // The keys of the last object decoded at one nesting level and its layout. The views are
-  // those of keyOf().
+  // The keys of the last object decoded at one nesting level and its layout. The keys are
+  // copies: an unescaped key lives in the parser, which may have moved on to another document.
   struct PreviousObject {
     std::shared_ptr<const JsonObject::Layout> layout;
-    std::vector<std::string_view> keys;
+    std::vector<std::string> keys;
   };
 
   std::string_view input_;
@@ -668,97 +670,68 @@ class Decoder {
       std::vector<PreviousObject>(std::size_t(JsonValue::kMaxDepth) + 1);
 };
 
-// Walks a document that holds a list of items and picks the asked-for members of each item.
-class ListReader {
+// Picks the asked-for members of the items of a list, one item after another.
+class ItemPicker {
  public:
-  using Receive = std::function<void(const JsonPickedMembers&)>;
+  ItemPicker(std::string_view input, std::span<const QLatin1StringView> keys)
+      : decoder_(input), keys_(keys), values_(keys.size()) {}
 
-  ListReader(std::string_view input, std::span<const QLatin1StringView> keys,
-             const Receive& receive)
-      : decoder_(input), keys_(keys), receive_(receive) {}
+  Decoder& decoder() { return decoder_; }
 
-  void read(ondemand::document& document) {
+  // The asked-for members of `item`, valid until the next item is picked.
+  JsonPickedMembers pick(ondemand::value item) {
+    if (valueOf(item.type()) == ondemand::json_type::object) {
+      return pickObject(valueOf(item.get_object()));
+    }
+    clear();
+    decoder_.skip(item, 1);
+    return members();
+  }
+
+  // The asked-for members of an item that is the whole of `document`, whose text is `input`.
+  JsonPickedMembers pickDocument(ondemand::document& document, std::string_view input) {
+    decoder_.setInput(input);
     switch (valueOf(document.type())) {
-      case ondemand::json_type::array: {
-        std::vector<JsonValue> values(keys_.size());
-        for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
-          pick(valueOf(std::move(item)), values);
-          receive_(JsonPickedMembers(keys_, values));
-        }
-        Decoder::checkEnd(document);
-        break;
-      }
       case ondemand::json_type::object: {
-        ondemand::object items = valueOf(document.get_object());
-        readObject(items, valueOf(items.count_fields()));
+        const JsonPickedMembers members = pickObject(valueOf(document.get_object()));
         Decoder::checkEnd(document);
-        break;
+        return members;
       }
+      case ondemand::json_type::array:
+        clear();
+        decoder_.skip(valueOf(document.get_value()), 1);
+        Decoder::checkEnd(document);
+        return members();
       default:
+        clear();
         decoder_.decodeDocument(document);
+        return members();
     }
   }
+
+  JsonPickedMembers members() const { return JsonPickedMembers(keys_, values_); }
+  std::span<JsonValue> values() { return values_; }
 
  private:
-  // The items are only handed on at the end, as a later member may replace an earlier one. Only
-  // the asked-for members that are there are kept until then.
-  void readObject(ondemand::object object, std::size_t count) {
-    std::vector<JsonValue> values(keys_.size());
-    std::vector<std::pair<std::size_t, JsonValue>> picked;  // slot and value, item after item
-    std::vector<std::size_t> itemStarts;                    // where each item's members start
-    std::vector<std::size_t> itemOfPosition;                // the item that holds a key's value
-    std::unordered_map<std::string_view, std::size_t> positions;
-    positions.reserve(count);
-    itemStarts.reserve(count + 1);
-    for (simdjson::simdjson_result<ondemand::field> result : object) {
-      ondemand::field field = valueOf(std::move(result));
-      // The key stays valid, as keyOf() says.
-      const std::string_view key = decoder_.keyOf(field);
-      pick(field.value(), values);
-      const std::size_t item = itemStarts.size();
-      itemStarts.push_back(picked.size());
-      for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        if (!values[slot].isNull()) {
-          picked.emplace_back(slot, std::move(values[slot]));
-        }
-      }
-      const auto [position, added] = positions.try_emplace(key, itemOfPosition.size());
-      if (added) {
-        itemOfPosition.push_back(item);
-      } else {
-        itemOfPosition[position->second] = item;
-      }
-    }
-    itemStarts.push_back(picked.size());
-    for (const std::size_t item : itemOfPosition) {
-      std::fill(values.begin(), values.end(), JsonValue());
-      for (std::size_t i = itemStarts[item]; i < itemStarts[item + 1]; ++i) {
-        values[picked[i].first] = std::move(picked[i].second);
-      }
-      receive_(JsonPickedMembers(keys_, values));
-    }
-  }
+  void clear() { std::fill(values_.begin(), values_.end(), JsonValue()); }
 
-  // Puts the asked-for members of `item` into `values`, one for each key, and the null value
-  // for the keys it does not have. An item lies at nesting level 1, so the members of an item
-  // that is an object lie at 2.
-  void pick(ondemand::value item, std::span<JsonValue> values) {
-    std::fill(values.begin(), values.end(), JsonValue());
-    if (valueOf(item.type()) != ondemand::json_type::object) {
-      decoder_.skip(item, 1);
-      return;
-    }
+  // Puts the asked-for members of an item that is an object into values_, one for each key, and
+  // the null value for the keys it does not have. An item lies at nesting level 1, so its
+  // members lie at 2.
+  JsonPickedMembers pickObject(ondemand::object item) {
+    clear();
     Decoder::checkDepth(2);
     std::size_t position = 0;
-    for (simdjson::simdjson_result<ondemand::field> result : valueOf(item.get_object())) {
+    for (simdjson::simdjson_result<ondemand::field> result : item) {
       ondemand::field field = valueOf(std::move(result));
       const qsizetype slot = slotOf(decoder_.keyOf(field), position++);
       if (slot >= 0) {
-        values[std::size_t(slot)] = decoder_.decode(field.value(), 2);
+        values_[std::size_t(slot)] = decoder_.decode(field.value(), 2);
       } else {
         decoder_.skip(field.value(), 2);
       }
     }
+    return members();
   }
 
   // The slot of `key`, the member at `position` of its object, or -1 when it is not asked for.
@@ -778,7 +751,8 @@ class ListReader {
     // this grow beyond a small size.
     if (position < kRememberedPositions) {
       previousKeys_.resize(std::max(previousKeys_.size(), position + 1));
-      previousKeys_[position] = {key, slot};
+      previousKeys_[position].first.assign(key);
+      previousKeys_[position].second = slot;
     }
     return slot;
   }
@@ -787,10 +761,84 @@ class ListReader {
 
   Decoder decoder_;
   std::span<const QLatin1StringView> keys_;
+  std::vector<JsonValue> values_;
+  // The key and slot of each member position of the item read last. The keys are copies, as
+  // Decoder::PreviousObject says.
+  std::vector<std::pair<std::string, qsizetype>> previousKeys_;
+};
+
+// Walks a document that holds a list of items and picks the asked-for members of each item.
+class ListReader {
+ public:
+  using Receive = std::function<void(const JsonPickedMembers&)>;
+
+  ListReader(std::string_view input, std::span<const QLatin1StringView> keys,
+             const Receive& receive)
+      : picker_(input, keys), receive_(receive) {}
+
+  void read(ondemand::document& document) {
+    switch (valueOf(document.type())) {
+      case ondemand::json_type::array: {
+        for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
+          receive_(picker_.pick(valueOf(std::move(item))));
+        }
+        Decoder::checkEnd(document);
+        break;
+      }
+      case ondemand::json_type::object: {
+        ondemand::object items = valueOf(document.get_object());
+        readObject(items, valueOf(items.count_fields()));
+        Decoder::checkEnd(document);
+        break;
+      }
+      default:
+        picker_.decoder().decodeDocument(document);
+    }
+  }
+
+ private:
+  // The items are only handed on at the end, as a later member may replace an earlier one. Only
+  // the asked-for members that are there are kept until then.
+  void readObject(ondemand::object object, std::size_t count) {
+    std::vector<std::pair<std::size_t, JsonValue>> picked;  // slot and value, item after item
+    std::vector<std::size_t> itemStarts;                    // where each item's members start
+    std::vector<std::size_t> itemOfPosition;                // the item that holds a key's value
+    std::unordered_map<std::string_view, std::size_t> positions;
+    positions.reserve(count);
+    itemStarts.reserve(count + 1);
+    for (simdjson::simdjson_result<ondemand::field> result : object) {
+      ondemand::field field = valueOf(std::move(result));
+      // The key stays valid, as keyOf() says.
+      const std::string_view key = picker_.decoder().keyOf(field);
+      picker_.pick(field.value());
+      const std::size_t item = itemStarts.size();
+      itemStarts.push_back(picked.size());
+      const std::span<JsonValue> values = picker_.values();
+      for (std::size_t slot = 0; slot < values.size(); ++slot) {
+        if (!values[slot].isNull()) {
+          picked.emplace_back(slot, std::move(values[slot]));
+        }
+      }
+      const auto [position, added] = positions.try_emplace(key, itemOfPosition.size());
+      if (added) {
+        itemOfPosition.push_back(item);
+      } else {
+        itemOfPosition[position->second] = item;
+      }
+    }
+    itemStarts.push_back(picked.size());
+    const std::span<JsonValue> values = picker_.values();
+    for (const std::size_t item : itemOfPosition) {
+      std::fill(values.begin(), values.end(), JsonValue());
+      for (std::size_t i = itemStarts[item]; i < itemStarts[item + 1]; ++i) {
+        values[picked[i].first] = std::move(picked[i].second);
+      }
+      receive_(picker_.members());
+    }
+  }
+
+  ItemPicker picker_;
   const Receive& receive_;
-  // The key and slot of each member position of the item read last; the views are those of
-  // Decoder::keyOf().
-  std::vector<std::pair<std::string_view, qsizetype>> previousKeys_;
 };
 
 // Runs `read` over the document in `utf8`, read in place when the bytes after it may be read.
@@ -806,6 +854,30 @@ auto withDocument(QByteArrayView utf8, JsonReadAhead readAhead, Read read) {
   ondemand::parser parser;
   ondemand::document document = valueOf(parser.iterate(input));
   return read(std::string_view(input), document);
+}
+
+// The text of a list's item, from its first character up to the next structural character. An
+// item that is an array or an object is skipped over without being checked.
+std::string_view itemText(ondemand::value item) {
+  switch (valueOf(item.type())) {
+    case ondemand::json_type::array:
+      return valueOf(valueOf(item.get_array()).raw_json());
+    case ondemand::json_type::object:
+      return valueOf(valueOf(item.get_object()).raw_json());
+    default:
+      return item.raw_json_token();
+  }
+}
+
+// Picks the members of `item`, a list's item that lies in `input`, by reading it as a document
+// of its own. Whatever follows the item in `input` serves as the room to read ahead.
+JsonPickedMembers pickAlone(ondemand::parser& parser, ItemPicker& picker, std::string_view input,
+                            std::string_view item) {
+  const auto readable =
+      std::size_t(input.data() + input.size() - item.data()) + std::size_t(kJsonReadAheadSize);
+  ondemand::document document =
+      valueOf(parser.iterate(simdjson::padded_string_view(item.data(), item.size(), readable)));
+  return picker.pickDocument(document, item);
 }
 
 }  // namespace
@@ -843,6 +915,67 @@ void forEachJsonListItem(QByteArrayView utf8, JsonReadAhead readAhead,
   withDocument(utf8, readAhead, [&](std::string_view input, ondemand::document& document) {
     ListReader(input, keys, receive).read(document);
   });
+}
+
+JsonListItems::JsonListItems(QByteArrayView utf8, JsonReadAhead readAhead) {
+  const std::size_t size = std::size_t(utf8.size());
+  if (readAhead == JsonReadAhead::Padded) {
+    input_ = std::string_view(utf8.data(), size);
+  } else {
+    copy_ = std::make_unique_for_overwrite<char[]>(size + std::size_t(kJsonReadAheadSize));
+    std::memcpy(copy_.get(), utf8.data(), size);
+    std::memset(copy_.get() + size, ' ', std::size_t(kJsonReadAheadSize));
+    input_ = std::string_view(copy_.get(), size);
+  }
+  ondemand::parser parser;
+  ondemand::document document = valueOf(parser.iterate(
+      simdjson::padded_string_view(input_.data(), size, size + std::size_t(kJsonReadAheadSize))));
+  switch (valueOf(document.type())) {
+    case ondemand::json_type::array:
+      for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
+        items_.push_back(itemText(valueOf(std::move(item))));
+      }
+      Decoder::checkEnd(document);
+      break;
+    case ondemand::json_type::object: {
+      ondemand::object object = valueOf(document.get_object());
+      std::unordered_map<std::string_view, std::size_t> positions;
+      positions.reserve(valueOf(object.count_fields()));
+      std::vector<std::string_view> replaced;
+      Decoder decoder(input_);
+      for (simdjson::simdjson_result<ondemand::field> result : object) {
+        ondemand::field field = valueOf(std::move(result));
+        // The key stays valid, as keyOf() says.
+        const std::string_view key = decoder.keyOf(field);
+        const std::string_view text = itemText(field.value());
+        const auto [position, added] = positions.try_emplace(key, items_.size());
+        if (added) {
+          items_.push_back(text);
+        } else {
+          replaced.push_back(std::exchange(items_[position->second], text));
+        }
+      }
+      Decoder::checkEnd(document);
+      // A replaced value is never handed on, but it is checked all the same.
+      ondemand::parser itemParser;
+      ItemPicker picker(input_, {});
+      for (const std::string_view item : replaced) {
+        pickAlone(itemParser, picker, input_, item);
+      }
+      break;
+    }
+    default:
+      Decoder(input_).decodeDocument(document);
+  }
+}
+
+void JsonListItems::read(qsizetype first, qsizetype last, std::span<const QLatin1StringView> keys,
+                         const std::function<void(const JsonPickedMembers&)>& receive) const {
+  ondemand::parser parser;
+  ItemPicker picker(input_, keys);
+  for (qsizetype item = first; item < last; ++item) {
+    receive(pickAlone(parser, picker, input_, items_[std::size_t(item)]));
+  }
 }
 
 }  // namespace zelvo

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -210,5 +211,30 @@ inline constexpr qsizetype kJsonReadAheadSize = 64;
 void forEachJsonListItem(QByteArrayView utf8, JsonReadAhead readAhead,
                          std::span<const QLatin1StringView> keys,
                          const std::function<void(const JsonPickedMembers&)>& receive);
+
+// The items of a list document, found as forEachJsonListItem() finds them but not yet decoded, so
+// that runs of consecutive items can be decoded on several threads at once. Finding them checks
+// the list itself, its keys and the values that a repeated key replaced; the items are checked
+// when they are read. Refers to the text it was made from unless it had to copy it.
+class JsonListItems {
+ public:
+  // Throws FormatError where the list, one of its keys or a replaced value is malformed.
+  JsonListItems(QByteArrayView utf8, JsonReadAhead readAhead);
+  JsonListItems(const JsonListItems&) = delete;
+  JsonListItems& operator=(const JsonListItems&) = delete;
+
+  qsizetype size() const { return qsizetype(items_.size()); }
+
+  // Calls `receive` with the members named in `keys` of the items from `first` up to `last` in
+  // order, as forEachJsonListItem() would. May run on several threads at once. Throws FormatError
+  // at the first item that forEachJsonListItem() rejects.
+  void read(qsizetype first, qsizetype last, std::span<const QLatin1StringView> keys,
+            const std::function<void(const JsonPickedMembers&)>& receive) const;
+
+ private:
+  std::unique_ptr<char[]> copy_;  // the text and room to read ahead, unless it is read in place
+  std::string_view input_;
+  std::vector<std::string_view> items_;
+};
 
 }  // namespace zelvo

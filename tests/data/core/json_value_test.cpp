@@ -310,6 +310,83 @@ TEST(JsonListItemsTest, ReadsInPlaceOnlyTheGivenText) {
   EXPECT_EQ(picked.front().front(), JsonValue(u"in"_s));
 }
 
+// What JsonListItems hands on when its items are read in `runs` runs of consecutive items.
+PickedItems pickItemsInRuns(QByteArrayView json, JsonReadAhead readAhead, qsizetype runs) {
+  const JsonListItems items(json, readAhead);
+  PickedItems picked;
+  for (qsizetype run = 0; run < runs; ++run) {
+    items.read(items.size() * run / runs, items.size() * (run + 1) / runs, kPickedKeys,
+               [&picked](const JsonPickedMembers& item) {
+                 std::vector<JsonValue> values;
+                 for (const QLatin1StringView key : kPickedKeys) {
+                   values.push_back(item[QString(key)]);
+                 }
+                 picked.push_back(std::move(values));
+               });
+  }
+  return picked;
+}
+
+TEST(JsonListItemsTest, ItemsReadOnTheirOwnInRunsGiveWhatTheListReadGives) {
+  // An item far larger than those before it makes the parser that reads items one by one grow,
+  // which moves the unescaped keys of the item before.
+  const QByteArray grown = R"([{"\u0061": 1, "b": "x"}, {"\u0061": 2, "b": ")" +
+                           QByteArray(5000, 'y') + R"(\n"}, {"a": 3, "\u0062": 4}])";
+  const QByteArray documents[] = {
+      R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"a": 7}, {"a": 8, "a": 9},
+          {"\u0061": 13, "b": 14}, {"x": 1, "y": 2, "a": 15}, {}])",
+      R"([1, "a", null, true, [{"a": 1}], {"a": [1, {"b": "x"}], "b": {"a": null}}])",
+      R"([{"a": "caf\u00e9 \ud83d\ude00", "b": 1e400, "\u00e9": -0.5},
+          {"a": 123456789012345678901234567890, "b": "tab\there", "é": false}])",
+      grown,
+      // Scalar items with white space around them.
+      "[ 1 ,\n-2.5e3\t, 123456789012345678901234567890 , \"s\" ,true , null ]",
+      R"({"k1": {"a": 1}, "k2": {"a": 2}, "k1": {"a": 3}, "k3": 4})",
+      R"({"x": 1, "y": {"a": 2}, "x": {"a": 3, "b": [4]}, "\u0078": "t", "y": null})",
+      R"({})",
+      R"([])",
+      R"("text")",
+      "5",
+  };
+  for (const QByteArray& json : documents) {
+    SCOPED_TRACE(json.left(80).toStdString());
+    const PickedItems expected = pickItems(json);
+    // In place, the text is followed by what must not be read as part of its last item.
+    const QByteArray buffer = json + "]}\"1 " + QByteArray(kJsonReadAheadSize, '"');
+    const QByteArrayView inPlace = QByteArrayView(buffer).first(json.size());
+    for (const qsizetype runs : {1, 2, 3, 7}) {
+      EXPECT_EQ(pickItemsInRuns(json, JsonReadAhead::None, runs), expected) << runs << " runs";
+      EXPECT_EQ(pickItemsInRuns(inPlace, JsonReadAhead::Padded, runs), expected) << runs;
+    }
+  }
+}
+
+TEST(JsonListItemsTest, ItemsReadOnTheirOwnFailWhereTheListReadFails) {
+  const QByteArray inputs[] = {
+      R"([{"a": 1, "unread": tru}])",
+      R"([{"a": 1}, {"a": 2]}])",
+      R"([[1}, 2])",
+      R"([{"a" 1}])",
+      R"([tru, 1])",
+      R"([1, 01])",
+      R"(["\x", 1])",
+      R"([{"a": 1}] x)",
+      R"([{"a": 1}, {"a": )",
+      R"({"\q": {"a": 1}})",
+      R"({"k" {"a": 1}})",
+      // A value that a repeated key replaces is checked all the same.
+      R"({"k": {"a": tru}, "k": {"a": 1}})",
+      "[" + nestedArrays(JsonValue::kMaxDepth) + "]",
+      "[{\"a\": " + nestedArrays(JsonValue::kMaxDepth - 1) + "}]",
+      QByteArray(100'000, '['),
+  };
+  for (const QByteArray& input : inputs) {
+    SCOPED_TRACE(input.left(80).toStdString());
+    EXPECT_THROW(pickItems(input), FormatError);
+    EXPECT_THROW(pickItemsInRuns(input, JsonReadAhead::None, 2), FormatError);
+  }
+}
+
 TEST(JsonValueTest, LookupsOnTheWrongKindGiveNull) {
   const JsonValue document = parse(R"({"list": [1, 2], "text": "x", "object": {"k": "v"}})");
   EXPECT_TRUE(document[u"missing"].isNull());

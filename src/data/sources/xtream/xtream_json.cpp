@@ -121,4 +121,14 @@ void forEachXtreamListItem(const QByteArray& bytes, std::span<const QLatin1Strin
   });
 }
 
+void withXtreamListItems(const QByteArray& bytes,
+                         const std::function<void(const JsonListItems&)>& read) {
+  const AnswerText text(bytes);
+  if (text.isEmpty()) {
+    return;
+  }
+  text.decode(
+      [&](QByteArrayView json, JsonReadAhead readAhead) { read(JsonListItems(json, readAhead)); });
+}
+
 }  // namespace zelvo

@@ -21,4 +21,10 @@ std::optional<JsonValue> decodeXtreamJson(const QByteArray& bytes);
 void forEachXtreamListItem(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
                            const std::function<void(const JsonPickedMembers&)>& receive);
 
+// Finds the items of a list answer as forEachXtreamListItem() reads them and calls `read` with
+// them, so that a long list can be decoded on several threads at once; not for an empty body.
+// Fails as decodeXtreamJson() does, also for a FormatError that `read` throws.
+void withXtreamListItems(const QByteArray& bytes,
+                         const std::function<void(const JsonListItems&)>& read);
+
 }  // namespace zelvo

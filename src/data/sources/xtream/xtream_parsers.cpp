@@ -2,15 +2,22 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFuture>
 #include <QStringList>
 #include <QStringView>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtNumeric>
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <exception>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "data/core/failure.h"
 #include "data/core/ids.h"
 #include "data/core/json_readers.h"
 #include "data/core/json_value.h"
@@ -117,11 +124,23 @@ Optional orElse(Optional first, Optional second) {
 // address space only, as its pages are never touched.
 constexpr qsizetype kAnswerBytesPerRecord = 256;
 
+// Answers from this size on are read in runs of consecutive items on several threads at once, if
+// they hold enough items; smaller ones cost less read item by item on the calling thread. A few
+// runs for each thread let the calling thread join the first runs while the last are read.
+constexpr qsizetype kRunsFromBytes = qsizetype(1) << 20;
+constexpr qsizetype kMinItemsPerRun = 1024;
+constexpr qsizetype kRunsPerThread = 4;
+
+// Room for the records of `items` items of an answer of `bytes` bytes.
+qsizetype roomFor(qsizetype items, qsizetype bytes) {
+  return qMin(items, bytes / kAnswerBytesPerRecord);
+}
+
 // Reads every element of a list answer as an object of the members in `keys`, keeping the records
 // that `read` makes and numbering them in order.
 template <typename Record, typename Read>
-QList<Record> readList(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
-                       Read read) {
+QList<Record> readItemByItem(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                             const Read& read) {
   QList<Record> records;
   records.reserve(bytes.size() / kAnswerBytesPerRecord);
   forEachXtreamListItem(bytes, keys, [&records, &read](const JsonPickedMembers& element) {
@@ -130,6 +149,72 @@ QList<Record> readList(const QByteArray& bytes, std::span<const QLatin1StringVie
     }
   });
   return records;
+}
+
+// Reads a list answer as readItemByItem() does, in runs of consecutive items on the workers of a
+// pool of its own: the readers themselves run on a worker of the global pool, and waiting there
+// for work queued behind busy workers could wait for ever. Each run numbers its records from 0;
+// they are numbered on as the runs are joined in order. The runs share nothing but the answer,
+// which they only read.
+template <typename Record, typename Read>
+QList<Record> readInRuns(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                         const Read& read) {
+  QList<Record> records;
+  withXtreamListItems(bytes, [&](const JsonListItems& items) {
+    const qsizetype threads = QThread::idealThreadCount();
+    const qsizetype count =
+        qBound(qsizetype(1), items.size() / kMinItemsPerRun, threads * kRunsPerThread);
+    std::vector<QList<Record>> runs(static_cast<std::size_t>(count));
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+    // Made after what the runs write to, so that it waits for them before that goes.
+    QThreadPool pool;
+    pool.setMaxThreadCount(int(qMin(count, threads)));
+    std::vector<QFuture<void>> finished;
+    for (qsizetype run = 0; run < count; ++run) {
+      finished.push_back(QtConcurrent::run(&pool, [&, run] {
+        QList<Record>& runRecords = runs[std::size_t(run)];
+        const qsizetype first = items.size() * run / count;
+        const qsizetype last = items.size() * (run + 1) / count;
+        runRecords.reserve(roomFor(last - first, bytes.size() / count));
+        try {
+          items.read(first, last, keys, [&runRecords, &read](const JsonPickedMembers& element) {
+            if (std::optional<Record> record = read(element, int(runRecords.size()))) {
+              runRecords.append(std::move(*record));
+            }
+          });
+        } catch (...) {
+          failures[std::size_t(run)] = std::current_exception();
+        }
+      }));
+    }
+    records.reserve(roomFor(items.size(), bytes.size()));
+    for (qsizetype run = 0; run < count; ++run) {
+      finished[std::size_t(run)].waitForFinished();
+      if (failures[std::size_t(run)]) {
+        std::rethrow_exception(failures[std::size_t(run)]);
+      }
+      const int offset = int(records.size());
+      for (Record& record : runs[std::size_t(run)]) {
+        record.sortIndex += offset;
+        records.append(std::move(record));
+      }
+      runs[std::size_t(run)] = QList<Record>();
+    }
+  });
+  return records;
+}
+
+template <typename Record, typename Read>
+QList<Record> readList(const QByteArray& bytes, std::span<const QLatin1StringView> keys,
+                       Read read) {
+  if (bytes.size() >= kRunsFromBytes) {
+    try {
+      return readInRuns<Record>(bytes, keys, read);
+    } catch (const ZelvoFailure&) {
+      // Read again item by item: that fails as it always has, at the first fault in the text.
+    }
+  }
+  return readItemByItem<Record>(bytes, keys, read);
 }
 
 // The members that seriesFrom() reads.

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -201,6 +202,97 @@ TEST(XtreamParsersTest, ReadsAnAnswerInPlaceOrCopiedAlike) {
   ASSERT_EQ(movies.size(), 2);
   EXPECT_EQ(parseXtreamVodStreams(roomy), movies);
   EXPECT_EQ(movies[0].year, 1995);
+}
+
+// One item of a long movie list, told apart by `index`, in one of several shapes: ids of every
+// kind or none, repeated and escaped members, items that are not objects, long texts.
+QByteArray movieItem(int index) {
+  const QByteArray n = QByteArray::number(index);
+  switch (index % 7) {
+    case 0:
+      return R"({"stream_id":)" + n + R"(,"name":"Movie )" + n +
+             R"j( (1999)","rating":"7.5","added":"1600000000","category_id":"3",)j" +
+             R"("container_extension":"mkv","stream_icon":"http://x/)" + n + R"(.jpg"})";
+    case 1:
+      return R"({"name":"no id )" + n + R"("})";
+    case 2:
+      return R"({"stream_id":")" + n + R"(","name":"Caf\u00e9 \")" + n +
+             R"(\"","rating_5based":4.5,"year":"2001","extra":[1,{"a":null}]})";
+    case 3:
+      return n;
+    case 4:
+      return R"({"stream\u005fid":")" + n +
+             R"(","name":null,"rating":1e400,"added":123456789012345678901234567890})";
+    case 5:
+      return R"({"stream_id":")" + n + R"(","stream_id":")" + n +
+             R"(b","releaseDate":"2010-05-01","plot":")" + QByteArray(400, 'p') + R"("})";
+    default:
+      return R"( {"stream_id":1.5e1,"name":"Ra\u00efd","year":2003,"category_id":null} )";
+  }
+}
+
+// The movies of a list of `items` as reading each item on its own gives them, numbered on.
+QList<CatalogMovie> moviesOneByOne(const QList<QByteArray>& items) {
+  QList<CatalogMovie> movies;
+  for (const QByteArray& item : items) {
+    for (CatalogMovie& movie : parseXtreamVodStreams("[" + item + "]")) {
+      movie.sortIndex = int(movies.size());
+      movies.append(std::move(movie));
+    }
+  }
+  return movies;
+}
+
+// Where two lists of movies first differ, or -1 when they are equal.
+qsizetype firstDifference(const QList<CatalogMovie>& left, const QList<CatalogMovie>& right) {
+  const auto [difference, unused] =
+      std::mismatch(left.begin(), left.end(), right.begin(), right.end());
+  return difference == left.end() && left.size() == right.size() ? -1 : difference - left.begin();
+}
+
+TEST(XtreamParsersTest, LongListsGiveTheRecordsOfTheirItemsReadOneByOne) {
+  QList<QByteArray> items;
+  for (int index = 0; index < 8000; ++index) {
+    items.append(movieItem(index));
+  }
+  const QByteArray list = "[" + items.join(',') + "]";
+  ASSERT_GT(list.size(), qsizetype(1) << 20);  // long enough to be read on several threads
+  QByteArray roomy = list;
+  roomy.reserve(list.size() + kJsonReadAheadSize);
+  const QList<CatalogMovie> expected = moviesOneByOne(items);
+  EXPECT_EQ(firstDifference(parseXtreamVodStreams(list), expected), -1);
+  EXPECT_EQ(firstDifference(parseXtreamVodStreams(roomy), expected), -1);
+
+  // Keyed by 5000 keys, so the last 3000 items replace the values of the first keys.
+  QByteArray keyed = "{";
+  QList<QByteArray> kept(5000);
+  for (qsizetype index = 0; index < items.size(); ++index) {
+    keyed += (index > 0 ? ",\"k" : "\"k") + QByteArray::number(index % 5000) + "\":" + items[index];
+    kept[index % 5000] = items[index];
+  }
+  keyed += "}";
+  EXPECT_EQ(firstDifference(parseXtreamVodStreams(keyed), moviesOneByOne(kept)), -1);
+}
+
+TEST(XtreamParsersTest, AMalformedItemFailsAWholeLongList) {
+  const QByteArray malformed = R"({"stream_id":1,"name":tru})";
+  QList<QByteArray> items;
+  for (int index = 0; index < 8000; ++index) {
+    items.append(index == 4000 ? malformed : movieItem(index));
+  }
+  const std::string failure =
+      failureOf([&items] { parseXtreamVodStreams("[" + items.join(',') + "]"); });
+  EXPECT_EQ(failure.substr(0, kMalformed.size()), kMalformed);
+  EXPECT_EQ(failure, failureOf([&malformed] { parseXtreamVodStreams("[" + malformed + "]"); }));
+
+  // Also as the value that a later member of an object-keyed list replaces.
+  items[4000] = movieItem(4000);
+  QByteArray keyed = "{\"k\":" + malformed;
+  for (qsizetype index = 0; index < items.size(); ++index) {
+    keyed += ",\"k" + QByteArray::number(index) + "\":" + items[index];
+  }
+  keyed += ",\"k\":{\"stream_id\":1}}";
+  EXPECT_EQ(failureOf([&keyed] { parseXtreamVodStreams(keyed); }), failure);
 }
 
 TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
