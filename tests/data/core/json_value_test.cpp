@@ -222,14 +222,20 @@ using PickedItems = std::vector<std::vector<JsonValue>>;
 
 constexpr std::array kPickedKeys{"a"_L1, "b"_L1, "missing"_L1};
 
+// The values of the picked keys of one item, from the list readers or from a decoded document.
+template <typename Item>
+std::vector<JsonValue> pickedValues(const Item& item) {
+  std::vector<JsonValue> values;
+  for (const QLatin1StringView key : kPickedKeys) {
+    values.push_back(item[QString(key)]);
+  }
+  return values;
+}
+
 PickedItems pickItems(QByteArrayView json, JsonReadAhead readAhead = JsonReadAhead::None) {
   PickedItems picked;
   forEachJsonListItem(json, readAhead, kPickedKeys, [&picked](const JsonPickedMembers& item) {
-    std::vector<JsonValue> values;
-    for (const QLatin1StringView key : kPickedKeys) {
-      values.push_back(item[QString(key)]);
-    }
-    picked.push_back(std::move(values));
+    picked.push_back(pickedValues(item));
   });
   return picked;
 }
@@ -240,11 +246,7 @@ PickedItems itemsOfParsed(QByteArrayView json) {
   const JsonArray items = document.isObject() ? document.toObject().values() : document.toArray();
   PickedItems result;
   for (const JsonValue& item : items) {
-    std::vector<JsonValue> values;
-    for (const QLatin1StringView key : kPickedKeys) {
-      values.push_back(item[QString(key)]);
-    }
-    result.push_back(std::move(values));
+    result.push_back(pickedValues(item));
   }
   return result;
 }
@@ -316,13 +318,7 @@ PickedItems pickItemsInRuns(QByteArrayView json, JsonReadAhead readAhead, qsizet
   PickedItems picked;
   for (qsizetype run = 0; run < runs; ++run) {
     items.read(items.size() * run / runs, items.size() * (run + 1) / runs, kPickedKeys,
-               [&picked](const JsonPickedMembers& item) {
-                 std::vector<JsonValue> values;
-                 for (const QLatin1StringView key : kPickedKeys) {
-                   values.push_back(item[QString(key)]);
-                 }
-                 picked.push_back(std::move(values));
-               });
+               [&picked](const JsonPickedMembers& item) { picked.push_back(pickedValues(item)); });
   }
   return picked;
 }
