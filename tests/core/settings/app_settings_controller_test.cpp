@@ -11,6 +11,7 @@
 #include "core/settings/settings_providers.h"
 #include "core/settings/stored_settings.h"
 #include "data/core/json_writer.h"
+#include "support/file_contents.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,16 +23,8 @@ class AppSettingsControllerTest : public ::testing::Test {
  protected:
   QString path() const { return folder_.filePath(u"preferences.json"_s); }
 
-  void writeFile(const QByteArray& content) const {
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
-  QByteArray readFile() const {
-    QFile file(path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  void writeFile(const QByteArray& content) const { testing::writeFileContents(path(), content); }
+  QByteArray readFile() const { return testing::readFileContents(path()); }
 
   // A controller over the file as it is now, as at the next start of the program.
   std::unique_ptr<AppSettingsController> restart() {
@@ -220,11 +213,7 @@ TEST(AppSettingsProviders, TheSettingsComeFromTheInstalledStore) {
   }
 
   const QTemporaryDir folder;
-  {
-    QFile file(folder.filePath(u"preferences.json"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"onboarding_done":true})");
-  }
+  testing::writeFileContents(folder.filePath(u"preferences.json"_s), R"({"onboarding_done":true})");
   Providers providers;
   providers.override(preferencesProvider, testing::waitFor(openPreferences(folder.path())));
   AppSettingsController& controller = providers.get(appSettingsProvider);

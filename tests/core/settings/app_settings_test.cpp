@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/settings/stored_settings.h"
 #include "data/core/json_writer.h"
+#include "support/file_contents.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,10 +66,8 @@ class ReadingStoredSettings : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(ReadingStoredSettings, ReadsTheValueOrFallsBackToTheDefault) {
   const QTemporaryDir folder;
-  QFile file(folder.filePath(u"preferences.json"_s));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("{" + QByteArray(GetParam().stored) + "}");
-  file.close();
+  const QByteArray stored = "{" + QByteArray(GetParam().stored) + "}";
+  testing::writeFileContents(folder.filePath(u"preferences.json"_s), stored);
 
   const QString text = saved(readSettings(*testing::waitFor(openPreferences(folder.path()))));
   EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().read))) << text.toStdString();

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "support/file_contents.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,16 +17,8 @@ class PreferencesStoreTest : public ::testing::Test {
  protected:
   QString path() const { return folder_.filePath(u"prefs.json"_s); }
 
-  void writeFile(const QByteArray& content) const {
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
-  QByteArray readFile() const {
-    QFile file(path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  void writeFile(const QByteArray& content) const { testing::writeFileContents(path(), content); }
+  QByteArray readFile() const { return testing::readFileContents(path()); }
 
   std::shared_ptr<PreferencesStore> open() const {
     return testing::waitFor(

@@ -2,8 +2,9 @@
 
 #include <zlib.h>
 
-#include <QFile>
 #include <stdexcept>
+
+#include "support/file_contents.h"
 
 namespace zelvo::testing {
 
@@ -29,10 +30,7 @@ QByteArray gzipped(const QByteArray& bytes) {
 
 QString GuideFiles::write(const QString& name, const QByteArray& bytes) {
   const QString path = dir_.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    throw std::runtime_error("cannot write test guide");
-  }
+  testing::writeFileContents(path, bytes);
   return path;
 }
 

@@ -12,6 +12,7 @@
 #include "data/core/failure.h"
 #include "data/core/ids.h"
 #include "support/failure_summary.h"
+#include "support/file_contents.h"
 
 namespace zelvo {
 namespace {
@@ -29,9 +30,7 @@ CatalogSnapshot build(QList<M3uEntry> entries) {
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes) {
   const QString path = dir.filePath(u"playlist.m3u"_s);
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  EXPECT_EQ(file.write(bytes), bytes.size());
+  testing::writeFileContents(path, bytes);
   return path;
 }
 
