@@ -4,7 +4,6 @@ set(zelvo_design_generated "${CMAKE_CURRENT_BINARY_DIR}/generated/core/design")
 
 # The design tokens are written once, in tokens.json; the C++ constants and the QML-facing token
 # object are generated from it.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(
   OUTPUT "${zelvo_design_generated}/design_tokens.h" "${zelvo_design_generated}/zv_theme_tokens.h"
   COMMAND Python3::Interpreter "${zelvo_design_dir}/generate_tokens.py"

@@ -1,7 +1,5 @@
 # Localisation: the message interface generated from the catalogue in messages/, plural rules,
 # the interface language, text direction and the QML singleton L10n.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(ICU REQUIRED COMPONENTS uc i18n)
 
 file(GLOB zelvo_l10n_catalogue CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/messages/*.json")
 set(zelvo_l10n_generated_root "${CMAKE_CURRENT_BINARY_DIR}/generated")
@@ -38,7 +36,6 @@ target_sources(zelvo_app PRIVATE ${zelvo_l10n_sources} ${zelvo_l10n_generated})
 target_include_directories(zelvo_app PUBLIC "${zelvo_l10n_generated_root}")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${CMAKE_CURRENT_LIST_DIR}" "${zelvo_l10n_generated_dir}")
-target_link_libraries(zelvo_app PRIVATE ICU::uc ICU::i18n)
 
 set_source_files_properties(core/l10n/qml/ZvContentText.qml PROPERTIES
   QT_RESOURCE_ALIAS ZvContentText.qml)

@@ -1,5 +1,4 @@
 # Display and failure formatters, and the QML singleton Fmt over them.
-find_package(ICU REQUIRED COMPONENTS uc i18n)
 set(zelvo_format_sources
   shared/format/date_pattern.cpp
   shared/format/date_pattern.h
@@ -10,6 +9,5 @@ set(zelvo_format_sources
   shared/format/fmt_qml.cpp
   shared/format/fmt_qml.h)
 target_sources(zelvo_app PRIVATE ${zelvo_format_sources})
-target_link_libraries(zelvo_app PRIVATE ICU::uc ICU::i18n)
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${CMAKE_CURRENT_LIST_DIR}")

@@ -6,7 +6,6 @@ zelvo_add_gtest(core_l10n_tests
   core/l10n/text_direction_test.cpp)
 
 # The catalogue generator refuses faulty catalogues with a clear reason.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME l10n_generator_tests
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/core/l10n/generator_test.py"
     "${PROJECT_SOURCE_DIR}/src/core/l10n/generate_localizations.py")

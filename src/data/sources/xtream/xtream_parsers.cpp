@@ -136,6 +136,17 @@ qsizetype roomFor(qsizetype items, qsizetype bytes) {
   return qMin(items, bytes / kAnswerBytesPerRecord);
 }
 
+// What takes each list item: the record `read` makes of it, numbered by its place in `records`,
+// joins them; an item that gives no record is passed over.
+template <typename Record, typename Read>
+auto appendingTo(QList<Record>& records, const Read& read) {
+  return [&records, &read](const JsonPickedMembers& element) {
+    if (std::optional<Record> record = read(element, int(records.size()))) {
+      records.append(std::move(*record));
+    }
+  };
+}
+
 // Reads every element of a list answer as an object of the members in `keys`, keeping the records
 // that `read` makes and numbering them in order.
 template <typename Record, typename Read>
@@ -143,11 +154,7 @@ QList<Record> readItemByItem(const QByteArray& bytes, std::span<const QLatin1Str
                              const Read& read) {
   QList<Record> records;
   records.reserve(bytes.size() / kAnswerBytesPerRecord);
-  forEachXtreamListItem(bytes, keys, [&records, &read](const JsonPickedMembers& element) {
-    if (std::optional<Record> record = read(element, int(records.size()))) {
-      records.append(std::move(*record));
-    }
-  });
+  forEachXtreamListItem(bytes, keys, appendingTo(records, read));
   return records;
 }
 
@@ -177,11 +184,7 @@ QList<Record> readInRuns(const QByteArray& bytes, std::span<const QLatin1StringV
         const qsizetype last = items.size() * (run + 1) / count;
         runRecords.reserve(roomFor(last - first, bytes.size() / count));
         try {
-          items.read(first, last, keys, [&runRecords, &read](const JsonPickedMembers& element) {
-            if (std::optional<Record> record = read(element, int(runRecords.size()))) {
-              runRecords.append(std::move(*record));
-            }
-          });
+          items.read(first, last, keys, appendingTo(runRecords, read));
         } catch (...) {
           failures[std::size_t(run)] = std::current_exception();
         }
