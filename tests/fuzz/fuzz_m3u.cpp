@@ -1,12 +1,12 @@
 // Playlist bytes give a catalogue or an invalid-playlist failure, never a crash, and a catalogue
 // never holds one item id twice.
 #include <QByteArray>
-#include <QSet>
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 #include "data/core/failure.h"
 #include "data/sources/m3u/m3u_catalog.h"
@@ -14,12 +14,11 @@
 namespace {
 
 void requireUniqueItemIds(const zelvo::CatalogSnapshot& catalog) {
-  QSet<QString> ids;
-  const auto add = [&ids](const QString& id) {
-    if (ids.contains(id)) {
+  std::unordered_set<std::string_view> ids;
+  const auto add = [&ids](const zelvo::Utf8Text& id) {
+    if (!ids.insert(id.utf8()).second) {
       std::abort();
     }
-    ids.insert(id);
   };
   for (const auto& channel : catalog.channels) {
     add(channel.id);

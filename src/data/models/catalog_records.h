@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/db/data_enums.h"
+#include "data/models/utf8_text.h"
 
 namespace zelvo {
 
@@ -14,28 +15,29 @@ namespace zelvo {
 // instants (UTC) and lists of these, built once and never changed, so they can be made on a worker
 // thread and moved to the UI thread. They mirror the table rows without the account id.
 //
-// A present optional text is never empty unless a field says so. Equality compares field by field.
+// Texts are UTF-8 (a catalogue holds hundreds of thousands of them); a null text is an absent one,
+// and a present text is never empty unless a field says so. Equality compares field by field.
 
 // HTTP request headers in the order they were given; a name appears at most once.
 using HeaderList = QList<std::pair<QString, QString>>;
 
 struct CatalogCategory {
-  QString id;  // the server's category id, or a stable hash id for playlists
+  Utf8Text id;  // the server's category id, or a stable hash id for playlists
   ContentKind kind;
-  QString name;
+  Utf8Text name;
   int sortIndex;  // index in its Xtream list, or creation order among a playlist's categories
   bool isAdult;   // looksAdult(name)
   friend bool operator==(const CatalogCategory&, const CatalogCategory&) = default;
 };
 
 struct CatalogChannel {
-  QString id;
-  QString name;  // never absent; empty in one playlist case only
+  Utf8Text id;
+  Utf8Text name;  // never absent; empty in one playlist case only
   std::optional<qint64> number;
-  std::optional<QString> logo;
-  std::optional<QString> categoryId;  // may name a category the source did not list
-  std::optional<QString> epgId;       // lower-cased guide channel id
-  std::optional<QString> streamUrl;   // playlists only; Xtream addresses are built from the id
+  Utf8Text logo;
+  Utf8Text categoryId;                // may name a category the source did not list
+  Utf8Text epgId;                     // lower-cased guide channel id
+  Utf8Text streamUrl;                 // playlists only; Xtream addresses are built from the id
   std::optional<HeaderList> headers;  // playlists only, and never an empty list
   int catchupDays = 0;
   int sortIndex = 0;  // 0-based among kept Xtream elements, 1-based among all playlist entries
@@ -44,45 +46,45 @@ struct CatalogChannel {
 };
 
 struct CatalogMovie {
-  QString id;
-  QString name;
-  std::optional<QString> poster;
+  Utf8Text id;
+  Utf8Text name;
+  Utf8Text poster;
   std::optional<double> rating;  // 0 to 10; none for playlists
   std::optional<int> year;
   std::optional<QDateTime> addedAt;  // none for playlists
-  std::optional<QString> categoryId;
-  std::optional<QString> containerExt;  // "mkv", "mp4", ...; lower case for playlists
-  std::optional<QString> streamUrl;     // playlists only
+  Utf8Text categoryId;
+  Utf8Text containerExt;  // "mkv", "mp4", ...; lower case for playlists
+  Utf8Text streamUrl;     // playlists only
   int sortIndex = 0;
   friend bool operator==(const CatalogMovie&, const CatalogMovie&) = default;
 };
 
 struct CatalogSeries {
-  QString id;
-  QString name;
-  std::optional<QString> cover;
-  std::optional<QString> backdrop;
-  std::optional<QString> plot;
+  Utf8Text id;
+  Utf8Text name;
+  Utf8Text cover;
+  Utf8Text backdrop;
+  Utf8Text plot;
   std::optional<double> rating;
   std::optional<int> year;
-  std::optional<QString> genre;
+  Utf8Text genre;
   std::optional<QDateTime> updatedAt;
-  std::optional<QString> categoryId;
+  Utf8Text categoryId;
   int sortIndex = 0;  // 0 inside SeriesDetails
   friend bool operator==(const CatalogSeries&, const CatalogSeries&) = default;
 };
 
 struct CatalogEpisode {
-  QString id;
-  QString seriesId;
+  Utf8Text id;
+  Utf8Text seriesId;
   int season = 1;   // 1 when the source gives none
   int episode = 0;  // 0 when the source gives none
-  QString title;    // never absent
-  std::optional<QString> containerExt;
-  std::optional<QString> streamUrl;  // playlists only
+  Utf8Text title;   // never absent
+  Utf8Text containerExt;
+  Utf8Text streamUrl;  // playlists only
   std::optional<qint64> durationSecs;
-  std::optional<QString> plot;
-  std::optional<QString> still;  // for playlists, the entry's logo
+  Utf8Text plot;
+  Utf8Text still;  // for playlists, the entry's logo
   std::optional<QDateTime> airDate;
   friend bool operator==(const CatalogEpisode&, const CatalogEpisode&) = default;
 };
@@ -112,14 +114,14 @@ struct GuideEntry {
 };
 
 struct MovieDetails {
-  std::optional<QString> plot;
-  std::optional<QString> cast;
-  std::optional<QString> director;
-  std::optional<QString> genre;
+  Utf8Text plot;
+  Utf8Text cast;
+  Utf8Text director;
+  Utf8Text genre;
   std::optional<qint64> durationSecs;
-  std::optional<QString> backdrop;
-  std::optional<QString> trailer;      // the trailer's video id on the public video site
-  std::optional<QString> releaseDate;  // as the server wrote it
+  Utf8Text backdrop;
+  Utf8Text trailer;      // the trailer's video id on the public video site
+  Utf8Text releaseDate;  // as the server wrote it
   friend bool operator==(const MovieDetails&, const MovieDetails&) = default;
 };
 
@@ -132,9 +134,9 @@ struct SeriesDetails {
   CatalogSeries series;
   QList<SeasonInfo> seasons;       // ascending by number
   QList<CatalogEpisode> episodes;  // ascending by (season, episode)
-  std::optional<QString> cast;
-  std::optional<QString> director;
-  std::optional<QString> trailer;
+  Utf8Text cast;
+  Utf8Text director;
+  Utf8Text trailer;
   friend bool operator==(const SeriesDetails&, const SeriesDetails&) = default;
 };
 

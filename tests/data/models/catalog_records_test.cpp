@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/core/background.h"
+#include "support/utf8_text_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,7 +24,7 @@ CatalogSnapshot sampleSnapshot(const int& size) {
         .id = u"l%1"_s.arg(index),
         .name = u"قناة %1"_s.arg(index),
         .number = index,
-        .logo = std::nullopt,
+        .logo = {},
         .categoryId = u"c1"_s,
         .epgId = u"news.example"_s,
         .streamUrl = u"http://example.test/live/%1.ts"_s.arg(index),

@@ -39,7 +39,7 @@ std::string catalogOf(const QByteArray& bytes) {
                      " categories=" + std::to_string(catalog.categories.size()) +
                      " guides=" + std::to_string(catalog.epgUrls.size());
   if (!catalog.channels.isEmpty()) {
-    text += " title=" + catalog.channels.front().name.left(40).toStdString();
+    text += " title=" + catalog.channels.front().name.toString().left(40).toStdString();
   }
   return text;
 }
@@ -103,7 +103,8 @@ TEST(HostilePlaylistTest, FiftyThousandCopiesOfOneEntryGetNumberedIds) {
   const CatalogSnapshot catalog =
       parseM3uCatalog(QByteArray("#EXTINF:-1,Same\nhttp://h/same\n").repeated(50'000));
   ASSERT_EQ(catalog.channels.size(), 50'000);
-  EXPECT_EQ(catalog.channels.back().id, catalog.channels.front().id + u"~50000"_s);
+  EXPECT_EQ(catalog.channels.back().id.toString(),
+            catalog.channels.front().id.toString() + u"~50000"_s);
 }
 
 TEST(HostilePlaylistTest, FiftyMegabytesWithoutANewlineStayBounded) {

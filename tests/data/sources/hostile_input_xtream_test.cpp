@@ -30,7 +30,7 @@ std::string readAll(const QByteArray& body) {
     const SeriesDetails details = parseXtreamSeriesInfo({body, u"7"_s});
     return "categories=" + std::to_string(categories) + " live=" + std::to_string(live) +
            " movies=" + std::to_string(movies) + " series=" + std::to_string(series) +
-           " plot=" + (movie.plot ? movie.plot->toStdString() : "none") +
+           " plot=" + (movie.plot.isNull() ? "none" : std::string(movie.plot.utf8())) +
            " seasons=" + std::to_string(details.seasons.size()) +
            " episodes=" + std::to_string(details.episodes.size());
   } catch (const ZelvoFailure& failure) {
@@ -137,7 +137,7 @@ TEST(HostileXtreamTest, FiftyMegabytesWithoutANewlineStayBounded) {
   const QList<CatalogChannel> channels = parseXtreamLiveStreams(
       testing::joined({R"([{"stream_id":")", QByteArray(k50MiB, '7'), R"("}])"}));
   ASSERT_EQ(channels.size(), 1);
-  EXPECT_EQ(channels[0].id.size(), k50MiB);
+  EXPECT_EQ(channels[0].id.utf8().size(), size_t(k50MiB));
   EXPECT_TRUE(parseXtreamLiveStreams(QByteArray(k8MiB, ' ')).isEmpty());
   EXPECT_THROW(parseXtreamLiveStreams(QByteArray(k8MiB, '[')), ZelvoFailure);
 }

@@ -7,13 +7,16 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,9 +34,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr std::array<std::u16string_view, 12> kVideoExtensions{u"mp4",  u"mkv",  u"avi", u"mov",
-                                                               u"m4v",  u"webm", u"wmv", u"mpg",
-                                                               u"mpeg", u"divx", u"flv", u"3gp"};
+constexpr std::array<std::string_view, 12> kVideoExtensions{
+    "mp4", "mkv", "avi", "mov", "m4v", "webm", "wmv", "mpg", "mpeg", "divx", "flv", "3gp"};
 
 // A playlist is read in stretches of about this size, each split into parts that are read on
 // worker threads at once and then merged in order.
@@ -42,11 +44,16 @@ constexpr qsizetype kMinPartBytes = qsizetype(256) << 10;
 
 enum class EntryKind { live, movie, episode };
 
-QString prefixed(char16_t prefix, QStringView text) {
+Utf8Text prefixed(char16_t prefix, QStringView text) {
   QString joined;
   joined.reserve(text.size() + 1);
   joined.append(QChar(prefix)).append(text);
   return joined;
+}
+
+// The id that stableId gives for this hash.
+Utf8Text idOf(std::uint64_t hash) {
+  return StableIdHash::Digits(hash).view();
 }
 
 bool isAsciiText(QStringView text) {
@@ -58,34 +65,30 @@ bool isAsciiText(QStringView text) {
   return true;
 }
 
-bool equalsIgnoringAsciiCase(QStringView ascii, QStringView lower) {
-  if (ascii.size() != lower.size()) {
+bool equalsIgnoringAsciiCase(QStringView ascii, std::string_view lower) {
+  if (size_t(ascii.size()) != lower.size()) {
     return false;
   }
   for (qsizetype at = 0; at < ascii.size(); ++at) {
     const char16_t c = ascii[at].unicode();
-    if ((c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c) != lower[at].unicode()) {
+    if ((c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c) != char16_t(lower[size_t(at)])) {
       return false;
     }
   }
   return true;
 }
 
-bool isVideoExtension(QStringView extension) {
-  for (const std::u16string_view known : kVideoExtensions) {
-    if (extension == QStringView(known)) {
-      return true;
-    }
-  }
-  return false;
+bool isVideoExtension(const Utf8Text& extension) {
+  return std::find(kVideoExtensions.begin(), kVideoExtensions.end(), extension.utf8()) !=
+         kVideoExtensions.end();
 }
 
 // A quick seeded hash for the table of used ids: ids are short, and the seed keeps crafted
 // playlists from piling ids into one run of slots.
-size_t idHash(QStringView id, std::uint64_t seed) {
+size_t idHash(std::string_view id, std::uint64_t seed) {
   std::uint64_t hash = seed;
-  for (const QChar c : id) {
-    hash = (hash ^ c.unicode()) * 0x9E3779B97F4A7C15ULL;
+  for (const char c : id) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x9E3779B97F4A7C15ULL;
     hash ^= hash >> 29;
   }
   return size_t(hash ^ (hash >> 32));
@@ -150,7 +153,7 @@ class EntryReader {
   void add(const Entry& entry) {
     const QStringView path = m3uPathOf(entry.url());
     const std::optional<XtreamPathMatch> xtream = matchXtreamPath(path);
-    const std::optional<QString> extension = extensionOf(path, xtream);
+    const Utf8Text extension = extensionOf(path, xtream);
     std::optional<EpisodeMatch> episode;
     switch (kindOf(entry, xtream, extension, episode)) {
       case EntryKind::live:
@@ -169,8 +172,7 @@ class EntryReader {
   // Fills `episode` whenever the rules look at the title.
   template <typename Entry>
   static EntryKind kindOf(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
-                          const std::optional<QString>& extension,
-                          std::optional<EpisodeMatch>& episode) {
+                          const Utf8Text& extension, std::optional<EpisodeMatch>& episode) {
     const QStringView pathKind = xtream ? xtream->kind : QStringView();
     const M3uTypeHint type = entry.type();
     if (pathKind == u"series" || type == M3uTypeHint::series) {
@@ -184,16 +186,16 @@ class EntryReader {
     if (pathKind == u"movie" || type == M3uTypeHint::movie || type == M3uTypeHint::vod) {
       return episodeOrMovie();
     }
-    if (pathKind == u"live" || type == M3uTypeHint::live || !extension) {
+    if (pathKind == u"live" || type == M3uTypeHint::live || extension.isNull()) {
       return EntryKind::live;
     }
-    return isVideoExtension(*extension) ? episodeOrMovie() : EntryKind::live;
+    return isVideoExtension(extension) ? episodeOrMovie() : EntryKind::live;
   }
 
   template <typename Entry>
   void addChannel(const Entry& entry, const std::optional<XtreamPathMatch>& xtream) {
     const std::optional<QString> tvgId = entry.tvgId();
-    QString id;
+    Utf8Text id;
     if (xtream) {
       id = prefixed(u'l', xtream->streamId);
     } else {
@@ -201,13 +203,13 @@ class EntryReader {
       hash.add(u"live|").add(entry.title()).add(u'|');
       addOrNull(hash, entry.group()).add(u'|');
       addOrNull(hash, tvgId);
-      id = StableIdHash::idOf(hash.value());
+      id = idOf(hash.value());
     }
-    std::optional<QString> epgId;
+    Utf8Text epgId;
     if (tvgId) {
-      QString lowered = trimmed(*tvgId).toLower();
+      const QString lowered = trimmed(*tvgId).toLower();
       if (!lowered.isEmpty()) {
-        epgId = std::move(lowered);
+        epgId = lowered;
       }
     }
     const auto catchup = entry.catchupDays();
@@ -217,8 +219,8 @@ class EntryReader {
     part_.channels.push_back({.id = std::move(id),
                               .name = entry.title(),
                               .number = entry.number(),
-                              .logo = entry.logo(),
-                              .categoryId = std::nullopt,
+                              .logo = textOrNull(entry.logo()),
+                              .categoryId = {},
                               .epgId = std::move(epgId),
                               .streamUrl = entry.url(),
                               .headers = entry.headers(),
@@ -229,24 +231,24 @@ class EntryReader {
 
   template <typename Entry>
   void addMovie(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
-                const std::optional<QString>& extension) {
-    QString id;
+                const Utf8Text& extension) {
+    Utf8Text id;
     if (xtream) {
       id = prefixed(u'm', xtream->streamId);
     } else {
       StableIdHash hash;
       hash.add(u"movie|").add(entry.title()).add(u'|');
       addOrNull(hash, entry.group());
-      id = StableIdHash::idOf(hash.value());
+      id = idOf(hash.value());
     }
     pend(EntryKind::movie, id, entry.group(), ContentKind::movie);
     part_.movies.push_back({.id = std::move(id),
                             .name = entry.title(),
-                            .poster = entry.logo(),
+                            .poster = textOrNull(entry.logo()),
                             .rating = std::nullopt,
                             .year = yearClosing(entry.title()),
                             .addedAt = std::nullopt,
-                            .categoryId = std::nullopt,
+                            .categoryId = {},
                             .containerExt = extension,
                             .streamUrl = entry.url(),
                             .sortIndex = 0});
@@ -254,8 +256,7 @@ class EntryReader {
 
   template <typename Entry>
   void addEpisode(const Entry& entry, const std::optional<XtreamPathMatch>& xtream,
-                  const std::optional<QString>& extension,
-                  const std::optional<EpisodeMatch>& match) {
+                  const Utf8Text& extension, const std::optional<EpisodeMatch>& match) {
     const QString& title = entry.title();
     const std::optional<QString>& group = entry.group();
     const QStringView name = trimmed(match ? match->seriesName : QStringView(title));
@@ -266,14 +267,14 @@ class EntryReader {
 
     const int season = match ? match->season : 1;
     const int number = match ? match->episode : 0;
-    QString id;
+    Utf8Text id;
     if (xtream) {
       id = prefixed(u'e', xtream->streamId);
     } else {
       StableIdHash hash;
       hash.add(u"episode|").add(StableIdHash::Digits(seriesHash.value()).view()).add(u'|');
       hash.addNumber(season).add(u'|').addNumber(number).add(u'|').add(title);
-      id = StableIdHash::idOf(hash.value());
+      id = idOf(hash.value());
     }
     PendingEntry& pending = pend(EntryKind::episode, id, group, ContentKind::series);
     pending.seriesHash = seriesHash.value();
@@ -281,22 +282,22 @@ class EntryReader {
     pending.title = title;
     const QStringView episodeTitle = match ? trimmed(match->episodeTitle) : QStringView();
     part_.episodes.push_back({.id = std::move(id),
-                              .seriesId = QString(),
+                              .seriesId = {},
                               .season = season,
                               .episode = number,
-                              .title = episodeTitle.isEmpty() ? title : episodeTitle.toString(),
+                              .title = episodeTitle.isEmpty() ? QStringView(title) : episodeTitle,
                               .containerExt = extension,
                               .streamUrl = entry.url(),
                               .durationSecs = std::nullopt,
-                              .plot = std::nullopt,
-                              .still = entry.logo(),
+                              .plot = {},
+                              .still = textOrNull(entry.logo()),
                               .airDate = std::nullopt});
   }
 
-  PendingEntry& pend(EntryKind kind, const QString& id, const std::optional<QString>& group,
+  PendingEntry& pend(EntryKind kind, const Utf8Text& id, const std::optional<QString>& group,
                      ContentKind categoryKind) {
-    PendingEntry& pending =
-        part_.entries.emplace_back(PendingEntry{.kind = kind, .idHash = idHash(id, idSeed_)});
+    PendingEntry& pending = part_.entries.emplace_back(
+        PendingEntry{.kind = kind, .idHash = idHash(id.utf8(), idSeed_)});
     if (group) {
       pending.group = group;
       pending.categoryHash = categoryHash(categoryKind, *group);
@@ -304,28 +305,27 @@ class EntryReader {
     return pending;
   }
 
-  // The extension in lower case; equal ones share one text.
-  std::optional<QString> extensionOf(QStringView path,
-                                     const std::optional<XtreamPathMatch>& xtream) {
+  // The extension in lower case, or null; equal ones share one text.
+  Utf8Text extensionOf(QStringView path, const std::optional<XtreamPathMatch>& xtream) {
     QStringView extension;
     if (xtream && !xtream->extension.isEmpty()) {
       extension = xtream->extension;
     } else {
       const qsizetype dot = path.lastIndexOf(u'.');
       if (dot <= path.lastIndexOf(u'/') || dot >= path.size() - 1) {
-        return std::nullopt;
+        return {};
       }
       extension = path.sliced(dot + 1);
     }
     if (!isAsciiText(extension)) {
       return extension.toString().toLower();
     }
-    for (const QString& known : extensions_) {
-      if (equalsIgnoringAsciiCase(extension, known)) {
+    for (const Utf8Text& known : extensions_) {
+      if (equalsIgnoringAsciiCase(extension, known.utf8())) {
         return known;
       }
     }
-    QString lowered = extension.toString().toLower();
+    const Utf8Text lowered = extension.toString().toLower();
     if (extensions_.size() < kKeptExtensions) {
       extensions_.append(lowered);
     }
@@ -336,7 +336,7 @@ class EntryReader {
 
   PlaylistPart& part_;
   std::uint64_t idSeed_;
-  QList<QString> extensions_;
+  QList<Utf8Text> extensions_;
 };
 
 // The ids already given to channels, movies and episodes: an open-addressing table of
@@ -349,7 +349,7 @@ class UsedIds {
           const QList<CatalogEpisode>& episodes)
       : channels_(channels), movies_(movies), episodes_(episodes), slots_(kInitialSlots) {}
 
-  bool contains(const QString& id, size_t hash) const {
+  bool contains(const Utf8Text& id, size_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t at = hash & mask; slots_[at].record != 0; at = (at + 1) & mask) {
       if (slots_[at].hash == quint32(hash) && idOf(slots_[at].record) == id) {
@@ -384,7 +384,7 @@ class UsedIds {
     return (quint32(list) << 30) | quint32(size + 1);
   }
 
-  const QString& idOf(quint32 record) const {
+  const Utf8Text& idOf(quint32 record) const {
     const qsizetype index = qsizetype(record & kIndexMask) - 1;
     switch (List(record >> 30)) {
       case List::channels:
@@ -474,34 +474,40 @@ class CatalogMerger {
 
  private:
   // Channels, movies and episodes share one set of ids; a repeated id gets "~2", "~3", ...
-  QString unique(QString id, size_t hash, UsedIds::List list) {
+  Utf8Text unique(Utf8Text id, size_t hash, UsedIds::List list) {
     if (!usedIds_.contains(id, hash)) {
       usedIds_.add(hash, list);
       return id;
     }
     // Every suffix below the remembered one is taken already, so hostile playlists repeating
     // one entry many times stay linear.
-    int suffix = nextSuffix_.value(id, 2);
-    QString candidate = id + u'~' + QString::number(suffix);
-    size_t candidateHash = idHash(candidate, idSeed_);
+    const std::string key(id.utf8());
+    const auto remembered = nextSuffix_.find(key);
+    int suffix = remembered != nextSuffix_.end() ? remembered->second : 2;
+    Utf8Text candidate = withSuffix(key, suffix);
+    size_t candidateHash = idHash(candidate.utf8(), idSeed_);
     while (usedIds_.contains(candidate, candidateHash)) {
-      candidate = id + u'~' + QString::number(++suffix);
-      candidateHash = idHash(candidate, idSeed_);
+      candidate = withSuffix(key, ++suffix);
+      candidateHash = idHash(candidate.utf8(), idSeed_);
     }
-    nextSuffix_.insert(id, suffix + 1);
+    nextSuffix_.insert_or_assign(key, suffix + 1);
     usedIds_.add(candidateHash, list);
     return candidate;
   }
 
-  std::optional<QString> categoryFor(ContentKind kind, const PendingEntry& pending) {
+  static Utf8Text withSuffix(const std::string& id, int suffix) {
+    return Utf8Text::fromUtf8(id + '~' + std::to_string(suffix));
+  }
+
+  Utf8Text categoryFor(ContentKind kind, const PendingEntry& pending) {
     if (!pending.group) {
-      return std::nullopt;
+      return {};
     }
     const auto known = categoryIds_.constFind(pending.categoryHash);
     if (known != categoryIds_.constEnd()) {
       return *known;
     }
-    QString id = StableIdHash::idOf(pending.categoryHash);
+    const Utf8Text id = idOf(pending.categoryHash);
     categoryIds_.insert(pending.categoryHash, id);
     const QString& group = *pending.group;
     categories_.append({id, kind, group, int(categories_.size()), looksAdult(group)});
@@ -509,42 +515,31 @@ class CatalogMerger {
   }
 
   // The series of an episode, created by its first episode; later episodes never change it.
-  QString seriesFor(const PendingEntry& pending, const std::optional<QString>& cover) {
+  Utf8Text seriesFor(const PendingEntry& pending, const Utf8Text& cover) {
     const auto known = seriesIds_.constFind(pending.seriesHash);
     if (known != seriesIds_.constEnd()) {
       return *known;
     }
-    QString id = StableIdHash::idOf(pending.seriesHash);
+    const Utf8Text id = idOf(pending.seriesHash);
     seriesIds_.insert(pending.seriesHash, id);
-    CatalogSeries series{.id = id, .name = seriesNameOf(pending), .cover = cover};
+    CatalogSeries series{.id = id, .name = pending.seriesName, .cover = cover};
     series.categoryId = categoryFor(ContentKind::series, pending);
     series.sortIndex = int(series_.size());
     series_.append(std::move(series));
     return id;
   }
 
-  // The series name as a text of its own, sharing the title or group when it is one of them.
-  static QString seriesNameOf(const PendingEntry& pending) {
-    if (pending.seriesName == pending.title) {
-      return pending.title;
-    }
-    if (pending.group && pending.seriesName == *pending.group) {
-      return *pending.group;
-    }
-    return pending.seriesName.toString();
-  }
-
   QList<CatalogCategory> categories_;
-  QHash<std::uint64_t, QString> categoryIds_;
+  QHash<std::uint64_t, Utf8Text> categoryIds_;
   QList<CatalogChannel> channels_;
   QList<CatalogMovie> movies_;
   QList<CatalogSeries> series_;
-  QHash<std::uint64_t, QString> seriesIds_;
+  QHash<std::uint64_t, Utf8Text> seriesIds_;
   QList<CatalogEpisode> episodes_;
   QList<QString> epgUrls_;
   std::uint64_t idSeed_ = QHashSeed::globalSeed() | 1;
   UsedIds usedIds_{channels_, movies_, episodes_};
-  QHash<QString, int> nextSuffix_;
+  std::unordered_map<std::string, int> nextSuffix_;
   int position_ = 0;
 };
 

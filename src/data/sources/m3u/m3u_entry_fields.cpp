@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/core/white_space.h"
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 namespace {

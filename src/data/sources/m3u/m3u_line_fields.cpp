@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <stdexcept>
 
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 namespace {

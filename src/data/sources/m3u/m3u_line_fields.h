@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "data/models/catalog_records.h"
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 

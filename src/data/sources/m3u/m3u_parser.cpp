@@ -5,7 +5,7 @@
 
 #include "data/core/white_space.h"
 #include "data/sources/m3u/m3u_scanner.h"
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/core/failure.h"
 #include "data/core/white_space.h"
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 namespace {

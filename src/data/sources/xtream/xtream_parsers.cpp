@@ -232,15 +232,15 @@ CatalogSeries seriesFrom(const Object& object, const QString& id, int sortIndex)
   return CatalogSeries{
       .id = id,
       .name = jStr(object[u"name"]).value_or(id),
-      .cover = jStr(object[u"cover"]),
-      .backdrop = jFirstStr(object[u"backdrop_path"]),
-      .plot = jStr(object[u"plot"]),
+      .cover = textOrNull(jStr(object[u"cover"])),
+      .backdrop = textOrNull(jFirstStr(object[u"backdrop_path"])),
+      .plot = textOrNull(jStr(object[u"plot"])),
       .rating = rating10(object),
       .year = orElse(orElse(jYear(object[u"releaseDate"]), jYear(object[u"release_date"])),
                      jYear(object[u"year"])),
-      .genre = jStr(object[u"genre"]),
+      .genre = textOrNull(jStr(object[u"genre"])),
       .updatedAt = jEpoch(object[u"last_modified"]),
-      .categoryId = jStr(object[u"category_id"]),
+      .categoryId = textOrNull(jStr(object[u"category_id"])),
       .sortIndex = sortIndex,
   };
 }
@@ -266,11 +266,11 @@ std::optional<CatalogEpisode> episodeFrom(const JsonObject& element, const QStri
       .episode = episode,
       .title = jStr(element[u"title"])
                    .value_or(u"S%1 E%2"_s.arg(QString::number(season), QString::number(episode))),
-      .containerExt = jStr(element[u"container_extension"]),
-      .streamUrl = std::nullopt,
+      .containerExt = textOrNull(jStr(element[u"container_extension"])),
+      .streamUrl = {},
       .durationSecs = durationOf(info),
-      .plot = jStr(info[u"plot"]),
-      .still = jStr(info[u"movie_image"]),
+      .plot = textOrNull(jStr(info[u"plot"])),
+      .still = textOrNull(jStr(info[u"movie_image"])),
       .airDate = isoInstant(orElse(jStr(info[u"releasedate"]), jStr(info[u"air_date"]))),
   };
 }
@@ -360,10 +360,10 @@ QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
             .id = *id,
             .name = jStr(element[u"name"]).value_or(*id),
             .number = jInt(element[u"num"]),
-            .logo = jStr(element[u"stream_icon"]),
-            .categoryId = jStr(element[u"category_id"]),
-            .epgId = epgId ? std::optional(epgId->toLower()) : std::nullopt,
-            .streamUrl = std::nullopt,
+            .logo = textOrNull(jStr(element[u"stream_icon"])),
+            .categoryId = textOrNull(jStr(element[u"category_id"])),
+            .epgId = epgId ? Utf8Text(epgId->toLower()) : Utf8Text(),
+            .streamUrl = {},
             .headers = std::nullopt,
             .catchupDays = archived ? int(jInt(element[u"tv_archive_duration"]).value_or(0)) : 0,
             .sortIndex = sortIndex,
@@ -393,13 +393,13 @@ QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
         return CatalogMovie{
             .id = std::move(*id),
             .name = std::move(name),
-            .poster = jStr(element[u"stream_icon"]),
+            .poster = textOrNull(jStr(element[u"stream_icon"])),
             .rating = rating10(element),
             .year = year,
             .addedAt = jEpoch(element[u"added"]),
-            .categoryId = jStr(element[u"category_id"]),
-            .containerExt = jStr(element[u"container_extension"]),
-            .streamUrl = std::nullopt,
+            .categoryId = textOrNull(jStr(element[u"category_id"])),
+            .containerExt = textOrNull(jStr(element[u"container_extension"])),
+            .streamUrl = {},
             .sortIndex = sortIndex,
         };
       });
@@ -425,14 +425,14 @@ QList<CatalogSeries> parseXtreamSeriesList(const QByteArray& bytes) {
 MovieDetails parseXtreamVodInfo(const QByteArray& bytes) {
   const JsonObject info = jMap(rootObject(bytes)[u"info"]);
   return MovieDetails{
-      .plot = orElse(jStr(info[u"plot"]), jStr(info[u"description"])),
-      .cast = orElse(jStr(info[u"cast"]), jStr(info[u"actors"])),
-      .director = jStr(info[u"director"]),
-      .genre = jStr(info[u"genre"]),
+      .plot = textOrNull(orElse(jStr(info[u"plot"]), jStr(info[u"description"]))),
+      .cast = textOrNull(orElse(jStr(info[u"cast"]), jStr(info[u"actors"]))),
+      .director = textOrNull(jStr(info[u"director"])),
+      .genre = textOrNull(jStr(info[u"genre"])),
       .durationSecs = durationOf(info),
-      .backdrop = jFirstStr(info[u"backdrop_path"]),
-      .trailer = jStr(info[u"youtube_trailer"]),
-      .releaseDate = orElse(jStr(info[u"releasedate"]), jStr(info[u"release_date"])),
+      .backdrop = textOrNull(jFirstStr(info[u"backdrop_path"])),
+      .trailer = textOrNull(jStr(info[u"youtube_trailer"])),
+      .releaseDate = textOrNull(orElse(jStr(info[u"releasedate"]), jStr(info[u"release_date"]))),
   };
 }
 
@@ -446,9 +446,9 @@ SeriesDetails parseXtreamSeriesInfo(const SeriesInfoAnswer& answer) {
       .series = seriesFrom(info, seriesId, 0),
       .seasons = std::move(seasons),
       .episodes = std::move(episodes),
-      .cast = jStr(info[u"cast"]),
-      .director = jStr(info[u"director"]),
-      .trailer = jStr(info[u"youtube_trailer"]),
+      .cast = textOrNull(jStr(info[u"cast"])),
+      .director = textOrNull(jStr(info[u"director"])),
+      .trailer = textOrNull(jStr(info[u"youtube_trailer"])),
   };
 }
 

@@ -13,6 +13,7 @@
 #include "data/core/ids.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
+#include "support/utf8_text_printer.h"
 
 namespace zelvo {
 namespace {
@@ -148,8 +149,8 @@ TEST(M3uCatalogTest, BuildsAChannelFromItsAttributes) {
   EXPECT_EQ(catalog.channels[1].number, std::nullopt);  // tvg-chno wins even when not a number
   EXPECT_EQ(catalog.channels[1].catchupDays, 3);
   EXPECT_EQ(catalog.channels[1].logo, u"http://l/2.png"_s);
-  EXPECT_EQ(catalog.channels[1].categoryId, std::nullopt);
-  EXPECT_EQ(catalog.channels[1].epgId, std::nullopt);
+  EXPECT_TRUE(catalog.channels[1].categoryId.isNull());
+  EXPECT_TRUE(catalog.channels[1].epgId.isNull());
   EXPECT_EQ(catalog.channels[1].sortIndex, 2);
 }
 
@@ -220,7 +221,7 @@ TEST(M3uCatalogTest, GroupsEpisodesIntoSeriesCreatedByTheFirstEpisode) {
   EXPECT_EQ(catalog.series[1].name, u"Anime"_s);  // an empty series name falls back to the group
   EXPECT_EQ(catalog.series[1].sortIndex, 1);
   EXPECT_EQ(catalog.series[2].name, u"Loose"_s);
-  EXPECT_EQ(catalog.series[2].categoryId, std::nullopt);
+  EXPECT_TRUE(catalog.series[2].categoryId.isNull());
 
   ASSERT_EQ(catalog.episodes.size(), 4);
   CatalogEpisode pilot{
@@ -250,7 +251,7 @@ TEST(M3uCatalogTest, NumbersRepeatedIdsAcrossChannelsMoviesAndEpisodes) {
   const QString hashed = stableId(u"live|A|G|a"_s);
   QList<QString> ids;
   for (const CatalogChannel& channel : catalog.channels) {
-    ids.append(channel.id);
+    ids.append(channel.id.toString());
   }
   EXPECT_EQ(ids, (QList<QString>{hashed, hashed + u"~2"_s, hashed + u"~3"_s, u"l1"_s, u"l1~2"_s}));
   EXPECT_EQ(catalog.movies[0].id, u"m1"_s);
@@ -319,7 +320,8 @@ TEST(M3uCatalogTest, ReadsLargePlaylistsInPiecesLikeOneWhole) {
   const QTemporaryDir dir;
   EXPECT_TRUE(parseM3uCatalogFile(writeFile(dir, bytes)) == whole);
   // Entries repeated a stretch apart still count up, and #EXTGRP groups carry across stretches.
-  EXPECT_EQ(whole.channels[16000].id, stableId(u"live|Channel 0|Group 1|c0.tv"_s) + u"~2"_s);
+  EXPECT_EQ(whole.channels[16000].id.toString(),
+            stableId(u"live|Channel 0|Group 1|c0.tv"_s) + u"~2"_s);
   EXPECT_EQ(whole.channels.last().id, u"l9998~4"_s);
 }
 

@@ -12,14 +12,15 @@
 #include "data/core/failure.h"
 #include "data/core/json_value.h"
 #include "support/failure_summary.h"
+#include "support/utf8_text_printer.h"
 
 namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-std::string text(const std::optional<QString>& value) {
-  return value ? value->toStdString() : "<none>";
+std::string text(const Utf8Text& value) {
+  return value.isNull() ? "<none>" : std::string(value.utf8());
 }
 
 // The failure a parse throws, as one text.
@@ -75,7 +76,7 @@ std::string movieIds(const QByteArray& body) {
       if (movie.sortIndex != sortIndex++) {
         return "sortIndex out of order";
       }
-      ids += (ids.empty() ? "" : "|") + movie.id.toStdString();
+      ids += (ids.empty() ? "" : "|") + text(movie.id);
     }
     return "ids=" + ids;
   } catch (const ZelvoFailure& failure) {
@@ -180,7 +181,7 @@ TEST(XtreamParsersTest, EveryListReaderFollowsTheSameListRules) {
   const auto idsOf = [](const auto& records) {
     QStringList ids;
     for (const auto& record : records) {
-      ids += record.id;
+      ids += record.id.toString();
       EXPECT_EQ(record.sortIndex, ids.size() - 1);
     }
     return ids;
@@ -310,7 +311,7 @@ TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
       .logo = u"http://i/1.png"_s,
       .categoryId = u"3"_s,
       .epgId = u"one.uk"_s,
-      .streamUrl = std::nullopt,
+      .streamUrl = {},
       .headers = std::nullopt,
       .catchupDays = 7,
       .sortIndex = 0,
@@ -319,7 +320,7 @@ TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
   EXPECT_EQ(channels[0], expected);
   EXPECT_EQ(channels[1].catchupDays, 0);
   EXPECT_EQ(channels[1].name, u"102"_s);
-  EXPECT_EQ(channels[1].epgId, std::nullopt);
+  EXPECT_TRUE(channels[1].epgId.isNull());
   EXPECT_EQ(channels[2].catchupDays, 0);  // archive without a duration
   EXPECT_EQ(channels[3].catchupDays, 0);  // only the number 1 turns the archive on
 }
@@ -446,7 +447,7 @@ TEST(XtreamParsersTest, SeriesInfoTakesSeasonsFromEpisodeGroupKeys) {
       .episode = 1,
       .title = u"Two one"_s,
       .containerExt = u"mkv"_s,
-      .streamUrl = std::nullopt,
+      .streamUrl = {},
       .durationSecs = 60,
       .plot = u"p"_s,
       .still = u"s.jpg"_s,
@@ -485,7 +486,7 @@ TEST(XtreamParsersTest, SeriesInfoOfAnEmptyOrOddAnswer) {
     EXPECT_EQ(details.series, (CatalogSeries{.id = u"42"_s, .name = u"42"_s}));
     EXPECT_TRUE(details.seasons.isEmpty());
     EXPECT_TRUE(details.episodes.isEmpty());
-    EXPECT_EQ(details.cast, std::nullopt);
+    EXPECT_TRUE(details.cast.isNull());
   }
   EXPECT_EQ(parseXtreamSeriesInfo(
                 {R"({"episodes":{"1":[{"id":"e","info":{"releasedate":"soon"}}]}})", u"1"_s})

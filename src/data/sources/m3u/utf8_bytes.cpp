@@ -1,4 +1,4 @@
-#include "data/sources/m3u/utf8_text.h"
+#include "data/sources/m3u/utf8_bytes.h"
 
 #include "data/core/white_space.h"
 
