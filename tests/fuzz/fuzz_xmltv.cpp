@@ -24,7 +24,7 @@ namespace {
 void requireSoundResult(const zelvo::XmltvResult& result) {
   for (const zelvo::GuideEntry& programme : result.programmes) {
     // An empty channel attribute is still a channel id; only the times and the cut are checked.
-    if (!(programme.stop > programme.start) || (programme.desc && programme.desc->size() > 601)) {
+    if (!(programme.stop > programme.start) || programme.desc.toString().size() > 601) {
       std::abort();
     }
   }

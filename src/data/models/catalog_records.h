@@ -103,13 +103,13 @@ struct CatalogSnapshot {
 
 // One programme of a guide.
 struct GuideEntry {
-  QString channelId;  // trimmed and lower-cased
+  Utf8Text channelId;  // trimmed and lower-cased
   QDateTime start;
-  QDateTime stop;               // always after start
-  QString title;                // empty when the guide gives none
-  std::optional<QString> desc;  // at most 600 characters and an ellipsis
-  std::optional<QString> category;
-  std::optional<QString> image;
+  QDateTime stop;  // always after start
+  Utf8Text title;  // empty when the guide gives none
+  Utf8Text desc;   // at most 600 characters and an ellipsis
+  Utf8Text category;
+  Utf8Text image;
   friend bool operator==(const GuideEntry&, const GuideEntry&) = default;
 };
 

@@ -1,9 +1,10 @@
 #include "data/models/utf8_text.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -14,31 +15,45 @@ namespace zelvo {
 
 using namespace Qt::Literals::StringLiterals;
 
-Utf8Text::Utf8Text(std::size_t size) {
+namespace {
+
+// Room for a block of `size` text bytes, or room resized to that (with the bytes it held kept).
+void* blockMemory(void* memory, std::size_t headerSize, std::size_t size) {
   if (size > std::numeric_limits<std::uint32_t>::max()) {
+    std::free(memory);
     throw std::length_error("text longer than 4 GiB");
   }
-  block_ = ::new (::operator new(sizeof(Block) + size)) Block{1, std::uint32_t(size)};
+  void* resized = std::realloc(memory, headerSize + size);
+  if (resized == nullptr) {
+    std::free(memory);
+    throw std::bad_alloc();
+  }
+  return resized;
 }
+
+}  // namespace
 
 Utf8Text::Utf8Text(QStringView text) {
-  const bool ascii =
-      std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-  if (!ascii) {
-    const QByteArray encoded = text.toUtf8();
-    *this = copyOf({encoded.constData(), std::size_t(encoded.size())});
-    return;
+  char16_t seen = 0;
+  for (const QChar c : text) {
+    seen |= c.unicode();
   }
-  *this = Utf8Text(std::size_t(text.size()));
-  std::transform(text.begin(), text.end(), bytes(), [](QChar c) { return char(c.unicode()); });
-}
-
-Utf8Text Utf8Text::copyOf(std::string_view bytes) {
-  Utf8Text text(bytes.size());
-  if (!bytes.empty()) {
-    std::memcpy(text.bytes(), bytes.data(), bytes.size());
+  std::size_t size = std::size_t(text.size());
+  void* memory = nullptr;
+  if (seen < 0x80) {
+    // Most texts are ASCII, one byte per character.
+    memory = blockMemory(nullptr, sizeof(Block), size);
+    std::transform(text.begin(), text.end(), static_cast<char*>(memory) + sizeof(Block),
+                   [](QChar c) { return char(c.unicode()); });
+  } else {
+    // A UTF-16 code unit never needs more than three bytes; the room is cut to what was used.
+    memory = blockMemory(nullptr, sizeof(Block), size * 3);
+    char* start = static_cast<char*>(memory) + sizeof(Block);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    size = std::size_t(encoder.appendToBuffer(start, text) - start);
+    memory = blockMemory(memory, sizeof(Block), size);
   }
-  return text;
+  block_ = ::new (memory) Block{1, std::uint32_t(size)};
 }
 
 Utf8Text Utf8Text::fromUtf8(std::string_view bytes) {
@@ -49,18 +64,18 @@ Utf8Text Utf8Text::fromUtf8(std::string_view bytes) {
                                                      QStringDecoder::Flag::Stateless);
     return Utf8Text(QString(decoder.decode(view)));
   }
-  return copyOf(bytes);
+  Utf8Text text;
+  void* memory = blockMemory(nullptr, sizeof(Block), bytes.size());
+  if (!bytes.empty()) {
+    std::memcpy(static_cast<char*>(memory) + sizeof(Block), bytes.data(), bytes.size());
+  }
+  text.block_ = ::new (memory) Block{1, std::uint32_t(bytes.size())};
+  return text;
 }
 
 Utf8Text& Utf8Text::operator=(const Utf8Text& other) noexcept {
   Utf8Text copy(other);
   std::swap(block_, copy.block_);
-  return *this;
-}
-
-Utf8Text& Utf8Text::operator=(Utf8Text&& other) noexcept {
-  Utf8Text taken(std::move(other));
-  std::swap(block_, taken.block_);
   return *this;
 }
 
@@ -82,18 +97,11 @@ QString Utf8Text::toString() const {
   return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-void Utf8Text::retain() noexcept {
-  if (block_ != nullptr) {
-    block_->references.fetch_add(1, std::memory_order_relaxed);
-  }
-}
-
 void Utf8Text::release() noexcept {
-  if (block_ != nullptr && block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+  if (block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     block_->~Block();
-    ::operator delete(block_);
+    std::free(block_);
   }
-  block_ = nullptr;
 }
 
 }  // namespace zelvo

@@ -20,8 +20,9 @@ namespace zelvo {
 class Utf8Text {
  public:
   Utf8Text() noexcept = default;
-  Utf8Text(QStringView text);  // NOLINT(google-explicit-constructor): texts stand in for strings
-  Utf8Text(const QString& text) : Utf8Text(QStringView(text)) {}  // NOLINT(google-explicit-...)
+  // A lone surrogate becomes U+FFFD. Implicit, so that records are written with strings.
+  Utf8Text(QStringView text);
+  Utf8Text(const QString& text) : Utf8Text(QStringView(text)) {}
 
   // The bytes as they are when they are well-formed UTF-8, a byte order mark included; otherwise
   // each malformed sequence becomes U+FFFD, as QString::fromUtf8 decodes it.
@@ -30,8 +31,15 @@ class Utf8Text {
   Utf8Text(const Utf8Text& other) noexcept : block_(other.block_) { retain(); }
   Utf8Text(Utf8Text&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   Utf8Text& operator=(const Utf8Text& other) noexcept;
-  Utf8Text& operator=(Utf8Text&& other) noexcept;
-  ~Utf8Text() { release(); }
+  Utf8Text& operator=(Utf8Text&& other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~Utf8Text() {
+    if (block_ != nullptr) {
+      release();
+    }
+  }
 
   bool isNull() const noexcept { return block_ == nullptr; }
   bool isEmpty() const noexcept { return block_ == nullptr || block_->size == 0; }
@@ -49,12 +57,12 @@ class Utf8Text {
     std::uint32_t size;
   };
 
-  // A present text of `size` bytes, not yet written.
-  explicit Utf8Text(std::size_t size);
-  static Utf8Text copyOf(std::string_view bytes);
-  char* bytes() noexcept { return reinterpret_cast<char*>(block_ + 1); }
-  void retain() noexcept;
-  void release() noexcept;
+  void retain() noexcept {
+    if (block_ != nullptr) {
+      block_->references.fetch_add(1, std::memory_order_relaxed);
+    }
+  }
+  void release() noexcept;  // of a text that is not null
 
   Block* block_ = nullptr;
 };

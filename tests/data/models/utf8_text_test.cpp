@@ -45,18 +45,22 @@ TEST(Utf8TextTest, KeepsWellFormedBytesAndDecodesMalformedOnesLikeQString) {
   EXPECT_EQ(Utf8Text::fromUtf8("\xef\xbb\xbfx\xff").utf8(), "\xef\xbb\xbfx\xef\xbf\xbd");
 }
 
-TEST(Utf8TextTest, EncodesStringsLikeQString) {
-  const QString cases[] = {
-      u"ascii"_s,
-      u"قناة ١"_s,
-      u"pair \U0001F600"_s,
-      QString(QChar(0xD800)) + u" lone high"_s,
-      u"lone low "_s + QChar(0xDC00),
-      QString(QChar(0)) + u"nul"_s,
+TEST(Utf8TextTest, EncodesStringsAndReplacesLoneSurrogates) {
+  const struct {
+    QString string;
+    std::string utf8;
+  } cases[] = {
+      {u"ascii"_s, "ascii"},
+      {u"قناة ١"_s, "\xd9\x82\xd9\x86\xd8\xa7\xd8\xa9 \xd9\xa1"},
+      {u"pair \U0001F600"_s, "pair \xf0\x9f\x98\x80"},
+      {QString(QChar(0)) + u"nul"_s, std::string("\0nul", 4)},
+      {QString(QChar(0xD800)) + u" lone high"_s, "\xef\xbf\xbd lone high"},
+      {u"lone low "_s + QChar(0xDC00), "lone low \xef\xbf\xbd"},
+      {u"ends high "_s + QChar(0xD83D), "ends high \xef\xbf\xbd"},
   };
-  for (const QString& string : cases) {
+  for (const auto& [string, utf8] : cases) {
     SCOPED_TRACE(string.toStdString());
-    EXPECT_EQ(std::string(Utf8Text(string).utf8()), bytesOf(string.toUtf8()));
+    EXPECT_EQ(std::string(Utf8Text(string).utf8()), utf8);
   }
 }
 

@@ -42,9 +42,10 @@ std::string outcome(testing::GuideFiles& files, const QByteArray& bytes) {
                      " programmes=" + std::to_string(result.programmes.size());
   if (!result.programmes.isEmpty()) {
     const GuideEntry& first = result.programmes.front();
-    text += " channel=" + first.channelId.toStdString() + " title=" + first.title.toStdString();
-    if (first.desc) {
-      text += " desc=" + first.desc->toStdString();
+    text += " channel=" + std::string(first.channelId.utf8()) +
+            " title=" + std::string(first.title.utf8());
+    if (!first.desc.isNull()) {
+      text += " desc=" + std::string(first.desc.utf8());
     }
   }
   return text;

@@ -53,8 +53,8 @@ void XmltvBuilder::startElement(const XmlStartTag& tag) {
       endChannel();
     }
   } else if (name == u"icon" && programme_.inside) {
-    if (programme_.wanted && !programme_.entry.image) {
-      programme_.entry.image = tag.attribute(u"src");
+    if (programme_.wanted && programme_.entry.image.isNull()) {
+      programme_.entry.image = textOrNull(tag.attribute(u"src"));
     }
   } else if (name == u"icon" && channel_.id) {
     if (!channel_.icon) {
@@ -65,11 +65,11 @@ void XmltvBuilder::startElement(const XmlStartTag& tag) {
   } else if (name == u"programme") {
     startProgramme(tag);
   } else if (programme_.inside && programme_.wanted) {
-    if (name == u"title" && !programme_.title) {
+    if (name == u"title" && programme_.title.isNull()) {
       beginText(TextTarget::Title);
-    } else if (name == u"desc" && !programme_.entry.desc) {
+    } else if (name == u"desc" && programme_.entry.desc.isNull()) {
       beginText(TextTarget::Desc);
-    } else if (name == u"category" && !programme_.entry.category) {
+    } else if (name == u"category" && programme_.entry.category.isNull()) {
       beginText(TextTarget::Category);
     }
   }
@@ -87,13 +87,20 @@ void XmltvBuilder::startProgramme(const XmlStartTag& tag) {
   programme_.inside = true;
   programme_.wanted = isWanted(channelId, start, stop);
   if (programme_.wanted) {
-    programme_.entry.channelId = *channelId;
+    programme_.entry.channelId = sharedChannelId(*channelId);
     programme_.entry.start = *start;
     programme_.entry.stop = *stop;
   }
   if (tag.selfClosing) {
     endProgramme();
   }
+}
+
+Utf8Text XmltvBuilder::sharedChannelId(const QString& channelId) {
+  if (lastChannelId_.second.isNull() || lastChannelId_.first != channelId) {
+    lastChannelId_ = {channelId, Utf8Text(channelId)};
+  }
+  return lastChannelId_.second;
 }
 
 bool XmltvBuilder::isWanted(const std::optional<QString>& channelId,
@@ -126,24 +133,26 @@ void XmltvBuilder::endElement(QStringView name) {
 }
 
 void XmltvBuilder::endText() {
-  switch (*textTarget_) {
-    case TextTarget::DisplayName:
-      if (std::optional<QString> displayName = takeText()) {
-        channel_.displayNames.append(std::move(*displayName));
-      }
-      return;
-    case TextTarget::Title:
-      programme_.title = takeText();
-      return;
-    case TextTarget::Desc:
-      if (const std::optional<QString> desc = takeText()) {
-        programme_.entry.desc = shortenedDescription(*desc);
-      }
-      return;
-    case TextTarget::Category:
-      programme_.entry.category = takeText();
-      return;
+  const TextTarget target = *textTarget_;
+  const QStringView text = trimmed(QStringView(text_));
+  if (!text.isEmpty()) {
+    switch (target) {
+      case TextTarget::DisplayName:
+        channel_.displayNames.append(text.toString());
+        break;
+      case TextTarget::Title:
+        programme_.title = text;
+        break;
+      case TextTarget::Desc:
+        programme_.entry.desc = shortenedDescription(text);
+        break;
+      case TextTarget::Category:
+        programme_.entry.category = text;
+        break;
+    }
   }
+  textTarget_.reset();
+  text_.clear();
 }
 
 void XmltvBuilder::text(QStringView piece) {
@@ -156,25 +165,15 @@ void XmltvBuilder::beginText(TextTarget target) {
   text_.clear();
 }
 
-std::optional<QString> XmltvBuilder::takeText() {
-  QString taken = trimmed(text_);
-  textTarget_.reset();
-  text_.clear();
-  if (taken.isEmpty()) {
-    return std::nullopt;
-  }
-  return taken;
-}
-
-QString XmltvBuilder::shortenedDescription(const QString& desc) const {
+Utf8Text XmltvBuilder::shortenedDescription(QStringView desc) const {
   if (desc.size() <= filter_.descriptionLimit) {
     return desc;
   }
-  QStringView kept = QStringView(desc).first(filter_.descriptionLimit);
+  QStringView kept = desc.first(filter_.descriptionLimit);
   while (!kept.isEmpty() && isTrimmedSpace(kept.back().unicode())) {
     kept.chop(1);
   }
-  return kept + u"\u2026"_s;
+  return QString(kept + u"\u2026"_s);
 }
 
 void XmltvBuilder::endChannel() {
@@ -186,8 +185,8 @@ void XmltvBuilder::endChannel() {
 
 void XmltvBuilder::endProgramme() {
   if (programme_.wanted && programme_.entry.stop > programme_.entry.start) {
-    GuideEntry entry = programme_.entry;
-    entry.title = programme_.title.value_or(QString());
+    GuideEntry entry = std::move(programme_.entry);
+    entry.title = programme_.title.isNull() ? Utf8Text(QString()) : std::move(programme_.title);
     programmes_.append(std::move(entry));
   }
   programme_.inside = false;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "data/sources/epg/xml_event_reader.h"
 #include "data/sources/epg/xmltv_records.h"
@@ -38,7 +39,7 @@ class XmltvBuilder : public XmlEventSink {
     bool inside = false;
     bool wanted = false;
     GuideEntry entry;
-    std::optional<QString> title;
+    Utf8Text title;  // null until a non-empty title is read
   };
 
   static std::optional<TextTarget> targetNamed(QStringView name);
@@ -47,9 +48,10 @@ class XmltvBuilder : public XmlEventSink {
   void startProgramme(const XmlStartTag& tag);
   bool isWanted(const std::optional<QString>& channelId, const std::optional<QDateTime>& start,
                 const std::optional<QDateTime>& stop) const;
+  // The channel id as a text, shared by the runs of programmes of one channel that guides hold.
+  Utf8Text sharedChannelId(const QString& channelId);
   void beginText(TextTarget target);
-  std::optional<QString> takeText();
-  QString shortenedDescription(const QString& desc) const;
+  Utf8Text shortenedDescription(QStringView desc) const;
   void endChannel();
   void endProgramme();
 
@@ -61,6 +63,7 @@ class XmltvBuilder : public XmlEventSink {
   CurrentProgramme programme_;
   std::optional<TextTarget> textTarget_;
   QString text_;
+  std::pair<QString, Utf8Text> lastChannelId_;
 };
 
 }  // namespace zelvo

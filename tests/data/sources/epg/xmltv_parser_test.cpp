@@ -10,6 +10,7 @@
 #include "data/core/failure.h"
 #include "data/sources/epg/guide_files.h"
 #include "support/failure_summary.h"
+#include "support/utf8_text_printer.h"
 
 namespace zelvo {
 namespace {
@@ -102,12 +103,16 @@ TEST_F(XmltvParserTest, ReadsChannelsAndProgrammesInDocumentOrder) {
             (GuideEntry{u"sport.one"_s, utc(2024, 1, 1, 12, 0), utc(2024, 1, 1, 13, 0),
                         u"Match of the day"_s, u"Fish & <chips>"_s, u"Sport"_s,
                         u"http://img/match.jpg"_s}));
-  EXPECT_EQ(result.programmes[1],
-            (GuideEntry{u"news.one"_s, utc(2024, 1, 1, 13, 0), utc(2024, 1, 1, 14, 0), u""_s,
-                        u"Fish & <chips> &nbsp;"_s, std::nullopt, std::nullopt}));
+  EXPECT_EQ(result.programmes[1], (GuideEntry{u"news.one"_s,
+                                              utc(2024, 1, 1, 13, 0),
+                                              utc(2024, 1, 1, 14, 0),
+                                              u""_s,
+                                              u"Fish & <chips> &nbsp;"_s,
+                                              {},
+                                              {}}));
   EXPECT_EQ(result.programmes[2],
-            (GuideEntry{u"news.one"_s, utc(2024, 1, 1, 14, 0), utc(2024, 1, 1, 15, 0), u""_s,
-                        std::nullopt, std::nullopt, std::nullopt}));
+            (GuideEntry{
+                u"news.one"_s, utc(2024, 1, 1, 14, 0), utc(2024, 1, 1, 15, 0), u""_s, {}, {}, {}}));
 }
 
 TEST_F(XmltvParserTest, KeepsOnlyProgrammesTheFilterWants) {
