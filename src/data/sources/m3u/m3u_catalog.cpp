@@ -51,11 +51,6 @@ Utf8Text prefixed(char16_t prefix, QStringView text) {
   return joined;
 }
 
-// The id that stableId gives for this hash.
-Utf8Text idOf(std::uint64_t hash) {
-  return StableIdHash::Digits(hash).view();
-}
-
 bool isAsciiText(QStringView text) {
   for (const QChar c : text) {
     if (c.unicode() >= 0x80) {
@@ -203,7 +198,7 @@ class EntryReader {
       hash.add(u"live|").add(entry.title()).add(u'|');
       addOrNull(hash, entry.group()).add(u'|');
       addOrNull(hash, tvgId);
-      id = idOf(hash.value());
+      id = StableIdHash::idOf(hash.value());
     }
     Utf8Text epgId;
     if (tvgId) {
@@ -239,7 +234,7 @@ class EntryReader {
       StableIdHash hash;
       hash.add(u"movie|").add(entry.title()).add(u'|');
       addOrNull(hash, entry.group());
-      id = idOf(hash.value());
+      id = StableIdHash::idOf(hash.value());
     }
     pend(EntryKind::movie, id, entry.group(), ContentKind::movie);
     part_.movies.push_back({.id = std::move(id),
@@ -274,7 +269,7 @@ class EntryReader {
       StableIdHash hash;
       hash.add(u"episode|").add(StableIdHash::Digits(seriesHash.value()).view()).add(u'|');
       hash.addNumber(season).add(u'|').addNumber(number).add(u'|').add(title);
-      id = idOf(hash.value());
+      id = StableIdHash::idOf(hash.value());
     }
     PendingEntry& pending = pend(EntryKind::episode, id, group, ContentKind::series);
     pending.seriesHash = seriesHash.value();
@@ -507,7 +502,7 @@ class CatalogMerger {
     if (known != categoryIds_.constEnd()) {
       return *known;
     }
-    const Utf8Text id = idOf(pending.categoryHash);
+    const Utf8Text id = StableIdHash::idOf(pending.categoryHash);
     categoryIds_.insert(pending.categoryHash, id);
     const QString& group = *pending.group;
     categories_.append({id, kind, group, int(categories_.size()), looksAdult(group)});
@@ -520,7 +515,7 @@ class CatalogMerger {
     if (known != seriesIds_.constEnd()) {
       return *known;
     }
-    const Utf8Text id = idOf(pending.seriesHash);
+    const Utf8Text id = StableIdHash::idOf(pending.seriesHash);
     seriesIds_.insert(pending.seriesHash, id);
     CatalogSeries series{.id = id, .name = pending.seriesName, .cover = cover};
     series.categoryId = categoryFor(ContentKind::series, pending);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/models/utf8_text.h"
+
 namespace zelvo {
 
 // Builds the ids of `stableId` (64-bit FNV-1a over UTF-16 code units) from pieces, so that a
@@ -29,7 +31,7 @@ class StableIdHash {
   std::uint64_t value() const { return hash_; }
 
   // The id exactly as `stableId` writes it.
-  static QString idOf(std::uint64_t hash) { return Digits(hash).view().toString(); }
+  static Utf8Text idOf(std::uint64_t hash) { return Digits(hash).view(); }
 
   // The same id as characters on the stack, for hashing it into another id.
   class Digits {

@@ -8,6 +8,7 @@
 
 #include "data/core/ids.h"
 #include "data/sources/m3u/stable_id_hash.h"
+#include "support/utf8_text_printer.h"
 
 namespace zelvo {
 namespace {
@@ -196,7 +197,7 @@ TEST(M3uEntryPatternsTest, HashesPiecesIntoTheStableIdOfTheirJoinedText) {
   for (const std::uint64_t value :
        {std::uint64_t(0), std::uint64_t(0xabc), ~std::uint64_t(0), std::uint64_t(1) << 63}) {
     SCOPED_TRACE(value);
-    const QString id = StableIdHash::idOf(value);
+    const QString id = StableIdHash::idOf(value).toString();
     EXPECT_GE(id.size(), 16);
     const bool negative = (value >> 63) != 0;
     const std::uint64_t magnitude = negative ? ~value + 1 : value;
