@@ -101,7 +101,7 @@ void BM_M3uScanLines(benchmark::State& state) {
 }
 BENCHMARK(BM_M3uScanLines)->Unit(benchmark::kMillisecond);
 
-// The above plus reading the wanted attributes and decoding title, address and logo.
+// The above plus reading the wanted attributes, decoding title and address and taking the logo.
 void BM_M3uReadEntryFields(benchmark::State& state) {
   const QByteArray& text = Playlist::get();
   for (auto _ : state) {

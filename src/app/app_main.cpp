@@ -1,7 +1,6 @@
 #include "app/app_main.h"
 
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 #include "app/zelvo_application.h"
 #include "core/design/fonts.h"
@@ -24,7 +23,6 @@ QUrl rootViewUrl() {
 void zelvoAppMain(zelvo::engine::AppHost& host) {
   zelvo::registerZelvoFonts();
   zelvo::app::addImportPaths(host.qmlEngine());
-  host.window().setTitle(u"Zelvo"_s);
   // The application belongs to the window; its start-up sets the root view when it is ready.
   auto* application = new zelvo::app::ZelvoApplication(host);
   application->start();

@@ -20,8 +20,6 @@ class ZelvoApplication : public QObject {
  public:
   explicit ZelvoApplication(engine::AppHost& host);
 
-  Providers& providers() { return providers_; }
-
   // Loads the preferences off the UI thread, makes them the container's settings, lets the QML
   // singletons follow the chosen language and then sets the root view.
   QCoro::Task<> start();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "data/core/failure.h"
@@ -32,11 +34,23 @@ inline std::string summary(const ZelvoFailure& failure) {
       failure.kind());
 }
 
-// The failure a task ends with, as summary() writes it, or "no failure".
+// The failure a task ends with, as summary() writes it (any other error as ZelvoFailure::from
+// converts it), or "no failure".
 template <typename T>
 std::string failureOf(QCoro::Task<T> task) {
   try {
     zelvo::testing::waitFor(std::move(task));
+  } catch (...) {
+    return summary(ZelvoFailure::from(std::current_exception()));
+  }
+  return "no failure";
+}
+
+// The failure a call throws, as summary() writes it, or "no failure".
+template <std::invocable Call>
+std::string failureOf(Call&& call) {
+  try {
+    std::forward<Call>(call)();
   } catch (const ZelvoFailure& failure) {
     return summary(failure);
   }

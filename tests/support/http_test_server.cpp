@@ -1,8 +1,5 @@
 #include "support/http_test_server.h"
 
-#define ZLIB_CONST
-#include <zlib.h>
-
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,6 +9,8 @@
 #include <deque>
 #include <stdexcept>
 #include <variant>
+
+#include "support/gzip.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,30 +117,6 @@ QByteArray reasonPhrase(int status) {
   }
 }
 
-QByteArray gzipCompress(const QByteArray& data) {
-  constexpr int kGzipWindowBits = 15 + 16;  // the largest window, with the gzip wrapper
-  constexpr int kMemoryLevel = 8;
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
-    qFatal("zlib cannot start a gzip stream");
-  }
-  QByteArray compressed(
-      static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))),
-      Qt::Uninitialized);
-  stream.next_in = reinterpret_cast<const Bytef*>(data.constData());
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
-  stream.avail_out = static_cast<uInt>(compressed.size());
-  const int result = deflate(&stream, Z_FINISH);
-  deflateEnd(&stream);
-  if (result != Z_STREAM_END) {
-    qFatal("zlib cannot compress with gzip");
-  }
-  compressed.truncate(static_cast<qsizetype>(stream.total_out));
-  return compressed;
-}
-
 QByteArray chunkEncode(const QByteArray& body, qsizetype chunkSize) {
   QByteArray encoded;
   for (qsizetype at = 0; at < body.size(); at += chunkSize) {
@@ -234,7 +209,7 @@ struct OutgoingResponse {
 
 OutgoingResponse encode(const Request& request, Response response, bool clientCloses) {
   if (response.gzip) {
-    response.body = gzipCompress(response.body);
+    response.body = testing::gzipped(response.body);
     response.headers.emplaceBack("Content-Encoding", "gzip");
   }
   if (response.ranges) {

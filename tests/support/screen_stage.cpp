@@ -24,20 +24,9 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-// Holds the screen: fills the window, mirrors everything below it for a right-to-left language and
-// gives the theme the interface's locale, as the root view does in the application.
-constexpr auto kFrameQml = R"(import QtQuick
-import Zelvo
-Item {
-    LayoutMirroring.enabled: L10n.rightToLeft
-    LayoutMirroring.childrenInherit: true
-    Binding {
-        target: ZvTheme
-        property: "localeName"
-        value: L10n.localeName
-    }
-}
-)";
+// Holds the screen and fills the window: the application's locale frame, which mirrors everything
+// below it for a right-to-left language and gives the theme the interface's locale.
+constexpr auto kFrameQml = "import Zelvo\nZvLocaleFrame {}\n";
 
 // The system's languages on every stage, whatever the machine's.
 class EnglishSystem final : public SystemLocale {

@@ -12,15 +12,6 @@ Rectangle {
     implicitWidth: 1280
     implicitHeight: 800
 
-    LayoutMirroring.enabled: L10n.rightToLeft
-    LayoutMirroring.childrenInherit: true
-
-    Binding {
-        target: ZvTheme
-        property: "localeName"
-        value: L10n.localeName
-    }
-
     Binding {
         target: root.Window.window
         when: root.Window.window !== null
@@ -28,10 +19,14 @@ Rectangle {
         value: L10n.zelvo
     }
 
-    ZvLabel {
-        objectName: "brandName"
-        anchors.centerIn: parent
-        text: L10n.zelvo
-        style: ZvTheme.text.display
+    ZvLocaleFrame {
+        anchors.fill: parent
+
+        ZvLabel {
+            objectName: "brandName"
+            anchors.centerIn: parent
+            text: L10n.zelvo
+            style: ZvTheme.text.display
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "core/design/fonts.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 
 using namespace Qt::Literals::StringLiterals;
@@ -7,17 +8,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 
 bool registerZelvoFonts() {
-  const QString files[] = {
-      u"Unbounded-Medium.ttf"_s,  u"Unbounded-SemiBold.ttf"_s, u"UnboundedNumeric-Medium.ttf"_s,
-      u"Manrope-Medium.ttf"_s,    u"Manrope-SemiBold.ttf"_s,   u"Manrope-Bold.ttf"_s,
-      u"Manrope-ExtraBold.ttf"_s, u"ReadexPro-Medium.ttf"_s,   u"ReadexPro-SemiBold.ttf"_s,
-      u"ReadexPro-Bold.ttf"_s,
-  };
+  QDirIterator files(u":/zelvo/fonts"_s, QDir::Files);
+  bool anyFound = false;
   bool allRegistered = true;
-  for (const QString& file : files) {
-    allRegistered &= QFontDatabase::addApplicationFont(u":/zelvo/fonts/"_s + file) >= 0;
+  while (files.hasNext()) {
+    anyFound = true;
+    allRegistered &= QFontDatabase::addApplicationFont(files.next()) >= 0;
   }
-  return allRegistered;
+  return anyFound && allRegistered;
 }
 
 QString tabularFamilyOf(const QString& family) {

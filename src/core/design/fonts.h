@@ -5,8 +5,9 @@
 namespace zelvo {
 
 // Registers the bundled families (Unbounded, Manrope, Readex Pro and the tabular-figure
-// "Unbounded Numeric") with Qt's font database. Call once, after the GUI application exists.
-// Returns false when a font file could not be registered.
+// "Unbounded Numeric") with Qt's font database: every file the build bundles under
+// ":/zelvo/fonts". Call once, after the GUI application exists. Returns false when a font file
+// could not be registered or none is bundled.
 bool registerZelvoFonts();
 
 // The family that draws `family` with tabular figures: Qt 6.4 cannot switch on the "tnum"

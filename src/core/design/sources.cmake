@@ -13,7 +13,6 @@ add_custom_command(
   DEPENDS "${zelvo_design_dir}/generate_tokens.py" "${zelvo_design_dir}/tokens.json"
   COMMENT "Generating the design tokens"
   VERBATIM)
-target_include_directories(zelvo_app PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/generated")
 # The QML type registration includes the registered headers by their bare file names.
 target_include_directories(zelvo_app PRIVATE "${zelvo_design_dir}" "${zelvo_design_generated}")
 

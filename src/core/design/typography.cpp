@@ -1,9 +1,9 @@
 #include "core/design/typography.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "core/design/design_tokens.h"
+#include "core/l10n/language_code.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -95,11 +95,7 @@ const ZvTypography& ZvTypography::ar() {
 }
 
 const ZvTypography& ZvTypography::forLocale(QStringView localeName) {
-  const auto codeEnd = std::find_if(localeName.begin(), localeName.end(), [](QChar c) {
-    return c == u'_' || c == u'-' || c == u'.' || c == u'@';
-  });
-  const QString code = localeName.first(codeEnd - localeName.begin()).toString().toLower();
-  return QLocale::codeToLanguage(code) == QLocale::Arabic ? ar() : en();
+  return languageCodeOf(localeName) == u"ar" ? ar() : en();
 }
 
 QString ZvTypography::overlineText(const QString& text) const {

@@ -8,12 +8,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 
 ZvTheme::ZvTheme(QObject* parent)
-    : ZvThemeTokens(parent), localeName_(u"en"_s), reduceMotion_(platformReducesMotion()) {}
+    : ZvThemeTokens(parent),
+      localeName_(u"en"_s),
+      text_(&ZvTypography::forLocale(localeName_)),
+      reduceMotion_(platformReducesMotion()) {}
 
 void ZvTheme::setLocaleName(const QString& localeName) {
   if (localeName == localeName_)
     return;
   localeName_ = localeName;
+  text_ = &ZvTypography::forLocale(localeName_);
   Q_EMIT localeNameChanged();
 }
 

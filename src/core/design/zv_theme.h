@@ -37,7 +37,7 @@ class ZvTheme : public ZvThemeTokens {
 
   QString localeName() const { return localeName_; }
   void setLocaleName(const QString& localeName);
-  const ZvTypography& text() const { return ZvTypography::forLocale(localeName_); }
+  const ZvTypography& text() const { return *text_; }
   ZvTextTheme textTheme() const { return ZvTextTheme::of(text()); }
   const ZvTypography& typographyEn() const { return ZvTypography::en(); }
   const ZvTypography& typographyAr() const { return ZvTypography::ar(); }
@@ -69,6 +69,7 @@ class ZvTheme : public ZvThemeTokens {
 
  private:
   QString localeName_;
+  const ZvTypography* text_;  // the type set of localeName_
   bool reduceMotion_;
   bool pureBlack_ = false;
 };

@@ -1,19 +1,10 @@
 #include "core/l10n/app_locale.h"
 
-#include <QLocale>
 #include <utility>
 
-namespace zelvo {
+#include "core/l10n/language_code.h"
 
-QString languageCodeOf(QStringView locale) {
-  qsizetype end = 0;
-  while (end < locale.size() && locale[end] != u'-' && locale[end] != u'_') {
-    ++end;
-  }
-  const QString code = locale.first(end).toString().toLower();
-  const QLocale::Language language = QLocale::codeToLanguage(code);
-  return language == QLocale::AnyLanguage ? code : QLocale::languageToCode(language);
-}
+namespace zelvo {
 
 QString resolveLocaleName(const QStringList& preferred) {
   for (const QString& locale : preferred) {

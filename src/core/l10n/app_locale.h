@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <Qt>
 #include <memory>
 #include <optional>
@@ -14,11 +13,6 @@
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
-
-// The language code of a locale name or tag ("en-US", "ar_EG", "iw"): the part before the first
-// "-" or "_", in lower case, with deprecated codes replaced as QLocale replaces them ("iw" is
-// "he", "in" is "id", "ji" is "yi").
-QString languageCodeOf(QStringView locale);
 
 // The locale the interface speaks, "ar" or "en": the language of the first of `preferred` that
 // speaks one of them; Arabic, the first supported locale, when none does.

@@ -248,16 +248,8 @@ def pattern_of(pieces):
   return "".join(out)
 
 
-def plain_text(pieces):
-  return "".join(pieces)
-
-
-def signature(message, with_names=True):
-  parts = []
-  for param in message["params"]:
-    cpp_type = PARAM_TYPES[param["type"]]
-    parts.append(f'{cpp_type} {param["name"]}' if with_names else cpp_type)
-  return ", ".join(parts)
+def signature(message):
+  return ", ".join(f'{PARAM_TYPES[param["type"]]} {param["name"]}' for param in message["params"])
 
 
 def argument_list(message):
@@ -373,7 +365,7 @@ def source(messages):
             "}",
         ]
       else:
-        lines += [head, f"  return QString::fromUtf16({cpp_string(plain_text(pieces))});", "}"]
+        lines += [head, f"  return QString::fromUtf16({cpp_string(''.join(pieces))});", "}"]
     lines.append("")
   lines += [
       "std::unique_ptr<AppLocalizations> lookupAppLocalizations(QStringView languageCode) {",

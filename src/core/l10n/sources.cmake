@@ -2,8 +2,7 @@
 # the interface language, text direction and the QML singleton L10n.
 
 file(GLOB zelvo_l10n_catalogue CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/messages/*.json")
-set(zelvo_l10n_generated_root "${CMAKE_CURRENT_BINARY_DIR}/generated")
-set(zelvo_l10n_generated_dir "${zelvo_l10n_generated_root}/core/l10n")
+set(zelvo_l10n_generated_dir "${CMAKE_CURRENT_BINARY_DIR}/generated/core/l10n")
 set(zelvo_l10n_generated
   "${zelvo_l10n_generated_dir}/app_localizations.cpp"
   "${zelvo_l10n_generated_dir}/app_localizations.h"
@@ -22,6 +21,7 @@ set(zelvo_l10n_sources
   core/l10n/app_locale.h
   core/l10n/content_text_layout.cpp
   core/l10n/content_text_layout.h
+  core/l10n/language_code.h
   core/l10n/l10n_base.cpp
   core/l10n/l10n_base.h
   core/l10n/l10n_providers.h
@@ -33,10 +33,13 @@ set(zelvo_l10n_sources
   core/l10n/text_direction.cpp
   core/l10n/text_direction.h)
 target_sources(zelvo_app PRIVATE ${zelvo_l10n_sources} ${zelvo_l10n_generated})
-target_include_directories(zelvo_app PUBLIC "${zelvo_l10n_generated_root}")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${CMAKE_CURRENT_LIST_DIR}" "${zelvo_l10n_generated_dir}")
 
 set_source_files_properties(core/l10n/qml/ZvContentText.qml PROPERTIES
   QT_RESOURCE_ALIAS ZvContentText.qml)
-qt_target_qml_sources(zelvo_app QML_FILES core/l10n/qml/ZvContentText.qml)
+set_source_files_properties(core/l10n/qml/ZvLocaleFrame.qml PROPERTIES
+  QT_RESOURCE_ALIAS ZvLocaleFrame.qml)
+qt_target_qml_sources(zelvo_app QML_FILES
+  core/l10n/qml/ZvContentText.qml
+  core/l10n/qml/ZvLocaleFrame.qml)

@@ -27,25 +27,18 @@ QCoro::Task<> OnlineFlag::runCheck(QPointer<OnlineFlag> self, int run, Connectiv
 
 void OnlineFlag::startListening(bool online) {
   online_.set(online);
-  listening_ = {
-      connect(&connectivity_, &Connectivity::changed, this,
-              [this](const ConnectionKinds& kinds) { online_.set(isOnline(kinds)); }),
-      connect(&connectivity_, &Connectivity::ended, this, [this] { stopListening(Status::Ended); }),
-      connect(&connectivity_, &Connectivity::failed, this,
-              [this](const ZelvoFailure& failure) { stopListening(Status::Failed, failure); }),
-  };
+  connect(&connectivity_, &Connectivity::changed, this,
+          [this](const ConnectionKinds& kinds) { online_.set(isOnline(kinds)); });
+  connect(&connectivity_, &Connectivity::ended, this, [this] { stopListening(Status::Ended); });
+  connect(&connectivity_, &Connectivity::failed, this,
+          [this](const ZelvoFailure& failure) { stopListening(Status::Failed, failure); });
   status_ = Status::Listening;
-  Q_EMIT statusChanged();
 }
 
 void OnlineFlag::stopListening(Status status, std::optional<ZelvoFailure> failure) {
-  for (const QMetaObject::Connection& connection : std::as_const(listening_)) {
-    disconnect(connection);
-  }
-  listening_.clear();
+  QObject::disconnect(&connectivity_, nullptr, this, nullptr);
   failure_ = std::move(failure);
   status_ = status;
-  Q_EMIT statusChanged();
 }
 
 }  // namespace zelvo

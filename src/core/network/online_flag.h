@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <optional>
@@ -41,9 +39,6 @@ class OnlineFlag : public QObject {
   // flag keeps its value until the new check answers.
   void restart();
 
- Q_SIGNALS:
-  void statusChanged();
-
  private:
   static QCoro::Task<> runCheck(QPointer<OnlineFlag> self, int run, Connectivity& connectivity);
   void startListening(bool online);
@@ -53,7 +48,6 @@ class OnlineFlag : public QObject {
   Observable<std::optional<bool>> online_{std::nullopt};
   Status status_ = Status::Checking;
   std::optional<ZelvoFailure> failure_;
-  QList<QMetaObject::Connection> listening_;
   int run_ = 0;  // counts restarts, so that the answer of a dropped check is ignored
 };
 

@@ -1,5 +1,6 @@
 #include "core/time/manual_scheduler.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace zelvo {
@@ -21,18 +22,13 @@ void ManualScheduler::advance(std::chrono::milliseconds span) {
     throw std::logic_error("ManualScheduler::advance called from inside a timer callback");
   }
   advancing_ = true;
+  const auto doneAdvancing = qScopeGuard([this] { advancing_ = false; });
   const qint64 target = now_ + std::max<qint64>(span.count(), 0);
-  try {
-    while (const auto timer = queue_.takeDue(target)) {
-      moveTo(timer->dueAt);
-      queue_.fire(*timer, now_);
-    }
-  } catch (...) {
-    advancing_ = false;
-    throw;
+  while (const auto timer = queue_.takeDue(target)) {
+    moveTo(timer->dueAt);
+    queue_.fire(*timer, now_);
   }
   moveTo(target);
-  advancing_ = false;
 }
 
 std::chrono::milliseconds ManualScheduler::elapsed() const {

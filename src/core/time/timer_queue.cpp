@@ -6,6 +6,13 @@
 
 namespace zelvo {
 
+void ScheduledTimer::stop() {
+  active = false;
+  if (!firing) {
+    callback = nullptr;
+  }
+}
+
 TimerHandle::TimerHandle(std::shared_ptr<ScheduledTimer> timer) : timer_(std::move(timer)) {}
 
 TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept {
@@ -24,11 +31,7 @@ void TimerHandle::cancel() {
   if (!timer_) {
     return;
   }
-  timer_->active = false;
-  if (!timer_->firing) {
-    // Releases what the callback holds now; a running callback is released when it returns.
-    timer_->callback = nullptr;
-  }
+  timer_->stop();
   timer_.reset();
 }
 
@@ -38,10 +41,7 @@ bool TimerHandle::isActive() const {
 
 TimerQueue::~TimerQueue() {
   for (const auto& timer : timers_) {
-    timer->active = false;
-    if (!timer->firing) {
-      timer->callback = nullptr;
-    }
+    timer->stop();
   }
 }
 

@@ -19,6 +19,10 @@ struct ScheduledTimer {
   quint64 order = 0;  // timers due at the same moment fire in the order they were scheduled
   bool active = true;
   bool firing = false;
+
+  // Deactivates the timer and releases what its callback holds; a running callback is released
+  // when it returns.
+  void stop();
 };
 
 // The timers of one scheduler in due order; the scheduler decides what "now" is. Used by both the

@@ -7,8 +7,6 @@
 
 namespace zelvo {
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 constexpr int kMaxRedirects = 5;
@@ -24,8 +22,7 @@ bool isFixedHeader(const QByteArray& name) {
 }
 
 void requireWebAddress(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http"_s && scheme != u"https"_s)) {
+  if (!url.isValid() || url.host().isEmpty() || !isWebScheme(url)) {
     // The address stays out of the text: it may hold credentials.
     throw std::invalid_argument("only http and https addresses can be requested");
   }
@@ -45,15 +42,8 @@ QCoro::Task<QByteArray> HttpClient::get(QUrl url, HttpHeaders headers, std::stop
   auto response = start(url, headers, std::move(cancel));
   auto headersArrived = response->waitForHeaders();
   co_await std::move(headersArrived);
-  QByteArray body;
-  while (true) {
-    auto next = response->nextChunk();
-    std::optional<QByteArray> chunk = co_await std::move(next);
-    if (!chunk) {
-      co_return body;
-    }
-    body += *chunk;
-  }
+  auto body = response->readBody();
+  co_return co_await std::move(body);
 }
 
 QCoro::Task<std::unique_ptr<HttpResponseStream>> HttpClient::stream(QUrl url, HttpHeaders headers,

@@ -5,7 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
-#include <functional>
 #include <memory>
 #include <stop_token>
 #include <utility>
@@ -17,9 +16,6 @@ namespace zelvo {
 
 // Extra request headers, in the order they are sent.
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
-
-// Reports a download's progress: bytes received so far, and the expected total or -1.
-using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 
 // The program's one HTTP client. Every request is a GET that sends
 // "User-Agent: Zelvo/1.0 (Android; IPTV player)" and "Accept: */*" (extra headers of the same

@@ -9,14 +9,10 @@ namespace zelvo {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 bool isWebScheme(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return scheme == u"http"_s || scheme == u"https"_s;
 }
-
-}  // namespace
 
 // Suspends the caller until the reply reports something or the watchdog fires.
 struct HttpResponseStream::NextEvent {
@@ -120,6 +116,22 @@ QCoro::Task<std::optional<QByteArray>> HttpResponseStream::nextChunk() {
       co_return std::nullopt;
     }
     co_await NextEvent{this};
+  }
+}
+
+QCoro::Task<QByteArray> HttpResponseStream::readBody(DownloadProgress onProgress) {
+  const qint64 total = contentLength().value_or(-1);
+  QByteArray body;
+  while (true) {
+    auto next = nextChunk();
+    std::optional<QByteArray> chunk = co_await std::move(next);
+    if (!chunk) {
+      co_return body;
+    }
+    body += *chunk;
+    if (onProgress) {
+      onProgress(body.size(), total);
+    }
   }
 }
 

@@ -31,6 +31,12 @@ struct HttpClientOptions {
   std::chrono::milliseconds receiveTimeout = std::chrono::seconds(90);
 };
 
+// Reports a download's progress: bytes received so far, and the expected total or -1.
+using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
+
+// Whether `url` is an http or https address, the only kinds this program requests.
+bool isWebScheme(const QUrl& url);
+
 // The response to one GET, read as it arrives: status and headers first, then the body in
 // chunks. Failures are thrown as TransportError. Destroying the stream ends the request.
 class HttpResponseStream : public QObject {
@@ -57,6 +63,10 @@ class HttpResponseStream : public QObject {
 
   // The next piece of the body; nothing once the body is complete.
   QCoro::Task<std::optional<QByteArray>> nextChunk();
+
+  // The rest of the body. `onProgress`, when given, is called once per received chunk with the
+  // bytes received so far and contentLength(), or -1 when that is unknown.
+  QCoro::Task<QByteArray> readBody(DownloadProgress onProgress = {});
 
   // Ends the request; waiting and later calls fail with a cancelled error.
   void cancel();

@@ -3,18 +3,14 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <array>
-#include <cstdint>
 #include <string_view>
 
+#include "data/core/stable_id_hash.h"
 #include "data/core/white_space.h"
 
 namespace zelvo {
 
 namespace {
-
-constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-constexpr qsizetype kStableIdWidth = 16;
 
 bool isAsciiWordChar(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -73,20 +69,7 @@ bool hasPlusEighteenAt(QStringView text, qsizetype pos) {
 }  // namespace
 
 QString stableId(QStringView text) {
-  std::uint64_t hash = kFnvOffsetBasis;
-  for (const QChar c : text) {
-    hash ^= c.unicode();
-    hash *= kFnvPrime;
-  }
-  // The hash read as a signed 64-bit number; the magnitude of the smallest one is 2^63, which
-  // the unsigned negation gives exactly.
-  const bool negative = (hash >> 63) != 0;
-  const std::uint64_t magnitude = negative ? ~hash + 1 : hash;
-  QString digits = QString::number(magnitude, 16);
-  if (negative) {
-    digits.prepend(u'-');
-  }
-  return digits.rightJustified(kStableIdWidth, u'0');
+  return StableIdHash::Digits(StableIdHash().add(text).value()).view().toString();
 }
 
 QString newId() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/core/hex_digit.h"
 #include "data/core/white_space.h"
 
 namespace zelvo {
@@ -23,27 +24,10 @@ namespace {
 constexpr qint64 kMaxEpochSeconds = 8'640'000'000'000;
 
 // ---------------------------------------------------------------------------------------------
-// Trimming
-
-// ---------------------------------------------------------------------------------------------
 // Number texts
 
 bool isDigit(QChar c) {
   return c >= u'0' && c <= u'9';
-}
-
-int hexDigitValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') {
-    return u - u'0';
-  }
-  if (u >= u'a' && u <= u'f') {
-    return u - u'a' + 10;
-  }
-  if (u >= u'A' && u <= u'F') {
-    return u - u'A' + 10;
-  }
-  return -1;
 }
 
 // An integer literal: an optional sign, then decimal digits or "0x" and hexadecimal digits.
@@ -66,7 +50,7 @@ std::optional<qint64> parseIntegerText(QStringView text) {
                                   : std::uint64_t(std::numeric_limits<qint64>::max()) + negative;
   std::uint64_t magnitude = 0;
   for (const QChar c : text) {
-    const int digit = hex ? hexDigitValue(c) : (isDigit(c) ? c.unicode() - u'0' : -1);
+    const int digit = hex ? hexDigitValue(c.unicode()) : (isDigit(c) ? c.unicode() - u'0' : -1);
     if (digit < 0 || magnitude > (limit - std::uint64_t(digit)) / radix) {
       return std::nullopt;
     }
@@ -307,15 +291,6 @@ QString textForm(const JsonValue& value) {
 std::optional<QString> jStr(const JsonValue& value) {
   if (value.isNull()) {
     return std::nullopt;
-  }
-  if (value.isString()) {
-    // The common case, without copying the text until it is known to be kept.
-    const QString& text = value.toString();
-    const QStringView view = trimmed(QStringView(text));
-    if (view.isEmpty() || (view.size() == 4 && view == u"null")) {
-      return std::nullopt;
-    }
-    return view.size() == text.size() ? text : view.toString();
   }
   QString text = trimmed(textForm(value));
   if (text.isEmpty() || text == u"null") {

@@ -314,9 +314,6 @@ class WideNumber {
     return number.value();
   }
 
-  // Whether `token` is a JSON number, which then reads as one: by simdjson or by parse().
-  static bool isNumber(std::string_view token) { return WideNumber(token).scan(); }
-
  private:
   explicit WideNumber(std::string_view token) : text_(token) {}
 
@@ -498,11 +495,6 @@ class Decoder {
       case ondemand::json_type::string:
         textOf(value);
         break;
-      case ondemand::json_type::number:
-        if (!WideNumber::isNumber(trimmedToken(value.raw_json_token()))) {
-          failWith(simdjson::NUMBER_ERROR);
-        }
-        break;
       default:
         decodeScalar(value, type);
     }
@@ -517,16 +509,12 @@ class Decoder {
     return valueOf(field.unescaped_key());
   }
 
-  // The text of a string, unescaped, valid as keyOf() says. A text without escapes is read where
-  // it lies: its token runs from its opening quote to its closing one, perhaps followed by white
-  // space.
+  // The text of a string, unescaped, valid as keyOf() says. Its token starts with its opening
+  // quote.
   std::string_view textOf(ondemand::value& value) {
-    const std::string_view token = trimmedToken(value.raw_json_token());
-    if (token.size() >= 2 && token.back() == '"') {
-      const std::string_view text = token.substr(1, token.size() - 2);
-      if (std::memchr(text.data(), '\\', text.size()) == nullptr) {
-        return text;
-      }
+    if (const std::optional<std::string_view> plain =
+            plainText(value.raw_json_token().data() + 1)) {
+      return *plain;
     }
     return valueOf(value.get_string());
   }
@@ -641,17 +629,19 @@ class Decoder {
 
   // The text of the string that starts at `text` (after its opening quote) when it holds no
   // escape: such a text needs no unescaping, so it is read where it lies instead of being
-  // copied. simdjson has made sure that every string in the input is closed.
+  // copied. simdjson has made sure that every string in the input is closed; without an escape,
+  // the first quote closes it.
   std::optional<std::string_view> plainText(const char* text) const {
-    const char* end = input_.data() + input_.size();
-    const char* quote = text;
-    while (quote < end && *quote != '"' && *quote != '\\') {
-      ++quote;
-    }
-    if (quote == end || *quote != '"') {
+    const auto* quote = static_cast<const char*>(
+        std::memchr(text, '"', std::size_t(input_.data() + input_.size() - text)));
+    if (quote == nullptr) {
       return std::nullopt;
     }
-    return std::string_view(text, std::size_t(quote - text));
+    const std::string_view plain(text, std::size_t(quote - text));
+    if (std::memchr(plain.data(), '\\', plain.size()) != nullptr) {
+      return std::nullopt;
+    }
+    return plain;
   }
 
   // The keys of the last object decoded at one nesting level and its layout. The keys are
@@ -710,7 +700,6 @@ class ItemPicker {
   }
 
   JsonPickedMembers members() const { return JsonPickedMembers(keys_, values_); }
-  std::span<JsonValue> values() { return values_; }
 
  private:
   void clear() { std::fill(values_.begin(), values_.end(), JsonValue()); }
@@ -767,7 +756,9 @@ class ItemPicker {
   std::vector<std::pair<std::string, qsizetype>> previousKeys_;
 };
 
-// Walks a document that holds a list of items and picks the asked-for members of each item.
+// Walks a document that holds an array of items and picks the asked-for members of each item. An
+// object's items are read through JsonListItems instead; any other document holds none, but is
+// checked all the same.
 class ListReader {
  public:
   using Receive = std::function<void(const JsonPickedMembers&)>;
@@ -785,58 +776,12 @@ class ListReader {
         Decoder::checkEnd(document);
         break;
       }
-      case ondemand::json_type::object: {
-        ondemand::object items = valueOf(document.get_object());
-        readObject(items, valueOf(items.count_fields()));
-        Decoder::checkEnd(document);
-        break;
-      }
       default:
         picker_.decoder().decodeDocument(document);
     }
   }
 
  private:
-  // The items are only handed on at the end, as a later member may replace an earlier one. Only
-  // the asked-for members that are there are kept until then.
-  void readObject(ondemand::object object, std::size_t count) {
-    std::vector<std::pair<std::size_t, JsonValue>> picked;  // slot and value, item after item
-    std::vector<std::size_t> itemStarts;                    // where each item's members start
-    std::vector<std::size_t> itemOfPosition;                // the item that holds a key's value
-    std::unordered_map<std::string_view, std::size_t> positions;
-    positions.reserve(count);
-    itemStarts.reserve(count + 1);
-    for (simdjson::simdjson_result<ondemand::field> result : object) {
-      ondemand::field field = valueOf(std::move(result));
-      // The key stays valid, as keyOf() says.
-      const std::string_view key = picker_.decoder().keyOf(field);
-      picker_.pick(field.value());
-      const std::size_t item = itemStarts.size();
-      itemStarts.push_back(picked.size());
-      const std::span<JsonValue> values = picker_.values();
-      for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        if (!values[slot].isNull()) {
-          picked.emplace_back(slot, std::move(values[slot]));
-        }
-      }
-      const auto [position, added] = positions.try_emplace(key, itemOfPosition.size());
-      if (added) {
-        itemOfPosition.push_back(item);
-      } else {
-        itemOfPosition[position->second] = item;
-      }
-    }
-    itemStarts.push_back(picked.size());
-    const std::span<JsonValue> values = picker_.values();
-    for (const std::size_t item : itemOfPosition) {
-      std::fill(values.begin(), values.end(), JsonValue());
-      for (std::size_t i = itemStarts[item]; i < itemStarts[item + 1]; ++i) {
-        values[picked[i].first] = std::move(picked[i].second);
-      }
-      receive_(picker_.members());
-    }
-  }
-
   ItemPicker picker_;
   const Receive& receive_;
 };
@@ -854,6 +799,13 @@ auto withDocument(QByteArrayView utf8, JsonReadAhead readAhead, Read read) {
   ondemand::parser parser;
   ondemand::document document = valueOf(parser.iterate(input));
   return read(std::string_view(input), document);
+}
+
+// Whether a JSON text holds an object: the first character after white space opens one.
+bool holdsObject(QByteArrayView utf8) {
+  const std::string_view text(utf8.data(), std::size_t(utf8.size()));
+  const std::size_t start = text.find_first_not_of(" \t\n\r");
+  return start != std::string_view::npos && text[start] == '{';
 }
 
 // The text of a list's item, from its first character up to the next structural character. An
@@ -912,6 +864,12 @@ const JsonValue& JsonPickedMembers::operator[](QStringView key) const {
 void forEachJsonListItem(QByteArrayView utf8, JsonReadAhead readAhead,
                          std::span<const QLatin1StringView> keys,
                          const std::function<void(const JsonPickedMembers&)>& receive) {
+  if (holdsObject(utf8)) {
+    // A later member may replace an earlier one, so the members are found before any is read.
+    const JsonListItems items(utf8, readAhead);
+    items.read(0, items.size(), keys, receive);
+    return;
+  }
   withDocument(utf8, readAhead, [&](std::string_view input, ondemand::document& document) {
     ListReader(input, keys, receive).read(document);
   });
@@ -942,11 +900,11 @@ JsonListItems::JsonListItems(QByteArrayView utf8, JsonReadAhead readAhead) {
       std::unordered_map<std::string_view, std::size_t> positions;
       positions.reserve(valueOf(object.count_fields()));
       std::vector<std::string_view> replaced;
-      Decoder decoder(input_);
+      ItemPicker picker(input_, {});
       for (simdjson::simdjson_result<ondemand::field> result : object) {
         ondemand::field field = valueOf(std::move(result));
         // The key stays valid, as keyOf() says.
-        const std::string_view key = decoder.keyOf(field);
+        const std::string_view key = picker.decoder().keyOf(field);
         const std::string_view text = itemText(field.value());
         const auto [position, added] = positions.try_emplace(key, items_.size());
         if (added) {
@@ -958,7 +916,6 @@ JsonListItems::JsonListItems(QByteArrayView utf8, JsonReadAhead readAhead) {
       Decoder::checkEnd(document);
       // A replaced value is never handed on, but it is checked all the same.
       ondemand::parser itemParser;
-      ItemPicker picker(input_, {});
       for (const std::string_view item : replaced) {
         pickAlone(itemParser, picker, input_, item);
       }

@@ -197,7 +197,7 @@ QStringList textList(const JsonObject& json, QStringView key) {
 // normalizeServerUrl
 
 QString normalizeServerUrl(const QString& text) {
-  QString address = trimmed(QStringView(text)).toString();
+  QString address = trimmed(text);
   if (!startsWithSchemeAndAuthority(address)) {
     address.prepend(u"http://"_s);
   }
@@ -220,7 +220,7 @@ XtreamCredentials::XtreamCredentials(const QString& serverUrl, QString username,
       epgUrl_(std::move(epgUrl)) {}
 
 std::optional<XtreamCredentials> XtreamCredentials::tryFromPlaylistUrl(const QString& text) {
-  const QUrl url(trimmed(QStringView(text)).toString());
+  const QUrl url(trimmed(text));
   if (!url.isValid() || !url.path(QUrl::FullyEncoded).endsWith(u"get.php")) {
     return std::nullopt;
   }

@@ -98,7 +98,7 @@ QString describeFailure(const AppLocalizations& l10n, const ZelvoFailure& failur
 }
 
 std::optional<QString> failureDetail(const ZelvoFailure& failure) {
-  const AppLocalizationsEn english;
+  static const AppLocalizationsEn english;
   return std::visit(Detail{english}, failure.kind());
 }
 

@@ -1,7 +1,6 @@
 #include "shared/format/fmt_qml.h"
 
 #include <chrono>
-#include <memory>
 #include <optional>
 
 #include "core/l10n/app_localizations.h"
@@ -13,8 +12,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::unique_ptr<AppLocalizations> localizationsFor(const QString& localeName) {
-  return lookupAppLocalizations(localeName == u"en"_s ? u"en" : u"ar");
+const AppLocalizations& localizationsFor(const QString& localeName) {
+  static const AppLocalizationsEn english;
+  static const AppLocalizationsAr arabic;
+  if (localeName == u"en"_s) {
+    return english;
+  }
+  return arabic;
 }
 
 }  // namespace
@@ -36,22 +40,22 @@ QString FmtQml::count(qint64 number) const {
 }
 
 QString FmtQml::date(const QString& localeName, const QDateTime& moment) const {
-  return Fmt::date(*localizationsFor(localeName), moment);
+  return Fmt::date(localizationsFor(localeName), moment);
 }
 
 QString FmtQml::relative(const QString& localeName, const QVariant& moment,
                          const QDateTime& now) const {
   const QDateTime given = moment.toDateTime();
-  return Fmt::relative(*localizationsFor(localeName),
+  return Fmt::relative(localizationsFor(localeName),
                        given.isValid() ? std::optional(given) : std::nullopt, now);
 }
 
 QString FmtQml::runtime(const QString& localeName, qint64 milliseconds) const {
-  return Fmt::runtime(*localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
+  return Fmt::runtime(localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
 }
 
 QString FmtQml::left(const QString& localeName, qint64 milliseconds) const {
-  return Fmt::left(*localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
+  return Fmt::left(localizationsFor(localeName), std::chrono::milliseconds(milliseconds));
 }
 
 QString FmtQml::position(qint64 milliseconds) const {

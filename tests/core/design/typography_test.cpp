@@ -170,7 +170,7 @@ TEST(TypographyForLocaleTest, PicksArabicOnlyForTheArabicLanguage) {
       {u"ara"_s, &ZvTypography::ar()},   {u"en"_s, &ZvTypography::en()},
       {u"en_US"_s, &ZvTypography::en()}, {u"fr"_s, &ZvTypography::en()},
       {u"fa"_s, &ZvTypography::en()},    {u""_s, &ZvTypography::en()},
-      {u"_ar"_s, &ZvTypography::en()},
+      {u"_ar"_s, &ZvTypography::en()},   {u"ar_EG.UTF-8"_s, &ZvTypography::ar()},
   };
   for (const auto& testCase : cases) {
     EXPECT_EQ(&ZvTypography::forLocale(testCase.locale), testCase.expected)

@@ -11,6 +11,7 @@
 #include "app/app_main.h"
 #include "core/l10n/l10n_base.h"
 #include "core/l10n/l10n_providers.h"
+#include "core/l10n/language_code.h"
 #include "core/providers/providers.h"
 #include "core/settings/settings_providers.h"
 #include "core/settings/stored_settings.h"
@@ -24,9 +25,10 @@ namespace {
 
 TEST(LanguageCodeOfTest, TakesTheLanguageAndReplacesDeprecatedCodes) {
   const std::pair<QString, QString> cases[] = {
-      {u"en"_s, u"en"_s},  {u"en-US"_s, u"en"_s}, {u"AR_eg"_s, u"ar"_s}, {u"iw"_s, u"he"_s},
-      {u"in"_s, u"id"_s},  {u"ji"_s, u"yi"_s},    {u"mo"_s, u"ro"_s},    {u"xx"_s, u"xx"_s},
-      {u"ara"_s, u"ar"_s}, {u""_s, u""_s},
+      {u"en"_s, u"en"_s}, {u"en-US"_s, u"en"_s},       {u"AR_eg"_s, u"ar"_s},
+      {u"iw"_s, u"he"_s}, {u"in"_s, u"id"_s},          {u"ji"_s, u"yi"_s},
+      {u"mo"_s, u"ro"_s}, {u"xx"_s, u"xx"_s},          {u"ara"_s, u"ar"_s},
+      {u""_s, u""_s},     {u"ar_EG.UTF-8"_s, u"ar"_s}, {u"sr@latin"_s, u"sr"_s},
   };
   for (const auto& [locale, expected] : cases) {
     EXPECT_EQ(languageCodeOf(locale), expected) << locale.toStdString();

@@ -11,6 +11,7 @@
 #include "core/settings/settings_providers.h"
 #include "core/settings/stored_settings.h"
 #include "data/core/json_writer.h"
+#include "default_settings_json.h"
 #include "support/file_contents.h"
 #include "support/wait_for.h"
 
@@ -48,13 +49,7 @@ TEST_F(AppSettingsControllerTest, AChangeSavesEveryKeyInOneFile) {
 
   testing::waitFor(
       controller->update([](const AppSettings& settings) { return settings.copyWith({}); }));
-  EXPECT_EQ(readFile(),
-            R"({"onboarding_done":false,"open_default_on_launch":true,"start_screen":"home",)"
-            R"("autoplay_next":true,"hardware_decoding":true,"audio_languages":["ar","en"],)"
-            R"("default_quality":"auto","subtitle_size":"medium","subtitle_style":"outline",)"
-            R"("theme":"dark","epg_refresh_hours":12,"auto_update_playlist":true,)"
-            R"("adult_filter":true,"relock_minutes":5,"recent_searches":[],)"
-            R"("temporary_accounts":[]})");
+  EXPECT_EQ(readFile(), testing::kDefaultSettingsJson);
 }
 
 TEST_F(AppSettingsControllerTest, AWrongCaseStartScreenReadsAsTheDefault) {

@@ -6,6 +6,7 @@
 
 #include "core/settings/stored_settings.h"
 #include "data/core/json_writer.h"
+#include "default_settings_json.h"
 #include "support/file_contents.h"
 #include "support/wait_for.h"
 
@@ -14,20 +15,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-// The sixteen keys of a default record, as they are saved; the three nullable ones are none.
-constexpr char kDefaults[] =
-    R"({"onboarding_done":false,"open_default_on_launch":true,"start_screen":"home",)"
-    R"("autoplay_next":true,"hardware_decoding":true,"audio_languages":["ar","en"],)"
-    R"("default_quality":"auto","subtitle_size":"medium","subtitle_style":"outline",)"
-    R"("theme":"dark","epg_refresh_hours":12,"auto_update_playlist":true,"adult_filter":true,)"
-    R"("relock_minutes":5,"recent_searches":[],"temporary_accounts":[]})";
-
 QString saved(const AppSettings& settings) {
   return writeJson(settingsToJson(settings));
 }
 
 TEST(AppSettings, ADefaultRecordSavesTheSixteenDefaults) {
-  EXPECT_EQ(saved(AppSettings()), QString::fromUtf8(kDefaults));
+  EXPECT_EQ(saved(AppSettings()), QString::fromUtf8(testing::kDefaultSettingsJson));
 }
 
 TEST(AppSettings, CopyWithReplacesOnlyTheGivenFields) {

@@ -13,6 +13,7 @@
 #include "data/core/network_error_mapping.h"
 #include "data/core/transport_error.h"
 #include "support/failure_summary.h"
+#include "support/file_contents.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -26,6 +27,7 @@ using testing::HttpTestServer;
 using testing::Interruption;
 using testing::Response;
 
+using testing::failureOf;
 using testing::summary;
 
 // Every text a failed request produces: the thrown error's, what it wraps, and the failure's.
@@ -54,11 +56,6 @@ std::exception_ptr errorOf(QCoro::Task<T> task) {
   }
   ADD_FAILURE() << "the request succeeded";
   return std::make_exception_ptr(std::runtime_error("no failure"));
-}
-
-template <typename T>
-std::string failureOf(QCoro::Task<T> task) {
-  return summary(ZelvoFailure::from(errorOf(std::move(task))));
 }
 
 TransportErrorKind transportKindOf(const std::exception_ptr& error) {
@@ -254,16 +251,8 @@ TEST_F(HttpClientTest, AStreamFailsWhenTheConnectionDropsMidBody) {
 
   const std::unique_ptr<HttpResponseStream> stream =
       testing::waitFor(client.stream(server.url(u"/cut"_s)));
-  const auto readAll = [&stream]() -> QCoro::Task<> {
-    while (true) {
-      auto next = stream->nextChunk();
-      if (!co_await std::move(next)) {
-        co_return;
-      }
-    }
-  };
 
-  EXPECT_EQ(summary(ZelvoFailure::from(errorOf(readAll()))),
+  EXPECT_EQ(failureOf(stream->readBody()),
             "NotIptvServerFailure message=Connection closed before the response was complete");
 }
 
@@ -289,9 +278,7 @@ TEST_F(HttpClientTest, DownloadsIntoAFileReportingProgress) {
                                        reports.append({received, total});
                                      }));
 
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), body);
+    EXPECT_EQ(testing::readFileContents(target), body);
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_EQ(reports.last(), std::make_pair(qint64(body.size()), c.expectedTotal));
     for (qsizetype index = 1; index < reports.size(); ++index) {

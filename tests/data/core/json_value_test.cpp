@@ -251,26 +251,37 @@ PickedItems itemsOfParsed(QByteArrayView json) {
   return result;
 }
 
+// List documents of every shape, for the list readers to agree on.
+const QByteArray kListDocuments[] = {
+    // Alike items, and items whose keys differ in order, number, repetition or escaping.
+    R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"a": 7}, {"a": 8, "a": 9},
+        {"\u0061": 13, "b": 14}, {"x": 1, "y": 2, "a": 15}, {}])",
+    // Items that are not objects give nothing; nested values come whole.
+    R"([1, "a", null, true, [{"a": 1}], {"a": [1, {"b": "x"}], "b": {"a": null}}])",
+    // Every kind of scalar, escapes and wide numbers.
+    R"([{"a": "caf\u00e9 \ud83d\ude00", "b": 1e400, "\u00e9": -0.5},
+        {"a": 123456789012345678901234567890, "b": "tab\there", "é": false}])",
+    // An item far larger than those before it makes the parser that reads items one by one grow,
+    // which moves the unescaped keys of the item before.
+    R"([{"\u0061": 1, "b": "x"}, {"\u0061": 2, "b": ")" + QByteArray(5000, 'y') +
+        R"(\n"}, {"a": 3, "\u0062": 4}])",
+    // Scalar items with white space around them.
+    "[ 1 ,\n-2.5e3\t, 123456789012345678901234567890 , \"s\" ,true , null ]",
+    // An object's values, a repeated key keeping its first position and its last value.
+    R"({"k1": {"a": 1}, "k2": {"a": 2}, "k1": {"a": 3}, "k3": 4})",
+    R"({"x": 1, "y": {"a": 2}, "x": {"a": 3, "b": [4]}, "\u0078": "t", "y": null})",
+    // White space around an object.
+    " \r\n\t{\"k\": {\"a\": 1}} \n",
+    R"({})",
+    R"([])",
+    // Any other document holds no items.
+    R"("text")",
+    "5",
+};
+
 TEST(JsonListItemsTest, PicksWhatTheWholeDocumentHolds) {
-  const QByteArray documents[] = {
-      // Alike items, and items whose keys differ in order, number, repetition or escaping.
-      R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"a": 7}, {"a": 8, "a": 9},
-          {"\u0061": 13, "b": 14}, {"x": 1, "y": 2, "a": 15}, {}])",
-      // Items that are not objects give nothing; nested values come whole.
-      R"([1, "a", null, true, [{"a": 1}], {"a": [1, {"b": "x"}], "b": {"a": null}}])",
-      // Every kind of scalar, escapes and wide numbers.
-      R"([{"a": "caf\u00e9 \ud83d\ude00", "b": 1e400, "\u00e9": -0.5},
-          {"a": 123456789012345678901234567890, "b": "tab\there", "é": false}])",
-      // An object's values, a repeated key keeping its first position and its last value.
-      R"({"k1": {"a": 1}, "k2": {"a": 2}, "k1": {"a": 3}, "k3": 4})",
-      R"({})",
-      R"([])",
-      // Any other document holds no items.
-      R"("text")",
-      "5",
-  };
-  for (const QByteArray& json : documents) {
-    SCOPED_TRACE(json.toStdString());
+  for (const QByteArray& json : kListDocuments) {
+    SCOPED_TRACE(json.left(80).toStdString());
     EXPECT_EQ(pickItems(json), itemsOfParsed(json));
   }
 }
@@ -324,27 +335,7 @@ PickedItems pickItemsInRuns(QByteArrayView json, JsonReadAhead readAhead, qsizet
 }
 
 TEST(JsonListItemsTest, ItemsReadOnTheirOwnInRunsGiveWhatTheListReadGives) {
-  // An item far larger than those before it makes the parser that reads items one by one grow,
-  // which moves the unescaped keys of the item before.
-  const QByteArray grown = R"([{"\u0061": 1, "b": "x"}, {"\u0061": 2, "b": ")" +
-                           QByteArray(5000, 'y') + R"(\n"}, {"a": 3, "\u0062": 4}])";
-  const QByteArray documents[] = {
-      R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"a": 7}, {"a": 8, "a": 9},
-          {"\u0061": 13, "b": 14}, {"x": 1, "y": 2, "a": 15}, {}])",
-      R"([1, "a", null, true, [{"a": 1}], {"a": [1, {"b": "x"}], "b": {"a": null}}])",
-      R"([{"a": "caf\u00e9 \ud83d\ude00", "b": 1e400, "\u00e9": -0.5},
-          {"a": 123456789012345678901234567890, "b": "tab\there", "é": false}])",
-      grown,
-      // Scalar items with white space around them.
-      "[ 1 ,\n-2.5e3\t, 123456789012345678901234567890 , \"s\" ,true , null ]",
-      R"({"k1": {"a": 1}, "k2": {"a": 2}, "k1": {"a": 3}, "k3": 4})",
-      R"({"x": 1, "y": {"a": 2}, "x": {"a": 3, "b": [4]}, "\u0078": "t", "y": null})",
-      R"({})",
-      R"([])",
-      R"("text")",
-      "5",
-  };
-  for (const QByteArray& json : documents) {
+  for (const QByteArray& json : kListDocuments) {
     SCOPED_TRACE(json.left(80).toStdString());
     const PickedItems expected = pickItems(json);
     // In place, the text is followed by what must not be read as part of its last item.

@@ -7,4 +7,4 @@ zelvo_add_gtest(data_hostile_input_tests
   data/sources/hostile_input_guide_test.cpp
   data/sources/hostile_input_playlist_test.cpp
   data/sources/hostile_input_xtream_test.cpp)
-target_link_libraries(data_hostile_input_tests PRIVATE ZLIB::ZLIB zelvo_test_http_server)
+target_link_libraries(data_hostile_input_tests PRIVATE zelvo_test_gzip zelvo_test_http_server)

@@ -16,8 +16,6 @@ Item {
     property bool alignToContent: false
     // The most lines shown; 0 shows every line.
     property int maxLines: 0
-    // Kept for callers that set it; overflow follows the rules of ZvContentLayout.
-    property int overflow: 0
     // One of ZvContentLayout.Unset, Start, End, Left, Right, Center, Justify; used when not
     // aligned to the content.
     property int alignment: ZvContentLayout.Unset

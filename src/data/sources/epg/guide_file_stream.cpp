@@ -1,7 +1,6 @@
 #include "data/sources/epg/guide_file_stream.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -15,27 +14,25 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kReadChunk = 256 * 1024;
-
-[[noreturn]] void throwFileError(const QFile& file, const char* what) {
-  const std::errc code = file.error() == QFileDevice::PermissionsError
+// A file system error for `device`, named by its file when it is a file.
+[[noreturn]] void throwReadError(const QIODevice& device, const char* what) {
+  const auto* file = qobject_cast<const QFileDevice*>(&device);
+  const std::errc code = file != nullptr && file->error() == QFileDevice::PermissionsError
                              ? std::errc::permission_denied
                              : std::errc::io_error;
+  const QString fileName = file != nullptr ? file->fileName() : QString();
   throw std::filesystem::filesystem_error(
-      std::string(what) + ": " + file.errorString().toStdString(),
-      std::filesystem::path(QFile::encodeName(file.fileName()).toStdString()),
-      std::make_error_code(code));
+      std::string(what) + ": " + device.errorString().toStdString(),
+      std::filesystem::path(QFile::encodeName(fileName).toStdString()), std::make_error_code(code));
 }
 
-bool startsWithGzipMagic(QFile& file) {
-  char magic[2];
-  const bool gzip = file.read(magic, 2) == 2 && static_cast<unsigned char>(magic[0]) == 0x1F &&
-                    static_cast<unsigned char>(magic[1]) == 0x8B;
-  file.seek(0);
-  return gzip;
+bool startsWithGzipMagic(QIODevice& device) {
+  const QByteArray magic = device.peek(2);
+  return magic.size() == 2 && static_cast<unsigned char>(magic[0]) == 0x1F &&
+         static_cast<unsigned char>(magic[1]) == 0x8B;
 }
 
-// Sends the read share of the file to the callback, once per whole percent.
+// Sends the read share of the guide to the callback, once per whole percent.
 class ProgressMeter {
  public:
   ProgressMeter(qint64 length, const GuideProgress& onProgress)
@@ -61,26 +58,29 @@ class ProgressMeter {
 
 }  // namespace
 
-void GuideFileStream::read(const QString& path, const GuideProgress& onProgress,
-                           const std::function<void(QByteArrayView)>& consume) {
-  QFile file(path);
+void GuideFileStream::open(QFile& file) {
   if (!file.open(QIODevice::ReadOnly)) {
-    throwFileError(file, "Cannot open guide");
+    throwReadError(file, "Cannot open guide");
   }
-  const qint64 length = file.size();
+}
+
+void GuideFileStream::read(QIODevice& guide, const GuideProgress& onProgress,
+                           const std::function<void(QByteArrayView)>& consume,
+                           qsizetype chunkSize) {
+  const qint64 length = guide.size();
   if (length == 0) {
     throw ZelvoFailure(InvalidGuideFailure{u"Empty guide"_s});
   }
   std::optional<GzipInflater> inflater;
-  if (startsWithGzipMagic(file)) {
+  if (startsWithGzipMagic(guide)) {
     inflater.emplace(kInflateLimit, consume);
   }
   ProgressMeter progress(length, onProgress);
-  QByteArray chunk(kReadChunk, Qt::Uninitialized);
+  QByteArray chunk(chunkSize, Qt::Uninitialized);
   for (;;) {
-    const qint64 count = file.read(chunk.data(), chunk.size());
+    const qint64 count = guide.read(chunk.data(), chunk.size());
     if (count < 0) {
-      throwFileError(file, "Cannot read guide");
+      throwReadError(guide, "Cannot read guide");
     }
     if (count == 0) {
       break;

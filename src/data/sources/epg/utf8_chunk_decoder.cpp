@@ -15,13 +15,17 @@ qsizetype announcedLength(unsigned char lead) {
   return lead >= 0xC2 ? 2 : 1;
 }
 
+bool isContinuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Where the sequence cut off at the end of `bytes` begins; the size when none is cut off.
 qsizetype incompleteTailStart(QByteArrayView bytes) {
   const qsizetype size = bytes.size();
   for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-    const auto byte = static_cast<unsigned char>(bytes[size - back]);
-    if ((byte & 0xC0) != 0x80) {
-      return announcedLength(byte) > back ? size - back : size;
+    const char byte = bytes[size - back];
+    if (!isContinuation(byte)) {
+      return announcedLength(static_cast<unsigned char>(byte)) > back ? size - back : size;
     }
   }
   return size;
@@ -30,19 +34,45 @@ qsizetype incompleteTailStart(QByteArrayView bytes) {
 }  // namespace
 
 QString Utf8ChunkDecoder::decode(QByteArrayView bytes) {
-  QByteArrayView whole = bytes;
-  if (!pending_.isEmpty()) {
-    pending_.append(bytes);
-    whole = pending_;
-  }
-  const qsizetype cut = incompleteTailStart(whole);
-  QString text = QString::fromUtf8(whole.first(cut));
-  pending_ = whole.sliced(cut).toByteArray();
+  QString text;
+  const QByteArrayView rest = completePending(bytes, text);
+  const qsizetype cut = incompleteTailStart(rest);
+  text += decodeWhole(rest.first(cut));
+  pending_.append(rest.sliced(cut));
   return text;
 }
 
+QByteArrayView Utf8ChunkDecoder::completePending(QByteArrayView bytes, QString& text) {
+  if (pending_.isEmpty()) {
+    return bytes;
+  }
+  const qsizetype missing =
+      announcedLength(static_cast<unsigned char>(pending_[0])) - pending_.size();
+  qsizetype taken = 0;
+  while (taken < missing && taken < bytes.size() && isContinuation(bytes[taken])) {
+    ++taken;
+  }
+  pending_.append(bytes.first(taken));
+  if (taken == missing || taken < bytes.size()) {
+    text = decodeWhole(pending_);
+    pending_.clear();
+  }
+  return bytes.sliced(taken);
+}
+
+QString Utf8ChunkDecoder::decodeWhole(QByteArrayView bytes) {
+  if (bytes.isEmpty()) {
+    return {};
+  }
+  if (atStart_) {
+    atStart_ = false;
+    return QString::fromUtf8(bytes);  // drops a leading byte order mark
+  }
+  return afterStart_.decode(bytes);
+}
+
 QString Utf8ChunkDecoder::finish() {
-  QString text = QString::fromUtf8(pending_);
+  QString text = decodeWhole(pending_);
   pending_.clear();
   return text;
 }

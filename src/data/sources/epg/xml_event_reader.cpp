@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/core/hex_digit.h"
 #include "data/core/transport_error.h"
 #include "data/core/white_space.h"
 
@@ -20,19 +21,6 @@ bool isXmlSpace(QChar c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-int digitValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') {
-    return c - u'0';
-  }
-  if (c >= u'a' && c <= u'f') {
-    return c - u'a' + 10;
-  }
-  if (c >= u'A' && c <= u'F') {
-    return c - u'A' + 10;
-  }
-  return -1;
-}
-
 std::optional<char32_t> numericReference(QStringView digits) {
   int base = 10;
   if (digits.startsWith(u'x')) {
@@ -44,7 +32,7 @@ std::optional<char32_t> numericReference(QStringView digits) {
   }
   char32_t value = 0;
   for (const QChar c : digits) {
-    const int digit = digitValue(c.unicode());
+    const int digit = hexDigitValue(c.unicode());
     if (digit < 0 || digit >= base) {
       return std::nullopt;
     }

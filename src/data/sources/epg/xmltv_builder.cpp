@@ -65,7 +65,7 @@ void XmltvBuilder::startElement(const XmlStartTag& tag) {
   } else if (name == u"programme") {
     startProgramme(tag);
   } else if (programme_.inside && programme_.wanted) {
-    if (name == u"title" && programme_.title.isNull()) {
+    if (name == u"title" && programme_.entry.title.isNull()) {
       beginText(TextTarget::Title);
     } else if (name == u"desc" && programme_.entry.desc.isNull()) {
       beginText(TextTarget::Desc);
@@ -80,16 +80,19 @@ void XmltvBuilder::startElement(const XmlStartTag& tag) {
 }
 
 void XmltvBuilder::startProgramme(const XmlStartTag& tag) {
-  const std::optional<QString> channelId = trimmedLower(tag.attribute(u"channel"));
-  const std::optional<QDateTime> start = timeAttribute(tag, u"start");
-  const std::optional<QDateTime> stop = timeAttribute(tag, u"stop");
   programme_ = {};
   programme_.inside = true;
-  programme_.wanted = isWanted(channelId, start, stop);
-  if (programme_.wanted) {
-    programme_.entry.channelId = sharedChannelId(*channelId);
-    programme_.entry.start = *start;
-    programme_.entry.stop = *stop;
+  const std::optional<QString> channelId = trimmedLower(tag.attribute(u"channel"));
+  if (channelId && isWantedChannel(*channelId)) {
+    // Times are read only for the channels that are wanted.
+    const std::optional<QDateTime> start = timeAttribute(tag, u"start");
+    const std::optional<QDateTime> stop = timeAttribute(tag, u"stop");
+    if (start && stop && overlapsWindow(*start, *stop)) {
+      programme_.wanted = true;
+      programme_.entry.channelId = sharedChannelId(*channelId);
+      programme_.entry.start = *start;
+      programme_.entry.stop = *stop;
+    }
   }
   if (tag.selfClosing) {
     endProgramme();
@@ -103,19 +106,12 @@ Utf8Text XmltvBuilder::sharedChannelId(const QString& channelId) {
   return lastChannelId_.second;
 }
 
-bool XmltvBuilder::isWanted(const std::optional<QString>& channelId,
-                            const std::optional<QDateTime>& start,
-                            const std::optional<QDateTime>& stop) const {
-  if (!channelId || !start || !stop) {
-    return false;
-  }
-  if (filter_.channelIds && !filter_.channelIds->contains(*channelId)) {
-    return false;
-  }
-  if (filter_.from && !(*stop > *filter_.from)) {
-    return false;
-  }
-  return !filter_.to || *start < *filter_.to;
+bool XmltvBuilder::isWantedChannel(const QString& channelId) const {
+  return !filter_.channelIds || filter_.channelIds->contains(channelId);
+}
+
+bool XmltvBuilder::overlapsWindow(const QDateTime& start, const QDateTime& stop) const {
+  return (!filter_.from || stop > *filter_.from) && (!filter_.to || start < *filter_.to);
 }
 
 bool XmltvBuilder::isTextTarget(QStringView name) const {
@@ -141,7 +137,7 @@ void XmltvBuilder::endText() {
         channel_.displayNames.append(text.toString());
         break;
       case TextTarget::Title:
-        programme_.title = text;
+        programme_.entry.title = text;
         break;
       case TextTarget::Desc:
         programme_.entry.desc = shortenedDescription(text);
@@ -186,7 +182,9 @@ void XmltvBuilder::endChannel() {
 void XmltvBuilder::endProgramme() {
   if (programme_.wanted && programme_.entry.stop > programme_.entry.start) {
     GuideEntry entry = std::move(programme_.entry);
-    entry.title = programme_.title.isNull() ? Utf8Text(QString()) : std::move(programme_.title);
+    if (entry.title.isNull()) {
+      entry.title = QString();  // present and empty when the guide gives none
+    }
     programmes_.append(std::move(entry));
   }
   programme_.inside = false;

@@ -38,16 +38,15 @@ class XmltvBuilder : public XmlEventSink {
   struct CurrentProgramme {
     bool inside = false;
     bool wanted = false;
-    GuideEntry entry;
-    Utf8Text title;  // null until a non-empty title is read
+    GuideEntry entry;  // its title null until a non-empty title is read
   };
 
   static std::optional<TextTarget> targetNamed(QStringView name);
   bool isTextTarget(QStringView name) const;
   void endText();
   void startProgramme(const XmlStartTag& tag);
-  bool isWanted(const std::optional<QString>& channelId, const std::optional<QDateTime>& start,
-                const std::optional<QDateTime>& stop) const;
+  bool isWantedChannel(const QString& channelId) const;
+  bool overlapsWindow(const QDateTime& start, const QDateTime& stop) const;
   // The channel id as a text, shared by the runs of programmes of one channel that guides hold.
   Utf8Text sharedChannelId(const QString& channelId);
   void beginText(TextTarget target);

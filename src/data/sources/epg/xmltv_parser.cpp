@@ -1,5 +1,7 @@
 #include "data/sources/epg/xmltv_parser.h"
 
+#include <QFile>
+
 #include "data/core/failure.h"
 #include "data/core/transport_error.h"
 #include "data/core/white_space.h"
@@ -50,9 +52,6 @@ class DigitCursor {
     return at_ < text_.size() ? std::optional(text_[at_].unicode()) : std::nullopt;
   }
 
-  qsizetype position() const { return at_; }
-  void rewind(qsizetype position) { at_ = position; }
-
  private:
   QStringView text_;
   qsizetype at_ = 0;
@@ -64,13 +63,11 @@ int offsetSeconds(DigitCursor& cursor) {
   if (sign != u'+' && sign != u'-') {
     return 0;
   }
-  const qsizetype start = cursor.position();
   cursor.skip(*sign);
   const std::optional<int> hours = cursor.take(2);
   cursor.skip(u':');
   const std::optional<int> minutes = cursor.take(2);
   if (!hours || !minutes) {
-    cursor.rewind(start);
     return 0;
   }
   return (sign == u'-' ? -1 : 1) * (*hours * 3600 + *minutes * 60);
@@ -102,12 +99,20 @@ std::optional<QDateTime> XmltvParser::parseTime(QStringView text) {
 
 XmltvResult XmltvParser::parseFile(const QString& path, const XmltvFilter& filter,
                                    const GuideProgress& onProgress) {
+  QFile file(path);
+  GuideFileStream::open(file);
+  return parse(file, filter, onProgress);
+}
+
+XmltvResult XmltvParser::parse(QIODevice& guide, const XmltvFilter& filter,
+                               const GuideProgress& onProgress, qsizetype chunkSize) {
   XmltvBuilder builder(filter);
   XmlEventReader reader(builder);
   Utf8ChunkDecoder decoder;
   try {
-    GuideFileStream::read(path, onProgress,
-                          [&](QByteArrayView bytes) { reader.feed(decoder.decode(bytes)); });
+    GuideFileStream::read(
+        guide, onProgress, [&](QByteArrayView bytes) { reader.feed(decoder.decode(bytes)); },
+        chunkSize);
     reader.feed(decoder.finish());
     reader.finish();
   } catch (const FormatError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -21,6 +22,11 @@ class XmltvParser {
   // when the file cannot be read.
   static XmltvResult parseFile(const QString& path, const XmltvFilter& filter = {},
                                const GuideProgress& onProgress = {});
+  // The same for a guide read from `guide`, open for reading and of a known size, in chunks of at
+  // most `chunkSize` bytes; where the chunks end changes nothing.
+  static XmltvResult parse(QIODevice& guide, const XmltvFilter& filter = {},
+                           const GuideProgress& onProgress = {},
+                           qsizetype chunkSize = GuideFileStream::kChunkSize);
 
   // An XMLTV time ("YYYYMMDDhhmm[ss] [±hh[:]mm|Z]", anything after ignored) as a UTC instant; a
   // time without an offset is UTC. None when the text is no such time.

@@ -22,11 +22,12 @@
 
 #include "data/core/failure.h"
 #include "data/core/ids.h"
+#include "data/core/stable_id_hash.h"
 #include "data/core/white_space.h"
+#include "data/sources/m3u/ascii_text.h"
 #include "data/sources/m3u/m3u_entry_fields.h"
 #include "data/sources/m3u/m3u_entry_patterns.h"
 #include "data/sources/m3u/m3u_scanner.h"
-#include "data/sources/m3u/stable_id_hash.h"
 #include "data/sources/m3u/text_interner.h"
 
 namespace zelvo {
@@ -49,28 +50,6 @@ Utf8Text prefixed(char16_t prefix, QStringView text) {
   joined.reserve(text.size() + 1);
   joined.append(QChar(prefix)).append(text);
   return joined;
-}
-
-bool isAsciiText(QStringView text) {
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x80) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool equalsIgnoringAsciiCase(QStringView ascii, std::string_view lower) {
-  if (size_t(ascii.size()) != lower.size()) {
-    return false;
-  }
-  for (qsizetype at = 0; at < ascii.size(); ++at) {
-    const char16_t c = ascii[at].unicode();
-    if ((c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c) != char16_t(lower[size_t(at)])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool isVideoExtension(const Utf8Text& extension) {
@@ -214,7 +193,7 @@ class EntryReader {
     part_.channels.push_back({.id = std::move(id),
                               .name = entry.title(),
                               .number = entry.number(),
-                              .logo = textOrNull(entry.logo()),
+                              .logo = entry.logo(),
                               .categoryId = {},
                               .epgId = std::move(epgId),
                               .streamUrl = entry.url(),
@@ -239,7 +218,7 @@ class EntryReader {
     pend(EntryKind::movie, id, entry.group(), ContentKind::movie);
     part_.movies.push_back({.id = std::move(id),
                             .name = entry.title(),
-                            .poster = textOrNull(entry.logo()),
+                            .poster = entry.logo(),
                             .rating = std::nullopt,
                             .year = yearClosing(entry.title()),
                             .addedAt = std::nullopt,
@@ -285,7 +264,7 @@ class EntryReader {
                               .streamUrl = entry.url(),
                               .durationSecs = std::nullopt,
                               .plot = {},
-                              .still = textOrNull(entry.logo()),
+                              .still = entry.logo(),
                               .airDate = std::nullopt});
   }
 
@@ -312,7 +291,7 @@ class EntryReader {
       }
       extension = path.sliced(dot + 1);
     }
-    if (!isAsciiText(extension)) {
+    if (!isAscii(extension)) {
       return extension.toString().toLower();
     }
     for (const Utf8Text& known : extensions_) {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string_view>
 
-#include "data/core/white_space.h"
-#include "data/sources/m3u/utf8_bytes.h"
+#include "data/core/utf8_bytes.h"
+#include "data/sources/m3u/ascii_text.h"
 
 namespace zelvo {
 namespace {
@@ -30,28 +30,6 @@ M3uTypeHint typeHintOf(QStringView lowered) {
     return M3uTypeHint::series;
   }
   return M3uTypeHint::other;
-}
-
-bool isAscii(QByteArrayView bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool equalsIgnoringAsciiCase(QByteArrayView ascii, std::string_view lower) {
-  if (ascii.size() != qsizetype(lower.size())) {
-    return false;
-  }
-  for (size_t at = 0; at < lower.size(); ++at) {
-    const char c = ascii[qsizetype(at)];
-    if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != lower[at]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::optional<qint64> parseText(const std::optional<QString>& text) {
@@ -124,8 +102,8 @@ std::optional<QString> PlaylistEntryFields::tvgId() const {
   return attribute(u"tvg-id"_s);
 }
 
-std::optional<QString> PlaylistEntryFields::logo() const {
-  return firstOf(u"tvg-logo"_s, u"logo"_s);
+Utf8Text PlaylistEntryFields::logo() const {
+  return textOrNull(firstOf(u"tvg-logo"_s, u"logo"_s));
 }
 
 std::optional<qint64> PlaylistEntryFields::number() const {
@@ -173,17 +151,12 @@ RawEntryFields::RawEntryFields(const M3uRawEntry& entry, TextInterner& groups)
       title_ = m3uNameFromUrl(url_).value_or(url_);
     }
   }
-  if (const auto groupTitle = value(Wanted::groupTitle)) {
-    QString text = trimmed(groups.intern(*groupTitle));
-    if (!text.isEmpty()) {
-      group_ = std::move(text);
-    }
-  }
-  if (!group_ && entry.group) {
-    QString text = trimmed(*entry.group);
-    if (!text.isEmpty()) {
-      group_ = std::move(text);
-    }
+  // Both groups are trimmed already: attribute values by the attribute reader, #EXTGRP groups by
+  // the scanner.
+  if (const auto groupTitle = value(Wanted::groupTitle); groupTitle && !groupTitle->isEmpty()) {
+    group_ = groups.intern(*groupTitle);
+  } else if (entry.group && !entry.group->isEmpty()) {
+    group_ = entry.group;
   }
 }
 
@@ -191,8 +164,12 @@ std::optional<QString> RawEntryFields::tvgId() const {
   return decoded(value(Wanted::tvgId));
 }
 
-std::optional<QString> RawEntryFields::logo() const {
-  return decoded(firstOf(Wanted::tvgLogo, Wanted::logo));
+Utf8Text RawEntryFields::logo() const {
+  // Taken as the bytes are: trimmed, they cannot start with a byte order mark, the one thing
+  // decoding would drop.
+  const auto bytes = firstOf(Wanted::tvgLogo, Wanted::logo);
+  return bytes ? Utf8Text::fromUtf8(std::string_view(bytes->data(), size_t(bytes->size())))
+               : Utf8Text();
 }
 
 std::optional<qint64> RawEntryFields::number() const {

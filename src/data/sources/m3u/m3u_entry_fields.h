@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/models/catalog_records.h"
+#include "data/models/utf8_text.h"
 #include "data/sources/m3u/m3u_parser.h"
 #include "data/sources/m3u/m3u_scanner.h"
 #include "data/sources/m3u/text_interner.h"
@@ -29,7 +30,7 @@ class PlaylistEntryFields {
   const std::optional<QString>& group() const { return entry_.group; }
   const std::optional<HeaderList>& headers() const { return entry_.headers; }
   std::optional<QString> tvgId() const;
-  std::optional<QString> logo() const;
+  Utf8Text logo() const;  // null when absent
   std::optional<qint64> number() const;
   std::optional<qint64> catchupDays() const;
   M3uTypeHint type() const;
@@ -54,7 +55,7 @@ class RawEntryFields {
     return headers_.isEmpty() ? std::nullopt : std::optional(headers_.list());
   }
   std::optional<QString> tvgId() const;
-  std::optional<QString> logo() const;
+  Utf8Text logo() const;  // null when absent
   std::optional<qint64> number() const;
   std::optional<qint64> catchupDays() const;
   M3uTypeHint type() const;

@@ -3,25 +3,13 @@
 #include <QByteArray>
 #include <stdexcept>
 
-#include "data/sources/m3u/utf8_bytes.h"
+#include "data/core/hex_digit.h"
+#include "data/core/utf8_bytes.h"
 
 namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
 
 // Decodes %XX escapes; "+" stays as it is. Decoded bytes that are not UTF-8 become U+FFFD.
 QString percentDecoded(QByteArrayView value) {
@@ -35,8 +23,9 @@ QString percentDecoded(QByteArrayView value) {
       bytes.append(value[at]);
       continue;
     }
-    const int high = at + 2 < value.size() ? hexValue(value[at + 1]) : -1;
-    const int low = high >= 0 ? hexValue(value[at + 2]) : -1;
+    const int high =
+        at + 2 < value.size() ? hexDigitValue(static_cast<unsigned char>(value[at + 1])) : -1;
+    const int low = high >= 0 ? hexDigitValue(static_cast<unsigned char>(value[at + 2])) : -1;
     if (low < 0) {
       throw std::invalid_argument("Illegal percent encoding in a header value");
     }

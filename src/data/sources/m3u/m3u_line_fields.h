@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "data/core/utf8_bytes.h"
 #include "data/models/catalog_records.h"
-#include "data/sources/m3u/utf8_bytes.h"
 
 namespace zelvo {
 

@@ -3,66 +3,30 @@
 #include <QUrl>
 #include <utility>
 
-#include "data/core/white_space.h"
+#include "data/sources/m3u/m3u_entry_fields.h"
 #include "data/sources/m3u/m3u_scanner.h"
-#include "data/sources/m3u/utf8_bytes.h"
+#include "data/sources/m3u/text_interner.h"
 
 namespace zelvo {
 namespace {
-
-using namespace Qt::Literals::StringLiterals;
-
-std::optional<QString> nonEmpty(const std::optional<QString>& text) {
-  if (!text) {
-    return std::nullopt;
-  }
-  QString kept = trimmed(*text);
-  return kept.isEmpty() ? std::nullopt : std::optional(std::move(kept));
-}
-
-std::optional<QString> attribute(const M3uAttributes& attributes, const QString& key) {
-  const auto found = attributes.constFind(key);
-  return found == attributes.constEnd() ? std::nullopt : std::optional(*found);
-}
-
-struct EntryInfo {
-  M3uAttributes attributes;
-  QString title;
-};
-
-// The attributes and title of an #EXTINF line; the duration before them is not used.
-EntryInfo readInfo(QByteArrayView line) {
-  const qsizetype durationEnd = m3uAttributesStart(line);
-  ParsedAttributes parsed = parseAttributes(line, durationEnd);
-  QString title = parsed.titleStart >= line.size()
-                      ? QString()
-                      : decodeUtf8(trimmedUtf8(line.sliced(parsed.titleStart)));
-  return {std::move(parsed.attributes), std::move(title)};
-}
 
 // Keeps every entry with all its attributes.
 class PlaylistCollector final : public M3uEntrySink {
  public:
   void entry(const M3uRawEntry& raw) override {
-    const QString url = decodeUtf8(raw.url);
-    EntryInfo info = raw.info ? readInfo(*raw.info) : EntryInfo();
-    QString title = std::move(info.title);
-    if (title.isEmpty()) {
-      title = attribute(info.attributes, u"tvg-name"_s).value_or(m3uNameFromUrl(url).value_or(url));
-    }
-    std::optional<QString> group = nonEmpty(attribute(info.attributes, u"group-title"_s));
-    if (!group) {
-      group = nonEmpty(raw.group);
-    }
-    std::optional<HeaderList> headers;
-    if (!raw.headers.isEmpty()) {
-      headers = raw.headers.list();
+    const RawEntryFields fields(raw, groups_);
+    M3uAttributes attributes;
+    if (raw.info) {
+      attributes = parseAttributes(*raw.info, m3uAttributesStart(*raw.info)).attributes;
     }
     entries.append(
-        {std::move(title), url, std::move(info.attributes), std::move(group), std::move(headers)});
+        {fields.title(), fields.url(), std::move(attributes), fields.group(), fields.headers()});
   }
 
   QList<M3uEntry> entries;
+
+ private:
+  TextInterner groups_;
 };
 
 }  // namespace

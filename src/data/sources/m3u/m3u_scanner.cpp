@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "data/core/failure.h"
+#include "data/core/utf8_bytes.h"
 #include "data/core/white_space.h"
-#include "data/sources/m3u/utf8_bytes.h"
+#include "data/sources/m3u/ascii_text.h"
 
 namespace zelvo {
 namespace {
@@ -17,20 +18,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void failPlaylist(const QString& message) {
   throw ZelvoFailure(InvalidPlaylistFailure{message});
-}
-
-bool startsWithIgnoringAsciiCase(QByteArrayView text, std::string_view prefix) {
-  if (text.size() < qsizetype(prefix.size())) {
-    return false;
-  }
-  for (size_t at = 0; at < prefix.size(); ++at) {
-    const char c = text[qsizetype(at)];
-    const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-    if (lower != prefix[at]) {
-      return false;
-    }
-  }
-  return true;
 }
 
 enum class Directive { header, info, group, playerOption, other };

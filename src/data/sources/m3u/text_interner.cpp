@@ -1,6 +1,6 @@
 #include "data/sources/m3u/text_interner.h"
 
-#include "data/sources/m3u/utf8_bytes.h"
+#include "data/core/utf8_bytes.h"
 
 namespace zelvo {
 

@@ -73,8 +73,7 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
 PlaylistFiles::PlaylistFiles(QString appSupportDir) : appSupportDir_(std::move(appSupportDir)) {}
 
 QCoro::Task<QByteArray> PlaylistFiles::read(QString path) const {
-  auto work = runOnPool(QThreadPool::globalInstance(), [path] { return readWhole(path); });
-  co_return co_await std::move(work);
+  return runInBackground(&readWhole, std::move(path));
 }
 
 QCoro::Task<QString> PlaylistFiles::importBytes(QByteArray bytes, QString name) const {
@@ -102,9 +101,7 @@ QCoro::Task<bool> PlaylistFiles::remove(QString path) const {
 }
 
 QCoro::Task<QString> PlaylistFiles::dir() const {
-  auto work = runOnPool(QThreadPool::globalInstance(),
-                        [folder = folderPath()] { return ensureFolder(folder); });
-  co_return co_await std::move(work);
+  return runInBackground(&ensureFolder, folderPath());
 }
 
 QString PlaylistFiles::folderPath() const {

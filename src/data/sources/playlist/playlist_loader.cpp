@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QUrl>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "data/core/failure.h"
@@ -30,34 +29,16 @@ QUrl parseAddress(const QString& address) {
   return url;
 }
 
-// The length the server announced, or -1. A malformed "content-length" is an error; a body that
-// is handed over decompressed has no known length.
-qint64 announcedLength(const HttpResponseStream& response) {
+// A malformed "content-length" is an error, not merely an unknown length.
+void rejectMalformedLength(const HttpResponseStream& response) {
   const QByteArray header = response.header("content-length");
   if (header.isEmpty()) {
-    return -1;
+    return;
   }
   bool ok = false;
   const qint64 length = header.split(',').constFirst().trimmed().toLongLong(&ok);
   if (!ok || length < 0) {
     throw FormatError(u"The response has a malformed content-length"_s);
-  }
-  return response.contentLength().value_or(-1);
-}
-
-QCoro::Task<QByteArray> readBody(HttpResponseStream& response, qint64 total,
-                                 const DownloadProgress& onProgress) {
-  QByteArray bytes;
-  while (true) {
-    auto next = response.nextChunk();
-    std::optional<QByteArray> chunk = co_await std::move(next);
-    if (!chunk) {
-      co_return bytes;
-    }
-    bytes.append(*chunk);
-    if (onProgress) {
-      onProgress(bytes.size(), total);
-    }
   }
 }
 
@@ -75,15 +56,10 @@ QCoro::Task<DownloadResult> PlaylistLoader::download(QString address, DownloadPr
     if (onHeaders) {
       onHeaders(elapsedSince(start));
     }
-    const qint64 total = announcedLength(*response);
-    try {
-      auto body = readBody(*response, total, onProgress);
-      QByteArray bytes = co_await std::move(body);
-      co_return DownloadResult{std::move(bytes)};
-    } catch (...) {
-      response->cancel();
-      throw;
-    }
+    rejectMalformedLength(*response);
+    auto body = response->readBody(std::move(onProgress));
+    QByteArray bytes = co_await std::move(body);
+    co_return DownloadResult{std::move(bytes)};
   } catch (...) {
     throw ZelvoFailure::from(std::current_exception(), uri);
   }

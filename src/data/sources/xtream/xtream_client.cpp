@@ -101,8 +101,9 @@ QCoro::Task<QList<CatalogSeries>> XtreamClient::series() const {
 
 QCoro::Task<MovieDetails> XtreamClient::vodInfo(QString movieId) const {
   auto request = get(api(actionFor(u"get_vod_info"_s, u"vod_id"_s, movieId)));
-  const QByteArray bytes = co_await std::move(request);
-  co_return parseXtreamVodInfo(bytes);
+  QByteArray bytes = co_await std::move(request);
+  auto parse = runInBackground(&parseXtreamVodInfo, std::move(bytes));
+  co_return co_await std::move(parse);
 }
 
 QCoro::Task<SeriesDetails> XtreamClient::seriesInfo(QString seriesId) const {

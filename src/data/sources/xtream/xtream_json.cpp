@@ -7,6 +7,7 @@
 
 #include "data/core/failure.h"
 #include "data/core/transport_error.h"
+#include "data/core/utf8_bytes.h"
 #include "data/core/white_space.h"
 
 namespace zelvo {
@@ -14,51 +15,6 @@ namespace zelvo {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-bool isContinuation(char byte) {
-  return (uchar(byte) & 0xC0) == 0x80;
-}
-
-// The length of the white-space character (as trimming knows it) that `text` starts with when it
-// is encoded as valid UTF-8, else 0. Every such white space lies in the basic plane.
-qsizetype spaceLength(QByteArrayView text) {
-  if (text.isEmpty()) {
-    return 0;
-  }
-  const auto lead = uchar(text[0]);
-  if (lead < 0x80) {
-    return isTrimmedSpace(lead) ? 1 : 0;
-  }
-  if (lead >= 0xC2 && lead < 0xE0 && text.size() >= 2 && isContinuation(text[1])) {
-    return isTrimmedSpace(char16_t((lead & 0x1F) << 6 | (uchar(text[1]) & 0x3F))) ? 2 : 0;
-  }
-  if (lead >= 0xE0 && lead < 0xF0 && text.size() >= 3 && isContinuation(text[1]) &&
-      isContinuation(text[2])) {
-    const auto character =
-        char16_t((lead & 0x0F) << 12 | (uchar(text[1]) & 0x3F) << 6 | (uchar(text[2]) & 0x3F));
-    // Below U+0800 the sequence is an overlong form, which is not valid.
-    return character >= 0x800 && isTrimmedSpace(character) ? 3 : 0;
-  }
-  return 0;
-}
-
-// The bytes without the white space at either end that trimming the decoded text would remove.
-// Only validly encoded white space is removed, so the bytes are valid UTF-8 exactly when the
-// rest is.
-QByteArrayView trimmedUtf8(QByteArrayView text) {
-  while (const qsizetype length = spaceLength(text)) {
-    text = text.sliced(length);
-  }
-  for (qsizetype length = 1; length <= 3 && length <= text.size();) {
-    if (spaceLength(text.last(length)) == length) {
-      text.chop(length);
-      length = 1;
-    } else {
-      ++length;
-    }
-  }
-  return text;
-}
 
 // The JSON text of an answer, read where it lies. Bytes that are not valid UTF-8 are first
 // decoded with replacement characters, like any answer text, and encoded again; that is only

@@ -214,18 +214,11 @@ QList<Record> readList(const QByteArray& bytes, std::span<const QLatin1StringVie
     try {
       return readInRuns<Record>(bytes, keys, read);
     } catch (const ZelvoFailure&) {
-      // Read again item by item: that fails as it always has, at the first fault in the text.
+      // Read again item by item: that fails where a short answer fails.
     }
   }
   return readItemByItem<Record>(bytes, keys, read);
 }
-
-// The members that seriesFrom() reads.
-constexpr std::array kSeriesKeys{
-    "name"_L1,   "cover"_L1,         "backdrop_path"_L1, "plot"_L1,
-    "rating"_L1, "rating_5based"_L1, "releaseDate"_L1,   "release_date"_L1,
-    "year"_L1,   "genre"_L1,         "last_modified"_L1, "category_id"_L1,
-};
 
 template <Members Object>
 CatalogSeries seriesFrom(const Object& object, const QString& id, int sortIndex) {
@@ -406,11 +399,12 @@ QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
 }
 
 QList<CatalogSeries> parseXtreamSeriesList(const QByteArray& bytes) {
-  static constexpr auto keys = [] {
-    std::array<QLatin1StringView, kSeriesKeys.size() + 1> all{"series_id"_L1};
-    std::copy(kSeriesKeys.begin(), kSeriesKeys.end(), all.begin() + 1);
-    return all;
-  }();
+  // The id and the members that seriesFrom() reads.
+  static constexpr std::array keys{
+      "series_id"_L1, "name"_L1,          "cover"_L1,       "backdrop_path"_L1, "plot"_L1,
+      "rating"_L1,    "rating_5based"_L1, "releaseDate"_L1, "release_date"_L1,  "year"_L1,
+      "genre"_L1,     "last_modified"_L1, "category_id"_L1,
+  };
   return readList<CatalogSeries>(
       bytes, keys,
       [](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogSeries> {

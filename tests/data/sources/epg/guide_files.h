@@ -4,10 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace zelvo::testing {
+#include "support/gzip.h"
 
-// `bytes` as one gzip member.
-QByteArray gzipped(const QByteArray& bytes);
+namespace zelvo::testing {
 
 // Writes guide files into a temporary folder that is removed with it.
 class GuideFiles {
@@ -18,5 +17,10 @@ class GuideFiles {
  private:
   QTemporaryDir dir_;
 };
+
+// A guide of `programmes` one-hour programmes on the channels "c0" to "c<channels - 1>" in turn,
+// the one at index i titled "Programme <i> €" with an 80-character description: about 220 bytes
+// a programme, so that a large guide takes many chunks to read.
+QByteArray largeGuide(int programmes, int channels);
 
 }  // namespace zelvo::testing

@@ -22,19 +22,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+// About 4 MB of guide: many chunks of the file, so many progress shares.
 constexpr int kProgrammes = 20'000;
-
-// About 3 MB of guide: many chunks of the file, so many progress shares.
-QByteArray largeGuide() {
-  QByteArray guide = "<tv>";
-  for (int i = 0; i < kProgrammes; ++i) {
-    guide += "<programme channel=\"c" + QByteArray::number(i % 50) +
-             "\" start=\"20240101120000 +0000\" stop=\"20240101130000 +0000\"><title>Programme " +
-             QByteArray::number(i) + "</title><desc>" + QByteArray(80, 'd') +
-             "</desc></programme>\n";
-  }
-  return guide + "</tv>";
-}
 
 class GuideParseJobTest : public ::testing::Test {
  protected:
@@ -42,7 +31,7 @@ class GuideParseJobTest : public ::testing::Test {
 };
 
 TEST_F(GuideParseJobTest, DeliversEveryShareOnTheCallingThreadBeforeTheResult) {
-  const QByteArray guide = largeGuide();
+  const QByteArray guide = testing::largeGuide(kProgrammes, 50);
   // Shares count the file's bytes: the plain file is read in many chunks, the gzip one in one.
   const struct {
     QByteArray file;
@@ -108,7 +97,7 @@ QCoro::Task<> forwardParse(QString path, JobSink<double> sink, bool* finished) {
 }
 
 TEST_F(GuideParseJobTest, TheParseGoesOnWhenItsListenerLeaves) {
-  const QString path = files_.write(u"guide.xml"_s, largeGuide());
+  const QString path = files_.write(u"guide.xml"_s, testing::largeGuide(kProgrammes, 50));
   for (const bool byCancel : {true, false}) {
     auto [sink, stream] = JobStream<double>::create();
     auto context = std::make_unique<QObject>();

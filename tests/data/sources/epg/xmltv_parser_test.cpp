@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <algorithm>
 #include <filesystem>
@@ -174,6 +175,23 @@ TEST_F(XmltvParserTest, ReadsGzipByItsMagicBytesWhateverTheName) {
   EXPECT_EQ(fromPlain.programmes, fromGzip.programmes);
 }
 
+TEST(XmltvParserDeviceTest, WhereTheChunksEndChangesNothing) {
+  // A byte order mark opens the guide and another one sits in the title among longer sequences.
+  const QByteArray guide =
+      "\xef\xbb\xbf<tv><programme channel=\"c\" start=\"202401011300\" stop=\"202401011400\">"
+      "<title>caf\xc3\xa9\xef\xbb\xbf\xe2\x82\xac\xf0\x9f\x98\x80</title></programme></tv>";
+  for (const QByteArray& bytes : {guide, testing::gzipped(guide)}) {
+    for (qsizetype chunkSize = 1; chunkSize <= 16; ++chunkSize) {
+      QBuffer buffer;
+      buffer.setData(bytes);
+      ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+      const XmltvResult result = XmltvParser::parse(buffer, {}, {}, chunkSize);
+      ASSERT_EQ(result.programmes.size(), 1) << chunkSize;
+      EXPECT_EQ(result.programmes[0].title, u"caf\u00e9\ufeff\u20ac\U0001f600"_s) << chunkSize;
+    }
+  }
+}
+
 TEST_F(XmltvParserTest, ATruncatedDocumentGivesWhatWasComplete) {
   const QByteArray guide =
       "<tv><channel id=\"a\"><display-name>A</display-name></channel>"
@@ -224,18 +242,10 @@ TEST_F(XmltvParserTest, AMissingFileFailsWithTheFileSystemError) {
 }
 
 TEST_F(XmltvParserTest, StreamsALargeGuideAndReportsProgressPerPercent) {
-  QByteArray guide = "<tv>";
   constexpr int kProgrammes = 20'000;
-  for (int i = 0; i < kProgrammes; ++i) {
-    guide += "<programme channel=\"" + QByteArray(i % 2 == 0 ? "even" : "odd") +
-             "\" start=\"20240101120000 +0000\" stop=\"20240101130000 +0000\">"
-             "<title>Programme " +
-             QByteArray::number(i) + " \xe2\x82\xac</title><desc>" + QByteArray(40, 'd') +
-             "</desc></programme>\n";
-  }
-  guide += "</tv>";
+  const QByteArray guide = testing::largeGuide(kProgrammes, 2);
   XmltvFilter filter;
-  filter.channelIds = QSet<QString>{u"even"_s};
+  filter.channelIds = QSet<QString>{u"c0"_s};
 
   for (const QByteArray& file : {guide, testing::gzipped(guide)}) {
     QList<double> progress;

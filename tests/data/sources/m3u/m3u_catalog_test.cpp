@@ -350,12 +350,8 @@ TEST(M3uCatalogTest, LargePlaylistsFailLikeSmallOnes) {
 }
 
 TEST(M3uCatalogTest, ParsingReportsPlaylistFailures) {
-  try {
-    parseM3uCatalog("<html><body>Not found</body></html>");
-    FAIL() << "parsed";
-  } catch (const ZelvoFailure& failure) {
-    EXPECT_EQ(testing::summary(failure), "InvalidPlaylistFailure message=Not an M3U playlist");
-  }
+  EXPECT_EQ(failureOf([] { parseM3uCatalog("<html><body>Not found</body></html>"); }),
+            "InvalidPlaylistFailure message=Not an M3U playlist");
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <QString>
 #include <string>
 
-#include "data/core/ids.h"
-#include "data/sources/m3u/stable_id_hash.h"
 #include "support/utf8_text_printer.h"
 
 namespace zelvo {
@@ -177,36 +175,6 @@ TEST(M3uEntryPatternsTest, ClosingYearsMatchLikeThePattern) {
     EXPECT_EQ(yearClosing(title),
               expected.hasMatch() ? std::optional(expected.capturedView(1).toInt()) : std::nullopt);
   }
-}
-
-TEST(M3uEntryPatternsTest, HashesPiecesIntoTheStableIdOfTheirJoinedText) {
-  const QString inputs[] = {u""_s, u"a"_s, u"live|News|null"_s, u"series|Ünï|Drama"_s,
-                            u"episode|x|-3|2147483647|T"_s};
-  for (const QString& input : inputs) {
-    SCOPED_TRACE(show(input));
-    StableIdHash hash;
-    for (const QStringView piece : QStringView(input).split(u'|')) {
-      if (piece.data() != input.data()) {
-        hash.add(u'|');
-      }
-      hash.add(piece);
-    }
-    EXPECT_EQ(StableIdHash::idOf(hash.value()), stableId(input));
-  }
-  // Short and negative magnitudes are padded to sixteen characters before any sign.
-  for (const std::uint64_t value :
-       {std::uint64_t(0), std::uint64_t(0xabc), ~std::uint64_t(0), std::uint64_t(1) << 63}) {
-    SCOPED_TRACE(value);
-    const QString id = StableIdHash::idOf(value).toString();
-    EXPECT_GE(id.size(), 16);
-    const bool negative = (value >> 63) != 0;
-    const std::uint64_t magnitude = negative ? ~value + 1 : value;
-    const QString digits = (negative ? u"-"_s : QString()) + QString::number(magnitude, 16);
-    EXPECT_EQ(id, digits.rightJustified(16, u'0'));
-  }
-  StableIdHash numbers;
-  numbers.addNumber(-2147483647 - 1).add(u'|').addNumber(0).add(u'|').addNumber(42);
-  EXPECT_EQ(StableIdHash::idOf(numbers.value()), stableId(u"-2147483648|0|42"_s));
 }
 
 }  // namespace

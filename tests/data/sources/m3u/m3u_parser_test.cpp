@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/core/failure.h"
+#include "data/core/white_space.h"
 #include "support/failure_summary.h"
 
 namespace zelvo {
@@ -161,7 +162,6 @@ TEST(M3uParserTest, RecognisesAddressesOnly) {
   for (const M3uEntry& entry : playlist.entries) {
     urls.append(entry.url);
   }
-  // A leading bar is not a header suffix: the line is kept whole.
   // A leading bar is not a header suffix: the line is kept whole, and it holds "://".
   EXPECT_EQ(urls, (QList<QString>{u"|http://s/bar-first"_s, u"rtmp://s/1"_s, u"abcdefghijk://s/2"_s,
                                   u"/abs/path.ts"_s}));
@@ -208,6 +208,31 @@ TEST(M3uParserTest, ALineSeparatedByCarriageReturnsOnlyIsOneAddress) {
   const M3uPlaylist playlist = parse("http://s/1\rhttp://s/2");
   ASSERT_EQ(playlist.entries.size(), 1);
   EXPECT_EQ(playlist.entries[0].url, u"http://s/1\rhttp://s/2"_s);
+}
+
+// Titles and attribute values are trimmed as bytes, before they are decoded; that must give what
+// trimming the decoded text gives, for white space of every length and next to malformed bytes.
+TEST(M3uParserTest, TrimsEncodedTextsLikeDecodedOnes) {
+  const QByteArray texts[] = {
+      " \tT U\x0B ",
+      "\xC2\x85\xC2\xA0T\xC2\x85",                          // NEL and no-break space: two bytes
+      "\xE3\x80\x80\xEF\xBB\xBFT\xE2\x80\xA8\xE2\x80\xA9",  // three bytes
+      "\xE2\x80\x8BT\xE2\x80\x8B",                          // a zero-width space is not white space
+      "\xC0\xA0T\xC0\xA0",                                  // an overlong space is malformed
+      "T \xE3\x80",                                         // a cut-off sequence after a space
+      "T\x85",                                              // a lone continuation byte
+      "\xA0T\xC2\xC2\x85",                                  // white space next to broken sequences
+      "\xE3T\xE2\xE2\x80\x80",
+  };
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.toHex(' ').toStdString());
+    const QString expected = trimmed(QString::fromUtf8(text));
+    const M3uPlaylist playlist =
+        parse("#EXTINF:-1 group-title=\"" + text + "\"," + text + "\nhttp://s/1\n");
+    ASSERT_EQ(playlist.entries.size(), 1);
+    EXPECT_EQ(playlist.entries[0].title, expected);
+    EXPECT_EQ(playlist.entries[0].group, expected);
+  }
 }
 
 TEST(M3uParserTest, ReadsInvalidUtf8AsReplacementCharacters) {

@@ -10,17 +10,13 @@
 
 #include "data/core/failure.h"
 #include "data/core/ids.h"
+#include "support/file_contents.h"
 #include "support/wait_for.h"
 
 namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-QByteArray contentsOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 class PlaylistFilesTest : public ::testing::Test {
  protected:
@@ -35,7 +31,7 @@ TEST_F(PlaylistFilesTest, ImportCreatesTheFolderAndReadsBack) {
   const QString path = testing::waitFor(files.importBytes("#EXTM3U\n", id));
 
   EXPECT_EQ(path, support + u"/playlists/"_s + id + u".m3u"_s);
-  EXPECT_EQ(contentsOf(path), "#EXTM3U\n");
+  EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\n");
   EXPECT_EQ(testing::waitFor(files.read(path)), "#EXTM3U\n");
   EXPECT_EQ(testing::waitFor(files.dir()), support + u"/playlists"_s);
 }
@@ -45,7 +41,7 @@ TEST_F(PlaylistFilesTest, ImportingAgainUnderTheSameNameReplacesTheFile) {
   testing::waitFor(files.importBytes("#EXTM3U\nfirst, and longer\n", id));
   const QString path = testing::waitFor(files.importBytes("#EXTM3U\nsecond\n", id));
 
-  EXPECT_EQ(contentsOf(path), "#EXTM3U\nsecond\n");
+  EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\nsecond\n");
   EXPECT_EQ(QDir(support + u"/playlists"_s).entryList(QDir::Files), QStringList{id + u".m3u"_s});
 }
 
@@ -73,10 +69,8 @@ TEST_F(PlaylistFilesTest, RefusesNamesThatAreNotIds) {
 }
 
 TEST_F(PlaylistFilesTest, FileSystemErrorsPassOn) {
-  QFile blocker(support);
   ASSERT_TRUE(QDir().mkpath(temporary.filePath(u"config"_s)));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  testing::writeFileContents(support, "");
 
   EXPECT_THROW(testing::waitFor(files.importBytes("#EXTM3U\n", newId())), std::runtime_error);
   EXPECT_THROW(testing::waitFor(files.dir()), std::runtime_error);
@@ -85,10 +79,7 @@ TEST_F(PlaylistFilesTest, FileSystemErrorsPassOn) {
 TEST_F(PlaylistFilesTest, RemovesOnlyImportedCopies) {
   const QString imported = testing::waitFor(files.importBytes("#EXTM3U\n", newId()));
   const QString outside = temporary.filePath(u"picked.m3u"_s);
-  {
-    QFile file(outside);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  testing::writeFileContents(outside, "#EXTM3U\n");
 
   EXPECT_TRUE(testing::waitFor(files.remove(imported)));
   EXPECT_FALSE(QFile::exists(imported));

@@ -14,6 +14,7 @@
 #include "data/core/http_client.h"
 #include "data/core/transport_error.h"
 #include "support/failure_summary.h"
+#include "support/file_contents.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -187,20 +188,14 @@ TEST_F(GuideDownloadTest, WritesTheFileWithProgress) {
   server.route(u"/guide.xml"_s, response);
 
   EXPECT_GE(testing::waitFor(downloadToFile(u"/guide.xml"_s)), 20ms);
-  QFile file(destination);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), body);
+  EXPECT_EQ(testing::readFileContents(destination), body);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().received, body.size());
   EXPECT_EQ(events.back().total, body.size());
 }
 
 TEST_F(GuideDownloadTest, BrokenDownloadLeavesNoFile) {
-  {
-    QFile previous(destination);
-    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
-    previous.write("<tv></tv>");
-  }
+  testing::writeFileContents(destination, "<tv></tv>");
   Response cut{.body = playlistBody()};
   cut.interruption = Interruption::dropAfter(3000);
   server.route(u"/guide.xml"_s, cut);

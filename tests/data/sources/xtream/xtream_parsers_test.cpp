@@ -18,20 +18,10 @@ namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using testing::failureOf;
 
 std::string text(const Utf8Text& value) {
   return value.isNull() ? "<none>" : std::string(value.utf8());
-}
-
-// The failure a parse throws, as one text.
-template <typename Parse>
-std::string failureOf(Parse parse) {
-  try {
-    parse();
-  } catch (const ZelvoFailure& failure) {
-    return testing::summary(failure);
-  }
-  return "no failure";
 }
 
 TEST(XtreamParsersTest, ListsSkipElementsWithoutIdAndNumberTheKeptOnes) {

@@ -1,4 +1,4 @@
-#include "data/sources/m3u/stable_id_hash.h"
+#include "data/core/stable_id_hash.h"
 
 #include <array>
 

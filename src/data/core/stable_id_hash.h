@@ -9,8 +9,8 @@
 
 namespace zelvo {
 
-// Builds the ids of `stableId` (64-bit FNV-1a over UTF-16 code units) from pieces, so that a
-// hash input never has to be joined into one text first.
+// The hash behind `stableId` (64-bit FNV-1a over UTF-16 code units), fed piece by piece so that a
+// hash input never has to be joined into one text first, and the id written from it.
 class StableIdHash {
  public:
   StableIdHash& add(QStringView text) {

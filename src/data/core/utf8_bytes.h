@@ -5,17 +5,14 @@
 
 namespace zelvo {
 
-// Helpers for reading UTF-8 text piece by piece without decoding all of it. Every delimiter the
-// playlist reader looks for is ASCII, and an ASCII byte is never part of a multi-byte sequence, so
-// slicing the bytes at delimiters and decoding only the kept pieces gives the same texts as
-// decoding the whole file first.
+// Helpers for reading UTF-8 text piece by piece without decoding all of it. When every delimiter
+// looked for is ASCII, slicing the bytes at delimiters and decoding only the kept pieces gives the
+// same texts as decoding the whole text first: an ASCII byte is never part of a multi-byte
+// sequence.
 
 // The bytes without white space (as `trimmed` knows it) at either end. Only well-formed sequences
 // count as white space; malformed bytes are kept, to become U+FFFD when decoded.
 QByteArrayView trimmedUtf8(QByteArrayView bytes);
-
-// The bytes without white space at the start.
-QByteArrayView trimmedStartUtf8(QByteArrayView bytes);
 
 // The bytes as text, each malformed sequence replaced by U+FFFD.
 inline QString decodeUtf8(QByteArrayView bytes) {
