@@ -19,13 +19,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-// The real scheduler against the event loop, with delays of a few milliseconds.
+// The real scheduler against the event loop, with delays of a few milliseconds. Delays count from
+// each scheduling call, so the expectations leave room for a busy machine to pause the test
+// between two calls.
 
 TEST(QtScheduler, FiresOnTheEventLoopInDueOrder) {
   QtScheduler scheduler;
   QStringList fired;
-  auto later = scheduler.singleShot(20ms, [&] { fired << u"later"_s; });
-  auto sooner = scheduler.singleShot(5ms, [&] { fired << u"sooner"_s; });
+  auto later = scheduler.singleShot(150ms, [&] { fired << u"later"_s; });
+  auto sooner = scheduler.singleShot(70ms, [&] { fired << u"sooner"_s; });
   auto now = scheduler.singleShot(0ms, [&] { fired << u"now"_s; });
   EXPECT_TRUE(fired.isEmpty()) << "nothing fires inside the scheduling call";
 
@@ -42,25 +44,32 @@ TEST(QtScheduler, RepeatsUntilCancelledFromItsOwnCallback) {
       tick.cancel();
     }
   });
-  bool settled = false;
-  auto check = scheduler.singleShot(40ms, [&] { settled = true; });
+  ASSERT_TRUE(testing::waitUntil([&] { return ticks == 3; }));
 
+  // Scheduled only once the third tick has run, so however late the thread was, any fourth tick
+  // would come before it.
+  bool settled = false;
+  auto check = scheduler.singleShot(20ms, [&] { settled = true; });
   ASSERT_TRUE(testing::waitUntil([&] { return settled; }));
   EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(tick.isActive());
 }
 
 TEST(QtScheduler, RepeatingTimerSkipsPeriodsMissedWhileTheThreadWasBusy) {
-  QtScheduler scheduler;
+  // Started before the scheduler, this clock never reads less than the scheduler's own.
   QElapsedTimer clock;
   clock.start();
+  QtScheduler scheduler;
   std::vector<qint64> ticks;
   auto tick = scheduler.repeating(10ms, [&] { ticks.push_back(clock.elapsed()); });
   auto busy = scheduler.singleShot(0ms, [] { QThread::msleep(55); });
 
   ASSERT_TRUE(testing::waitUntil([&] { return ticks.size() >= 2; }));
-  // Five periods passed during the block; they give one tick, not a burst at one moment.
+  // The periods due at 10 to 50 ms passed during the block: they give one tick when it ends, and
+  // the next waits for a period boundary after that, rather than a burst of ticks at one moment.
+  // That boundary can be under a millisecond away, so only its lower bound is certain.
   EXPECT_GE(ticks[0], 55);
-  EXPECT_GT(ticks[1], ticks[0]);
+  EXPECT_GE(ticks[1], 60);
 }
 
 TEST(QtScheduler, CancelledTimerNeverFiresAndItsHandleOutlivesTheScheduler) {

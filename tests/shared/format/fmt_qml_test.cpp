@@ -8,7 +8,6 @@
 #include <string>
 
 #include "shared/format/fixed_time_zone.h"
-#include "support/wait_for.h"
 
 namespace zelvo {
 namespace {
@@ -16,14 +15,15 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 // Evaluates a JavaScript expression in a QML document that imports the application's module, the
-// way a view calls the formatters, and returns its value as text.
+// way a view calls the formatters, and returns its value as text. The document's address is a
+// resource folder that does not exist: a remote-looking address would make the engine fetch that
+// folder's module listing through the network stack.
 std::string evaluateInQml(QQmlEngine& engine, const QString& expression) {
   QQmlComponent component(&engine);
   component.setData((u"import QtQml\nimport Zelvo\nQtObject { readonly property string value: "_s +
                      expression + u" }"_s)
                         .toUtf8(),
-                    QUrl(u"memory:/FmtCall.qml"_s));
-  testing::waitUntil([&] { return !component.isLoading(); });  // the module's first import
+                    QUrl(u"qrc:/fmt-qml-test/FmtCall.qml"_s));
   const std::unique_ptr<QObject> object(component.create());
   if (!object) {
     return "error: " + component.errorString().toStdString();
