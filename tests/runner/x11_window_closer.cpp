@@ -15,6 +15,18 @@
 
 namespace {
 
+// Windows come and go while the tree is walked, so a request about one may find it already gone.
+// That is "not this window" for the walk; Xlib's default handler would end the program instead.
+int ignoreVanishedWindows(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) {
+    return 0;
+  }
+  char text[256];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s\n", text);
+  std::exit(1);
+}
+
 std::optional<Window> findWindowTitled(Display* display, Window parent, const std::string& title) {
   Window root = 0;
   Window ancestor = 0;
@@ -71,15 +83,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display\n");
     return 1;
   }
+  XSetErrorHandler(ignoreVanishedWindows);
   std::optional<Window> window;
   while (!(window = findWindowTitled(display, DefaultRootWindow(display), title)) &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   int status = 1;
-  if (window) {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, *window, &attributes);
+  XWindowAttributes attributes;
+  if (window && XGetWindowAttributes(display, *window, &attributes) != 0) {
     std::printf("window \"%s\" %dx%d\n", title.c_str(), attributes.width, attributes.height);
     requestClose(display, *window);
     status = 0;
