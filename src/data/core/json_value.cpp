@@ -768,17 +768,14 @@ class ListReader {
       : picker_(input, keys), receive_(receive) {}
 
   void read(ondemand::document& document) {
-    switch (valueOf(document.type())) {
-      case ondemand::json_type::array: {
-        for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
-          receive_(picker_.pick(valueOf(std::move(item))));
-        }
-        Decoder::checkEnd(document);
-        break;
-      }
-      default:
-        picker_.decoder().decodeDocument(document);
+    if (valueOf(document.type()) != ondemand::json_type::array) {
+      picker_.decoder().decodeDocument(document);
+      return;
     }
+    for (simdjson::simdjson_result<ondemand::value> item : valueOf(document.get_array())) {
+      receive_(picker_.pick(valueOf(std::move(item))));
+    }
+    Decoder::checkEnd(document);
   }
 
  private:

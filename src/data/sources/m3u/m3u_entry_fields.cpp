@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "data/core/hex_digit.h"
 #include "data/core/utf8_bytes.h"
 #include "data/sources/m3u/ascii_text.h"
 
@@ -82,15 +83,8 @@ std::optional<qint64> parseM3uInteger(QByteArrayView text) {
   const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
   quint64 magnitude = 0;
   for (const char c : text) {
-    int value = -1;
-    if (c >= '0' && c <= '9') {
-      value = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      value = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      value = c - 'A' + 10;
-    }
-    if (value < 0 || magnitude > (limit - quint64(value)) / base) {
+    const int value = hexDigitValue(static_cast<unsigned char>(c));
+    if (value < 0 || unsigned(value) >= base || magnitude > (limit - quint64(value)) / base) {
       return std::nullopt;
     }
     magnitude = magnitude * base + quint64(value);

@@ -164,6 +164,8 @@ TEST(M3uCatalogTest, ReadsNumbersLikeIntegerLiterals) {
       {u"+7"_s, 7},
       {u"-3"_s, -3},
       {u"0x1F"_s, 31},
+      {u"0xfF"_s, 255},
+      {u"12a"_s, {}},
       {u"4.5"_s, {}},
       {u""_s, {}},
       {u"1 2"_s, {}},
