@@ -31,6 +31,14 @@ void* blockMemory(void* memory, std::size_t headerSize, std::size_t size) {
   return resized;
 }
 
+// The text of UTF-8 bytes, each malformed sequence as U+FFFD. A leading byte order mark stays a
+// character, as the bytes keep it; QString::fromUtf8 would drop it.
+QString decodeKeepingByteOrderMark(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+  return decoder.decode(bytes);
+}
+
 }  // namespace
 
 Utf8Text::Utf8Text(QStringView text) {
@@ -59,10 +67,7 @@ Utf8Text::Utf8Text(QStringView text) {
 Utf8Text Utf8Text::fromUtf8(std::string_view bytes) {
   const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
   if (!view.isValidUtf8()) {
-    // Decoded with a byte order mark kept as a character, as it is on the well-formed path.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
-                                                     QStringDecoder::Flag::Stateless);
-    return Utf8Text(QString(decoder.decode(view)));
+    return Utf8Text(decodeKeepingByteOrderMark(view));
   }
   Utf8Text text;
   void* memory = blockMemory(nullptr, sizeof(Block), bytes.size());
@@ -94,7 +99,7 @@ QString Utf8Text::toString() const {
     return QString(u""_s);
   }
   const std::string_view bytes = utf8();
-  return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  return decodeKeepingByteOrderMark(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 void Utf8Text::release() noexcept {

@@ -40,9 +40,12 @@ TEST(Utf8TextTest, KeepsWellFormedBytesAndDecodesMalformedOnesLikeQString) {
     EXPECT_EQ(std::string(text.utf8()), bytesOf(QString::fromUtf8(bytes).toUtf8()));
     EXPECT_EQ(text.toString(), QString::fromUtf8(bytes));
   }
-  // Unlike QString::fromUtf8, a text keeps a leading byte order mark, well-formed or not.
+  // Unlike QString::fromUtf8, a text keeps a leading byte order mark, well-formed or not, and
+  // gives it back as a character.
   EXPECT_EQ(Utf8Text::fromUtf8("\xef\xbb\xbfx").utf8(), "\xef\xbb\xbfx");
   EXPECT_EQ(Utf8Text::fromUtf8("\xef\xbb\xbfx\xff").utf8(), "\xef\xbb\xbfx\xef\xbf\xbd");
+  EXPECT_EQ(Utf8Text::fromUtf8("\xef\xbb\xbfx").toString(), u"\uFEFFx"_s);
+  EXPECT_EQ(Utf8Text(u"\uFEFFy"_s).toString(), u"\uFEFFy"_s);
 }
 
 TEST(Utf8TextTest, EncodesStringsAndReplacesLoneSurrogates) {
