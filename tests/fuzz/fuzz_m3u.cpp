@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -41,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!failure.is<zelvo::InvalidPlaylistFailure>()) {
       std::abort();
     }
-  } catch (const std::invalid_argument&) {
-    // A malformed percent escape in an address suffix ends the parse.
   }
   return 0;
 }

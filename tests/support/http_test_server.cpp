@@ -1,6 +1,9 @@
 #include "support/http_test_server.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,6 +25,39 @@ constexpr qsizetype kMaxHeadBytes = 32 * 1024;
 constexpr qsizetype kMaxBodyBytes = 16 * 1024 * 1024;
 // What a socket buffers on its own while the connection is busy answering.
 constexpr qsizetype kSocketBufferBytes = 64 * 1024;
+
+// The TLS server's certificate and key, made for these tests only.
+constexpr char kCertificatePem[] = R"(-----BEGIN CERTIFICATE-----
+MIIBjTCCATKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABPnY7iRW7OrAZjAh
+oN2THAq+I8UH/QNpHFkNX3/DAsb7jk1jkWPN673IcgyrRfTFAL7ZTGeMcWGJ0ngZ
+eWubILGjczBxMBoGA1UdEQQTMBGHBH8AAAGCCTEyNy4wLjAuMTAPBgNVHRMBAf8E
+BTADAQH/MA4GA1UdDwEB/wQEAwIChDATBgNVHSUEDDAKBggrBgEFBQcDATAdBgNV
+HQ4EFgQUj8dIqASuFfMUf2nW6aIBF0KD5Z8wCgYIKoZIzj0EAwIDSQAwRgIhALGx
+xoaLaa/ZR/XWbtGX9vm3YQVFwcRGNgWDp53qmquEAiEAwKanQwkFGZzGYQ8GcVsu
+JNunTlsyTKvcidbeJtCT2Vg=
+-----END CERTIFICATE-----
+)";
+constexpr char kPrivateKeyPem[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgSY+F1JajwaDAcL0B
+mHE1LrrjN1EczSMomKCaMojE+yShRANCAAT52O4kVuzqwGYwIaDdkxwKviPFB/0D
+aRxZDV9/wwLG+45NY5Fjzeu9yHIMq0X0xQC+2UxnjHFhidJ4GXlrmyCx
+-----END PRIVATE KEY-----
+)";
+
+std::unique_ptr<QTcpServer> makeListener(HttpTestServer::Security security) {
+  if (security == HttpTestServer::Security::Plain) {
+    return std::make_unique<QTcpServer>();
+  }
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  configuration.setLocalCertificate(HttpTestServer::certificate());
+  configuration.setPrivateKey(QSslKey(QByteArray(kPrivateKeyPem), QSsl::Ec));
+  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  auto server = std::make_unique<QSslServer>();
+  server->setSslConfiguration(configuration);
+  return server;
+}
 
 const QByteArray* findHeader(const HeaderList& headers, QByteArrayView name) {
   for (const auto& [headerName, value] : headers) {
@@ -208,6 +244,14 @@ struct OutgoingResponse {
 };
 
 OutgoingResponse encode(const Request& request, Response response, bool clientCloses) {
+  if (!response.rawHead.isEmpty()) {
+    return {.head = response.rawHead,
+            .body = response.body,
+            .closesConnection = true,
+            .delayMs = response.delayMs,
+            .trickle = response.trickle,
+            .interruption = response.interruption};
+  }
   if (response.gzip) {
     response.body = testing::gzipped(response.body);
     response.headers.emplaceBack("Content-Encoding", "gzip");
@@ -600,13 +644,16 @@ Response Response::redirect(int status, const QUrl& location) {
   return {.status = status, .headers = {{"Location", location.toEncoded()}}};
 }
 
-HttpTestServer::HttpTestServer()
-    : listener_(std::make_unique<QTcpServer>()), routes_(std::make_unique<RouteTable>()) {
+HttpTestServer::HttpTestServer(Security security)
+    : security_(security),
+      listener_(makeListener(security)),
+      routes_(std::make_unique<RouteTable>()) {
   if (!listener_->listen(QHostAddress::LocalHost, 0)) {
     throw std::runtime_error("the test server cannot listen: " +
                              listener_->errorString().toStdString());
   }
-  QObject::connect(listener_.get(), &QTcpServer::newConnection, listener_.get(),
+  // A TLS server has a connection ready only once its handshake is done, and then tells only so.
+  QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, listener_.get(),
                    [this] { acceptConnections(); });
 }
 
@@ -617,7 +664,8 @@ quint16 HttpTestServer::port() const {
 }
 
 QUrl HttpTestServer::url(const QString& target) const {
-  return QUrl(u"http://127.0.0.1:"_s + QString::number(port()) + target);
+  const QString scheme = security_ == Security::Tls ? u"https"_s : u"http"_s;
+  return QUrl(scheme + u"://127.0.0.1:"_s + QString::number(port()) + target);
 }
 
 void HttpTestServer::route(const QString& target, Response response) {
@@ -672,6 +720,10 @@ quint16 HttpTestServer::closedPort() {
     throw std::runtime_error("no port is free: " + probe.errorString().toStdString());
   }
   return probe.serverPort();  // closed again as the probe goes
+}
+
+QSslCertificate HttpTestServer::certificate() {
+  return QSslCertificate(QByteArray(kCertificatePem));
 }
 
 void HttpTestServer::acceptConnections() {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -78,6 +79,11 @@ struct Response {
   int delayMs = 0;
   Trickle trickle;
   std::optional<Interruption> interruption;
+  // When not empty, goes out byte for byte in place of the status line and header fields, for
+  // answers no proper server gives: the server adds nothing to it, sends the body as it stands
+  // and closes the connection once the response is out. An interruption after 0 body bytes stops
+  // right after it.
+  QByteArray rawHead;
 
   static Response redirect(int status, const QUrl& location);
 };
@@ -90,18 +96,22 @@ class ServerConnection;
 // kept alive across requests unless the client or the response asks otherwise. Requests the
 // server cannot read (malformed, over-long head, oversized body, a transfer coding) are answered
 // with 400, 431, 413 or 501 and the connection is closed; they do not enter the log.
+//
+// A TLS server speaks https with certificate(), which clients trust only when told to.
 class HttpTestServer {
  public:
   using Handler = std::function<Response(const Request&)>;
+  enum class Security { Plain, Tls };
 
   // Throws std::runtime_error when the server cannot listen.
-  HttpTestServer();
+  explicit HttpTestServer(Security security = Security::Plain);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   quint16 port() const;
-  // "http://127.0.0.1:<port>" followed by the target, a path with an optional query.
+  // "http://127.0.0.1:<port>" (https for a TLS server) followed by the target, a path with an
+  // optional query.
   QUrl url(const QString& target = QStringLiteral("/")) const;
 
   // Answers requests for a target, with any method or with the one given. The target's path must
@@ -126,11 +136,14 @@ class HttpTestServer {
 
   // A port on 127.0.0.1 that nothing listens on: connecting to it is refused.
   static quint16 closedPort();
+  // What a TLS server presents: a self-signed certificate for 127.0.0.1, valid from 2000 to 2100.
+  static QSslCertificate certificate();
 
  private:
   void acceptConnections();
   Response respond(const Request& request);
 
+  Security security_;
   std::unique_ptr<QTcpServer> listener_;
   std::unique_ptr<RouteTable> routes_;
   QList<Request> requests_;

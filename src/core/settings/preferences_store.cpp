@@ -1,13 +1,12 @@
 #include "core/settings/preferences_store.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "data/core/atomic_file.h"
 #include "data/core/background.h"
 #include "data/core/json_writer.h"
 #include "data/core/transport_error.h"
@@ -37,16 +36,8 @@ JsonObject readFile(const QString& filePath) {
 }
 
 void saveFile(const QString& filePath, const JsonObject& values) {
-  const QString folder = QFileInfo(filePath).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    throw std::runtime_error(u"cannot create the folder %1"_s.arg(folder).toStdString());
-  }
-  QSaveFile file(filePath);
-  if (!file.open(QIODevice::WriteOnly) || file.write(writeJson(values).toUtf8()) < 0 ||
-      !file.commit()) {
-    throw std::runtime_error(
-        u"cannot save %1: %2"_s.arg(filePath, file.errorString()).toStdString());
-  }
+  createPrivateFolder(QFileInfo(filePath).absolutePath());
+  writeFileAtomically(filePath, writeJson(values).toUtf8());
 }
 
 }  // namespace

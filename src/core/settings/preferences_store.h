@@ -16,8 +16,9 @@ namespace zelvo {
 // Preferences kept as one JSON object in a file, limited to an allow-list of keys. The values
 // are loaded once, when the store is opened, and every read is served from memory. A write
 // replaces the values in memory at once and then saves the whole file atomically on a thread of
-// the store's own, so saves land in the order they were asked for. Used from one thread; the
-// store must outlive the tasks that its operations return.
+// the store's own, so saves land in the order they were asked for; a save that fails leaves the
+// file as it was. The file, and any folder a save makes for it, are open to their owner only.
+// Used from one thread; the store must outlive the tasks that its operations return.
 class PreferencesStore {
  public:
   PreferencesStore(const PreferencesStore&) = delete;

@@ -2,16 +2,13 @@
 
 #include <QNetworkProxy>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <stdexcept>
+
+#include "data/core/atomic_file.h"
 
 namespace zelvo {
 
 namespace {
-
-constexpr int kMaxRedirects = 5;
-// The most body bytes held for a stream that is not being read; the server then waits.
-constexpr qint64 kReadBufferSize = 1024 * 1024;
 
 const QByteArray kUserAgentName = "User-Agent";
 const QByteArray kAcceptName = "Accept";
@@ -32,8 +29,6 @@ void requireWebAddress(const QUrl& url) {
 
 HttpClient::HttpClient(HttpClientOptions options) : options_(options) {
   manager_.setProxy(QNetworkProxy::NoProxy);
-  // Redirects from https to http are refused; onRedirected refuses any scheme but these two.
-  manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 HttpClient::~HttpClient() = default;
@@ -57,10 +52,7 @@ QCoro::Task<std::unique_ptr<HttpResponseStream>> HttpClient::stream(QUrl url, Ht
 QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress progress,
                                    std::stop_token cancel) {
   requireWebAddress(url);
-  QSaveFile file(filePath);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw std::runtime_error("the download file cannot be opened for writing");
-  }
+  AtomicFile file(filePath);
   auto started = stream(url, {}, std::move(cancel));
   std::unique_ptr<HttpResponseStream> response = co_await std::move(started);
   const qint64 total = response->contentLength().value_or(-1);
@@ -71,17 +63,13 @@ QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress 
     if (!chunk) {
       break;
     }
-    if (file.write(*chunk) != chunk->size()) {
-      throw std::runtime_error("the download file cannot be written");
-    }
+    file.write(*chunk);
     received += chunk->size();
     if (progress) {
       progress(received, total);
     }
   }
-  if (!file.commit()) {
-    throw std::runtime_error("the download file cannot be written");
-  }
+  file.commit();
 }
 
 std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const HttpHeaders& headers,
@@ -98,10 +86,8 @@ std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const Htt
       request.setRawHeader(name, value);
     }
   }
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
-  QNetworkReply* reply = manager_.get(request);
-  reply->setReadBufferSize(kReadBufferSize);
-  return std::make_unique<HttpResponseStream>(reply, url, options_, std::move(cancel));
+  return std::make_unique<HttpResponseStream>(manager_, std::move(request), options_,
+                                              std::move(cancel));
 }
 
 }  // namespace zelvo

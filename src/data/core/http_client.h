@@ -20,7 +20,10 @@ using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 // The program's one HTTP client. Every request is a GET that sends
 // "User-Agent: Zelvo/1.0 (Android; IPTV player)" and "Accept: */*" (extra headers of the same
 // names are ignored), follows at most five redirects, reuses connections and accepts a status of
-// 200 to 299 only. Failures are thrown as TransportError; ZelvoFailure::from converts them.
+// 200 to 299 only. Failures are thrown as TransportError; ZelvoFailure::from converts them. An
+// answer the client cannot use (headers it cannot read, a body that cannot be decompressed or,
+// read whole, is larger than HttpClientOptions::maxBodyBytes) fails as an unknown transport error
+// around an HttpProtocolError, which converts to NotIptvServerFailure.
 //
 // Only http and https addresses are requested: any other address is refused with
 // std::invalid_argument before anything is sent or read. A request stops as cancelled when
@@ -34,15 +37,16 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // The whole body, undecoded.
+  // The whole body, undecoded; at most HttpClientOptions::maxBodyBytes.
   QCoro::Task<QByteArray> get(QUrl url, HttpHeaders headers = {}, std::stop_token cancel = {});
 
   // Completes once the status and headers have arrived; the body is read from the stream.
   QCoro::Task<std::unique_ptr<HttpResponseStream>> stream(QUrl url, HttpHeaders headers = {},
                                                           std::stop_token cancel = {});
 
-  // Writes the body to `filePath`, replacing the file only once the whole body has arrived.
-  // A file that cannot be written fails with std::runtime_error.
+  // Writes the body to `filePath`, replacing the file only once the whole body has arrived and
+  // has been written; the file is open to its owner only. A file that cannot be written fails
+  // with std::runtime_error and leaves an earlier file as it was.
   QCoro::Task<> download(QUrl url, QString filePath, DownloadProgress progress = {},
                          std::stop_token cancel = {});
 

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -26,9 +28,14 @@ namespace zelvo {
 // then on the receive time-out bounds the wait for the response to begin and every gap between
 // two received pieces of it; it never caps the total length of a transfer. Time only counts
 // while the caller waits for the server: a stream that is not being read cannot time out.
+//
+// A body read whole (HttpClient::get, HttpResponseStream::readBody) is held in memory, so it is
+// limited to maxBodyBytes; a longer one is refused as soon as it is announced or has arrived.
+// Bodies read piece by piece (nextChunk, downloads) are not limited.
 struct HttpClientOptions {
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(10);
   std::chrono::milliseconds receiveTimeout = std::chrono::seconds(90);
+  qint64 maxBodyBytes = qint64(512) * 1024 * 1024;
 };
 
 // Reports a download's progress: bytes received so far, and the expected total or -1.
@@ -39,12 +46,21 @@ bool isWebScheme(const QUrl& url);
 
 // The response to one GET, read as it arrives: status and headers first, then the body in
 // chunks. Failures are thrown as TransportError. Destroying the stream ends the request.
+//
+// Redirects (301, 302, 303, 307 and 308) are followed here, at most five, to http and https
+// addresses only, from https to http too, each with the same headers. A redirect to anything else
+// or past the fifth fails as a bad response with the redirect's status.
+//
+// A compressed body is handed over decompressed. Qt stops decompressing a body that grows far
+// beyond what arrived (past 10 MiB decompressed, more than 40 times the compressed bytes for
+// gzip and deflate), and a header block it cannot read (over 100 fields, or a field or the whole
+// block too long) arrives as no header fields at all; both fail at once as unusable answers.
 class HttpResponseStream : public QObject {
  public:
-  // Takes over `reply`, the request for `url`. `cancel` ends the request as cancelled when stop
-  // is requested; request it on the thread the client runs on.
-  HttpResponseStream(QNetworkReply* reply, QUrl url, const HttpClientOptions& options,
-                     std::stop_token cancel);
+  // Sends `request`, a GET of an http or https address, through `manager`. `cancel` ends the
+  // request as cancelled when stop is requested; request it on the thread the client runs on.
+  HttpResponseStream(QNetworkAccessManager& manager, QNetworkRequest request,
+                     const HttpClientOptions& options, std::stop_token cancel);
   ~HttpResponseStream() override;
 
   HttpResponseStream(const HttpResponseStream&) = delete;
@@ -64,8 +80,9 @@ class HttpResponseStream : public QObject {
   // The next piece of the body; nothing once the body is complete.
   QCoro::Task<std::optional<QByteArray>> nextChunk();
 
-  // The rest of the body. `onProgress`, when given, is called once per received chunk with the
-  // bytes received so far and contentLength(), or -1 when that is unknown.
+  // The rest of the body, at most HttpClientOptions::maxBodyBytes of it. `onProgress`, when given,
+  // is called once per received chunk with the bytes received so far and contentLength(), or -1
+  // when that is unknown.
   QCoro::Task<QByteArray> readBody(DownloadProgress onProgress = {});
 
   // Ends the request; waiting and later calls fail with a cancelled error.
@@ -74,21 +91,30 @@ class HttpResponseStream : public QObject {
  private:
   struct NextEvent;
 
+  void send();
+  void followRedirect();
   std::optional<int> status() const;
   bool headersArrived() const;
   std::optional<TransportError> failure() const;
   void stop(TransportErrorKind kind);
-  void onRedirected(const QUrl& target);
+  // Ends the request because its answer is of no use; `reason` says why, without the address.
+  void refuse(const QString& reason);
+  void stop(TransportError error);
+  void onMetaDataChanged();
   void armWatchdog();
   void wake();
 
-  QPointer<QNetworkReply> reply_;
-  QUrl url_;
+  // Outlives every reply it made, so it is there whenever a live reply is redirected.
+  QNetworkAccessManager& manager_;
+  QNetworkRequest request_;  // the current hop's
+  QUrl url_;                 // the address the caller asked for
   HttpClientOptions options_;
+  QPointer<QNetworkReply> reply_;  // the current hop's
+  int redirectsLeft_;
   QTimer watchdog_;
   bool connected_ = false;    // the request has reached a connection of the current hop
   bool headersSeen_ = false;  // the current hop's response headers have arrived
-  std::optional<TransportErrorKind> stoppedAs_;
+  std::optional<TransportError> stoppedWith_;  // why this client ended the request
   std::coroutine_handle<> waiter_;
   std::stop_callback<std::function<void()>> onCancel_;
 };

@@ -18,9 +18,6 @@ std::exception_ptr socketError(const QString& text, std::optional<OsError> os, c
 
 TransportError toTransportError(const FailedRequest& failed) {
   const QUrl& url = failed.url;
-  if (failed.stoppedAs) {
-    return TransportError(*failed.stoppedAs, url, failed.status);
-  }
   if (failed.status && (*failed.status < 200 || *failed.status > 299)) {
     return TransportError(TransportErrorKind::BadResponse, url, failed.status);
   }
@@ -62,6 +59,9 @@ TransportError toTransportError(const FailedRequest& failed) {
       return protocolError(u"Connection closed before the response was complete"_s);
     case QNetworkReply::ProtocolFailure:
       return protocolError(u"Malformed HTTP response"_s);
+    case QNetworkReply::UnknownContentError:
+      // What Qt reports for a body it cannot decompress, or stops decompressing.
+      return protocolError(u"The response body cannot be decompressed"_s);
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
       return TransportError(TransportErrorKind::BadResponse, url, failed.status);

@@ -13,9 +13,6 @@ struct FailedRequest {
   QUrl url;                   // the address the caller asked for
   std::optional<int> status;  // the status of the last response, when one arrived
   QNetworkReply::NetworkError error = QNetworkReply::NoError;
-  // Set when the client itself stopped the request (a time-out, the caller's cancel, a refused
-  // redirect); it then decides the kind, whatever Qt reported.
-  std::optional<TransportErrorKind> stoppedAs;
   // Qt reports an unreachable network only as an unknown network error whose text says so.
   bool networkUnreachable = false;
 };

@@ -27,6 +27,9 @@ class MemorySecretStore : public SecretStore {
     co_return;
   }
 
+  // Every key stored, in no particular order.
+  QList<QString> keys() const { return values_.keys(); }
+
  private:
   QHash<QString, QString> values_;
 };

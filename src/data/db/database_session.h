@@ -118,7 +118,7 @@ class Writer : public Reader {
   }
 
   // Inserts `companion`, or, when its key exists, writes the present fields of `update` (by
-  // default those of `companion`).
+  // default those of `companion`) with `update`'s values.
   template <TableSpec Table>
   void upsert(const typename Table::Companion& companion,
               const std::optional<typename Table::Companion>& update = std::nullopt) {
@@ -126,33 +126,40 @@ class Writer : public Reader {
     const auto& changes = update ? *update : companion;
     const sqlite::StatementUse statement = connection().cached(upsertSql<Table>(changes));
     bindInsert<Table>(*statement, companion);
+    bindPresent<Table>(*statement, changes, columnCount<Table>() + 1);
     statement->run();
     report({Table::id, ChangeKind::insert});
   }
 
-  // Writes the present fields to the rows matching the condition; returns how many changed.
+  // Writes the present fields to the rows matching the condition (every row for an empty one);
+  // returns how many changed.
   template <TableSpec Table>
   qint64 update(const typename Table::Companion& companion, const Condition& where) {
     const std::string set = assignments<Table>(companion);
     if (set.empty()) {
       return 0;
     }
-    const sqlite::StatementUse statement = connection().cached(
-        "UPDATE " + quoted(Table::name) + " SET " + set + " WHERE " + where.sql);
+    const sqlite::StatementUse statement =
+        connection().cached("UPDATE " + quoted(Table::name) + " SET " + set + whereClause(where));
     bindArgs(*statement, where.args, bindPresent<Table>(*statement, companion, 1));
     statement->run();
     return reportIfChanged(Table::id, ChangeKind::update);
   }
 
-  // Deletes the rows matching the condition; returns how many went.
+  // Deletes the rows matching the condition (every row for an empty one); returns how many went.
   template <TableSpec Table>
   qint64 remove(const Condition& where) {
     const sqlite::StatementUse statement =
-        connection().cached("DELETE FROM " + quoted(Table::name) + " WHERE " + where.sql);
+        connection().cached("DELETE FROM " + quoted(Table::name) + whereClause(where));
     bindArgs(*statement, where.args, 1);
     statement->run();
     return reportIfChanged(Table::id, ChangeKind::remove);
   }
+
+  // Copies the write-ahead log into the file and empties it, so that the disk space of a large
+  // delete or a VACUUM is given back instead of lingering in a log as large as the change. Does
+  // less, without failing, while a reader still needs older pages of the log.
+  void truncateLog() { execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
   // Runs `body` in one transaction: committed when it returns, rolled back when it throws, when
   // its reports are dropped. A transaction inside another joins the outer one.
@@ -196,6 +203,9 @@ class Writer : public Reader {
     if (std::find(target.begin(), target.end(), change) == target.end()) {
       target.push_back(change);
     }
+  }
+  static std::string whereClause(const Condition& where) {
+    return where.sql.empty() ? std::string() : " WHERE " + where.sql;
   }
   qint64 reportIfChanged(TableId table, ChangeKind kind) {
     const qint64 changed = connection().changes();

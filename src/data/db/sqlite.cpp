@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QStringEncoder>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,29 @@ constexpr int kBusyTimeoutMs = 5000;
 // written to the WAL and read back. SQLite's default of 2 MiB makes such a replace a quarter to
 // a third slower.
 constexpr int kWriterCacheKiB = 64 * 1024;
+
+constexpr QFileDevice::Permissions kOwnerReadWrite =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOthersRights =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// A database may hold what no other user should read, such as stream addresses that carry a
+// password. A missing file is created readable and writable by its owner alone before SQLite
+// opens it, since SQLite would create it with the process's umask; SQLite gives the -wal, -shm
+// and journal files it makes the database file's permissions. Files that an earlier run left
+// open to others lose those rights; no right is ever added.
+void keepFromOthers(const QString& path) {
+  // Fails when the file exists already, and when it cannot be made, which SQLite then reports.
+  QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerReadWrite);
+  const QString files[] = {path, path + u"-wal", path + u"-shm", path + u"-journal"};
+  for (const QString& name : files) {
+    const QFileDevice::Permissions permissions = QFile::permissions(name);
+    if (permissions & kOthersRights) {
+      QFile::setPermissions(name, permissions & ~kOthersRights);
+    }
+  }
+}
 
 [[noreturn]] void fail(sqlite3* database, int result) {
   const char* message = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(result);
@@ -141,7 +166,27 @@ QString Statement::columnText(int column) const {
   return text != nullptr ? QString::fromUtf8(text, bytes) : QString();
 }
 
+StatementUse::StatementUse(Statement& statement, bool& lent)
+    : statement_(&statement), lent_(&lent) {
+  lent = true;
+}
+
+StatementUse::StatementUse(std::unique_ptr<Statement> own)
+    : statement_(own.get()), own_(std::move(own)) {}
+
+StatementUse::~StatementUse() {
+  if (statement_ != nullptr) {
+    statement_->reset();
+  }
+  if (lent_ != nullptr) {
+    *lent_ = false;
+  }
+}
+
 Connection::Connection(const QString& path, Mode mode) {
+  if (mode == Mode::ReadWrite) {
+    keepFromOthers(path);
+  }
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
                     (mode == Mode::ReadWrite ? SQLITE_OPEN_CREATE : 0);
   const int result = sqlite3_open_v2(path.toUtf8().constData(), &database_, flags, nullptr);
@@ -165,19 +210,26 @@ Connection::Connection(const QString& path, Mode mode) {
 }
 
 Connection::Connection(Connection&& other) noexcept
-    : database_(std::exchange(other.database_, nullptr)), cache_(std::move(other.cache_)) {}
+    : database_(std::exchange(other.database_, nullptr)),
+      cache_(std::move(other.cache_)),
+      cacheIndex_(std::move(other.cacheIndex_)) {}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
   if (this != &other) {
-    cache_.clear();
-    sqlite3_close_v2(database_);
+    closeDatabase();
     database_ = std::exchange(other.database_, nullptr);
     cache_ = std::move(other.cache_);
+    cacheIndex_ = std::move(other.cacheIndex_);
   }
   return *this;
 }
 
 Connection::~Connection() {
+  closeDatabase();
+}
+
+void Connection::closeDatabase() {
+  cacheIndex_.clear();
   cache_.clear();
   sqlite3_close_v2(database_);
 }
@@ -204,11 +256,32 @@ Statement Connection::prepare(std::string_view sql) {
 }
 
 StatementUse Connection::cached(const std::string& sql) {
-  auto found = cache_.find(sql);
-  if (found == cache_.end()) {
-    found = cache_.emplace(sql, std::make_unique<Statement>(prepare(sql))).first;
+  if (const auto found = cacheIndex_.find(sql); found != cacheIndex_.end()) {
+    const Cache::iterator entry = found->second;
+    if (entry->lent) {
+      // Stepping or resetting the statement here would disturb the use that holds it.
+      return StatementUse(std::make_unique<Statement>(prepare(sql)));
+    }
+    cache_.splice(cache_.begin(), cache_, entry);
+    return StatementUse(entry->statement, entry->lent);
   }
-  return StatementUse(*found->second);
+  CachedStatement& entry = cache_.emplace_front(sql, prepare(sql));
+  cacheIndex_.emplace(entry.sql, cache_.begin());
+  StatementUse use(entry.statement, entry.lent);
+  evictBeyondCapacity();
+  return use;
+}
+
+void Connection::evictBeyondCapacity() {
+  // From the least recently used on, passing over the statements that are lent out.
+  auto entry = cache_.end();
+  while (cache_.size() > kCachedStatements && entry != cache_.begin()) {
+    --entry;
+    if (!entry->lent) {
+      cacheIndex_.erase(entry->sql);
+      entry = cache_.erase(entry);
+    }
+  }
 }
 
 qint64 Connection::changes() const {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,36 +73,50 @@ class Statement {
   std::vector<std::vector<char>> texts_;  // per parameter, the UTF-8 of a bound QStringView
 };
 
-// A cached statement lent out for one use. When the use ends, also by an exception, the statement
-// is reset: it keeps no read transaction open and no parameters bound.
+// A statement lent out for one use: one of the connection's cache, or one prepared for this use
+// alone when the cached one is in use already. When the use ends, also by an exception, the
+// statement is reset: it keeps no read transaction open and no parameters bound. Until then the
+// cache neither finalizes it nor lends it to another use.
 class StatementUse {
  public:
-  explicit StatementUse(Statement& statement) : statement_(&statement) {}
   StatementUse(StatementUse&& other) noexcept
-      : statement_(std::exchange(other.statement_, nullptr)) {}
+      : statement_(std::exchange(other.statement_, nullptr)),
+        lent_(std::exchange(other.lent_, nullptr)),
+        own_(std::move(other.own_)) {}
   StatementUse& operator=(StatementUse&&) = delete;
   StatementUse(const StatementUse&) = delete;
   StatementUse& operator=(const StatementUse&) = delete;
-  ~StatementUse() {
-    if (statement_ != nullptr) {
-      statement_->reset();
-    }
-  }
+  ~StatementUse();
 
   Statement& operator*() const { return *statement_; }
   Statement* operator->() const { return statement_; }
 
  private:
+  friend class Connection;
+  // A cached statement; `lent` is its mark in the cache, cleared when the use ends.
+  StatementUse(Statement& statement, bool& lent);
+  explicit StatementUse(std::unique_ptr<Statement> own);
+
   Statement* statement_;
+  bool* lent_ = nullptr;
+  std::unique_ptr<Statement> own_;
 };
 
 // One SQLite connection, used from one thread at a time. Keeps the statements it prepared with
-// cached() for reuse.
+// cached() for reuse, up to kCachedStatements of them.
 class Connection {
  public:
-  // ReadWrite opens the file, creating it when missing. QueryOnly opens an existing file on which
-  // the connection may only read (the writes of other connections show through WAL).
+  // ReadWrite opens the file, creating it when missing, and keeps it from other users: a new file
+  // is readable and writable by its owner alone, so are the -wal, -shm and journal files SQLite
+  // makes beside it, and such files that others could read lose those rights. QueryOnly opens an
+  // existing file on which the connection may only read (the writes of other connections show
+  // through WAL).
   enum class Mode { ReadWrite, QueryOnly };
+
+  // Statements kept for reuse: room for every statement the program writes by hand or derives
+  // from a table, while texts that vary with their arguments (such as IN lists) cannot grow the
+  // cache without end. The least recently used statement that is not lent out goes first.
+  static constexpr std::size_t kCachedStatements = 128;
 
   // Throws Error when the file cannot be opened.
   Connection(const QString& path, Mode mode);
@@ -122,8 +138,19 @@ class Connection {
   sqlite3* handle() const { return database_; }
 
  private:
+  struct CachedStatement {
+    std::string sql;
+    Statement statement;
+    bool lent = false;
+  };
+  using Cache = std::list<CachedStatement>;
+
+  void closeDatabase();
+  void evictBeyondCapacity();
+
   sqlite3* database_ = nullptr;
-  std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
+  Cache cache_;  // the most recently used first
+  std::unordered_map<std::string_view, Cache::iterator> cacheIndex_;  // by `sql` of the entry
 };
 
 // A transaction on a connection: BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless

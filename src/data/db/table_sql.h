@@ -151,6 +151,20 @@ QString rowText(const typename Table::Row& row) {
   return text + u')';
 }
 
+// Which fields of a companion are present, without their values: "ChannelsCompanion(accountId:
+// Value(…), logo: Value.absent(), …)". Failure texts carry no values, since one may be a stream
+// address with a password in it.
+template <TableSpec Table>
+QString companionPresence(const typename Table::Companion& companion) {
+  QString text = QString::fromUtf8(Table::companionName) + u'(';
+  forEachColumn<Table>([&](const auto& column) {
+    const bool present = (companion.*column.companionField).isPresent();
+    text += QString::fromUtf8(column.field) +
+            (present ? QStringLiteral(": Value(…), ") : QStringLiteral(": Value.absent(), "));
+  });
+  return text + QStringLiteral("rowid: Value.absent())");
+}
+
 // Rejects an insert that lacks a value its table requires, with a message naming each field.
 template <TableSpec Table>
 void validateForInsert(const typename Table::Companion& companion) {
@@ -162,7 +176,7 @@ void validateForInsert(const typename Table::Companion& companion) {
     }
   });
   if (!reasons.isEmpty()) {
-    const QString message = QStringLiteral("Sorry, ") + companionText<Table>(companion) +
+    const QString message = QStringLiteral("Sorry, ") + companionPresence<Table>(companion) +
                             QStringLiteral(" cannot be used for that because: \n") + reasons;
     throw InvalidDataError(message.toStdString());
   }
@@ -222,19 +236,15 @@ int bindPresent(sqlite::Statement& statement, const typename Table::Companion& c
   return index;
 }
 
-// An insert that updates the present fields of `update` when the key exists already.
+// An insert that, when the key exists already, sets the present fields of `update` instead. Its
+// parameters are every column of the insert, then the present fields of `update`.
 template <TableSpec Table>
 std::string upsertSql(const typename Table::Companion& update) {
   std::string key;
   for (const auto name : Table::primaryKey) {
     key += (key.empty() ? "" : ", ") + quoted(name);
   }
-  std::string set;
-  forEachColumn<Table>([&](const auto& column) {
-    if ((update.*column.companionField).isPresent()) {
-      set += (set.empty() ? "" : ", ") + quoted(column.name) + " = excluded." + quoted(column.name);
-    }
-  });
+  const std::string set = assignments<Table>(update);
   return insertSql<Table>(InsertMode::plain) + " ON CONFLICT (" + key + ") DO " +
          (set.empty() ? "NOTHING" : "UPDATE SET " + set);
 }

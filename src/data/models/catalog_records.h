@@ -16,7 +16,10 @@ namespace zelvo {
 // thread and moved to the UI thread. They mirror the table rows without the account id.
 //
 // Texts are UTF-8 (a catalogue holds hundreds of thousands of them); a null text is an absent one,
-// and a present text is never empty unless a field says so. Equality compares field by field.
+// and a present text is never empty unless a field says so. Numbers kept as int (sort index,
+// catch-up days, season, episode, year) hold a source's value only when it fits: for any other the
+// reader gives the field's default or none, never a wrapped value. Equality compares field by
+// field.
 
 // HTTP request headers in the order they were given; a name appears at most once.
 using HeaderList = QList<std::pair<QString, QString>>;

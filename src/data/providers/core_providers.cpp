@@ -1,6 +1,8 @@
 #include "data/providers/core_providers.h"
 
 #include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "data/credentials/secure_secret_store.h"
@@ -16,6 +18,20 @@ PlatformFolders PlatformFolders::standard() {
   };
 }
 
+namespace {
+
+// Makes the folder with those above it that are missing; it alone is made readable by its owner
+// only, since it holds what no other user should read (stream addresses may carry passwords). A
+// folder that exists keeps its permissions.
+void makePrivateFolder(const QString& path) {
+  const QFileInfo folder(QDir::cleanPath(path));
+  QDir().mkpath(folder.absolutePath());
+  QDir().mkdir(folder.absoluteFilePath(),
+               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
 const Provider<PlatformFolders> platformFoldersProvider{
     [](Providers&) { return std::make_shared<PlatformFolders>(PlatformFolders::standard()); }};
 
@@ -23,7 +39,7 @@ const Provider<ZelvoDatabase> databaseProvider{[](Providers& providers) {
   const PlatformFolders& folders = providers.get(platformFoldersProvider);
   // SQLite creates the file but not its folder. A folder that cannot be made fails the first
   // statement, like any other opening failure.
-  QDir().mkpath(folders.applicationSupport);
+  makePrivateFolder(folders.applicationSupport);
   return std::make_shared<ZelvoDatabase>(
       QDir(folders.applicationSupport).filePath(u"zelvo.sqlite"_s), folders.temporary);
 }};

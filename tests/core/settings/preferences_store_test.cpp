@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
 #include "support/file_contents.h"
+#include "support/file_size_limit.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
+
+constexpr QFileDevice::Permissions kGroupAndOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 class PreferencesStoreTest : public ::testing::Test {
  protected:
@@ -96,6 +103,24 @@ TEST_F(PreferencesStoreTest, MakesAMissingFolderWhenSaving) {
   const auto store = testing::waitFor(PreferencesStore::open(nested, {u"flag"_s}));
   testing::waitFor(store->replaceAll({{u"flag"_s, true}}));
   EXPECT_EQ(testing::waitFor(PreferencesStore::open(nested, {u"flag"_s}))->readBool(u"flag"), true);
+
+  // Only the owner may read what the file holds.
+  for (const QString& made : {nested, folder_.filePath(u"a/b"_s), folder_.filePath(u"a"_s)}) {
+    EXPECT_EQ((QFile::permissions(made) & kGroupAndOthers).toInt(), 0) << made.toStdString();
+  }
+}
+
+TEST_F(PreferencesStoreTest, ASaveOnAFullDiskFailsAndKeepsTheSavedFile) {
+  writeFile(R"({"flag":true,"count":7})");
+  const auto store = open();
+  {
+    const testing::FileSizeLimit fullDisk(8);
+    EXPECT_THROW(testing::waitFor(store->replaceAll({{u"flag"_s, false}, {u"name"_s, u"x"_s}})),
+                 std::runtime_error);
+  }
+  EXPECT_EQ(readFile(), QByteArray(R"({"flag":true,"count":7})"));
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{u"prefs.json"_s});
+  EXPECT_EQ(store->readBool(u"flag"), false) << "memory keeps the new values";
 }
 
 TEST_F(PreferencesStoreTest, AFailedSaveFailsTheTaskAndKeepsTheValuesInMemory) {

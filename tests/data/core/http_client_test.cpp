@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
@@ -14,6 +16,8 @@
 #include "data/core/transport_error.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
+#include "support/file_size_limit.h"
+#include "support/gzip.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -23,6 +27,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
+using testing::HeaderList;
 using testing::HttpTestServer;
 using testing::Interruption;
 using testing::Response;
@@ -69,6 +74,10 @@ TransportErrorKind transportKindOf(const std::exception_ptr& error) {
   return TransportErrorKind::Unknown;
 }
 
+constexpr QFileDevice::Permissions kGroupAndOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 QByteArray bodyOfSize(qsizetype size) {
   QByteArray body;
   for (qsizetype index = 0; index < size; ++index) {
@@ -76,6 +85,23 @@ QByteArray bodyOfSize(qsizetype size) {
   }
   return body;
 }
+
+// Makes this process's TLS clients trust the test server's certificate while it lives.
+class TrustedTestCertificate {
+ public:
+  TrustedTestCertificate() : previous_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration trusting = previous_;
+    trusting.addCaCertificate(HttpTestServer::certificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  ~TrustedTestCertificate() { QSslConfiguration::setDefaultConfiguration(previous_); }
+
+  TrustedTestCertificate(const TrustedTestCertificate&) = delete;
+  TrustedTestCertificate& operator=(const TrustedTestCertificate&) = delete;
+
+ private:
+  QSslConfiguration previous_;
+};
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -126,10 +152,127 @@ TEST_F(HttpClientTest, FollowsFiveRedirectsButNotSix) {
   EXPECT_EQ(failureOf(client.get(server.url(u"/six"_s))), "NotIptvServerFailure message=HTTP 301");
 }
 
-TEST_F(HttpClientTest, RefusesARedirectToAnotherScheme) {
+TEST_F(HttpClientTest, FollowsOnlyRedirectsToWebAddresses) {
+  server.route(u"/files/end"_s, Response{.body = "arrived"});
+  server.route(u"/files/relative"_s, Response{.status = 307, .headers = {{"Location", "end"}}});
   server.route(u"/away"_s, Response::redirect(302, QUrl(u"file:///etc/hostname"_s)));
+  server.route(u"/nowhere"_s, Response{.status = 302});
 
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/files/relative"_s))), "arrived");
   EXPECT_EQ(failureOf(client.get(server.url(u"/away"_s))), "NotIptvServerFailure message=HTTP 302");
+  EXPECT_EQ(failureOf(client.get(server.url(u"/nowhere"_s))),
+            "NotIptvServerFailure message=HTTP 302");
+  EXPECT_EQ(server.requests().size(), 4) << "each refused redirect was asked for once";
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsBetweenHttpsAndHttp) {
+  const TrustedTestCertificate trusted;
+  HttpTestServer secure(HttpTestServer::Security::Tls);
+  server.route(u"/plain"_s, Response{.body = "plain"});
+  secure.route(u"/secure"_s, Response{.body = "secure"});
+  secure.route(u"/to-plain"_s, Response::redirect(302, server.url(u"/plain"_s)));
+  server.route(u"/to-secure"_s, Response::redirect(301, secure.url(u"/secure"_s)));
+
+  EXPECT_EQ(testing::waitFor(client.get(secure.url(u"/to-plain"_s))), "plain");
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/to-secure"_s))), "secure");
+}
+
+TEST_F(HttpClientTest, AFailureAfterARedirectIsWhatHappenedAtTheTarget) {
+  HttpTestServer untrusted(HttpTestServer::Security::Tls);
+  untrusted.route(u"/end"_s, Response{.body = "never"});
+  server.route(u"/cut"_s, Response{.interruption = Interruption::dropBeforeHeaders()});
+  QUrl closed = server.url(u"/end"_s);
+  closed.setPort(HttpTestServer::closedPort());
+  struct Case {
+    const char* name;
+    QUrl target;
+    std::string failure;  // the host is the one the request was sent to
+  };
+  const Case cases[] = {
+      {"refused", closed, "ConnectionRefusedFailure host=" + hostPort()},
+      {"untrusted certificate", untrusted.url(u"/end"_s), "TlsFailure"},
+      {"dropped", server.url(u"/cut"_s),
+       "NotIptvServerFailure message=Connection closed before the response was complete"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.route(u"/moved"_s, Response::redirect(302, c.target));
+
+    EXPECT_EQ(failureOf(client.get(server.url(u"/moved"_s))), c.failure);
+  }
+}
+
+TEST_F(HttpClientTest, AWholeBodyBeyondTheLimitIsRefused) {
+  HttpClient limited(
+      HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 2s, .maxBodyBytes = 1000});
+  const QByteArray large = bodyOfSize(5000);
+  // Announced too long, it is refused before any of it is read.
+  server.route(u"/announced"_s,
+               Response{.body = large, .interruption = Interruption::stallAfter(0)});
+  server.route(u"/chunked"_s, Response{.body = large, .chunkSize = 700});
+  server.route(u"/at-limit"_s, Response{.body = bodyOfSize(1000), .chunkSize = 300});
+
+  for (const QString& target : {u"/announced"_s, u"/chunked"_s}) {
+    SCOPED_TRACE(target.toStdString());
+    EXPECT_EQ(failureOf(limited.get(server.url(target))),
+              "NotIptvServerFailure message=The response is too large");
+    const auto stream = testing::waitFor(limited.stream(server.url(target)));
+    EXPECT_EQ(failureOf(stream->readBody()),
+              "NotIptvServerFailure message=The response is too large");
+  }
+  EXPECT_EQ(testing::waitFor(limited.get(server.url(u"/at-limit"_s))).size(), 1000);
+
+  // Read piece by piece, a body has no limit.
+  QTemporaryDir folder;
+  testing::waitFor(limited.download(server.url(u"/chunked"_s), folder.filePath(u"guide.xml"_s)));
+  EXPECT_EQ(testing::readFileContents(folder.filePath(u"guide.xml"_s)), large);
+}
+
+TEST_F(HttpClientTest, AnswersQtCannotUseFailAtOnce) {
+  // Qt reads a header block one byte at a time, slowly; the time-out only has to outlast that.
+  HttpClient patient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 60s});
+  // 32 MiB of zeros in 32 KiB: Qt stops decompressing past 10 MiB.
+  const QByteArray bomb = testing::gzipped(QByteArray(32 * 1024 * 1024, '\0'));
+  const HeaderList gzipped = {{"Content-Encoding", "gzip"}};
+  QByteArray manyFields = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
+  for (int index = 0; index < 100; ++index) {
+    manyFields += "X-Field-" + QByteArray::number(index) + ": value\r\n";
+  }
+  const QByteArray longField =
+      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Long: " + QByteArray(120 * 1024, 'a') + "\r\n";
+  struct Case {
+    const char* name;
+    Response response;
+    std::string failure;
+  };
+  const std::string undecodable =
+      "NotIptvServerFailure message=The response body cannot be decompressed";
+  const std::string unreadable = "NotIptvServerFailure message=The response headers cannot be read";
+  // The server then holds the connection open, as a hostile one would.
+  const Case cases[] = {
+      {"gzip bomb", Response{.headers = gzipped, .body = bomb}, undecodable},
+      {"gzip bomb, its end held back",
+       Response{.headers = gzipped,
+                .body = bomb,
+                .interruption = Interruption::stallAfter(bomb.size() / 2)},
+       undecodable},
+      {"101 header fields",
+       Response{.body = "ok",
+                .interruption = Interruption::stallAfter(2),
+                .rawHead = manyFields + "\r\n"},
+       unreadable},
+      {"a header field of 120 KiB",
+       Response{.body = "ok",
+                .interruption = Interruption::stallAfter(2),
+                .rawHead = longField + "\r\n"},
+       unreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.route(u"/hostile"_s, c.response);
+
+    EXPECT_EQ(failureOf(patient.get(server.url(u"/hostile"_s))), c.failure);
+  }
 }
 
 TEST_F(HttpClientTest, StatusesOutsideTwoHundredsAreBadResponses) {
@@ -279,6 +422,7 @@ TEST_F(HttpClientTest, DownloadsIntoAFileReportingProgress) {
                                      }));
 
     EXPECT_EQ(testing::readFileContents(target), body);
+    EXPECT_EQ((QFile::permissions(target) & kGroupAndOthers).toInt(), 0) << "owner only";
     ASSERT_FALSE(reports.isEmpty());
     EXPECT_EQ(reports.last(), std::make_pair(qint64(body.size()), c.expectedTotal));
     for (qsizetype index = 1; index < reports.size(); ++index) {
@@ -297,6 +441,20 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesNoFile) {
   EXPECT_EQ(failureOf(client.download(server.url(u"/guide.xml"_s), target)),
             "NotIptvServerFailure message=Connection closed before the response was complete");
   EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(HttpClientTest, ADownloadThatCannotBeWrittenFailsAndKeepsTheOldFile) {
+  QTemporaryDir folder;
+  const QString target = folder.filePath(u"guide.xml"_s);
+  testing::writeFileContents(target, "<tv>old</tv>");
+  server.route(u"/guide.xml"_s, Response{.body = bodyOfSize(3000)});
+  {
+    const testing::FileSizeLimit fullDisk(1024);
+    EXPECT_THROW(testing::waitFor(client.download(server.url(u"/guide.xml"_s), target)),
+                 std::runtime_error);
+  }
+  EXPECT_EQ(testing::readFileContents(target), "<tv>old</tv>");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"guide.xml"_s});
 }
 
 TEST_F(HttpClientTest, NoFailureTextHoldsTheAddressOrItsCredentials) {
@@ -329,47 +487,34 @@ TEST(NetworkErrorMappingTest, QtErrorsBecomeTheMatchingFailures) {
   struct Case {
     QNetworkReply::NetworkError error;
     std::optional<int> status;
-    std::optional<TransportErrorKind> stoppedAs;
     std::string failure;
     bool networkUnreachable = false;
   };
   const Case cases[] = {
-      {QNetworkReply::HostNotFoundError, {}, {}, "HostNotFoundFailure host=tv.example.com:8080"},
-      {QNetworkReply::TemporaryNetworkFailureError, {}, {}, "OfflineFailure"},
-      {QNetworkReply::NetworkSessionFailedError, {}, {}, "OfflineFailure"},
+      {QNetworkReply::HostNotFoundError, {}, "HostNotFoundFailure host=tv.example.com:8080"},
+      {QNetworkReply::TemporaryNetworkFailureError, {}, "OfflineFailure"},
+      {QNetworkReply::NetworkSessionFailedError, {}, "OfflineFailure"},
       // How Linux reports ENETUNREACH: offline, not connection refused.
-      {QNetworkReply::UnknownNetworkError, {}, {}, "OfflineFailure", true},
-      {QNetworkReply::UnknownNetworkError,
-       {},
-       {},
-       "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {QNetworkReply::UnknownNetworkError, {}, "OfflineFailure", true},
+      {QNetworkReply::UnknownNetworkError, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
       {QNetworkReply::ConnectionRefusedError,
        {},
-       {},
        "ConnectionRefusedFailure host=tv.example.com:8080"},
-      {QNetworkReply::TimeoutError, {}, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
-      {QNetworkReply::SslHandshakeFailedError, {}, {}, "TlsFailure"},
-      {QNetworkReply::OperationCanceledError, {}, {}, "CancelledFailure"},
-      {QNetworkReply::ProtocolFailure,
-       {},
-       {},
-       "NotIptvServerFailure message=Malformed HTTP response"},
-      {QNetworkReply::UnknownServerError, {}, {}, "UnknownFailure"},
+      {QNetworkReply::TimeoutError, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
+      {QNetworkReply::SslHandshakeFailedError, {}, "TlsFailure"},
+      {QNetworkReply::OperationCanceledError, {}, "CancelledFailure"},
+      {QNetworkReply::ProtocolFailure, {}, "NotIptvServerFailure message=Malformed HTTP response"},
+      {QNetworkReply::UnknownContentError, 200,
+       "NotIptvServerFailure message=The response body cannot be decompressed"},
+      {QNetworkReply::UnknownServerError, {}, "UnknownFailure"},
       // The status decides before Qt's error code.
-      {QNetworkReply::ContentNotFoundError, 404, {}, "NotIptvServerFailure message=HTTP 404"},
-      {QNetworkReply::AuthenticationRequiredError, 403, {}, "AccessDeniedFailure status=403"},
-      // A request this client stopped is reported as why it stopped, not as Qt's cancel.
-      {QNetworkReply::OperationCanceledError, 200, TransportErrorKind::ReceiveTimeout,
-       "ServerTimeoutFailure host=tv.example.com:8080"},
-      {QNetworkReply::OperationCanceledError,
-       {},
-       TransportErrorKind::ConnectTimeout,
-       "ServerTimeoutFailure host=tv.example.com:8080"},
+      {QNetworkReply::ContentNotFoundError, 404, "NotIptvServerFailure message=HTTP 404"},
+      {QNetworkReply::AuthenticationRequiredError, 403, "AccessDeniedFailure status=403"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    const std::exception_ptr error = std::make_exception_ptr(
-        toTransportError({url, c.status, c.error, c.stoppedAs, c.networkUnreachable}));
+    const std::exception_ptr error =
+        std::make_exception_ptr(toTransportError({url, c.status, c.error, c.networkUnreachable}));
 
     EXPECT_EQ(summary(ZelvoFailure::from(error)), c.failure);
     EXPECT_EQ(allTexts(error).find("s3cret"), std::string::npos);

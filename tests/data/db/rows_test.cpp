@@ -150,20 +150,26 @@ class RowsTest : public testing::DatabaseTest {
 };
 
 TEST_F(RowsTest, InsertLackingRequiredFieldsIsRejectedBeforeAnySqlRuns) {
-  const ChannelsCompanion channel{
-      .accountId = u"a1"_s, .name = u"News"_s, .logo = std::nullopt, .catchupDays = 2};
+  // The message names the fields and tells present from absent, but shows no value: one may be a
+  // stream address that carries a password.
+  const ChannelsCompanion channel{.accountId = u"a1"_s,
+                                  .name = u"News"_s,
+                                  .logo = std::nullopt,
+                                  .streamUrl = u"http://tv/live/ann/s3cr3t/1.ts"_s,
+                                  .catchupDays = 2};
   try {
     write([&channel](db::Writer& writer) { writer.insert<db::ChannelsTable>(channel); });
     FAIL() << "the insert was accepted";
   } catch (const db::InvalidDataError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Sorry, ChannelsCompanion(accountId: Value(a1), id: Value.absent(), "
-              "name: Value(News), number: Value.absent(), logo: Value(null), "
-              "categoryId: Value.absent(), epgId: Value.absent(), streamUrl: Value.absent(), "
-              "headers: Value.absent(), catchupDays: Value(2), sortIndex: Value.absent(), "
+              "Sorry, ChannelsCompanion(accountId: Value(…), id: Value.absent(), "
+              "name: Value(…), number: Value.absent(), logo: Value(…), "
+              "categoryId: Value.absent(), epgId: Value.absent(), streamUrl: Value(…), "
+              "headers: Value.absent(), catchupDays: Value(…), sortIndex: Value.absent(), "
               "addedAt: Value.absent(), rowid: Value.absent()) cannot be used for that because: \n"
               "• id: This value was required, but isn't present\n"
               "• sortIndex: This value was required, but isn't present\n");
+    EXPECT_EQ(std::string(error.what()).find("s3cr3t"), std::string::npos);
   }
   EXPECT_EQ(readInt("SELECT count(*) FROM channels"), 0);
 

@@ -7,7 +7,10 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "support/account_rows.h"
 #include "support/database_test.h"
 #include "support/wait_for.h"
 
@@ -46,36 +49,7 @@ ChannelsCompanion newChannel(const QString& accountId, const QString& id) {
 // Fills every table with one row of the account.
 void fillAccount(db::Writer& writer, const QString& accountId) {
   writer.insert<db::AccountsTable>(newAccount(accountId));
-  writer.insert<db::CategoriesTable>({.accountId = accountId,
-                                      .kind = ContentKind::live,
-                                      .id = u"c"_s,
-                                      .name = u"News"_s,
-                                      .sortIndex = 0});
-  writer.insert<db::ChannelsTable>(newChannel(accountId, u"l1"_s));
-  writer.insert<db::MoviesTable>(
-      {.accountId = accountId, .id = u"m1"_s, .name = u"Film"_s, .sortIndex = 0});
-  writer.insert<db::SeriesTable>(
-      {.accountId = accountId, .id = u"s1"_s, .name = u"Show"_s, .sortIndex = 0});
-  writer.insert<db::EpisodesTable>({.accountId = accountId,
-                                    .id = u"e1"_s,
-                                    .seriesId = u"s1"_s,
-                                    .season = 1,
-                                    .episode = 1,
-                                    .title = u"Pilot"_s});
-  writer.insert<db::FavoritesTable>({.accountId = accountId,
-                                     .kind = ContentKind::live,
-                                     .itemId = u"l1"_s,
-                                     .position = 0,
-                                     .addedAt = at(5)});
-  writer.insert<db::WatchProgressEntriesTable>(
-      {.accountId = accountId, .kind = ProgressKind::movie, .itemId = u"m1"_s, .updatedAt = at(6)});
-  writer.insert<db::EpgProgrammesTable>({.accountId = accountId,
-                                         .channelId = u"news"_s,
-                                         .start = at(10),
-                                         .stop = at(20),
-                                         .title = u"News"_s});
-  writer.insert<db::ContentLocksTable>(
-      {.accountId = accountId, .kind = LockKind::channel, .itemId = u"l1"_s});
+  testing::fillAccountRows(writer, accountId);
 }
 
 // Counts the rows of one table; watched, it re-runs whenever that table changes.
@@ -124,6 +98,40 @@ TEST_F(ZelvoDatabaseTest, InsertsAndReadsBackAnAccountWithItsDefaults) {
   EXPECT_EQ(account.guideShiftMinutes, 0);
   EXPECT_EQ(account.displayHost, std::nullopt);
   EXPECT_EQ(account.createdAt, at(1000));
+}
+
+// On a conflict the update companion's values are written, only its present fields, and the
+// insert's values when none is given.
+TEST_F(ZelvoDatabaseTest, AnUpsertWritesTheUpdatesValuesOnAConflict) {
+  const AccountsCompanion insert{.id = u"a1"_s,
+                                 .name = u"InsertName"_s,
+                                 .kind = AccountKind::xtream,
+                                 .sortOrder = 5,
+                                 .createdAt = at(1000)};
+  const AccountsCompanion update{.name = u"UpdateName"_s, .lastUsedAt = at(2000)};
+  const auto stored = [&] {
+    return read([](db::Reader& reader) { return reader.select<db::AccountsTable>(); });
+  };
+
+  write([&](db::Writer& writer) { writer.upsert<db::AccountsTable>(insert, update); });
+  ASSERT_EQ(stored().size(), 1);
+  EXPECT_EQ(stored().front().name, u"InsertName"_s);
+  EXPECT_EQ(stored().front().lastUsedAt, std::nullopt);
+
+  write([&](db::Writer& writer) { writer.upsert<db::AccountsTable>(insert, update); });
+  EXPECT_EQ(stored().front().name, u"UpdateName"_s);
+  EXPECT_EQ(stored().front().lastUsedAt, at(2000));
+  EXPECT_EQ(stored().front().sortOrder, 5);
+
+  write([&](db::Writer& writer) {
+    writer.upsert<db::AccountsTable>({.id = u"a1"_s,
+                                      .name = u"Again"_s,
+                                      .kind = AccountKind::m3u,
+                                      .createdAt = at(3000)});
+  });
+  EXPECT_EQ(stored().front().name, u"Again"_s);
+  EXPECT_EQ(stored().front().kind, AccountKind::m3u);
+  EXPECT_EQ(stored().front().sortOrder, 5);
 }
 
 TEST_F(ZelvoDatabaseTest, ReportsWritesByTheirRules) {
@@ -315,6 +323,49 @@ TEST_F(ZelvoDatabaseTest, ABulkInsertWithOneBadRowWritesAndReportsNothing) {
                db::InvalidDataError);
   EXPECT_TRUE(recorder.published.empty());
   EXPECT_EQ(read(&countRows<db::ChannelsTable>), 0);
+}
+
+// However many statements pass through the bounded cache, one that is lent out stays usable until
+// its use ends, and its text used again meanwhile gets a statement of its own.
+TEST_F(ZelvoDatabaseTest, TheStatementCacheIsBoundedAndNeverTakesAStatementInUse) {
+  struct Seen {
+    std::vector<qint64> outer;
+    std::vector<qint64> middle;
+    std::vector<qint64> again;
+    qint64 prepared = 0;
+  };
+  const Seen seen = write([](db::Writer& writer) {
+    const std::string outer = "SELECT column1 FROM (VALUES (1), (2), (3))";
+    const std::string middle = "SELECT column1 FROM (VALUES (10), (20))";
+    Seen found;
+    writer.transaction([&] {
+      writer.query(outer, {}, [&](const sqlite::Statement& row) {
+        found.outer.push_back(row.columnInt(0));
+        if (found.outer.size() > 3) {
+          throw std::logic_error("the outer query started over");
+        }
+        writer.query(middle, {}, [&](const sqlite::Statement& inner) {
+          found.middle.push_back(inner.columnInt(0));
+          for (std::size_t n = 0; n < 2 * sqlite::Connection::kCachedStatements; ++n) {
+            writer.queryInt("SELECT " + std::to_string(n));
+          }
+          writer.query(outer, {}, [&](const sqlite::Statement& again) {
+            found.again.push_back(again.columnInt(0));
+          });
+        });
+      });
+    });
+    found.prepared = writer.queryInt("SELECT count(*) FROM sqlite_stmt");
+    return found;
+  });
+  EXPECT_EQ(seen.outer, (std::vector<qint64>{1, 2, 3}));
+  EXPECT_EQ(seen.middle, (std::vector<qint64>{10, 20, 10, 20, 10, 20}));
+  std::vector<qint64> again;
+  for (int round = 0; round < 6; ++round) {
+    again.insert(again.end(), {1, 2, 3});
+  }
+  EXPECT_EQ(seen.again, again);
+  EXPECT_EQ(seen.prepared, qint64(sqlite::Connection::kCachedStatements));
 }
 
 TEST_F(ZelvoDatabaseTest, SizeIsPageCountTimesPageSize) {

@@ -1,7 +1,11 @@
 #include "data/providers/core_providers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -12,6 +16,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
+
+// The permission bits of a file or folder.
+mode_t modeOf(const QString& path) {
+  struct stat status {};
+  if (stat(QFile::encodeName(path).constData(), &status) != 0) {
+    ADD_FAILURE() << path.toStdString() << " is missing";
+  }
+  return status.st_mode & 0777;
+}
+
+// Files are made under the usual umask, which lets others read them, whatever the test runner's.
+class UsualUmask {
+ public:
+  UsualUmask() : previous_(umask(022)) {}
+  UsualUmask(const UsualUmask&) = delete;
+  UsualUmask& operator=(const UsualUmask&) = delete;
+  ~UsualUmask() { umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
 
 class CoreProvidersTest : public ::testing::Test {
  protected:
@@ -46,6 +71,48 @@ TEST_F(CoreProvidersTest, TheDatabaseIsMadeAtOnceAndOpensZelvoSqliteOnItsFirstQu
   }));
   EXPECT_EQ(tables, db::kTableCount);
   EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// The database holds stream addresses that may carry passwords: no other user may read it.
+TEST_F(CoreProvidersTest, TheSupportFolderAndTheDatabaseFilesAreTheOwnersAlone) {
+  const UsualUmask usualUmask;
+  ZelvoDatabase& database = providers.get(databaseProvider);
+  testing::waitFor(database.write([](db::Writer& writer) {
+    writer.insert<db::AccountsTable>({.id = u"a"_s,
+                                      .name = u"A"_s,
+                                      .kind = AccountKind::m3u,
+                                      .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+  }));
+
+  const QString file = folder.filePath(u"support/zelvo/zelvo.sqlite"_s);
+  EXPECT_EQ(modeOf(folder.filePath(u"support/zelvo"_s)), 0700u);
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_EQ(modeOf(file + u"-wal"_s), 0600u);
+  EXPECT_EQ(modeOf(file + u"-shm"_s), 0600u);
+}
+
+// Files that an earlier run left readable by others lose those rights; a folder that exists keeps
+// its permissions, which may be the user's choice.
+TEST_F(CoreProvidersTest, DatabaseFilesOfAnEarlierRunAreTightened) {
+  const UsualUmask usualUmask;
+  const QString support = folder.filePath(u"support/zelvo"_s);
+  ASSERT_TRUE(QDir().mkpath(support));
+  const QString file = support + u"/zelvo.sqlite"_s;
+  const QString wal = file + u"-wal"_s;
+  for (const QString& path : {file, wal}) {
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    ASSERT_EQ(modeOf(path), 0644u);
+  }
+
+  const qint64 tables =
+      testing::waitFor(providers.get(databaseProvider).read([](db::Reader& reader) {
+        return reader.queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'");
+      }));
+  EXPECT_EQ(tables, db::kTableCount);
+  EXPECT_EQ(modeOf(support), 0755u);
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_EQ(modeOf(wal), 0600u);
 }
 
 }  // namespace

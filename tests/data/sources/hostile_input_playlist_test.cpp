@@ -90,6 +90,8 @@ TEST(HostilePlaylistTest, PathologicalLinesStayLinear) {
        "channels=1 movies=0 episodes=0 series=0 categories=0 guides=0 title=1"},
       {"a suffix of ten thousand headers",
        "http://h/1|" + QByteArray("&Name=v%20&=x&&bare").repeated(10'000) + "\n", channels(1, "1")},
+      {"a long header value escaped up to a malformed escape at its end",
+       "http://h/1|X=" + QByteArray("%41").repeated(100'000) + "%zz\n", channels(1, "1")},
       {"a hundred thousand guide addresses",
        "#EXTM3U url-tvg=\"" + QByteArray("http://g/x,,").repeated(100'000) + "\"\nhttp://h/1\n",
        "channels=1 movies=0 episodes=0 series=0 categories=0 guides=100000 title=1"},
@@ -144,8 +146,8 @@ TEST_F(HostilePlaylistServerTest, ABodyThatInflatesTooFarFails) {
     testing::waitFor(PlaylistLoader(http).download(server.url(u"/bomb.m3u"_s).toString(), {}));
     ADD_FAILURE() << "the bomb was inflated";
   } catch (const ZelvoFailure& failure) {
-    EXPECT_TRUE(failure.is<UnknownFailure>()) << testing::summary(failure);
-    EXPECT_FALSE(failure.toString().contains(u"bomb.m3u"_s)) << failure.toString().toStdString();
+    EXPECT_EQ(testing::summary(failure),
+              "NotIptvServerFailure message=The response body cannot be decompressed");
   }
 }
 

@@ -1,7 +1,6 @@
 #include "data/sources/m3u/m3u_line_fields.h"
 
 #include <QByteArray>
-#include <stdexcept>
 
 #include "data/core/hex_digit.h"
 #include "data/core/utf8_bytes.h"
@@ -11,7 +10,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Decodes %XX escapes; "+" stays as it is. Decoded bytes that are not UTF-8 become U+FFFD.
+// Decodes %XX escapes; "+" stays as it is. Decoded bytes that are not UTF-8 become U+FFFD. A value
+// with a "%" that two hexadecimal digits do not follow was not encoded: it is kept as written.
 QString percentDecoded(QByteArrayView value) {
   if (!value.contains('%')) {
     return decodeUtf8(value);
@@ -27,7 +27,7 @@ QString percentDecoded(QByteArrayView value) {
         at + 2 < value.size() ? hexDigitValue(static_cast<unsigned char>(value[at + 1])) : -1;
     const int low = high >= 0 ? hexDigitValue(static_cast<unsigned char>(value[at + 2])) : -1;
     if (low < 0) {
-      throw std::invalid_argument("Illegal percent encoding in a header value");
+      return decodeUtf8(value);
     }
     bytes.append(static_cast<char>(high * 16 + low));
     at += 2;

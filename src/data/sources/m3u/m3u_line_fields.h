@@ -112,7 +112,8 @@ class HeaderMap {
 };
 
 // The headers of an address suffix written as Name=value pairs joined by "&", values
-// percent-encoded. Throws std::invalid_argument when a value holds a malformed escape.
+// percent-encoded. A value with a malformed escape ("%" without two hexadecimal digits) is kept
+// as written.
 HeaderMap suffixHeaders(QByteArrayView suffix);
 
 // The HTTP header a player option such as "http-user-agent" sets; none for other options.

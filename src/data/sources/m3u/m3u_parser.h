@@ -31,7 +31,7 @@ class M3uParser {
   // Reads a playlist from its UTF-8 bytes, line by line; malformed sequences read as U+FFFD.
   // Throws ZelvoFailure(InvalidPlaylistFailure) for an empty text ("Empty playlist"), an HTML
   // page or JSON object ("Not an M3U playlist") and a text without any address ("No channels
-  // found"). A header suffix with a malformed percent escape throws std::invalid_argument.
+  // found").
   static M3uPlaylist parse(QByteArrayView utf8);
 };
 

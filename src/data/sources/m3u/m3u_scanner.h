@@ -36,8 +36,7 @@ class M3uScanner {
   explicit M3uScanner(M3uEntrySink& sink) : sink_(sink) {}
 
   // Every line of a text. Throws ZelvoFailure(InvalidPlaylistFailure) "Not an M3U playlist"
-  // when the first line with content starts an HTML page or a JSON object, and
-  // std::invalid_argument for a header suffix with a malformed percent escape.
+  // when the first line with content starts an HTML page or a JSON object.
   void readText(QByteArrayView text);
 
   // Continues a playlist at a line that follows a non-directive line (see `nextResumePoint`),

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <stdexcept>
 #include <utility>
 
+#include "data/core/atomic_file.h"
 #include "data/core/background.h"
 #include "data/core/failure.h"
 
@@ -31,14 +31,8 @@ bool isIdLike(const QString& name) {
   return true;
 }
 
-std::runtime_error fileSystemError(const QString& what, const QString& systemMessage) {
-  return std::runtime_error(QString(what + u": "_s + systemMessage).toStdString());
-}
-
 QString ensureFolder(const QString& path) {
-  if (!QDir().mkpath(path)) {
-    throw fileSystemError(u"Cannot create the playlists folder"_s, path);
-  }
+  createPrivateFolder(path);
   return path;
 }
 
@@ -54,18 +48,6 @@ QByteArray readWhole(const QString& path) {
         InvalidPlaylistFailure{u"Playlist file unavailable: "_s + file.errorString()});
   }
   return bytes;
-}
-
-void writeWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw fileSystemError(u"Cannot write the playlist file"_s, file.errorString());
-  }
-  file.write(bytes);
-  // Commits only once everything is written and synced to disk; otherwise the old file stays.
-  if (!file.commit()) {
-    throw fileSystemError(u"Cannot write the playlist file"_s, file.errorString());
-  }
 }
 
 }  // namespace
@@ -84,7 +66,7 @@ QCoro::Task<QString> PlaylistFiles::importBytes(QByteArray bytes, QString name) 
   auto work = runOnPool(QThreadPool::globalInstance(),
                         [folder, bytes = std::move(bytes), name = std::move(name)] {
                           const QString path = ensureFolder(folder) + u'/' + name + u".m3u"_s;
-                          writeWhole(path, bytes);
+                          writeFileAtomically(path, bytes);
                           return path;
                         });
   co_return co_await std::move(work);

@@ -15,6 +15,7 @@
 #include <exception>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "data/core/failure.h"
@@ -86,6 +87,12 @@ std::optional<int> yearInTitle(QStringView name) {
     return std::nullopt;
   }
   return year.toInt();
+}
+
+// jInt of a value that a record keeps in 32 bits; none when it does not fit, never a wrapped value.
+std::optional<int> jInt32(const JsonValue& value) {
+  const std::optional<qint64> number = jInt(value);
+  return number && std::in_range<int>(*number) ? std::optional<int>(int(*number)) : std::nullopt;
 }
 
 std::optional<qint64> durationOf(const JsonObject& info) {
@@ -244,14 +251,14 @@ JsonArray groupElements(const JsonValue& group) {
 }
 
 std::optional<CatalogEpisode> episodeFrom(const JsonObject& element, const QString& seriesId,
-                                          std::optional<qint64> groupSeason) {
+                                          std::optional<int> groupSeason) {
   std::optional<QString> id = jStr(element[u"id"]);
   if (!id) {
     return std::nullopt;
   }
   const JsonObject info = jMap(element[u"info"]);
-  const int season = int(orElse(jInt(element[u"season"]), groupSeason).value_or(1));
-  const int episode = int(jInt(element[u"episode_num"]).value_or(0));
+  const int season = orElse(jInt32(element[u"season"]), groupSeason).value_or(1);
+  const int episode = jInt32(element[u"episode_num"]).value_or(0);
   return CatalogEpisode{
       .id = std::move(*id),
       .seriesId = seriesId,
@@ -270,7 +277,7 @@ std::optional<CatalogEpisode> episodeFrom(const JsonObject& element, const QStri
 
 QList<CatalogEpisode> episodesOf(const JsonValue& episodes, const QString& seriesId) {
   QList<CatalogEpisode> result;
-  const auto addGroup = [&](const JsonValue& group, std::optional<qint64> season) {
+  const auto addGroup = [&](const JsonValue& group, std::optional<int> season) {
     for (const JsonValue& element : groupElements(group)) {
       if (std::optional<CatalogEpisode> episode = episodeFrom(jMap(element), seriesId, season)) {
         result.append(std::move(*episode));
@@ -279,7 +286,7 @@ QList<CatalogEpisode> episodesOf(const JsonValue& episodes, const QString& serie
   };
   if (episodes.isObject()) {
     for (const auto& [key, group] : episodes.toObject()) {
-      addGroup(group, jInt(JsonValue(key)));
+      addGroup(group, jInt32(JsonValue(key)));
     }
   } else {
     for (const JsonValue& group : jList(episodes)) {
@@ -295,8 +302,8 @@ QList<CatalogEpisode> episodesOf(const JsonValue& episodes, const QString& serie
 QList<SeasonInfo> seasonsOf(const JsonValue& seasons, const QList<CatalogEpisode>& episodes) {
   QList<SeasonInfo> result;
   for (const JsonValue& season : jList(seasons)) {
-    if (const std::optional<qint64> number = jInt(jMap(season)[u"season_number"])) {
-      result.append(SeasonInfo{int(*number)});
+    if (const std::optional<int> number = jInt32(jMap(season)[u"season_number"])) {
+      result.append(SeasonInfo{*number});
     }
   }
   if (result.isEmpty()) {
@@ -358,7 +365,7 @@ QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
             .epgId = epgId ? Utf8Text(epgId->toLower()) : Utf8Text(),
             .streamUrl = {},
             .headers = std::nullopt,
-            .catchupDays = archived ? int(jInt(element[u"tv_archive_duration"]).value_or(0)) : 0,
+            .catchupDays = archived ? jInt32(element[u"tv_archive_duration"]).value_or(0) : 0,
             .sortIndex = sortIndex,
             .addedAt = jEpoch(element[u"added"]),
         };

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
-#include <stdexcept>
 #include <string>
 
 #include "data/core/failure.h"
@@ -40,8 +39,6 @@ std::string failureOf(const std::function<void()>& parse) {
     parse();
   } catch (const ZelvoFailure& failure) {
     return testing::summary(failure);
-  } catch (const std::invalid_argument&) {
-    return "invalid_argument";
   }
   return "parsed";
 }
@@ -154,29 +151,38 @@ TEST(M3uCatalogTest, BuildsAChannelFromItsAttributes) {
   EXPECT_EQ(catalog.channels[1].sortIndex, 2);
 }
 
+// Channel numbers keep all 64 bits; catch-up days, kept in 32 bits, only a value that fits, else
+// 0, never a wrapped value.
 TEST(M3uCatalogTest, ReadsNumbersLikeIntegerLiterals) {
   struct Case {
     QString text;
     std::optional<qint64> number;
+    int catchupDays;
   };
   const Case cases[] = {
-      {u"42"_s, 42},
-      {u"+7"_s, 7},
-      {u"-3"_s, -3},
-      {u"0x1F"_s, 31},
-      {u"0xfF"_s, 255},
-      {u"12a"_s, {}},
-      {u"4.5"_s, {}},
-      {u""_s, {}},
-      {u"1 2"_s, {}},
-      {u"9223372036854775807"_s, 9223372036854775807},
-      {u"99999999999999999999"_s, {}},
+      {u"42"_s, 42, 42},
+      {u"+7"_s, 7, 7},
+      {u"-3"_s, -3, -3},
+      {u"0x1F"_s, 31, 31},
+      {u"0xfF"_s, 255, 255},
+      {u"12a"_s, {}, 0},
+      {u"4.5"_s, {}, 0},
+      {u""_s, {}, 0},
+      {u"1 2"_s, {}, 0},
+      {u"2147483647"_s, 2147483647, 2147483647},
+      {u"-2147483648"_s, -2147483647 - 1, -2147483647 - 1},
+      {u"2147483648"_s, 2147483648, 0},
+      {u"4294967303"_s, 4294967303, 0},
+      {u"-2147483649"_s, -2147483649, 0},
+      {u"9223372036854775807"_s, 9223372036854775807, 0},
+      {u"99999999999999999999"_s, {}, 0},
   };
-  for (const auto& [text, number] : cases) {
+  for (const auto& [text, number, catchupDays] : cases) {
     SCOPED_TRACE(text.toStdString());
     const CatalogSnapshot catalog =
-        build({entry(u"C"_s, u"http://s/c"_s, {{u"tvg-chno"_s, text}})});
+        build({entry(u"C"_s, u"http://s/c"_s, {{u"tvg-chno"_s, text}, {u"catchup-days"_s, text}})});
     EXPECT_EQ(catalog.channels[0].number, number);
+    EXPECT_EQ(catalog.channels[0].catchupDays, catchupDays);
   }
 }
 
@@ -327,8 +333,23 @@ TEST(M3uCatalogTest, ReadsLargePlaylistsInPiecesLikeOneWhole) {
   EXPECT_EQ(whole.channels.last().id, u"l9998~4"_s);
 }
 
+// An address whose header suffix holds a malformed escape keeps that value as written; it costs
+// no entry of the playlist.
+TEST(M3uCatalogTest, AMalformedHeaderEscapeCostsNoEntry) {
+  const QByteArray bytes =
+      "#EXTM3U\n#EXTINF:-1,First\nhttp://h/x.ts|User-Agent=a%ZZ\n" + bigPlaylist(60000);
+  ASSERT_GT(bytes.size(), 4 << 20);
+  const QTemporaryDir dir;
+  for (const CatalogSnapshot& catalog :
+       {parseM3uCatalog(bytes), parseM3uCatalogFile(writeFile(dir, bytes))}) {
+    EXPECT_EQ(catalog.channels.size() + catalog.movies.size() + catalog.episodes.size(), 60001);
+    ASSERT_FALSE(catalog.channels.isEmpty());
+    EXPECT_EQ(catalog.channels[0].streamUrl, u"http://h/x.ts"_s);
+    EXPECT_EQ(catalog.channels[0].headers, (HeaderList{{u"User-Agent"_s, u"a%ZZ"_s}}));
+  }
+}
+
 TEST(M3uCatalogTest, LargePlaylistsFailLikeSmallOnes) {
-  const QByteArray broken = bigPlaylist(60000) + "http://s/last|X=%zz\n";
   const QByteArray directivesOnly = QByteArray("#EXTINF:-1,Nothing to play\n").repeated(200000);
   const QByteArray spacesOnly = QByteArray(" \t\r\n").repeated(3 << 19);
   const QTemporaryDir dir;
@@ -337,7 +358,6 @@ TEST(M3uCatalogTest, LargePlaylistsFailLikeSmallOnes) {
     std::string failure;
   };
   const Case cases[] = {
-      {broken, "invalid_argument"},
       {directivesOnly, "InvalidPlaylistFailure message=No channels found"},
       {spacesOnly, "InvalidPlaylistFailure message=Empty playlist"},
       {"\n\n  <!DOCTYPE html>\n" + bigPlaylist(60000),

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <stdexcept>
 #include <string>
 
 #include "data/core/failure.h"
@@ -145,11 +144,26 @@ TEST(M3uParserTest, DecodesEscapesAsUtf8InSuffixHeaders) {
   EXPECT_EQ(playlist.entries[0].headers, (HeaderList{{u"X"_s, u"é++"_s}}));
 }
 
-TEST(M3uParserTest, AMalformedEscapeInASuffixAbortsTheParse) {
-  for (const QByteArray suffix : {"X=%zz", "X=%2", "X=50%"}) {
+// A value with a malformed escape was not encoded: it is kept as written, and one such line costs
+// no entry of the playlist.
+TEST(M3uParserTest, AMalformedEscapeInASuffixKeepsTheValueAsWritten) {
+  struct Case {
+    QByteArray suffix;
+    HeaderList headers;
+  };
+  const Case cases[] = {
+      {"User-Agent=a%ZZ", {{u"User-Agent"_s, u"a%ZZ"_s}}},
+      {"X=%2", {{u"X"_s, u"%2"_s}}},
+      {"X=50%", {{u"X"_s, u"50%"_s}}},
+      {"X=%41%zz%42&Y=%41", {{u"X"_s, u"%41%zz%42"_s}, {u"Y"_s, u"A"_s}}},
+  };
+  for (const auto& [suffix, headers] : cases) {
     SCOPED_TRACE(suffix.toStdString());
-    EXPECT_THROW(parse("#EXTINF:-1,A\nhttp://s/1|" + suffix + "\nhttp://s/2\n"),
-                 std::invalid_argument);
+    const M3uPlaylist playlist = parse("#EXTINF:-1,A\nhttp://h/x.ts|" + suffix + "\nhttp://s/2\n");
+    ASSERT_EQ(playlist.entries.size(), 2);
+    EXPECT_EQ(playlist.entries[0].url, u"http://h/x.ts"_s);
+    EXPECT_EQ(playlist.entries[0].headers, headers);
+    EXPECT_EQ(playlist.entries[1].headers, std::nullopt);
   }
 }
 

@@ -11,12 +11,17 @@
 #include "data/core/failure.h"
 #include "data/core/ids.h"
 #include "support/file_contents.h"
+#include "support/file_size_limit.h"
 #include "support/wait_for.h"
 
 namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+constexpr QFileDevice::Permissions kGroupAndOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 class PlaylistFilesTest : public ::testing::Test {
  protected:
@@ -34,6 +39,13 @@ TEST_F(PlaylistFilesTest, ImportCreatesTheFolderAndReadsBack) {
   EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\n");
   EXPECT_EQ(testing::waitFor(files.read(path)), "#EXTM3U\n");
   EXPECT_EQ(testing::waitFor(files.dir()), support + u"/playlists"_s);
+
+  // Playlist addresses may carry credentials: only the owner may read them.
+  const QString madeHere[] = {path, support + u"/playlists"_s, support,
+                              temporary.filePath(u"config"_s)};
+  for (const QString& made : madeHere) {
+    EXPECT_EQ((QFile::permissions(made) & kGroupAndOthers).toInt(), 0) << made.toStdString();
+  }
 }
 
 TEST_F(PlaylistFilesTest, ImportingAgainUnderTheSameNameReplacesTheFile) {
@@ -42,6 +54,18 @@ TEST_F(PlaylistFilesTest, ImportingAgainUnderTheSameNameReplacesTheFile) {
   const QString path = testing::waitFor(files.importBytes("#EXTM3U\nsecond\n", id));
 
   EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\nsecond\n");
+  EXPECT_EQ(QDir(support + u"/playlists"_s).entryList(QDir::Files), QStringList{id + u".m3u"_s});
+}
+
+TEST_F(PlaylistFilesTest, AnImportOnAFullDiskFailsAndKeepsTheEarlierFile) {
+  const QString id = newId();
+  const QString path = testing::waitFor(files.importBytes("#EXTM3U\nfirst\n", id));
+  {
+    const testing::FileSizeLimit fullDisk(1024);
+    EXPECT_THROW(testing::waitFor(files.importBytes(QByteArray(8192, '#'), id)),
+                 std::runtime_error);
+  }
+  EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\nfirst\n");
   EXPECT_EQ(QDir(support + u"/playlists"_s).entryList(QDir::Files), QStringList{id + u".m3u"_s});
 }
 

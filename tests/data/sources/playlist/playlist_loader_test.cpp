@@ -153,6 +153,15 @@ TEST_F(PlaylistLoaderTest, ConvertsRequestAndReadFailures) {
             "ConnectionRefusedFailure host=127.0.0.1:" + std::to_string(closed));
 }
 
+TEST_F(PlaylistLoaderTest, APlaylistBeyondTheBodyLimitIsRefused) {
+  HttpClient limited(
+      HttpClientOptions{.connectTimeout = 1s, .receiveTimeout = 250ms, .maxBodyBytes = 1000});
+  server.route(u"/big.m3u"_s, Response{.body = playlistBody(), .chunkSize = 512});
+
+  EXPECT_EQ(failureOf(PlaylistLoader(limited).download(address(u"/big.m3u"_s), {})),
+            "NotIptvServerFailure message=The response is too large");
+}
+
 TEST_F(PlaylistLoaderTest, FailureCarriesNoCredentials) {
   server.route(u"/get.php"_s, Response{.status = 503});
   QUrl url = server.url(u"/get.php?username=alice&password=s3cret"_s);

@@ -315,6 +315,55 @@ TEST(XtreamParsersTest, LiveStreamFieldsAreReadLeniently) {
   EXPECT_EQ(channels[3].catchupDays, 0);  // only the number 1 turns the archive on
 }
 
+// Numbers that the records keep in 32 bits (catch-up days, seasons, episode numbers) are kept only
+// when they fit; any other gives the field's default, never a wrapped value. Channel numbers keep
+// all 64 bits.
+TEST(XtreamParsersTest, NumbersBeyond32BitsAreNeverWrapped) {
+  struct Case {
+    QByteArray json;          // the number as the answer writes it
+    std::optional<int> kept;  // in a 32-bit field
+    std::optional<qint64> wide;
+  };
+  const Case cases[] = {
+      {"2147483647", 2147483647, 2147483647},
+      {"-2147483648", -2147483647 - 1, -2147483647 - 1},
+      {"2147483648", std::nullopt, 2147483648},
+      {"4294967303", std::nullopt, 4294967303},
+      {"\"4294967303\"", std::nullopt, 4294967303},
+      {"-2147483649", std::nullopt, -2147483649},
+      {"9223372036854775807", std::nullopt, 9223372036854775807},
+      {"18446744073709551616", std::nullopt, std::nullopt},
+      {"1e300", std::nullopt, std::nullopt},
+      {"\"many\"", std::nullopt, std::nullopt},
+  };
+  for (const auto& [json, kept, wide] : cases) {
+    SCOPED_TRACE(json.toStdString());
+    const QList<CatalogChannel> channels =
+        parseXtreamLiveStreams(R"([{"stream_id":1,"tv_archive":1,"num":)" + json +
+                               R"(,"tv_archive_duration":)" + json + "}]");
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels[0].catchupDays, kept.value_or(0));
+    EXPECT_EQ(channels[0].number, wide);
+
+    // The season of an episode group comes from its key, a text.
+    const QByteArray key = QByteArray(json).replace('"', "");
+    const SeriesDetails details = parseXtreamSeriesInfo(
+        {R"({"seasons":[{"season_number":)" + json + R"(}],"episodes":{")" + key +
+             R"(":[{"id":"a","episode_num":)" + json + R"(},{"id":"b","season":)" + json + "}]}}",
+         u"s"_s});
+    ASSERT_EQ(details.episodes.size(), 2);
+    for (const CatalogEpisode& episode : details.episodes) {
+      EXPECT_EQ(episode.season, kept.value_or(1));
+    }
+    const auto numbered =
+        std::find_if(details.episodes.begin(), details.episodes.end(),
+                     [](const CatalogEpisode& episode) { return episode.id == u"a"_s; });
+    ASSERT_NE(numbered, details.episodes.end());
+    EXPECT_EQ(numbered->episode, kept.value_or(0));
+    EXPECT_EQ(details.seasons, (QList<SeasonInfo>{{kept.value_or(1)}}));
+  }
+}
+
 TEST(XtreamParsersTest, MovieRatingsAndYears) {
   struct Case {
     const char* element;

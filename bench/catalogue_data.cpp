@@ -1,0 +1,176 @@
+#include "bench/catalogue_data.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo::bench {
+namespace {
+
+// A sentence of `words` words from a small vocabulary, e.g. for a programme's description.
+QString sentence(std::mt19937& random, int words) {
+  static const QStringList vocabulary =
+      u"the a new live final match season episode team city "
+      "night story family world news report weather special "
+      "guests music film drama comedy crime investigation "
+      "journey history nature wildlife ocean mountain kitchen "
+      "chef competition round championship league interview "
+      "documentary politics election market"_s.split(u' ');
+  QStringList picked;
+  for (int word = 0; word < words; ++word) {
+    picked.append(pick(random, vocabulary));
+  }
+  QString text = picked.join(u' ');
+  text[0] = text[0].toUpper();
+  return text + u'.';
+}
+
+}  // namespace
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "database_bench";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+// 400 categories of 500 channels with Xtream-like names, logos, stream addresses and guide ids.
+std::vector<ChannelSource> makeChannels() {
+  std::mt19937 random(20240101);
+  const std::array<QString, 8> prefixes = {u"UK"_s, u"US"_s, u"DE"_s, u"FR"_s,
+                                           u"AR"_s, u"TR"_s, u"IT"_s, u"ES"_s};
+  const std::array<QString, 10> names = {u"BBC One"_s,
+                                         u"Sky Sports Main Event"_s,
+                                         u"CNN International"_s,
+                                         u"Das Erste"_s,
+                                         u"TF1"_s,
+                                         u"الجزيرة"_s,
+                                         u"TRT 1"_s,
+                                         u"Rai 1"_s,
+                                         u"La 1"_s,
+                                         u"beIN Sports 2"_s};
+  const std::array<QString, 5> qualities = {u"HD"_s, u"FHD"_s, u"SD"_s, u"4K"_s, u"HEVC"_s};
+  std::vector<ChannelSource> channels;
+  channels.reserve(kChannelCount);
+  for (int index = 0; index < kChannelCount; ++index) {
+    const QString id = QString::number(100'000 + index);
+    const QString name = pick(random, names);
+    channels.push_back({
+        .id = id,
+        .name = pick(random, prefixes) + u": "_s + name + u' ' + pick(random, qualities),
+        .number = index + 1,
+        .logo = random() % 5 == 0 ? std::nullopt
+                                  : std::optional(u"http://logos.example-panel.net:8080/images/"_s +
+                                                  id + u".png"_s),
+        .categoryId = QString::number(index / kChannelsPerCategory + 1),
+        .epgId = random() % 3 == 0 ? std::nullopt
+                                   : std::optional(name.toLower().remove(u' ') + u'.' +
+                                                   QString::number(index % 97) + u".uk"_s),
+        .streamUrl = u"http://line.example-panel.net:8080/live/u8f2k1/p93hd0/"_s + id + u".ts"_s,
+        .catchupDays = random() % 4 == 0 ? qint64(random() % 14 + 1) : 0,
+        .sortIndex = index,
+        .addedAt = QDateTime::fromSecsSinceEpoch(1'600'000'000 + random() % 100'000'000, Qt::UTC),
+    });
+  }
+  return channels;
+}
+
+QList<ChannelsCompanion> channelCompanions(const QString& account,
+                                           const std::vector<ChannelSource>& channels) {
+  QList<ChannelsCompanion> companions;
+  companions.reserve(qsizetype(channels.size()));
+  for (const ChannelSource& channel : channels) {
+    companions.append({.accountId = account,
+                       .id = channel.id,
+                       .name = channel.name,
+                       .number = channel.number,
+                       .logo = channel.logo,
+                       .categoryId = channel.categoryId,
+                       .epgId = channel.epgId,
+                       .streamUrl = channel.streamUrl,
+                       .headers = std::nullopt,
+                       .catchupDays = channel.catchupDays,
+                       .sortIndex = channel.sortIndex,
+                       .addedAt = channel.addedAt});
+  }
+  return companions;
+}
+
+// 2,500 guide channels of 200 programmes each: titles and descriptions of the lengths guides
+// send, drawn from pools as real guides repeat them.
+std::vector<ProgrammeSource> makeProgrammes() {
+  std::mt19937 random(7);
+  std::vector<QString> titles;
+  std::vector<QString> descriptions;
+  for (int index = 0; index < 3'000; ++index) {
+    titles.push_back(sentence(random, 2 + int(random() % 6)).chopped(1));
+    descriptions.push_back(sentence(random, 12 + int(random() % 20)) + u' ' +
+                           sentence(random, 8 + int(random() % 20)));
+  }
+  const std::array<QString, 8> categories = {u"News"_s,   u"Sports"_s,       u"Movie"_s,
+                                             u"Series"_s, u"Kids"_s,         u"Documentary"_s,
+                                             u"Music"_s,  u"Entertainment"_s};
+  const qint64 firstStart = 1'718'000'000;
+  std::vector<ProgrammeSource> programmes;
+  programmes.reserve(kProgrammeCount);
+  for (int channel = 0; channel < kGuideChannelCount; ++channel) {
+    const QString channelId = u"channel"_s + QString::number(channel) + u".uk"_s;
+    qint64 start = firstStart;
+    for (int slot = 0; slot < kProgrammesPerChannel; ++slot) {
+      const qint64 stop = start + 900 * (1 + qint64(random() % 8));
+      programmes.push_back({
+          .channelId = channelId,
+          .start = QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
+          .stop = QDateTime::fromSecsSinceEpoch(stop, Qt::UTC),
+          .title = pick(random, titles),
+          .description =
+              random() % 10 == 0 ? std::nullopt : std::optional(pick(random, descriptions)),
+          .category = random() % 4 == 0 ? std::nullopt : std::optional(pick(random, categories)),
+          .image = random() % 3 != 0
+                       ? std::nullopt
+                       : std::optional(u"https://img.example-guide.net/p/"_s +
+                                       QString::number(random() % 900'000) + u".jpg"_s),
+      });
+      start = stop;
+    }
+  }
+  return programmes;
+}
+
+QList<EpgProgrammesCompanion> programmeCompanions(const QString& account,
+                                                  const std::vector<ProgrammeSource>& programmes) {
+  QList<EpgProgrammesCompanion> companions;
+  companions.reserve(qsizetype(programmes.size()));
+  for (const ProgrammeSource& programme : programmes) {
+    companions.append({.accountId = account,
+                       .channelId = programme.channelId,
+                       .start = programme.start,
+                       .stop = programme.stop,
+                       .title = programme.title,
+                       .description = programme.description,
+                       .category = programme.category,
+                       .image = programme.image});
+  }
+  return companions;
+}
+
+QList<CategoriesCompanion> categoryCompanions(const QString& account) {
+  QList<CategoriesCompanion> categories;
+  for (int index = 1; index <= kCategoryCount; ++index) {
+    categories.append({.accountId = account,
+                       .kind = ContentKind::live,
+                       .id = QString::number(index),
+                       .name = u"UK | Entertainment "_s + QString::number(index),
+                       .sortIndex = index});
+  }
+  return categories;
+}
+
+}  // namespace zelvo::bench

@@ -1,0 +1,236 @@
+#include "data/repositories/account_repository.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+#include "data/core/failure_boundary.h"
+#include "data/core/ids.h"
+#include "data/db/tables.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+using db::AccountsTable;
+
+std::optional<QString> displayHostOf(const AccountCredentials& credentials) {
+  return std::visit([](const auto& kind) -> std::optional<QString> { return kind.displayHost(); },
+                    credentials.kind());
+}
+
+db::Condition withId(const QString& id) {
+  return {"id = ?", {id}};
+}
+
+// The new row with its place among the `count` accounts that exist: the first is the default.
+AccountsCompanion placed(AccountsCompanion row, qint64 count) {
+  row.isDefault = count == 0;
+  row.sortOrder = count;
+  return row;
+}
+
+std::optional<Account> selectById(db::Reader& reader, const QString& id) {
+  return reader.selectOne<AccountsTable>("WHERE id = ?", {id});
+}
+
+}  // namespace
+
+AccountRepository::AccountRepository(std::shared_ptr<ZelvoDatabase> database,
+                                     std::shared_ptr<CredentialStore> credentials,
+                                     std::shared_ptr<const PlaylistFiles> playlistFiles,
+                                     std::shared_ptr<const Clock> clock)
+    : database_(std::move(database)),
+      credentials_(std::move(credentials)),
+      playlistFiles_(std::move(playlistFiles)),
+      clock_(std::move(clock)) {}
+
+AccountStatus AccountRepository::statusOf(const XtreamAccountInfo& info) {
+  const QString status = info.status.toLower();
+  if (status == u"active"_s) {
+    return AccountStatus::active;
+  }
+  if (status == u"expired"_s) {
+    return AccountStatus::expired;
+  }
+  if (status == u"banned"_s || status == u"disabled"_s) {
+    return AccountStatus::disabled;
+  }
+  return AccountStatus::unknown;
+}
+
+QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, AccountKind kind,
+                                               QString name,
+                                               std::optional<XtreamAccountInfo> info) {
+  const QString id = newId();
+  const QDateTime now = clock_->now();
+  const AccountsCompanion row{
+      .id = id,
+      .name = name.trimmed(),
+      .kind = kind,
+      .displayHost = displayHostOf(credentials),
+      .status = info ? statusOf(*info) : AccountStatus::unknown,
+      .expiresAt = info ? info->expiresAt : std::nullopt,
+      .maxConnections = info ? info->maxConnections : std::nullopt,
+      .createdAt = now,
+      .lastUsedAt = now,
+  };
+  auto saving = withZelvoFailures(credentials_->save(id, std::move(credentials)));
+  co_await std::move(saving);
+
+  std::exception_ptr insertError;
+  try {
+    auto inserting = database_->write([row](db::Writer& writer) {
+      writer.transaction([&] {
+        writer.insert<AccountsTable>(placed(row, writer.queryInt("SELECT COUNT(*) FROM accounts")));
+      });
+    });
+    co_await std::move(inserting);
+  } catch (...) {
+    insertError = std::current_exception();
+  }
+  if (insertError) {
+    // No row without credentials, and no credentials without a row. Should the secret store fail
+    // here too, the insert's failure is still the one the caller needs to hear.
+    try {
+      auto removing = credentials_->remove(id);
+      co_await std::move(removing);
+    } catch (...) {
+    }
+    throw ZelvoFailure::from(insertError);
+  }
+
+  auto reading = byId(id);
+  std::optional<Account> account = co_await std::move(reading);
+  if (!account) {
+    throw ZelvoFailure::from(
+        std::make_exception_ptr(std::runtime_error("the new account went before it was read")));
+  }
+  co_return std::move(*account);
+}
+
+QCoro::Task<> AccountRepository::remove(QString id) {
+  // The credentials first: once the row is gone they still name the imported playlist file.
+  std::optional<AccountCredentials> stored;
+  std::exception_ptr loadError;
+  try {
+    auto loading = credentials_->load(id);
+    stored = co_await std::move(loading);
+  } catch (const CredentialTypeError&) {
+    // A damaged record names no file; it must not keep the account from going.
+  } catch (...) {
+    loadError = std::current_exception();
+  }
+  if (loadError) {
+    throw ZelvoFailure::from(loadError);
+  }
+
+  auto removing = withZelvoFailures(database_->write([id](db::Writer& writer) {
+    writer.transaction([&] {
+      const std::optional<Account> row = selectById(writer, id);
+      writer.remove<AccountsTable>(withId(id));
+      if (row && row->isDefault) {
+        if (const auto next =
+                writer.selectOne<AccountsTable>("ORDER BY sort_order, created_at LIMIT 1")) {
+          writer.update<AccountsTable>({.isDefault = true}, withId(next->id));
+        }
+      }
+    });
+    // An account can hold hundreds of thousands of rows: give the log's space back at once.
+    writer.truncateLog();
+  }));
+  co_await std::move(removing);
+
+  auto forgetting = withZelvoFailures(credentials_->remove(id));
+  co_await std::move(forgetting);
+
+  const auto* playlist = stored ? stored->as<PlaylistCredentials>() : nullptr;
+  if (playlist != nullptr && playlist->filePath()) {
+    auto deleting = withZelvoFailures(playlistFiles_->remove(*playlist->filePath()));
+    co_await std::move(deleting);
+  }
+}
+
+QCoro::Task<std::optional<Account>> AccountRepository::byId(QString id) {
+  return withZelvoFailures(
+      database_->read([id = std::move(id)](db::Reader& reader) { return selectById(reader, id); }));
+}
+
+QCoro::Task<QList<Account>> AccountRepository::all() {
+  return withZelvoFailures(database_->read(
+      [](db::Reader& reader) { return reader.select<AccountsTable>("ORDER BY sort_order"); }));
+}
+
+std::unique_ptr<db::WatchedQuery<std::optional<Account>>> AccountRepository::watch(QString id) {
+  return database_->watch({db::TableId::accounts}, [id = std::move(id)](db::Reader& reader) {
+    return selectById(reader, id);
+  });
+}
+
+std::unique_ptr<db::WatchedQuery<QList<Account>>> AccountRepository::watchAll() {
+  return database_->watch({db::TableId::accounts}, [](db::Reader& reader) {
+    return reader.select<AccountsTable>("ORDER BY sort_order, created_at");
+  });
+}
+
+QCoro::Task<std::optional<Account>> AccountRepository::lastUsed() {
+  return withZelvoFailures(database_->read([](db::Reader& reader) {
+    return reader.selectOne<AccountsTable>("ORDER BY last_used_at DESC NULLS LAST LIMIT 1");
+  }));
+}
+
+QCoro::Task<std::optional<Account>> AccountRepository::defaultAccount() {
+  return withZelvoFailures(database_->read([](db::Reader& reader) {
+    return reader.selectOne<AccountsTable>("WHERE is_default = 1 LIMIT 1");
+  }));
+}
+
+QCoro::Task<std::optional<AccountCredentials>> AccountRepository::credentials(QString id) {
+  return withZelvoFailures(credentials_->load(std::move(id)));
+}
+
+QCoro::Task<> AccountRepository::touch(QString id) {
+  return update(std::move(id), {.lastUsedAt = clock_->now()});
+}
+
+QCoro::Task<> AccountRepository::setDefault(QString id) {
+  return withZelvoFailures(database_->write([id = std::move(id)](db::Writer& writer) {
+    writer.transaction([&] {
+      writer.update<AccountsTable>({.isDefault = false}, {"is_default = 1", {}});
+      writer.update<AccountsTable>({.isDefault = true}, withId(id));
+    });
+  }));
+}
+
+QCoro::Task<> AccountRepository::rename(QString id, QString name) {
+  return update(std::move(id), {.name = name.trimmed()});
+}
+
+QCoro::Task<> AccountRepository::updateStatus(QString id, XtreamAccountInfo info) {
+  return update(std::move(id), {.status = statusOf(info),
+                                .expiresAt = info.expiresAt,
+                                .maxConnections = info.maxConnections});
+}
+
+QCoro::Task<> AccountRepository::updateCredentials(QString id, AccountCredentials credentials) {
+  const std::optional<QString> displayHost = displayHostOf(credentials);
+  auto saving = withZelvoFailures(credentials_->save(id, std::move(credentials)));
+  co_await std::move(saving);
+  auto updating = update(std::move(id), {.displayHost = displayHost});
+  co_await std::move(updating);
+}
+
+QCoro::Task<> AccountRepository::setGuideShift(QString id, qint64 minutes) {
+  return update(std::move(id), {.guideShiftMinutes = minutes});
+}
+
+QCoro::Task<> AccountRepository::update(QString id, AccountsCompanion changes) {
+  return withZelvoFailures(
+      database_->write([id = std::move(id), changes = std::move(changes)](db::Writer& writer) {
+        writer.update<AccountsTable>(changes, withId(id));
+      }));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,42 @@
+#include "data/repositories/repository_providers.h"
+
+#include "core/time/time_providers.h"
+#include "data/providers/core_providers.h"
+
+namespace zelvo {
+
+const Provider<PlaylistFiles> playlistFilesProvider{[](Providers& providers) {
+  return std::make_shared<PlaylistFiles>(providers.get(platformFoldersProvider).applicationSupport);
+}};
+
+const Provider<ImageCache> imageCacheProvider{[](Providers& providers) {
+  return std::make_shared<ImageCache>(providers.get(platformFoldersProvider).temporary);
+}};
+
+const Provider<AccountRepository> accountRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<AccountRepository>(
+      providers.share(databaseProvider), providers.share(credentialStoreProvider),
+      providers.share(playlistFilesProvider), providers.share(clockProvider));
+}};
+
+const Provider<LibraryRepository> libraryRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<LibraryRepository>(providers.share(databaseProvider),
+                                             providers.share(clockProvider));
+}};
+
+const Provider<LockRepository> lockRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<LockRepository>(providers.share(databaseProvider));
+}};
+
+const Provider<StorageRepository> storageRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<StorageRepository>(
+      providers.share(databaseProvider), providers.share(imageCacheProvider),
+      providers.get(platformFoldersProvider).applicationSupport);
+}};
+
+const Provider<db::WatchedQuery<QList<Account>>> accountsProvider{[](Providers& providers) {
+  return std::shared_ptr<db::WatchedQuery<QList<Account>>>(
+      providers.get(accountRepositoryProvider).watchAll());
+}};
+
+}  // namespace zelvo

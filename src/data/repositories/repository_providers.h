@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+#include "core/providers/providers.h"
+#include "data/db/rows.h"
+#include "data/db/watched_query.h"
+#include "data/repositories/account_repository.h"
+#include "data/repositories/image_cache.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/lock_repository.h"
+#include "data/repositories/storage_repository.h"
+#include "data/sources/playlist/playlist_files.h"
+
+namespace zelvo {
+
+// The services over the database, one each for the whole run. Each takes its collaborators from
+// the container, so a test that overrides the database, the secret store or the clock reaches
+// them all.
+
+// The imported playlists in the application support folder.
+extern const Provider<PlaylistFiles> playlistFilesProvider;
+
+// The picture cache in the temporary folder.
+extern const Provider<ImageCache> imageCacheProvider;
+
+extern const Provider<AccountRepository> accountRepositoryProvider;
+extern const Provider<LibraryRepository> libraryRepositoryProvider;
+extern const Provider<LockRepository> lockRepositoryProvider;
+extern const Provider<StorageRepository> storageRepositoryProvider;
+
+// Every account by sort order, then creation time, again after each change of the accounts
+// table: an account added, renamed, reordered, changed in status or deleted.
+extern const Provider<db::WatchedQuery<QList<Account>>> accountsProvider;
+
+}  // namespace zelvo

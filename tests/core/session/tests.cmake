@@ -1,0 +1,3 @@
+# Test programs of src/core/session.
+zelvo_add_gtest(core_session_tests
+  core/session/session_test.cpp)

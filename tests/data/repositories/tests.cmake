@@ -1,0 +1,12 @@
+# Test programs of src/data/repositories.
+zelvo_add_gtest(data_repositories_tests
+  data/repositories/account_repository_test.cpp
+  data/repositories/repository_providers_test.cpp
+  data/repositories/storage_repository_test.cpp)
+
+zelvo_add_gtest(data_library_tests
+  data/repositories/library_repository_test.cpp)
+
+zelvo_add_gtest(data_parental_tests
+  data/repositories/lock_repository_test.cpp
+  data/repositories/parental_service_test.cpp)

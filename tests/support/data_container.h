@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTime>
+#include <memory>
+
+#include "core/providers/providers.h"
+#include "core/settings/settings_providers.h"
+#include "core/settings/stored_settings.h"
+#include "core/time/manual_time.h"
+#include "data/credentials/memory_secret_store.h"
+#include "data/providers/core_providers.h"
+#include "support/wait_for.h"
+
+namespace zelvo::testing {
+
+// A container wired as the program wires it, over a fresh temporary folder: the support folder
+// (database, preferences, imported playlists) and the temporary folder inside it, secrets in
+// memory, a manual clock, and preferences read from the support folder.
+class DataContainer {
+ public:
+  explicit DataContainer(const QDateTime& start = QDateTime(QDate(2026, 3, 1), QTime(20, 0),
+                                                            Qt::UTC))
+      : time(start), secrets(std::make_shared<MemorySecretStore>()) {
+    QDir().mkpath(supportFolder());
+    providers.override(platformFoldersProvider,
+                       std::make_shared<PlatformFolders>(PlatformFolders{
+                           .applicationSupport = supportFolder(),
+                           .temporary = folder_.filePath(QStringLiteral("temporary")),
+                       }));
+    providers.override(secretStoreProvider, std::shared_ptr<SecretStore>(secrets));
+    time.install(providers);
+  }
+
+  QString supportFolder() const { return folder_.filePath(QStringLiteral("support")); }
+  QString temporaryFolder() const { return folder_.filePath(QStringLiteral("temporary")); }
+
+  // Opens the preferences of the support folder and puts them in place; before the settings are
+  // first read.
+  void usePreferences() {
+    providers.override(preferencesProvider,
+                       zelvo::testing::waitFor(openPreferences(supportFolder())));
+  }
+
+ private:
+  QTemporaryDir folder_;  // made first, removed last
+
+ public:
+  Providers providers;
+  ManualTime time;
+  std::shared_ptr<MemorySecretStore> secrets;
+};
+
+}  // namespace zelvo::testing
