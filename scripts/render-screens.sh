@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the visual lane and renders every registered screen (tests/support/screen_catalog.cpp) in
-# English and Arabic, at the compact 390x844 and expanded 1280x800 window sizes, into OUT_DIR as
-# <screen>-<en|ar>-<width>x<height>.png: under Xvfb, drawn with OpenGL through Mesa.
+# English and Arabic, at the compact 390x844, medium 700x1000 and expanded 1280x800 window sizes
+# (or the sizes a screen names), into OUT_DIR as <screen>-<en|ar>-<width>x<height>.png: under
+# Xvfb, drawn with OpenGL through Mesa.
 # Further arguments go to the lane, e.g. --screen type-specimen, --settle 500, --list.
 # The build folder is build/render unless ZELVO_RENDER_BUILD names another.
 set -euo pipefail

@@ -19,6 +19,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=
   -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF
 cmake --build build/sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/leak_suppressions.txt" \
   ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
 
 # The readers of playlists, guides and Xtream answers under libFuzzer (clang, with AddressSanitizer

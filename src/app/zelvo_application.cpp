@@ -9,6 +9,7 @@
 #include "core/settings/stored_settings.h"
 #include "data/providers/core_providers.h"
 #include "engine/app_host.h"
+#include "shared/widgets/widget_services.h"
 
 namespace zelvo::app {
 
@@ -19,6 +20,7 @@ QCoro::Task<> ZelvoApplication::start() {
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);
   installAppLocale(host_.qmlEngine(), providers_.get(appLocaleProvider));
+  installWidgetServices(host_.qmlEngine(), providers_);
   host_.setRootView(rootViewUrl());
 }
 

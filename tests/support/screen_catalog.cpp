@@ -17,6 +17,11 @@ ScreenSource supportFile(const QString& path) {
 std::vector<CatalogScreen> screenCatalog() {
   return {
       {u"type-specimen"_s, supportFile(u"specimen/TypeSpecimen.qml"_s)},
+      // Too many tiles for a phone's height: shown at the medium and expanded sizes.
+      {u"icon-sheet"_s,
+       supportFile(u"specimen/IconSheet.qml"_s),
+       {},
+       {kMediumWindow, kExpandedWindow}},
       {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s)},
   };
 }

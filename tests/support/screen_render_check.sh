@@ -10,7 +10,7 @@ trap 'rm -rf "$out"' EXIT
 QT_QPA_PLATFORM=xcb "$lane" --screen type-specimen "$out" || exit 1
 status=0
 for language in en ar; do
-  for size in 390x844 1280x800; do
+  for size in 390x844 700x1000 1280x800; do
     "$check" "$out/type-specimen-$language-$size.png" "${size%x*}" "${size#*x}" || status=1
   done
 done

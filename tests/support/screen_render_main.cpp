@@ -15,9 +15,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// The visual lane: renders the screens of the catalogue in English and Arabic at the compact and
-// expanded window sizes into PNG files named <screen>-<en|ar>-<width>x<height>.png, on the real
-// window system (xcb under Xvfb, OpenGL through Mesa), for a person to review.
+// The visual lane: renders the screens of the catalogue in English and Arabic at the compact,
+// medium and expanded window sizes into PNG files named <screen>-<en|ar>-<width>x<height>.png, on
+// the real window system (xcb under Xvfb, OpenGL through Mesa), for a person to review.
 namespace zelvo::testing {
 namespace {
 
@@ -103,7 +103,7 @@ int run(const QStringList& arguments) {
       continue;
     }
     for (const Language& language : languages) {
-      for (const QSize size : {kCompactWindow, kExpandedWindow}) {
+      for (const QSize size : screen.sizes) {
         allRendered = render(screen, language, size, settle, out) && allRendered;
       }
     }

@@ -1,4 +1,6 @@
+#include <QColor>
 #include <QObject>
+#include <QStringList>
 #include <chrono>
 #include <stdexcept>
 
@@ -116,6 +118,105 @@ TEST_F(ScreenStageTest, ArabicMirrorsTheLayout) {
 
   screen.setLanguage(ScreenLanguage::arabic);
   EXPECT_EQ(screen.item(u"startAligned")->x(), kCompactWindow.width() - 50);
+}
+
+const QUrl kInputProbe =
+    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/screen_fixtures/InputProbe.qml"));
+
+class ScreenStageInputTest : public ScreenTest {
+ protected:
+  void SetUp() override { screen.load(ScreenSource::file(kInputProbe), {}, kMediumWindow); }
+
+  QVariant read(const char* property) const { return screen.root()->property(property); }
+};
+
+TEST_F(ScreenStageInputTest, FindsAndTouchesItemsInsidePopups) {
+  screen.click(u"popupButton");
+  EXPECT_EQ(read("popupTaps").toInt(), 1);
+}
+
+TEST_F(ScreenStageInputTest, APointerOnACoveredItemNamesWhatCoversIt) {
+  try {
+    screen.click(u"coveredTarget");
+    FAIL() << "a covered item cannot be clicked";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "\"coveredTarget\" is not under the pointer at (270, 30): \"scrim\" is");
+  }
+  EXPECT_EQ(read("coveredTaps").toInt(), 0);
+}
+
+TEST_F(ScreenStageInputTest, ScrollsALongListUntilARowIsShownAndTapsIt) {
+  EXPECT_EQ(screen.find(u"row_120"), nullptr) << "far down the list, not made yet";
+
+  screen.click(screen.scrollUntilShown(u"list", u"row_120"));
+  EXPECT_EQ(read("tappedRow").toInt(), 120);
+  EXPECT_THROW(screen.scrollUntilShown(u"list", u"row_9999", {0, -120}, 3), std::runtime_error);
+}
+
+TEST_F(ScreenStageInputTest, AFlickedListGlidesOnVirtualTime) {
+  QQuickItem* list = screen.item(u"list");
+  screen.flick(list, QPointF(0, -200));
+  const qreal released = list->property("contentY").toReal();
+  EXPECT_GT(released, 100) << "the list follows the finger past the drag threshold";
+  EXPECT_TRUE(list->property("moving").toBool());
+
+  screen.advance(100ms);
+  EXPECT_GT(list->property("contentY").toReal(), released) << "it goes on after the finger";
+  screen.advance(5s);
+  EXPECT_FALSE(list->property("moving").toBool());
+  EXPECT_EQ(read("tappedRow").toInt(), -1) << "a flick is not a tap";
+}
+
+TEST_F(ScreenStageInputTest, TheWheelScrollsTheListUnderThePointer) {
+  screen.wheel(u"list");
+  screen.advance(1s);
+  EXPECT_GT(screen.item(u"list")->property("contentY").toReal(), 0);
+}
+
+TEST_F(ScreenStageInputTest, HoverComesAndGoes) {
+  screen.hover(u"hoverTarget");
+  EXPECT_TRUE(read("hovered").toBool());
+  screen.hoverAway();
+  EXPECT_FALSE(read("hovered").toBool());
+}
+
+TEST_F(ScreenStageInputTest, TouchArrivesFromATouchScreen) {
+  screen.touchTap(u"touchTarget");
+  EXPECT_EQ(read("tapDevice").toString(), u"touch"_s);
+  screen.click(u"touchTarget");
+  EXPECT_EQ(read("tapDevice").toString(), u"mouse"_s);
+}
+
+TEST_F(ScreenStageInputTest, TabVisitsTheFocusChainInOrder) {
+  EXPECT_EQ(screen.focusedItem(), nullptr);
+  EXPECT_EQ(screen.tabOrder(), (QStringList{u"first"_s, u"second"_s, u"third"_s}));
+  EXPECT_EQ(screen.focusedItem(), screen.item(u"first"));
+}
+
+TEST_F(ScreenStageInputTest, TextFromAnInputMethodIsCommittedToTheFocusedField) {
+  EXPECT_THROW(screen.commitText(u"x"_s), std::runtime_error) << "nothing has focus";
+  screen.click(u"field");
+  screen.commitText(u"مرحبا 👋"_s);
+  EXPECT_EQ(screen.item(u"field")->property("text").toString(), u"مرحبا 👋"_s);
+}
+
+TEST_F(ScreenStageInputTest, ReduceMotionAndPureBlackSwitchWhileTheScreenIsShown) {
+  screen.setReduceMotion(true);
+  EXPECT_TRUE(read("reduceMotion").toBool());
+  screen.setReduceMotion(false);
+  EXPECT_FALSE(read("reduceMotion").toBool());
+
+  screen.setPureBlack(true);
+  EXPECT_EQ(read("canvas").value<QColor>(), QColor(Qt::black));
+}
+
+TEST(ScreenStageLanguage, FollowsTheSystemsLanguagesUntilTheLanguageIsResolved) {
+  ScreenStage stage;
+  stage.setSystemLanguages({u"ar-EG"_s, u"en-US"_s});
+  stage.load(ScreenSource::file(kInputProbe));
+  EXPECT_TRUE(stage.root()->property("rightToLeft").toBool());
+  EXPECT_THROW(stage.setSystemLanguages({u"en-US"_s}), std::logic_error);
 }
 
 TEST(ScreenStageLoading, LoadsModuleTypesByNameAndReportsQmlErrors) {

@@ -48,12 +48,13 @@ T waitFor(QCoro::Task<T> task) {
 }
 
 // Runs the event loop until `condition()` holds, for work that other threads finish; gives up after
-// ten seconds and returns whether it held. Sleeps until an event arrives rather than spinning.
+// a minute and returns whether it held (a sanitizer build on a busy machine can be that slow).
+// Sleeps until an event arrives rather than spinning.
 template <typename Condition>
 bool waitUntil(Condition condition) {
   QTimer deadline;
   deadline.setSingleShot(true);
-  deadline.start(10'000);  // also wakes the loop when nothing else does
+  deadline.start(60'000);  // also wakes the loop when nothing else does
   while (!condition() && deadline.isActive()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }

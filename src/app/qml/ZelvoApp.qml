@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Zelvo
 
-// The root view: dark stage, interface language and mirroring. For now it shows the brand name;
-// the router and shell take its place.
+// The root view: the theme's application-wide defaults, dark stage, interface language and
+// mirroring. For now it shows the brand name; the router and shell take its place.
 Rectangle {
     id: root
 
@@ -11,6 +11,11 @@ Rectangle {
     color: ZvTheme.canvas
     implicitWidth: 1280
     implicitHeight: 800
+
+    // First, so that every text and control below is made with the theme's font and palette.
+    ZvApplicationTheme {
+        objectName: "applicationTheme"
+    }
 
     Binding {
         target: root.Window.window

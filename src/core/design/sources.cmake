@@ -16,11 +16,37 @@ add_custom_command(
 # The QML type registration includes the registered headers by their bare file names.
 target_include_directories(zelvo_app PRIVATE "${zelvo_design_dir}" "${zelvo_design_generated}")
 
+# The icon set is written once, in icons/icons.json; its constant table and the QML-facing icon
+# values are generated from it, and the build stops when the count, order or a program is wrong.
+set(zelvo_icons_dir "${zelvo_design_dir}/icons")
+set(zelvo_icons_generated "${zelvo_design_generated}/icons")
+add_custom_command(
+  OUTPUT "${zelvo_icons_generated}/icon_table.h" "${zelvo_icons_generated}/zv_icon_values.h"
+  COMMAND Python3::Interpreter "${zelvo_icons_dir}/generate_icons.py"
+    "${zelvo_icons_dir}/icons.json"
+    "${zelvo_icons_generated}/icon_table.h"
+    "${zelvo_icons_generated}/zv_icon_values.h"
+  DEPENDS "${zelvo_icons_dir}/generate_icons.py" "${zelvo_icons_dir}/icons.json"
+  COMMENT "Generating the icon table"
+  VERBATIM)
+target_include_directories(zelvo_app PRIVATE "${zelvo_icons_dir}" "${zelvo_icons_generated}")
+
 set(zelvo_design_sources
+  "${zelvo_design_dir}/application_theme.cpp"
+  "${zelvo_design_dir}/application_theme.h"
   "${zelvo_design_dir}/display_features.cpp"
   "${zelvo_design_dir}/display_features.h"
   "${zelvo_design_dir}/fonts.cpp"
   "${zelvo_design_dir}/fonts.h"
+  "${zelvo_icons_dir}/icon_data.h"
+  "${zelvo_icons_dir}/icon_image_provider.cpp"
+  "${zelvo_icons_dir}/icon_image_provider.h"
+  "${zelvo_icons_dir}/icon_painter.cpp"
+  "${zelvo_icons_dir}/icon_painter.h"
+  "${zelvo_icons_dir}/icon_path.cpp"
+  "${zelvo_icons_dir}/icon_path.h"
+  "${zelvo_icons_dir}/zv_icon_set.cpp"
+  "${zelvo_icons_dir}/zv_icon_set.h"
   "${zelvo_design_dir}/reduce_motion.cpp"
   "${zelvo_design_dir}/reduce_motion.h"
   "${zelvo_design_dir}/text_style.cpp"
@@ -34,7 +60,9 @@ set(zelvo_design_sources
 target_sources(zelvo_app PRIVATE
   ${zelvo_design_sources}
   "${zelvo_design_generated}/design_tokens.h"
-  "${zelvo_design_generated}/zv_theme_tokens.h")
+  "${zelvo_design_generated}/zv_theme_tokens.h"
+  "${zelvo_icons_generated}/icon_table.h"
+  "${zelvo_icons_generated}/zv_icon_values.h")
 
 set(zelvo_design_qml
   "${zelvo_design_dir}/qml/ZvLabel.qml"

@@ -1,38 +1,38 @@
 #include "core/design/text_style.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QFontMetricsF>
 
 #include "core/design/fonts.h"
 
 namespace zelvo {
-namespace {
-
-// The resolution at which Qt turns a point size into pixels for text on screen.
-qreal logicalDotsPerInch() {
-  constexpr qreal fallbackDpi = 96;
-  const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  const QScreen* screen = application ? QGuiApplication::primaryScreen() : nullptr;
-  return screen ? qRound(screen->logicalDotsPerInchY()) : fallbackDpi;
-}
-
-}  // namespace
 
 QFont ZvTextStyle::font() const {
-  constexpr qreal pointsPerInch = 72;
   QStringList families{tabularFigures ? tabularFamilyOf(family) : family};
   for (const QString& candidate : QStringList{family} + fallbackFamilies) {
     if (!families.contains(candidate))
       families.append(candidate);
   }
-  // A font made from its families takes the resolution in force now, as the conversion does.
   QFont result(families);
-  result.setPointSizeF(size * pointsPerInch / logicalDotsPerInch());
+  result.setPixelSize(qRound(size));
   if (weight)
     result.setWeight(QFont::Weight(*weight));
   if (letterSpacing)
     result.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
   return result;
+}
+
+qreal ZvTextStyle::lineBox() const {
+  if (height) {
+    return *height * size;
+  }
+  const QFontMetricsF metrics(font());
+  return metrics.ascent() + metrics.descent();
+}
+
+qreal ZvTextStyle::leadingAbove() const {
+  const QFontMetricsF metrics(font());
+  const qreal natural = metrics.ascent() + metrics.descent();
+  return natural > 0 ? (lineBox() - natural) * metrics.ascent() / natural : 0;
 }
 
 ZvTextStyle ZvTextStyle::withSize(qreal newSize) const {

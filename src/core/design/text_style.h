@@ -11,14 +11,23 @@
 namespace zelvo {
 
 // One text style: the family with its fallbacks, the size in logical pixels, and the weight,
-// letter spacing and line height where the style sets them. QML reads `font`, `color` and
-// `lineHeight` (a multiple of the size; 0 keeps the font's own line height).
+// letter spacing and line height where the style sets them. QML reads `font`, `color` and the line
+// box (`lineBox`, `leadingAbove`); `lineHeight` is the style's multiple of the size, 0 when the
+// style keeps the font's own line height.
+//
+// The text model: every line of a style, the last included, is one line box high: the line height
+// times the size, or the font's own height (ascent + descent) when the style sets none. The
+// leading, the box's height beyond the font's, is split above and below the glyphs in the ratio of
+// the font's ascent to its descent, so the baseline lies at lineBox × ascent / (ascent + descent)
+// from the top of its box. A box shorter than the font has negative leading: the glyphs overhang.
 struct ZvTextStyle {
   Q_GADGET
   QML_VALUE_TYPE(zvTextStyle)
   Q_PROPERTY(QFont font READ font CONSTANT)
   Q_PROPERTY(QColor color MEMBER color CONSTANT)
   Q_PROPERTY(qreal lineHeight READ lineHeight CONSTANT)
+  Q_PROPERTY(qreal lineBox READ lineBox CONSTANT)
+  Q_PROPERTY(qreal leadingAbove READ leadingAbove CONSTANT)
   Q_PROPERTY(qreal size MEMBER size CONSTANT)
   Q_PROPERTY(QString family MEMBER family CONSTANT)
   Q_PROPERTY(int weight READ fontWeight CONSTANT)
@@ -35,11 +44,16 @@ struct ZvTextStyle {
   QColor color;
   bool tabularFigures = false;
 
-  // The font for Qt Quick. Qt takes pixel sizes as integers only, so the size is requested in
-  // points at the screen's logical resolution, which keeps 12.5 exact in the request; Qt 6.4's
-  // font engines still draw at the nearest whole pixel.
+  // The font for Qt Quick, at the nearest whole pixel size (12.5 at 13, 11.5 at 12): Qt 6.4's
+  // font engines draw at whole pixels, and a size asked for in points is first rounded by Qt Quick
+  // to half a point, which would draw 11.5 at 11 where C++ measures at 12.
   QFont font() const;
   qreal lineHeight() const { return height.value_or(0); }
+  // The height of one line of this style (see the text model above).
+  qreal lineBox() const;
+  // How far the leading moves the font's ascent down inside the line box; negative when the box is
+  // shorter than the font.
+  qreal leadingAbove() const;
   int fontWeight() const { return weight.value_or(QFont::Normal); }
   qreal spacing() const { return letterSpacing.value_or(0); }
 

@@ -3,9 +3,19 @@ zelvo_add_gtest(core_design_tests
   core/design/typography_test.cpp
   core/design/window_size_test.cpp)
 
+# The icon-table generator builds the icon set and refuses faulty sets with a clear reason.
+add_test(NAME icon_generator_tests
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/core/design/icon_generator_test.py"
+    "${PROJECT_SOURCE_DIR}/src/core/design/icons/generate_icons.py"
+    "${PROJECT_SOURCE_DIR}/src/core/design/icons/icons.json")
+
 if(ZELVO_GUI)
   # Fonts and the QML side need a GUI application with the bundled fonts, as screen tests have.
   zelvo_add_screen_test(core_design_gui_tests
+    core/design/application_theme_test.cpp
     core/design/fonts_test.cpp
+    core/design/icons_test.cpp
+    core/design/label_test.cpp
+    core/design/line_box_test.cpp
     core/design/theme_qml_test.cpp)
 endif()

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <memory>
 
@@ -95,14 +96,11 @@ TEST_F(ThemeQmlTest, LabelAppliesTheStyle) {
   const QFont font = label->property("font").value<QFont>();
   EXPECT_EQ(font.family(), u"Manrope"_s);
   EXPECT_EQ(font.weight(), 600);
+  EXPECT_EQ(font.pixelSize(), 13) << "12.5 is drawn at the nearest whole pixel";
   EXPECT_EQ(label->property("color").value<QColor>(), QColor(0xB4, 0xB0, 0xBA));
-  EXPECT_EQ(label->property("lineHeightMode").toInt(), 1);  // Text.FixedHeight
-  EXPECT_DOUBLE_EQ(label->property("lineHeight").toReal(), 12.5 * 1.35);
-
-  const auto overline = create(u"ZvLabel { style: ZvTheme.text.overline }"_s);
-  ASSERT_TRUE(overline);
-  EXPECT_EQ(overline->property("lineHeightMode").toInt(), 0);  // Text.ProportionalHeight
-  EXPECT_EQ(overline->property("lineHeight").toReal(), 1);
+  EXPECT_DOUBLE_EQ(label->property("lineBox").toReal(), 12.5 * 1.35);
+  const QQmlProperty accessibleName(label.get(), u"Accessible.name"_s, qmlContext(label.get()));
+  EXPECT_EQ(accessibleName.read().toString(), u"Live"_s);
 }
 
 TEST_F(ThemeQmlTest, PageStackFadesOnlyUnderReduceMotion) {

@@ -3,7 +3,8 @@ import Zelvo
 
 // The type specimen: both type sets with every style's name and measures, the palette, and Latin
 // and Arabic sample lines, among them a time range that must read left to right inside Arabic.
-// Rendered by the visual lane for review; wide windows show three columns, narrow ones one.
+// Rendered by the visual lane for review; wide windows show three columns, narrow ones one. Like
+// every screen it mirrors in Arabic; its machine-made measures read left to right, isolated.
 Rectangle {
     id: specimen
 
@@ -15,20 +16,21 @@ Rectangle {
     objectName: "typeSpecimen"
     color: ZvTheme.background
 
-    // Measures under each sample: a plain face so that they never depend on the set shown.
-    component Measure: Text {
-        color: ZvTheme.textMuted
-        font.family: "Manrope"
-        font.pixelSize: 10
-        font.weight: Font.DemiBold
+    // A machine-made fragment that reads left to right inside Arabic text too.
+    function isolated(text) {
+        return "\u2066" + text + "\u2069";
     }
 
-    component Heading: Text {
-        color: ZvTheme.accent
-        font.family: "Manrope"
-        font.pixelSize: 11
-        font.weight: Font.ExtraBold
-        font.letterSpacing: 1.5
+    // Measures under each sample: the Latin face whatever the language, so that they never depend
+    // on the set shown.
+    component Measure: ZvLabel {
+        style: ZvTheme.typographyEn.caption.withSize(10).withColor(ZvTheme.textMuted)
+    }
+
+    // Across its column, so that it sits at the column's start in either direction.
+    component Heading: ZvLabel {
+        width: parent ? parent.width : implicitWidth
+        style: ZvTheme.text.overline.withColor(ZvTheme.accent)
     }
 
     // One type set: for each style, its name and measures with a sample in that style; above the
@@ -45,7 +47,7 @@ Rectangle {
         spacing: specimen.wide ? 6 : 3
 
         Heading {
-            text: set.title
+            text: specimen.isolated(set.title)
         }
 
         Repeater {
@@ -70,7 +72,7 @@ Rectangle {
                     width: specimen.wide ? parent.width : Math.min(implicitWidth, parent.width * 0.62)
                     elide: Text.ElideRight
                     style: entry.style
-                    text: entry.modelData === "overline" ? set.typography.overlineText(entry.text) : entry.modelData === "numeric" ? "20:45 · 1284 · 3/12" : entry.text
+                    text: entry.modelData === "overline" ? set.typography.overlineText(entry.text) : entry.modelData === "numeric" ? specimen.isolated("20:45 · 1284 · 3/12") : entry.text
                 }
 
                 Measure {
@@ -82,7 +84,7 @@ Rectangle {
                     anchors.right: parent.right
                     horizontalAlignment: specimen.wide ? Text.AlignLeft : Text.AlignRight
                     wrapMode: Text.Wrap
-                    text: entry.modelData + " · " + entry.style.size + " · w" + entry.style.weight + (entry.style.lineHeight > 0 ? " · h" + entry.style.lineHeight : "") + (entry.style.letterSpacing !== 0 ? " · ls " + entry.style.letterSpacing : "") + " · " + entry.style.family
+                    text: specimen.isolated(entry.modelData + " · " + entry.style.size + " · w" + entry.style.weight + (entry.style.lineHeight > 0 ? " · h" + entry.style.lineHeight : "") + (entry.style.letterSpacing !== 0 ? " · ls " + entry.style.letterSpacing : "") + " · " + entry.style.family)
                 }
             }
         }
@@ -115,21 +117,20 @@ Rectangle {
             spacing: specimen.wide ? 8 : 4
 
             Heading {
-                text: "SAMPLES"
+                text: ZvTheme.text.overlineText("Samples")
             }
 
-            ZvLabel {
+            // Sample lines are content: each reads in its own script's direction.
+            ZvContentText {
                 objectName: "latinLine"
                 width: parent.width
-                wrapMode: Text.Wrap
                 style: ZvTheme.typographyEn.body
                 text: "Movies, series and 1,284 channels from your playlist."
             }
 
-            ZvLabel {
+            ZvContentText {
                 objectName: "arabicLine"
                 width: parent.width
-                wrapMode: Text.Wrap
                 style: ZvTheme.typographyAr.body
                 text: "أفلام ومسلسلات وقنوات من قائمة التشغيل الخاصة بك."
             }
@@ -143,9 +144,13 @@ Rectangle {
                 text: "نشرة الأخبار \u206620:00–21:00\u2069 على القناة الأولى"
             }
 
+            Item {
+                width: 1
+                height: specimen.wide ? 8 : 4
+            }
+
             Heading {
-                topPadding: specimen.wide ? 8 : 4
-                text: "PALETTE"
+                text: ZvTheme.text.overlineText("Palette")
             }
 
             Grid {
@@ -177,7 +182,7 @@ Rectangle {
                             width: (specimen.columnWidth - (specimen.wide ? 12 : 18)) / (specimen.wide ? 3 : 4) - (specimen.wide ? 22 : 16)
                             anchors.verticalCenter: parent.verticalCenter
                             elide: Text.ElideRight
-                            text: swatch.modelData
+                            text: specimen.isolated(swatch.modelData)
                         }
                     }
                 }

@@ -1,0 +1,73 @@
+#include "core/design/icons/icon_image_provider.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "core/design/icons/icon_painter.h"
+#include "core/design/icons/icon_path.h"
+
+namespace zelvo {
+namespace {
+
+constexpr qreal kLargestSize = 1024;
+constexpr qreal kLargestRatio = 8;
+
+std::optional<ZvIcons> iconNamed(QStringView name) {
+  const auto& icons = icon_table::kIcons;
+  const auto found = std::find_if(icons.begin(), icons.end(),
+                                  [&](const ZvIconData& icon) { return icon.name == name; });
+  if (found == icons.end()) {
+    return std::nullopt;
+  }
+  return static_cast<ZvIcons>(found - icons.begin());
+}
+
+// A positive number no larger than `largest`, or none.
+std::optional<qreal> boundedNumber(const QString& text, qreal largest) {
+  bool ok = false;
+  const qreal value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value <= 0 || value > largest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+QString ZvIconKey::id() const {
+  return QString(zvIconData(icon).name) + u'/' + QString::number(size) + u'/' +
+         QString::number(color.rgba(), 16).rightJustified(8, u'0') + u'/' +
+         QString::number(devicePixelRatio);
+}
+
+std::optional<ZvIconKey> ZvIconKey::fromId(const QString& id) {
+  const QStringList parts = id.split(u'/');
+  if (parts.size() != 4 || parts[2].size() != 8) {
+    return std::nullopt;
+  }
+  const std::optional<ZvIcons> icon = iconNamed(parts[0]);
+  const std::optional<qreal> size = boundedNumber(parts[1], kLargestSize);
+  bool colorOk = false;
+  const QRgb color = parts[2].toUInt(&colorOk, 16);
+  const std::optional<qreal> ratio = boundedNumber(parts[3], kLargestRatio);
+  if (!icon || !size || !colorOk || !ratio) {
+    return std::nullopt;
+  }
+  return ZvIconKey{
+      .icon = *icon, .size = *size, .color = QColor::fromRgba(color), .devicePixelRatio = *ratio};
+}
+
+ZvIconImageProvider::ZvIconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage ZvIconImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const std::optional<ZvIconKey> key = ZvIconKey::fromId(id);
+  const QImage image =
+      key ? renderZvIcon(key->icon, key->size, key->color, key->devicePixelRatio) : QImage();
+  if (size) {
+    *size = image.size();
+  }
+  return image;
+}
+
+}  // namespace zelvo
