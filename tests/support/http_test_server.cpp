@@ -423,8 +423,12 @@ class RequestParser {
 // when it trickles, stopping where an interruption says.
 class Delivery {
  public:
-  Delivery(QTcpSocket* socket, OutgoingResponse response, std::function<void()> onSent)
-      : socket_(socket), response_(std::move(response)), onSent_(std::move(onSent)) {
+  Delivery(QTcpSocket* socket, OutgoingResponse response, std::function<void()> onSent,
+           std::shared_ptr<qint64> bytesSent)
+      : socket_(socket),
+        response_(std::move(response)),
+        onSent_(std::move(onSent)),
+        bytesSent_(std::move(bytesSent)) {
     if (std::optional<Interruption>& cut = response_.interruption; cut && cut->afterBodyBytes) {
       cut->afterBodyBytes = std::clamp<qsizetype>(*cut->afterBodyBytes, 0, response_.body.size());
     }
@@ -466,7 +470,7 @@ class Delivery {
         interrupt();
         return;
       }
-      socket_->write(response_.head);
+      write(response_.head);
       headSent_ = true;
     }
     const QByteArray& body = response_.body;
@@ -480,15 +484,18 @@ class Delivery {
       const qsizetype length = response_.trickle.sliceSize > 0
                                    ? std::min(end - sent_, response_.trickle.sliceSize)
                                    : end - sent_;
-      socket_->write(body.mid(sent_, length));
+      write(body.mid(sent_, length));
       sent_ += length;
-      if (response_.trickle.pauseMs > 0 && sent_ < body.size()) {
+      const Trickle& trickle = response_.trickle;
+      if ((trickle.pauseMs > 0 || trickle.slicePerTurn) && sent_ < body.size()) {
         timer_.start(response_.trickle.pauseMs);
         return;
       }
     }
     interrupt();
   }
+
+  void write(const QByteArray& bytes) { *bytesSent_ += std::max<qint64>(socket_->write(bytes), 0); }
 
   void interrupt() {
     const Interruption::Action action = response_.interruption->action;
@@ -503,6 +510,7 @@ class Delivery {
   QTcpSocket* socket_;
   OutgoingResponse response_;
   std::function<void()> onSent_;
+  std::shared_ptr<qint64> bytesSent_;
   QTimer timer_;
   bool headSent_ = false;
   qsizetype sent_ = 0;
@@ -561,8 +569,12 @@ class RouteTable {
 // the next, so a busy connection leaves further bytes to the socket's bounded buffer.
 class ServerConnection {
  public:
-  ServerConnection(std::unique_ptr<QTcpSocket> socket, int id, HttpTestServer::Handler respond)
-      : socket_(std::move(socket)), id_(id), respond_(std::move(respond)) {
+  ServerConnection(std::unique_ptr<QTcpSocket> socket, int id, HttpTestServer::Handler respond,
+                   std::shared_ptr<qint64> bytesSent)
+      : socket_(std::move(socket)),
+        id_(id),
+        respond_(std::move(respond)),
+        bytesSent_(std::move(bytesSent)) {
     socket_->setReadBufferSize(kSocketBufferBytes);
     QObject::connect(socket_.get(), &QIODevice::readyRead, socket_.get(),
                      [this] { readRequests(); });
@@ -601,11 +613,14 @@ class ServerConnection {
   void answer(const Request& request) {
     OutgoingResponse outgoing = encode(request, respond_(request), clientCloses(request));
     closeAfterResponse_ = outgoing.closesConnection;
-    delivery_ = std::make_unique<Delivery>(socket_.get(), std::move(outgoing), [this] {
-      // The delivery reports from inside itself, so it is let go on a later turn.
-      QMetaObject::invokeMethod(
-          socket_.get(), [this] { finishResponse(); }, Qt::QueuedConnection);
-    });
+    delivery_ = std::make_unique<Delivery>(
+        socket_.get(), std::move(outgoing),
+        [this] {
+          // The delivery reports from inside itself, so it is let go on a later turn.
+          QMetaObject::invokeMethod(
+              socket_.get(), [this] { finishResponse(); }, Qt::QueuedConnection);
+        },
+        bytesSent_);
     delivery_->start();
   }
 
@@ -626,6 +641,7 @@ class ServerConnection {
   std::unique_ptr<QTcpSocket> socket_;
   int id_;
   HttpTestServer::Handler respond_;
+  std::shared_ptr<qint64> bytesSent_;
   RequestParser parser_;
   std::unique_ptr<Delivery> delivery_;
   bool closeAfterResponse_ = false;
@@ -708,6 +724,10 @@ qsizetype HttpTestServer::stalledResponses() const {
                        [](const auto& entry) { return entry.second->stalled(); });
 }
 
+qint64 HttpTestServer::bytesSent() const {
+  return *bytesSent_;
+}
+
 void HttpTestServer::releaseStalls() {
   for (const auto& [id, connection] : connections_) {
     connection->release();
@@ -736,7 +756,7 @@ void HttpTestServer::acceptConnections() {
         [this, id] { connections_.erase(id); }, Qt::QueuedConnection);
     auto connection = std::make_unique<ServerConnection>(
         std::unique_ptr<QTcpSocket>(socket), id,
-        [this](const Request& request) { return respond(request); });
+        [this](const Request& request) { return respond(request); }, bytesSent_);
     connections_.emplace(id, std::move(connection)).first->second->readRequests();
   }
 }

@@ -56,6 +56,9 @@ struct Interruption {
 struct Trickle {
   qsizetype sliceSize = 0;  // zero sends the body in one slice
   int pauseMs = 0;
+  // Sends each slice on a later turn of the event loop even without a pause, so a client on the
+  // same thread reads between two slices.
+  bool slicePerTurn = false;
 };
 
 // What the server answers. The server adds "Content-Length" (unless the response is chunked or
@@ -131,6 +134,8 @@ class HttpTestServer {
   qsizetype openConnections() const;
   // Responses held by a stall right now.
   qsizetype stalledResponses() const;
+  // Bytes of responses written to connections so far.
+  qint64 bytesSent() const;
   // Lets every stalled response carry on.
   void releaseStalls();
 
@@ -148,6 +153,7 @@ class HttpTestServer {
   std::unique_ptr<RouteTable> routes_;
   QList<Request> requests_;
   int lastConnection_ = 0;
+  std::shared_ptr<qint64> bytesSent_ = std::make_shared<qint64>(0);
   std::map<int, std::unique_ptr<ServerConnection>> connections_;
 };
 

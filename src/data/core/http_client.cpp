@@ -1,7 +1,5 @@
 #include "data/core/http_client.h"
 
-#include <QNetworkProxy>
-#include <QNetworkRequest>
 #include <stdexcept>
 
 #include "data/core/atomic_file.h"
@@ -27,9 +25,8 @@ void requireWebAddress(const QUrl& url) {
 
 }  // namespace
 
-HttpClient::HttpClient(HttpClientOptions options) : options_(options) {
-  manager_.setProxy(QNetworkProxy::NoProxy);
-}
+HttpClient::HttpClient(HttpClientOptions options)
+    : options_(options), pool_(std::make_shared<HttpConnectionPool>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -78,15 +75,13 @@ std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const Htt
   if (cancel.stop_requested()) {
     throw TransportError(TransportErrorKind::Cancelled, url);
   }
-  QNetworkRequest request(url);
-  request.setRawHeader(kUserAgentName, "Zelvo/1.0 (Android; IPTV player)");
-  request.setRawHeader(kAcceptName, "*/*");
-  for (const auto& [name, value] : headers) {
-    if (!isFixedHeader(name)) {
-      request.setRawHeader(name, value);
+  HttpHeaders sent = {{kUserAgentName, "Zelvo/1.0 (Android; IPTV player)"}, {kAcceptName, "*/*"}};
+  for (const auto& header : headers) {
+    if (!isFixedHeader(header.first)) {
+      sent.append(header);
     }
   }
-  return std::make_unique<HttpResponseStream>(manager_, std::move(request), options_,
+  return std::make_unique<HttpResponseStream>(pool_, url, std::move(sent), options_,
                                               std::move(cancel));
 }
 

@@ -2,28 +2,26 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
 #include <memory>
 #include <stop_token>
 #include <utility>
 
+#include "data/core/http_connection_pool.h"
 #include "data/core/http_response_stream.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
 
-// Extra request headers, in the order they are sent.
-using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
-
 // The program's one HTTP client. Every request is a GET that sends
 // "User-Agent: Zelvo/1.0 (Android; IPTV player)" and "Accept: */*" (extra headers of the same
-// names are ignored), follows at most five redirects, reuses connections and accepts a status of
-// 200 to 299 only. Failures are thrown as TransportError; ZelvoFailure::from converts them. An
-// answer the client cannot use (headers it cannot read, a body that cannot be decompressed or,
-// read whole, is larger than HttpClientOptions::maxBodyBytes) fails as an unknown transport error
-// around an HttpProtocolError, which converts to NotIptvServerFailure.
+// names are ignored), follows at most five redirects, reuses connections (HTTP/1.1 keep-alive,
+// never through a proxy) and accepts a status of 200 to 299 only. Failures are thrown as
+// TransportError; ZelvoFailure::from converts them. An answer the client cannot use (headers it
+// cannot read, malformed framing, a body that cannot be decompressed or, read whole, is larger
+// than HttpClientOptions::maxBodyBytes) fails as an unknown transport error around an
+// HttpProtocolError, which converts to NotIptvServerFailure.
 //
 // Only http and https addresses are requested: any other address is refused with
 // std::invalid_argument before anything is sent or read. A request stops as cancelled when
@@ -55,7 +53,8 @@ class HttpClient {
                                             std::stop_token cancel);
 
   HttpClientOptions options_;
-  QNetworkAccessManager manager_;
+  // Shared with the streams, which may outlive the client.
+  std::shared_ptr<HttpConnectionPool> pool_;
 };
 
 }  // namespace zelvo

@@ -1,8 +1,9 @@
 #include "data/core/http_response_stream.h"
 
-#include <QNetworkRequest>
+#include <QNetworkProxy>
 #include <utility>
 
+#include "data/core/http_connection_pool.h"
 #include "data/core/network_error_mapping.h"
 
 namespace zelvo {
@@ -13,21 +14,24 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 // The most body bytes held for a stream that is not being read; the server then waits.
-constexpr qint64 kReadBufferSize = 1024 * 1024;
+constexpr qsizetype kReadBufferSize = 1024 * 1024;
+// What the socket holds unread, and how much of it is taken at a time.
+constexpr qint64 kSocketBufferSize = 64 * 1024;
+constexpr qint64 kReadSlice = 16 * 1024;
 
 const QString kTooLarge = u"The response is too large"_s;
-const QString kUnreadableHeaders = u"The response headers cannot be read"_s;
-
-// Ends a reply that is still under way. One that Qt already failed is left to be deleted: Qt
-// reports a single error per reply and warns about a second one.
-void abortUnlessEnded(QNetworkReply& reply) {
-  if (!reply.isFinished() && reply.error() == QNetworkReply::NoError) {
-    reply.abort();
-  }
-}
+const QString kClosedEarly = u"Connection closed before the response was complete"_s;
 
 bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isSuccess(int status) {
+  return status >= 200 && status <= 299;
+}
+
+bool isSecure(const QUrl& url) {
+  return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ bool isWebScheme(const QUrl& url) {
   return scheme == u"http"_s || scheme == u"https"_s;
 }
 
-// Suspends the caller until the reply reports something or the watchdog fires.
+// Suspends the caller until the connection reports something or the watchdog fires.
 struct HttpResponseStream::NextEvent {
   HttpResponseStream* stream;
 
@@ -49,11 +53,13 @@ struct HttpResponseStream::NextEvent {
   void await_resume() const noexcept {}
 };
 
-HttpResponseStream::HttpResponseStream(QNetworkAccessManager& manager, QNetworkRequest request,
-                                       const HttpClientOptions& options, std::stop_token cancel)
-    : manager_(manager),
-      request_(std::move(request)),
-      url_(request_.url()),
+HttpResponseStream::HttpResponseStream(std::weak_ptr<HttpConnectionPool> pool, QUrl url,
+                                       HttpHeaders headers, const HttpClientOptions& options,
+                                       std::stop_token cancel)
+    : pool_(std::move(pool)),
+      url_(url),
+      current_(std::move(url)),
+      headers_(std::move(headers)),
       options_(options),
       redirectsLeft_(kMaxRedirects),
       onCancel_(std::move(cancel), [this] { this->cancel(); }) {
@@ -61,30 +67,28 @@ HttpResponseStream::HttpResponseStream(QNetworkAccessManager& manager, QNetworkR
   connect(&watchdog_, &QTimer::timeout, this, [this] {
     stop(connected_ ? TransportErrorKind::ReceiveTimeout : TransportErrorKind::ConnectTimeout);
   });
-  // Redirects are followed by followRedirect, which checks where each one leads.
-  request_.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::ManualRedirectPolicy);
-  send();
+  send(true);
 }
 
 HttpResponseStream::~HttpResponseStream() {
-  if (reply_) {
-    reply_->disconnect(this);
-    abortUnlessEnded(*reply_);
-    reply_->deleteLater();
+  if (socket_) {
+    // Never destroyed from inside one of the socket's signals, so it can go at once.
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_.reset();
   }
 }
 
 QCoro::Task<> HttpResponseStream::waitForHeaders() {
   while (true) {
-    if (stoppedWith_ || !reply_) {
-      throw *failure();
+    if (stoppedWith_) {
+      throw *stoppedWith_;
     }
     // Headers that arrived count even when the connection failed right after them: the body
     // read so far is handed over before the failure.
-    if (headersArrived()) {
-      const int code = statusCode();
-      if (code >= 200 && code <= 299) {
+    if (head_) {
+      const int code = head_->status;
+      if (isSuccess(code)) {
         co_return;
       }
       if (isRedirect(code)) {
@@ -93,11 +97,8 @@ QCoro::Task<> HttpResponseStream::waitForHeaders() {
       }
       throw TransportError(TransportErrorKind::BadResponse, url_, code);
     }
-    if (auto error = failure()) {
-      throw *error;
-    }
-    if (reply_->isFinished()) {
-      throw TransportError(TransportErrorKind::Unknown, url_);
+    if (broken_) {
+      throw *broken_;
     }
     co_await NextEvent{this};
   }
@@ -108,7 +109,7 @@ int HttpResponseStream::statusCode() const {
 }
 
 QByteArray HttpResponseStream::header(QByteArrayView name) const {
-  return reply_ ? reply_->rawHeader(name.toByteArray()) : QByteArray();
+  return head_ ? head_->header(name) : QByteArray();
 }
 
 std::optional<qint64> HttpResponseStream::contentLength() const {
@@ -123,20 +124,19 @@ std::optional<qint64> HttpResponseStream::contentLength() const {
 
 QCoro::Task<std::optional<QByteArray>> HttpResponseStream::nextChunk() {
   while (true) {
-    if (stoppedWith_ || !reply_) {
-      throw *failure();
+    if (stoppedWith_) {
+      throw *stoppedWith_;
     }
-    // Qt may count bytes as available that it then fails to decompress, handing over none.
-    if (reply_->bytesAvailable() > 0) {
-      QByteArray chunk = reply_->readAll();
-      if (!chunk.isEmpty()) {
-        co_return chunk;
-      }
+    if (!body_.isEmpty()) {
+      QByteArray chunk = std::exchange(body_, {});
+      // The socket may hold more than the last reads took.
+      pump();
+      co_return chunk;
     }
-    if (auto error = failure()) {
-      throw *error;
+    if (broken_) {
+      throw *broken_;
     }
-    if (reply_->isFinished()) {
+    if (bodyDone_) {
       co_return std::nullopt;
     }
     co_await NextEvent{this};
@@ -148,7 +148,7 @@ QCoro::Task<QByteArray> HttpResponseStream::readBody(DownloadProgress onProgress
   const std::optional<qint64> announced = contentLength();
   if (announced && *announced > limit) {
     refuse(kTooLarge);
-    throw *failure();
+    throw *stoppedWith_;
   }
   const qint64 total = announced.value_or(-1);
   QByteArray body;
@@ -160,7 +160,7 @@ QCoro::Task<QByteArray> HttpResponseStream::readBody(DownloadProgress onProgress
     }
     if (chunk->size() > limit - body.size()) {
       refuse(kTooLarge);
-      throw *failure();
+      throw *stoppedWith_;
     }
     body += *chunk;
     if (onProgress) {
@@ -173,37 +173,196 @@ void HttpResponseStream::cancel() {
   stop(TransportErrorKind::Cancelled);
 }
 
+void HttpResponseStream::send(bool mayReuse) {
+  headReader_ = {};
+  head_.reset();
+  framer_.reset();
+  decoder_.reset();
+  body_.clear();
+  bodyDone_ = false;
+  connected_ = false;
+  answered_ = false;
+  closed_ = false;
+  broken_.reset();
+  if (mayReuse) {
+    if (const auto pool = pool_.lock()) {
+      socket_ = pool->take(HttpConnectionPool::originOf(current_));
+    }
+  }
+  reused_ = socket_ != nullptr;
+  if (!socket_) {
+    socket_ = std::make_unique<QSslSocket>();
+    socket_->setProxy(QNetworkProxy::NoProxy);
+  }
+  QSslSocket* socket = socket_.get();
+  socket->setReadBufferSize(kSocketBufferSize);
+  connect(socket, &QSslSocket::readyRead, this, &HttpResponseStream::pump);
+  connect(socket, &QSslSocket::disconnected, this, &HttpResponseStream::onClosed);
+  connect(socket, &QSslSocket::errorOccurred, this, &HttpResponseStream::onSocketError);
+  if (reused_) {
+    writeRequest();
+  } else if (isSecure(current_)) {
+    connect(socket, &QSslSocket::encrypted, this, &HttpResponseStream::writeRequest);
+    socket->connectToHostEncrypted(current_.host(), quint16(current_.port(443)));
+  } else {
+    connect(socket, &QSslSocket::connected, this, &HttpResponseStream::writeRequest);
+    socket->connectToHost(current_.host(), quint16(current_.port(80)));
+  }
+}
+
+QByteArray HttpResponseStream::requestBytes() const {
+  QByteArray target =
+      current_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+  if (!target.startsWith('/')) {
+    target.prepend('/');
+  }
+  QByteArray host = current_.host(QUrl::FullyEncoded).toUtf8();
+  if (host.contains(':')) {
+    host = '[' + host + ']';
+  }
+  const int defaultPort = isSecure(current_) ? 443 : 80;
+  if (current_.port(defaultPort) != defaultPort) {
+    host += ':' + QByteArray::number(current_.port());
+  }
+  QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+  bool namesEncoding = false;
+  for (const auto& [name, value] : headers_) {
+    request += name + ": " + value + "\r\n";
+    namesEncoding = namesEncoding || name.compare("accept-encoding", Qt::CaseInsensitive) == 0;
+  }
+  if (!namesEncoding) {
+    request += "Accept-Encoding: gzip, deflate\r\n";
+  }
+  return request + "Connection: keep-alive\r\n\r\n";
+}
+
+void HttpResponseStream::writeRequest() {
+  socket_->write(requestBytes());
+  connected_ = true;
+  wake();
+}
+
+void HttpResponseStream::pump() {
+  // The body of a response that is not a success is never read.
+  const auto wanted = [this] { return !head_ || framer_; };
+  while (socket_ && !stoppedWith_ && !bodyDone_ && wanted() && body_.size() < kReadBufferSize) {
+    QByteArray data = socket_->read(kReadSlice);
+    if (data.isEmpty()) {
+      break;
+    }
+    answered_ = true;
+    try {
+      consume(std::move(data));
+    } catch (const HttpProtocolError& error) {
+      refuse(error.text());
+      return;
+    }
+  }
+  if (socket_ && closed_ && socket_->bytesAvailable() == 0 && !stoppedWith_ && !bodyDone_ &&
+      wanted()) {
+    if (framer_ && framer_->endsAtClose()) {
+      endOfBody(false);
+    } else if (!broken_) {
+      broken_ = TransportError(TransportErrorKind::Unknown, url_, status(),
+                               std::make_exception_ptr(HttpProtocolError(kClosedEarly)));
+    }
+  }
+  wake();
+}
+
+void HttpResponseStream::consume(QByteArray data) {
+  if (!head_) {
+    head_ = headReader_.read(data);
+    if (!head_ || !isSuccess(head_->status)) {
+      return;
+    }
+    framer_.emplace(*head_);
+    decoder_ = std::make_unique<HttpContentDecoder>(head_->header("content-encoding"));
+  }
+  QByteArray payload;
+  framer_->read(data, payload);
+  body_ += decoder_->decode(payload);
+  if (framer_->complete()) {
+    endOfBody(data.isEmpty());
+  }
+}
+
+void HttpResponseStream::endOfBody(bool reusable) {
+  try {
+    decoder_->finish();
+  } catch (const HttpProtocolError& error) {
+    refuse(error.text());
+    return;
+  }
+  bodyDone_ = true;
+  if (reusable && head_->keepsConnection() && socket_->bytesAvailable() == 0 &&
+      socket_->state() == QAbstractSocket::ConnectedState) {
+    if (const auto pool = pool_.lock()) {
+      socket_->disconnect(this);
+      pool->put(HttpConnectionPool::originOf(current_), std::move(socket_));
+      return;
+    }
+  }
+  abandonSocket();
+}
+
+void HttpResponseStream::onClosed() {
+  if (reused_ && !answered_ && !stoppedWith_) {
+    // The server had closed the kept connection before it saw the request: ask on a new one.
+    abandonSocket();
+    send(false);
+    return;
+  }
+  closed_ = true;
+  pump();
+}
+
+void HttpResponseStream::onSocketError(QAbstractSocket::SocketError error) {
+  if (error == QAbstractSocket::RemoteHostClosedError) {
+    onClosed();
+    return;
+  }
+  if (reused_ && !answered_ && !stoppedWith_) {
+    abandonSocket();
+    send(false);
+    return;
+  }
+  if (!broken_ && socket_) {
+    // The error text is read only to classify the error; it goes nowhere.
+    const bool networkUnreachable =
+        socket_->errorString().contains(u"network unreachable", Qt::CaseInsensitive);
+    broken_ = toTransportError({url_, status(), error, networkUnreachable});
+  }
+  wake();
+}
+
+void HttpResponseStream::abandonSocket() {
+  if (socket_) {
+    socket_->disconnect(this);
+    socket_->abort();
+    // It may be in the middle of one of its own signals.
+    socket_.release()->deleteLater();
+  }
+}
+
+void HttpResponseStream::followRedirect() {
+  // The "Location" header, which may be relative to the address that answered.
+  const QByteArray location = head_->header("location");
+  const QUrl target = current_.resolved(QUrl::fromEncoded(location));
+  if (redirectsLeft_ == 0 || location.isEmpty() || !target.isValid() || target.host().isEmpty() ||
+      !isWebScheme(target)) {
+    stop(TransportErrorKind::BadResponse);
+    throw *stoppedWith_;
+  }
+  --redirectsLeft_;
+  // The redirect's body is of no use, so its connection goes with it.
+  abandonSocket();
+  current_ = target;
+  send(true);
+}
+
 std::optional<int> HttpResponseStream::status() const {
-  const QVariant code =
-      reply_ ? reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
-  return code.isValid() ? std::optional(code.toInt()) : std::nullopt;
-}
-
-bool HttpResponseStream::headersArrived() const {
-  const std::optional<int> code = status();
-  if (!code) {
-    return false;
-  }
-  // An interim status is not the response while the reply goes on.
-  const bool interim = *code >= 100 && *code <= 199;
-  return reply_->isFinished() || (headersSeen_ && !interim);
-}
-
-std::optional<TransportError> HttpResponseStream::failure() const {
-  if (stoppedWith_) {
-    return stoppedWith_;
-  }
-  if (!reply_) {
-    // The client went away and took its requests along.
-    return TransportError(TransportErrorKind::Cancelled, url_);
-  }
-  if (reply_->error() == QNetworkReply::NoError) {
-    return std::nullopt;
-  }
-  // The error text is read only to classify the error; it holds the address and goes nowhere.
-  const bool networkUnreachable =
-      reply_->errorString().contains(u"network unreachable", Qt::CaseInsensitive);
-  return toTransportError({url_, status(), reply_->error(), networkUnreachable});
+  return head_ ? std::optional(head_->status) : std::nullopt;
 }
 
 void HttpResponseStream::stop(TransportErrorKind kind) {
@@ -218,60 +377,9 @@ void HttpResponseStream::refuse(const QString& reason) {
 void HttpResponseStream::stop(TransportError error) {
   if (!stoppedWith_) {
     stoppedWith_ = std::move(error);
-    if (reply_) {
-      abortUnlessEnded(*reply_);
-    }
+    abandonSocket();
   }
   wake();
-}
-
-void HttpResponseStream::onMetaDataChanged() {
-  connected_ = true;
-  headersSeen_ = true;
-  // Qt keeps the status line of a header block it refused and drops every field of it, the
-  // body's length among them, so the body would never end.
-  if (status() && reply_->rawHeaderPairs().isEmpty()) {
-    refuse(kUnreadableHeaders);
-    return;
-  }
-  wake();
-}
-
-void HttpResponseStream::send() {
-  QNetworkReply* reply = manager_.get(request_);
-  reply->setReadBufferSize(kReadBufferSize);
-  reply_ = reply;
-  connected_ = false;
-  headersSeen_ = false;
-  const auto progressed = [this] {
-    connected_ = true;
-    wake();
-  };
-  connect(reply, &QNetworkReply::requestSent, this, progressed);
-  connect(reply, &QNetworkReply::metaDataChanged, this, &HttpResponseStream::onMetaDataChanged);
-  connect(reply, &QNetworkReply::readyRead, this, progressed);
-  // Qt may report an error without ever finishing, as when it stops decompressing a body.
-  connect(reply, &QNetworkReply::errorOccurred, this, &HttpResponseStream::wake);
-  connect(reply, &QNetworkReply::finished, this, &HttpResponseStream::wake);
-}
-
-void HttpResponseStream::followRedirect() {
-  // The "Location" header, which may be relative to the address that answered.
-  const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-  const QUrl target = reply_->url().resolved(location);
-  if (redirectsLeft_ == 0 || location.isEmpty() || !target.isValid() || target.host().isEmpty() ||
-      !isWebScheme(target)) {
-    stop(TransportErrorKind::BadResponse);
-    throw *failure();
-  }
-  --redirectsLeft_;
-  // The redirect's body is of no use; its connection goes with it unless it is already read.
-  QNetworkReply* previous = reply_;
-  previous->disconnect(this);
-  abortUnlessEnded(*previous);
-  previous->deleteLater();
-  request_.setUrl(target);
-  send();
 }
 
 void HttpResponseStream::armWatchdog() {
@@ -281,7 +389,7 @@ void HttpResponseStream::armWatchdog() {
 void HttpResponseStream::wake() {
   watchdog_.stop();
   if (const std::coroutine_handle<> waiter = std::exchange(waiter_, {})) {
-    // Resumed from the event loop, never from inside one of the reply's signals, so the caller
+    // Resumed from the event loop, never from inside one of the socket's signals, so the caller
     // may destroy this stream as soon as it runs again.
     QMetaObject::invokeMethod(
         this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);

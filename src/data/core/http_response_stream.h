@@ -2,19 +2,21 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QList>
 #include <QObject>
-#include <QPointer>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
+#include "data/core/http_content_decoder.h"
+#include "data/core/http_wire_format.h"
 #include "data/core/transport_error.h"
 #include "qcoro/qcorotask.h"
 
@@ -22,9 +24,8 @@ namespace zelvo {
 
 // Time limits of every request.
 //
-// Qt reports no separate connect phase, so the phases are told apart by the reply's signals: the
-// connect time-out runs from the start of a request (and again after each redirect) until the
-// request has been written to a connection, which Qt signals once the connection stands. From
+// The connect time-out runs from the start of a request (and again after each redirect) until the
+// connection stands (its TLS handshake done, for https) and the request is written to it. From
 // then on the receive time-out bounds the wait for the response to begin and every gap between
 // two received pieces of it; it never caps the total length of a transfer. Time only counts
 // while the caller waits for the server: a stream that is not being read cannot time out.
@@ -44,22 +45,31 @@ using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 // Whether `url` is an http or https address, the only kinds this program requests.
 bool isWebScheme(const QUrl& url);
 
+class HttpConnectionPool;
+
+// Extra request headers, in the order they are sent.
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
 // The response to one GET, read as it arrives: status and headers first, then the body in
 // chunks. Failures are thrown as TransportError. Destroying the stream ends the request.
+//
+// The request goes out over HTTP/1.1 on a connection of `pool` or a new one, without a proxy;
+// https uses the system's certificate authorities. A connection goes back to the pool once its
+// response was read to the end.
 //
 // Redirects (301, 302, 303, 307 and 308) are followed here, at most five, to http and https
 // addresses only, from https to http too, each with the same headers. A redirect to anything else
 // or past the fifth fails as a bad response with the redirect's status.
 //
-// A compressed body is handed over decompressed. Qt stops decompressing a body that grows far
-// beyond what arrived (past 10 MiB decompressed, more than 40 times the compressed bytes for
-// gzip and deflate), and a header block it cannot read (over 100 fields, or a field or the whole
-// block too long) arrives as no header fields at all; both fail at once as unusable answers.
+// A gzip or deflate body is handed over decompressed. An answer that cannot be used fails at once:
+// a head past its bounds (kMaxResponseHeadBytes, kMaxResponseHeaderFields) or not HTTP, malformed
+// framing, or a body that does not decompress or grows far beyond what arrived.
 class HttpResponseStream : public QObject {
  public:
-  // Sends `request`, a GET of an http or https address, through `manager`. `cancel` ends the
-  // request as cancelled when stop is requested; request it on the thread the client runs on.
-  HttpResponseStream(QNetworkAccessManager& manager, QNetworkRequest request,
+  // Sends a GET of `url`, an http or https address, with `headers`. `cancel` ends the request as
+  // cancelled when stop is requested; request it on the thread the client runs on. `pool` may go
+  // away first: connections then close after their response.
+  HttpResponseStream(std::weak_ptr<HttpConnectionPool> pool, QUrl url, HttpHeaders headers,
                      const HttpClientOptions& options, std::stop_token cancel);
   ~HttpResponseStream() override;
 
@@ -91,30 +101,45 @@ class HttpResponseStream : public QObject {
  private:
   struct NextEvent;
 
-  void send();
+  void send(bool mayReuse);
+  QByteArray requestBytes() const;
+  void writeRequest();
   void followRedirect();
   std::optional<int> status() const;
-  bool headersArrived() const;
-  std::optional<TransportError> failure() const;
   void stop(TransportErrorKind kind);
   // Ends the request because its answer is of no use; `reason` says why, without the address.
   void refuse(const QString& reason);
   void stop(TransportError error);
-  void onMetaDataChanged();
+  void pump();
+  void consume(QByteArray data);
+  void endOfBody(bool reusable);
+  void onClosed();
+  void onSocketError(QAbstractSocket::SocketError error);
+  void releaseSocket();
+  void abandonSocket();
   void armWatchdog();
   void wake();
 
-  // Outlives every reply it made, so it is there whenever a live reply is redirected.
-  QNetworkAccessManager& manager_;
-  QNetworkRequest request_;  // the current hop's
-  QUrl url_;                 // the address the caller asked for
+  std::weak_ptr<HttpConnectionPool> pool_;
+  QUrl url_;      // the address the caller asked for
+  QUrl current_;  // the current hop's
+  HttpHeaders headers_;
   HttpClientOptions options_;
-  QPointer<QNetworkReply> reply_;  // the current hop's
   int redirectsLeft_;
+  std::unique_ptr<QSslSocket> socket_;  // the current hop's, until its response was read
+  bool reused_ = false;                 // the socket came from the pool
+  bool connected_ = false;  // the request has been written to a connection of the current hop
+  bool answered_ = false;   // a byte of the current hop's response has arrived
+  bool closed_ = false;     // the server closed the current hop's connection
+  ResponseHeadReader headReader_;
+  std::optional<ResponseHead> head_;
+  std::optional<BodyFramer> framer_;
+  std::unique_ptr<HttpContentDecoder> decoder_;
+  QByteArray body_;  // received and not yet handed over
+  bool bodyDone_ = false;
   QTimer watchdog_;
-  bool connected_ = false;    // the request has reached a connection of the current hop
-  bool headersSeen_ = false;  // the current hop's response headers have arrived
   std::optional<TransportError> stoppedWith_;  // why this client ended the request
+  std::optional<TransportError> broken_;       // how the connection failed
   std::coroutine_handle<> waiter_;
   std::stop_callback<std::function<void()>> onCancel_;
 };

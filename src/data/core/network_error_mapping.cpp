@@ -25,46 +25,32 @@ TransportError toTransportError(const FailedRequest& failed) {
     return TransportError(TransportErrorKind::ConnectionError, url, failed.status,
                           std::move(underlying));
   };
-  const auto offline = [&] {
-    return socketError(u"Network is unreachable"_s,
-                       OsError{kNetworkUnreachable, u"Network is unreachable"_s}, url);
-  };
   const auto protocolError = [&](const QString& message) {
     return TransportError(TransportErrorKind::Unknown, url, failed.status,
                           std::make_exception_ptr(HttpProtocolError(message)));
   };
   switch (failed.error) {
-    case QNetworkReply::HostNotFoundError:
+    case QAbstractSocket::HostNotFoundError:
       return connectionError(socketError(u"Failed host lookup"_s, std::nullopt, url));
-    case QNetworkReply::ConnectionRefusedError:
+    case QAbstractSocket::ConnectionRefusedError:
       return connectionError(socketError(
           u"Connection refused"_s, OsError{kConnectionRefused, u"Connection refused"_s}, url));
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-      return connectionError(offline());
-    case QNetworkReply::UnknownNetworkError:
-      return connectionError(failed.networkUnreachable
-                                 ? offline()
-                                 : socketError(u"Network error"_s, std::nullopt, url));
-    case QNetworkReply::TimeoutError:
-      // Qt's own socket time-out, which only fires while connecting.
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::TemporaryError:
+      return connectionError(
+          failed.networkUnreachable
+              ? socketError(u"Network is unreachable"_s,
+                            OsError{kNetworkUnreachable, u"Network is unreachable"_s}, url)
+              : socketError(u"Network error"_s, std::nullopt, url));
+    case QAbstractSocket::SocketTimeoutError:
       return TransportError(TransportErrorKind::ConnectTimeout, url, failed.status);
-    case QNetworkReply::OperationCanceledError:
-      return TransportError(TransportErrorKind::Cancelled, url, failed.status);
-    case QNetworkReply::SslHandshakeFailedError:
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
       return TransportError(TransportErrorKind::BadCertificate, url, failed.status,
                             std::make_exception_ptr(TlsError(u"TLS handshake failed"_s)));
-    case QNetworkReply::RemoteHostClosedError:
+    case QAbstractSocket::RemoteHostClosedError:
       return protocolError(u"Connection closed before the response was complete"_s);
-    case QNetworkReply::ProtocolFailure:
-      return protocolError(u"Malformed HTTP response"_s);
-    case QNetworkReply::UnknownContentError:
-      // What Qt reports for a body it cannot decompress, or stops decompressing.
-      return protocolError(u"The response body cannot be decompressed"_s);
-    case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::InsecureRedirectError:
-      return TransportError(TransportErrorKind::BadResponse, url, failed.status);
     default:
       break;
   }

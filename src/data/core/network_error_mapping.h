@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QNetworkReply>
+#include <QAbstractSocket>
 #include <QUrl>
 #include <optional>
 
@@ -12,14 +12,14 @@ namespace zelvo {
 struct FailedRequest {
   QUrl url;                   // the address the caller asked for
   std::optional<int> status;  // the status of the last response, when one arrived
-  QNetworkReply::NetworkError error = QNetworkReply::NoError;
-  // Qt reports an unreachable network only as an unknown network error whose text says so.
+  QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
+  // Qt reports an unreachable network only as a network error whose text says so.
   bool networkUnreachable = false;
 };
 
-// Turns a failed request into the neutral transport error. The HTTP status is read before Qt's
-// error code, so a 404 is a bad response rather than a content error. Qt's own error texts hold
-// the whole address and are never used: the texts here are fixed.
+// Turns a request whose connection failed into the neutral transport error. The HTTP status is
+// read before the socket's error, so a 404 is a bad response whatever happened next. Qt's own
+// error texts are never used: the texts here are fixed.
 TransportError toTransportError(const FailedRequest& failed);
 
 }  // namespace zelvo

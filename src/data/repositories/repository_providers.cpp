@@ -19,6 +19,12 @@ const Provider<AccountRepository> accountRepositoryProvider{[](Providers& provid
       providers.share(playlistFilesProvider), providers.share(clockProvider));
 }};
 
+const Provider<ConnectionTester> connectionTesterProvider{[](Providers& providers) {
+  return std::make_shared<ConnectionTester>(providers.share(httpClientProvider),
+                                            providers.share(playlistFilesProvider),
+                                            providers.share(clockProvider));
+}};
+
 const Provider<LibraryRepository> libraryRepositoryProvider{[](Providers& providers) {
   return std::make_shared<LibraryRepository>(providers.share(databaseProvider),
                                              providers.share(clockProvider));

@@ -6,6 +6,7 @@
 #include "data/db/rows.h"
 #include "data/db/watched_query.h"
 #include "data/repositories/account_repository.h"
+#include "data/repositories/connection_tester.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/lock_repository.h"
@@ -25,6 +26,7 @@ extern const Provider<PlaylistFiles> playlistFilesProvider;
 extern const Provider<ImageCache> imageCacheProvider;
 
 extern const Provider<AccountRepository> accountRepositoryProvider;
+extern const Provider<ConnectionTester> connectionTesterProvider;
 extern const Provider<LibraryRepository> libraryRepositoryProvider;
 extern const Provider<LockRepository> lockRepositoryProvider;
 extern const Provider<StorageRepository> storageRepositoryProvider;

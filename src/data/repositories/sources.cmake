@@ -3,6 +3,8 @@
 target_sources(zelvo_app PRIVATE
   data/repositories/account_repository.cpp
   data/repositories/account_repository.h
+  data/repositories/connection_tester.cpp
+  data/repositories/connection_tester.h
   data/repositories/folder_size.cpp
   data/repositories/folder_size.h
   data/repositories/image_cache.cpp

@@ -7,11 +7,13 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <span>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
 
 #include "data/core/failure.h"
+#include "data/core/http_wire_format.h"
 #include "data/core/network_error_mapping.h"
 #include "data/core/transport_error.h"
 #include "support/failure_summary.h"
@@ -143,6 +145,18 @@ TEST_F(HttpClientTest, ReusesTheConnectionForTheNextRequest) {
   EXPECT_EQ(server.requests()[0].connection, server.requests()[1].connection);
 }
 
+TEST_F(HttpClientTest, AKeptConnectionTheServerClosedIsNotUsedAgain) {
+  // The server closes the connection after the response without saying so beforehand.
+  server.route(u"/once"_s,
+               Response{.body = "ok", .rawHead = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n"});
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/once"_s))), "ok");
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/once"_s))), "ok");
+
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_NE(server.requests()[0].connection, server.requests()[1].connection);
+}
+
 TEST_F(HttpClientTest, FollowsFiveRedirectsButNotSix) {
   server.route(u"/end"_s, Response{.body = "arrived"});
   server.routeRedirectChain(u"/five"_s, 5, u"/end"_s);
@@ -228,51 +242,138 @@ TEST_F(HttpClientTest, AWholeBodyBeyondTheLimitIsRefused) {
   EXPECT_EQ(testing::readFileContents(folder.filePath(u"guide.xml"_s)), large);
 }
 
-TEST_F(HttpClientTest, AnswersQtCannotUseFailAtOnce) {
-  // Qt reads a header block one byte at a time, slowly; the time-out only has to outlast that.
-  HttpClient patient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 60s});
-  // 32 MiB of zeros in 32 KiB: Qt stops decompressing past 10 MiB.
-  const QByteArray bomb = testing::gzipped(QByteArray(32 * 1024 * 1024, '\0'));
-  const HeaderList gzipped = {{"Content-Encoding", "gzip"}};
+// What a request ends with: the body it read, or its failure.
+std::string outcomeOf(QCoro::Task<QByteArray> request) {
+  try {
+    return "body " + testing::waitFor(std::move(request)).toStdString();
+  } catch (...) {
+    return summary(ZelvoFailure::from(std::current_exception()));
+  }
+}
+
+const std::string kUnreadableHead =
+    "NotIptvServerFailure message=The response headers cannot be read";
+const std::string kMalformed = "NotIptvServerFailure message=Malformed HTTP response";
+const std::string kUndecodable =
+    "NotIptvServerFailure message=The response body cannot be decompressed";
+const std::string kClosedEarly =
+    "NotIptvServerFailure message=Connection closed before the response was complete";
+
+struct AnswerCase {
+  const char* name;
+  Response response;
+  std::string outcome;
+};
+
+// Each answer is requested with a receive time-out no test waits for: a failure comes from the
+// answer itself. The server then holds the connection open, as a hostile one would.
+class HttpAnswerTest : public HttpClientTest {
+ protected:
+  void expectOutcomes(std::span<const AnswerCase> cases) {
+    for (const AnswerCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      server.route(u"/answer"_s, c.response);
+
+      EXPECT_EQ(outcomeOf(patient.get(server.url(u"/answer"_s))), c.outcome);
+    }
+  }
+
+  HttpClient patient{HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 60s}};
+};
+
+// A head given byte for byte and a body (by default "ok"), after which the server holds on. A
+// successful answer must not hold on: its connection would be kept for the next request.
+Response rawAnswer(QByteArray head, QByteArray body = "ok") {
+  const qsizetype size = body.size();
+  return Response{.body = std::move(body),
+                  .interruption = Interruption::stallAfter(size),
+                  .rawHead = std::move(head)};
+}
+
+TEST_F(HttpAnswerTest, HeadsPastTheirBoundsOrNotHttpFailAtOnce) {
   QByteArray manyFields = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n";
   for (int index = 0; index < 100; ++index) {
     manyFields += "X-Field-" + QByteArray::number(index) + ": value\r\n";
   }
   const QByteArray longField =
-      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Long: " + QByteArray(120 * 1024, 'a') + "\r\n";
-  struct Case {
-    const char* name;
-    Response response;
-    std::string failure;
+      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Long: " + QByteArray(200 * 1024, 'a') + "\r\n";
+  const AnswerCase cases[] = {
+      {"101 header fields", rawAnswer(manyFields + "\r\n"), kUnreadableHead},
+      {"a header field of 200 KiB", rawAnswer(longField + "\r\n"), kUnreadableHead},
+      {"interim responses past the bound",
+       rawAnswer(QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(3000)), kUnreadableHead},
+      {"a status line without a status", rawAnswer("HTTP/1.1 OK\r\n\r\n"), kMalformed},
+      {"no status line at all", rawAnswer("<html>hello</html>\r\n\r\n"), kMalformed},
+      {"a head cut by a closed connection", Response{.rawHead = "HTTP/1.1 200 OK\r\nContent-Le"},
+       kClosedEarly},
+      {"lines ending in LF alone, after an interim response",
+       Response{.body = "ok",
+                .rawHead = "HTTP/1.1 100 Continue\n\nHTTP/1.1 200 OK\ncontent-length: 2\n\n"},
+       "body ok"},
   };
-  const std::string undecodable =
-      "NotIptvServerFailure message=The response body cannot be decompressed";
-  const std::string unreadable = "NotIptvServerFailure message=The response headers cannot be read";
-  // The server then holds the connection open, as a hostile one would.
-  const Case cases[] = {
-      {"gzip bomb", Response{.headers = gzipped, .body = bomb}, undecodable},
+  expectOutcomes(cases);
+}
+
+TEST_F(HttpAnswerTest, EndlessHeadersFailOnceTheHeadPassesItsBound) {
+  // Header bytes without end, a slice per turn of the event loop, so the client reads as the
+  // server writes: the failure must come before the server has written much past the bound.
+  server.route(u"/endless"_s, Response{.body = QByteArray(4 * 1024 * 1024, 'a'),
+                                       .trickle = {.sliceSize = 4096, .slicePerTurn = true},
+                                       .rawHead = "HTTP/1.1 200 OK\r\nX-Endless: "});
+
+  EXPECT_EQ(outcomeOf(patient.get(server.url(u"/endless"_s))), kUnreadableHead);
+  EXPECT_LT(server.bytesSent(), kMaxResponseHeadBytes + 256 * 1024);
+}
+
+TEST_F(HttpAnswerTest, FramesAndDecodesTheBodyAsAnnounced) {
+  const QByteArray text = "#EXTM3U\n" + bodyOfSize(5000);
+  const QByteArray deflated = qCompress(text).sliced(4);  // the zlib stream without Qt's prefix
+  // 32 MiB of zeros in 32 KiB.
+  const QByteArray bomb = testing::gzipped(QByteArray(32 * 1024 * 1024, '\0'));
+  const HeaderList gzipped = {{"Content-Encoding", "gzip"}};
+  const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const QByteArray lengthOf5And6 = "HTTP/1.1 200 OK\r\nContent-Length: 5, 6\r\n\r\n";
+  const AnswerCase cases[] = {
+      {"chunked, with extensions and trailers",
+       Response{.body = "5;name=value\r\nhello\r\n6\r\n world\r\n0\r\nX-Sum: 1\r\n\r\n",
+                .rawHead = chunkedHead},
+       "body hello world"},
+      {"a chunk size that is not hex", rawAnswer(chunkedHead, "zz\r\nhello\r\n"), kMalformed},
+      {"a chunk-size line without end", rawAnswer(chunkedHead, "5;" + QByteArray(8 * 1024, 'x')),
+       kMalformed},
+      {"a length listed twice", rawAnswer(lengthOf5And6, "hello!"),
+       "NotIptvServerFailure message=The response has a malformed content-length"},
+      {"delimited by the close",
+       Response{.body = "to the end", .rawHead = "HTTP/1.1 200 OK\r\n\r\n"}, "body to the end"},
+      {"gzip", Response{.body = text, .gzip = true}, "body " + text.toStdString()},
+      {"deflate", Response{.headers = {{"Content-Encoding", "deflate"}}, .body = deflated},
+       "body " + text.toStdString()},
+      {"gzip that is not", Response{.headers = gzipped, .body = "plain text"}, kUndecodable},
+      {"gzip cut short by the close",
+       Response{.body = testing::gzipped(text).chopped(4),
+                .rawHead = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n"},
+       kUndecodable},
+      {"gzip bomb", Response{.headers = gzipped, .body = bomb}, kUndecodable},
       {"gzip bomb, its end held back",
        Response{.headers = gzipped,
                 .body = bomb,
                 .interruption = Interruption::stallAfter(bomb.size() / 2)},
-       undecodable},
-      {"101 header fields",
-       Response{.body = "ok",
-                .interruption = Interruption::stallAfter(2),
-                .rawHead = manyFields + "\r\n"},
-       unreadable},
-      {"a header field of 120 KiB",
-       Response{.body = "ok",
-                .interruption = Interruption::stallAfter(2),
-                .rawHead = longField + "\r\n"},
-       unreadable},
+       kUndecodable},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    server.route(u"/hostile"_s, c.response);
+  expectOutcomes(cases);
+}
 
-    EXPECT_EQ(failureOf(patient.get(server.url(u"/hostile"_s))), c.failure);
-  }
+TEST_F(HttpClientTest, AsksForCompressedBodiesAndKeepsTheConnection) {
+  server.route(u"/a"_s, Response{.body = "first"});
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/a"_s))), "first");
+
+  ASSERT_EQ(server.requests().size(), 1);
+  const auto& request = server.requests().front();
+  EXPECT_EQ(request.version, "HTTP/1.1");
+  EXPECT_EQ(request.header("Host").toStdString(), hostPort());
+  EXPECT_EQ(request.header("Accept-Encoding"), "gzip, deflate");
+  EXPECT_EQ(request.header("Connection"), "keep-alive");
 }
 
 TEST_F(HttpClientTest, StatusesOutsideTwoHundredsAreBadResponses) {
@@ -481,35 +582,31 @@ TEST_F(HttpClientTest, NoFailureTextHoldsTheAddressOrItsCredentials) {
   }
 }
 
-// Conditions no local server can produce are fed to the mapping as Qt reports them.
-TEST(NetworkErrorMappingTest, QtErrorsBecomeTheMatchingFailures) {
+// Conditions no local server can produce are fed to the mapping as the socket reports them.
+TEST(NetworkErrorMappingTest, SocketErrorsBecomeTheMatchingFailures) {
   const QUrl url(u"http://tv.example.com:8080/player_api.php?username=joe&password=s3cret"_s);
   struct Case {
-    QNetworkReply::NetworkError error;
+    QAbstractSocket::SocketError error;
     std::optional<int> status;
     std::string failure;
     bool networkUnreachable = false;
   };
   const Case cases[] = {
-      {QNetworkReply::HostNotFoundError, {}, "HostNotFoundFailure host=tv.example.com:8080"},
-      {QNetworkReply::TemporaryNetworkFailureError, {}, "OfflineFailure"},
-      {QNetworkReply::NetworkSessionFailedError, {}, "OfflineFailure"},
+      {QAbstractSocket::HostNotFoundError, {}, "HostNotFoundFailure host=tv.example.com:8080"},
       // How Linux reports ENETUNREACH: offline, not connection refused.
-      {QNetworkReply::UnknownNetworkError, {}, "OfflineFailure", true},
-      {QNetworkReply::UnknownNetworkError, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
-      {QNetworkReply::ConnectionRefusedError,
+      {QAbstractSocket::NetworkError, {}, "OfflineFailure", true},
+      {QAbstractSocket::NetworkError, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {QAbstractSocket::ConnectionRefusedError,
        {},
        "ConnectionRefusedFailure host=tv.example.com:8080"},
-      {QNetworkReply::TimeoutError, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
-      {QNetworkReply::SslHandshakeFailedError, {}, "TlsFailure"},
-      {QNetworkReply::OperationCanceledError, {}, "CancelledFailure"},
-      {QNetworkReply::ProtocolFailure, {}, "NotIptvServerFailure message=Malformed HTTP response"},
-      {QNetworkReply::UnknownContentError, 200,
-       "NotIptvServerFailure message=The response body cannot be decompressed"},
-      {QNetworkReply::UnknownServerError, {}, "UnknownFailure"},
-      // The status decides before Qt's error code.
-      {QNetworkReply::ContentNotFoundError, 404, "NotIptvServerFailure message=HTTP 404"},
-      {QNetworkReply::AuthenticationRequiredError, 403, "AccessDeniedFailure status=403"},
+      {QAbstractSocket::SocketTimeoutError, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
+      {QAbstractSocket::SslHandshakeFailedError, {}, "TlsFailure"},
+      {QAbstractSocket::RemoteHostClosedError, 200,
+       "NotIptvServerFailure message=Connection closed before the response was complete"},
+      {QAbstractSocket::UnknownSocketError, {}, "UnknownFailure"},
+      // The status decides before the socket's error.
+      {QAbstractSocket::RemoteHostClosedError, 404, "NotIptvServerFailure message=HTTP 404"},
+      {QAbstractSocket::NetworkError, 403, "AccessDeniedFailure status=403"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -21,6 +21,7 @@ TEST(RepositoryProviders, EachServiceIsMadeOnceForTheWholeRun) {
   expectOneInstance(providers, playlistFilesProvider);
   expectOneInstance(providers, imageCacheProvider);
   expectOneInstance(providers, accountRepositoryProvider);
+  expectOneInstance(providers, connectionTesterProvider);
   expectOneInstance(providers, libraryRepositoryProvider);
   expectOneInstance(providers, lockRepositoryProvider);
   expectOneInstance(providers, storageRepositoryProvider);

@@ -10,3 +10,7 @@ zelvo_add_gtest(data_library_tests
 zelvo_add_gtest(data_parental_tests
   data/repositories/lock_repository_test.cpp
   data/repositories/parental_service_test.cpp)
+
+zelvo_add_gtest(data_connection_tests
+  data/repositories/connection_tester_test.cpp)
+target_link_libraries(data_connection_tests PRIVATE zelvo_test_http_server zelvo_test_gzip)

@@ -160,8 +160,7 @@ TEST_F(HostilePlaylistServerTest, MalformedLengthsFail) {
       {"18446744073709551616",
        "NotIptvServerFailure message=The response has a malformed content-length"},
       {"1e3", "NotIptvServerFailure message=The response has a malformed content-length"},
-      // Read as a length the body never reaches: the wait for the rest times out.
-      {"5, 6", "ServerTimeoutFailure host=127.0.0.1:" + std::to_string(server.port())},
+      {"5, 6", "NotIptvServerFailure message=The response has a malformed content-length"},
   };
   for (const auto& [length, failure] : cases) {
     server.route(u"/list.m3u"_s,

@@ -71,9 +71,9 @@ void GuideFileStream::read(QIODevice& guide, const GuideProgress& onProgress,
   if (length == 0) {
     throw ZelvoFailure(InvalidGuideFailure{u"Empty guide"_s});
   }
-  std::optional<GzipInflater> inflater;
+  std::optional<Inflater> inflater;
   if (startsWithGzipMagic(guide)) {
-    inflater.emplace(kInflateLimit, consume);
+    inflater.emplace(InflateFormat::gzip, kInflateLimit, consume);
   }
   ProgressMeter progress(length, onProgress);
   QByteArray chunk(chunkSize, Qt::Uninitialized);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "data/sources/epg/gzip_inflater.h"
+#include "data/core/inflater.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "data/sources/epg/gzip_inflater.h"
+#include "data/core/inflater.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ constexpr InflateLimit kGenerous{.freeBytes = 1 << 30, .maxRatio = 2000};
 QByteArray inflated(const QByteArray& compressed, InflateLimit limit = kGenerous,
                     qsizetype piece = 7) {
   QByteArray out;
-  GzipInflater inflater(limit, [&out](QByteArrayView bytes) { out.append(bytes); });
+  Inflater inflater(InflateFormat::gzip, limit,
+                    [&out](QByteArrayView bytes) { out.append(bytes); });
   for (qsizetype at = 0; at < compressed.size(); at += piece) {
     inflater.feed(QByteArrayView(compressed).sliced(at, std::min(piece, compressed.size() - at)));
   }
@@ -37,7 +38,7 @@ QString formatErrorOf(const QByteArray& compressed, InflateLimit limit = kGenero
   return u"inflated"_s;
 }
 
-TEST(GzipInflaterTest, InflatesSplitInputAndConcatenatedMembers) {
+TEST(InflaterTest, InflatesSplitInputAndConcatenatedMembers) {
   // Highly compressible, so that small pieces of input fill the output buffer many times over.
   const QByteArray first(1'000'000, 'a');
   const QByteArray second = "<tv>second member</tv>"_ba;
@@ -47,7 +48,7 @@ TEST(GzipInflaterTest, InflatesSplitInputAndConcatenatedMembers) {
   }
 }
 
-TEST(GzipInflaterTest, TruncatedOrDamagedDataFails) {
+TEST(InflaterTest, TruncatedOrDamagedDataFails) {
   const QByteArray whole = testing::gzipped(QByteArray(10'000, 'x') + "tail"_ba);
   EXPECT_EQ(formatErrorOf(whole.first(whole.size() - 4)), u"Truncated gzip data"_s);
   EXPECT_EQ(formatErrorOf(whole.first(10)), u"Truncated gzip data"_s);
@@ -59,7 +60,7 @@ TEST(GzipInflaterTest, TruncatedOrDamagedDataFails) {
       << formatErrorOf(damaged).toStdString();
 }
 
-TEST(GzipInflaterTest, StopsABombOnceItOutgrowsTheRatioBeyondTheFreeBytes) {
+TEST(InflaterTest, StopsABombOnceItOutgrowsTheRatioBeyondTheFreeBytes) {
   // 8 MiB of zeros compress to about 8 KiB, a ratio near 1000 to 1.
   const QByteArray bomb = testing::gzipped(QByteArray(8 * 1024 * 1024, '\0'));
   ASSERT_LT(bomb.size(), 16 * 1024);

@@ -1,4 +1,4 @@
-#include "data/sources/epg/gzip_inflater.h"
+#include "data/core/inflater.h"
 
 #include <zlib.h>
 
@@ -12,45 +12,52 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kGzipOnlyWindowBits = 16 + MAX_WBITS;
+// zlib's window bits: 15 for the zlib wrapping, plus 16 for gzip only.
+constexpr int kZlibWindowBits = MAX_WBITS;
+constexpr int kGzipWindowBits = 16 + MAX_WBITS;
 constexpr qsizetype kOutputChunk = 64 * 1024;
 
 QString zlibMessage(const z_stream& stream) {
   return stream.msg != nullptr ? QString::fromUtf8(stream.msg) : u"invalid data"_s;
 }
 
+QString nameOf(InflateFormat format) {
+  return format == InflateFormat::gzip ? u"gzip"_s : u"zlib"_s;
+}
+
 }  // namespace
 
-struct GzipInflater::Stream {
+struct Inflater::Stream {
   z_stream z{};
   QByteArray output = QByteArray(kOutputChunk, Qt::Uninitialized);
 };
 
-GzipInflater::GzipInflater(InflateLimit limit, Sink sink)
-    : stream_(std::make_unique<Stream>()), limit_(limit), sink_(std::move(sink)) {
-  if (inflateInit2(&stream_->z, kGzipOnlyWindowBits) != Z_OK) {
-    throw FormatError(u"Cannot start gzip decoding"_s);
+Inflater::Inflater(InflateFormat format, InflateLimit limit, Sink sink)
+    : stream_(std::make_unique<Stream>()), format_(format), limit_(limit), sink_(std::move(sink)) {
+  const int windowBits = format == InflateFormat::gzip ? kGzipWindowBits : kZlibWindowBits;
+  if (inflateInit2(&stream_->z, windowBits) != Z_OK) {
+    throw FormatError(u"Cannot start "_s + nameOf(format_) + u" decoding"_s);
   }
 }
 
-GzipInflater::~GzipInflater() {
+Inflater::~Inflater() {
   inflateEnd(&stream_->z);
 }
 
-void GzipInflater::feed(QByteArrayView compressed) {
+void Inflater::feed(QByteArrayView compressed) {
   z_stream& z = stream_->z;
   // zlib never writes through next_in.
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
   z.avail_in = static_cast<uInt>(compressed.size());
   QByteArray& out = stream_->output;
   for (;;) {
-    if (memberEnded_) {
-      if (z.avail_in == 0) {
+    if (streamEnded_) {
+      if (z.avail_in == 0 || format_ == InflateFormat::zlib) {
         return;
       }
       // Another gzip member follows the one that ended.
       inflateReset(&z);
-      memberEnded_ = false;
+      streamEnded_ = false;
     }
     z.next_out = reinterpret_cast<Bytef*>(out.data());
     z.avail_out = static_cast<uInt>(out.size());
@@ -58,14 +65,17 @@ void GzipInflater::feed(QByteArrayView compressed) {
     const int status = inflate(&z, Z_NO_FLUSH);
     inputBytes_ += inputBefore - z.avail_in;
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-      throw FormatError(u"Damaged gzip data: "_s + zlibMessage(z));
+      throw FormatError(u"Damaged "_s + nameOf(format_) + u" data: "_s + zlibMessage(z));
     }
     const qsizetype produced = static_cast<qsizetype>(out.size()) - z.avail_out;
     outputBytes_ += produced;
     if (outputBytes_ > limit_.freeBytes && outputBytes_ / limit_.maxRatio > inputBytes_) {
-      throw FormatError(u"Gzip data inflates more than %1 times its size"_s.arg(limit_.maxRatio));
+      QString name = nameOf(format_);
+      name[0] = name[0].toUpper();
+      throw FormatError(name +
+                        u" data inflates more than %1 times its size"_s.arg(limit_.maxRatio));
     }
-    memberEnded_ = status == Z_STREAM_END;
+    streamEnded_ = status == Z_STREAM_END;
     if (produced > 0) {
       sink_(QByteArrayView(out.data(), produced));
     }
@@ -77,9 +87,9 @@ void GzipInflater::feed(QByteArrayView compressed) {
   }
 }
 
-void GzipInflater::finish() {
-  if (!memberEnded_) {
-    throw FormatError(u"Truncated gzip data"_s);
+void Inflater::finish() {
+  if (!streamEnded_) {
+    throw FormatError(u"Truncated "_s + nameOf(format_) + u" data"_s);
   }
 }
 
