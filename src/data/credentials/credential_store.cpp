@@ -30,7 +30,10 @@ CredentialStore::CredentialStore(std::shared_ptr<SecretStore> secrets)
 
 QCoro::Task<std::optional<AccountCredentials>> CredentialStore::load(QString accountId) {
   if (const auto cached = cache_.find(accountId); cached != cache_.end()) {
-    co_return cached->second;
+    // A copy: QCoro moves from an lvalue that is co_returned into a task of another type, which
+    // would empty the cache entry.
+    std::optional<AccountCredentials> copy = cached->second;
+    co_return copy;
   }
   QCoro::Task<std::optional<QString>> reading = secrets_->read(keyOf(accountId));
   const std::optional<QString> text = co_await std::move(reading);

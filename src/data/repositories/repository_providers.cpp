@@ -19,10 +19,29 @@ const Provider<AccountRepository> accountRepositoryProvider{[](Providers& provid
       providers.share(playlistFilesProvider), providers.share(clockProvider));
 }};
 
+const Provider<CatalogRepository> catalogRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<CatalogRepository>(providers.share(databaseProvider),
+                                             providers.share(httpClientProvider),
+                                             providers.share(credentialStoreProvider));
+}};
+
+const Provider<CatalogSync> catalogSyncProvider{[](Providers& providers) {
+  return std::make_shared<CatalogSync>(
+      providers.share(databaseProvider), providers.share(httpClientProvider),
+      providers.share(credentialStoreProvider), providers.share(clockProvider));
+}};
+
 const Provider<ConnectionTester> connectionTesterProvider{[](Providers& providers) {
   return std::make_shared<ConnectionTester>(providers.share(httpClientProvider),
                                             providers.share(playlistFilesProvider),
                                             providers.share(clockProvider));
+}};
+
+const Provider<EpgRepository> epgRepositoryProvider{[](Providers& providers) {
+  return std::make_shared<EpgRepository>(
+      providers.share(databaseProvider), providers.share(httpClientProvider),
+      providers.share(credentialStoreProvider), providers.get(platformFoldersProvider).temporary,
+      providers.share(clockProvider));
 }};
 
 const Provider<LibraryRepository> libraryRepositoryProvider{[](Providers& providers) {

@@ -6,7 +6,10 @@
 #include "data/db/rows.h"
 #include "data/db/watched_query.h"
 #include "data/repositories/account_repository.h"
+#include "data/repositories/catalog_repository.h"
+#include "data/repositories/catalog_sync.h"
 #include "data/repositories/connection_tester.h"
+#include "data/repositories/epg_repository.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/lock_repository.h"
@@ -26,7 +29,11 @@ extern const Provider<PlaylistFiles> playlistFilesProvider;
 extern const Provider<ImageCache> imageCacheProvider;
 
 extern const Provider<AccountRepository> accountRepositoryProvider;
+extern const Provider<CatalogRepository> catalogRepositoryProvider;
+// The catalogue sync of an account: one run per call, each a job of its own.
+extern const Provider<CatalogSync> catalogSyncProvider;
 extern const Provider<ConnectionTester> connectionTesterProvider;
+extern const Provider<EpgRepository> epgRepositoryProvider;
 extern const Provider<LibraryRepository> libraryRepositoryProvider;
 extern const Provider<LockRepository> lockRepositoryProvider;
 extern const Provider<StorageRepository> storageRepositoryProvider;

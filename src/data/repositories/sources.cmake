@@ -3,8 +3,16 @@
 target_sources(zelvo_app PRIVATE
   data/repositories/account_repository.cpp
   data/repositories/account_repository.h
+  data/repositories/catalog_repository.cpp
+  data/repositories/catalog_repository.h
+  data/repositories/catalog_rows.cpp
+  data/repositories/catalog_rows.h
+  data/repositories/catalog_sync.cpp
+  data/repositories/catalog_sync.h
   data/repositories/connection_tester.cpp
   data/repositories/connection_tester.h
+  data/repositories/epg_repository.cpp
+  data/repositories/epg_repository.h
   data/repositories/folder_size.cpp
   data/repositories/folder_size.h
   data/repositories/image_cache.cpp

@@ -87,8 +87,9 @@ TEST_F(CredentialStoreTest, SavesTheEncodedRecordUnderTheAccountKey) {
 
 TEST_F(CredentialStoreTest, LoadReadsAStoredRecordOnceAndThenUsesTheCache) {
   store(u"a1"_s, playlist.encode());
-  EXPECT_EQ(load(u"a1"_s), playlist);
-  EXPECT_EQ(load(u"a1"_s), playlist);
+  for (int time = 0; time < 3; ++time) {
+    EXPECT_EQ(load(u"a1"_s), playlist) << time;
+  }
   EXPECT_EQ(secrets->reads, 1);
 }
 

@@ -21,7 +21,10 @@ TEST(RepositoryProviders, EachServiceIsMadeOnceForTheWholeRun) {
   expectOneInstance(providers, playlistFilesProvider);
   expectOneInstance(providers, imageCacheProvider);
   expectOneInstance(providers, accountRepositoryProvider);
+  expectOneInstance(providers, catalogRepositoryProvider);
+  expectOneInstance(providers, catalogSyncProvider);
   expectOneInstance(providers, connectionTesterProvider);
+  expectOneInstance(providers, epgRepositoryProvider);
   expectOneInstance(providers, libraryRepositoryProvider);
   expectOneInstance(providers, lockRepositoryProvider);
   expectOneInstance(providers, storageRepositoryProvider);

@@ -11,6 +11,18 @@ zelvo_add_gtest(data_parental_tests
   data/repositories/lock_repository_test.cpp
   data/repositories/parental_service_test.cpp)
 
+zelvo_add_gtest(data_catalog_tests
+  data/repositories/catalog_repository_test.cpp)
+target_link_libraries(data_catalog_tests PRIVATE zelvo_test_http_server)
+
+zelvo_add_gtest(data_catalog_sync_tests
+  data/repositories/catalog_sync_test.cpp)
+target_link_libraries(data_catalog_sync_tests PRIVATE zelvo_test_http_server)
+
+zelvo_add_gtest(data_guide_tests
+  data/repositories/epg_repository_test.cpp)
+target_link_libraries(data_guide_tests PRIVATE zelvo_test_http_server zelvo_test_gzip)
+
 zelvo_add_gtest(data_connection_tests
   data/repositories/connection_tester_test.cpp)
 target_link_libraries(data_connection_tests PRIVATE zelvo_test_http_server zelvo_test_gzip)

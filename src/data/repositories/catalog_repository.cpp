@@ -1,0 +1,489 @@
+#include "data/repositories/catalog_repository.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/core/failure.h"
+#include "data/core/failure_boundary.h"
+#include "data/core/http_client.h"
+#include "data/core/json_value.h"
+#include "data/core/json_writer.h"
+#include "data/core/transport_error.h"
+#include "data/credentials/credential_store.h"
+#include "data/db/zelvo_database.h"
+#include "data/repositories/catalog_rows.h"
+#include "data/sources/xtream/xtream_client.h"
+
+namespace zelvo {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+using Channels = db::ChannelsTable;
+using Movies = db::MoviesTable;
+using Series = db::SeriesTable;
+using Episodes = db::EpisodesTable;
+using Categories = db::CategoriesTable;
+
+// The account's channels that pass the filter. Excluded ids travel as one JSON array, so any
+// number of them binds to a single parameter of one cached statement.
+db::Condition channelCondition(const QString& accountId, const ChannelFilter& filter) {
+  db::Condition condition{"account_id = ?", {accountId}};
+  if (filter.categoryId) {
+    condition.sql += " AND category_id = ?";
+    condition.args.emplace_back(*filter.categoryId);
+  }
+  if (!filter.excludeCategoryIds.isEmpty()) {
+    std::vector<JsonValue> ids(filter.excludeCategoryIds.begin(), filter.excludeCategoryIds.end());
+    condition.sql +=
+        " AND (category_id IS NULL OR category_id NOT IN (SELECT value FROM json_each(?)))";
+    condition.args.emplace_back(writeJson(JsonArray(std::move(ids))));
+  }
+  return condition;
+}
+
+// The account's rows, of one category when given.
+db::Condition inCategory(const QString& accountId, const std::optional<QString>& categoryId) {
+  if (categoryId) {
+    return {"account_id = ? AND category_id = ?", {accountId, *categoryId}};
+  }
+  return {"account_id = ?", {accountId}};
+}
+
+// One term each; rows that tie come in the order SQLite reads them.
+std::string movieOrder(MovieSort sort) {
+  switch (sort) {
+    case MovieSort::playlist:
+      return "sort_index";
+    case MovieSort::recentlyAdded:
+      return "added_at DESC NULLS LAST";
+    case MovieSort::rating:
+      return "rating DESC NULLS LAST";
+    case MovieSort::name:
+      return "name COLLATE NOCASE";
+  }
+  return "sort_index";
+}
+
+std::string seriesOrder(MovieSort sort) {
+  return sort == MovieSort::recentlyAdded ? "updated_at DESC NULLS LAST" : movieOrder(sort);
+}
+
+// A list of the account's rows of `Table`, in `order`, at most `limit` of them.
+template <db::TableSpec Table>
+QList<typename Table::Row> listed(db::Reader& reader, const db::Condition& where,
+                                  const std::string& order, qint64 limit) {
+  std::vector<db::SqlArg> args = where.args;
+  args.emplace_back(limit);
+  return reader.select<Table>("WHERE " + where.sql + " ORDER BY " + order + " LIMIT ?", args);
+}
+
+template <db::TableSpec Table>
+std::optional<typename Table::Row> byKey(db::Reader& reader, const QString& accountId,
+                                         const QString& id) {
+  return reader.selectOne<Table>("WHERE account_id = ? AND id = ?", {accountId, id});
+}
+
+// The count and the page come from one statement, so from one state of the database. The page is
+// sorted as row ids only, which keeps a deep offset cheap, and the rows are then fetched by row id.
+// Past the end the left joins give a single row without a channel.
+std::string channelPageSql(const std::string& condition) {
+  return "SELECT t.total, c.* FROM (SELECT COUNT(*) AS total FROM channels WHERE " + condition +
+         ") AS t LEFT JOIN (SELECT rowid AS position FROM channels WHERE " + condition +
+         " ORDER BY sort_index, rowid LIMIT ? OFFSET ?) AS k ON 1"
+         " LEFT JOIN channels AS c ON c.rowid = k.position ORDER BY c.sort_index, c.rowid";
+}
+
+ChannelPage channelPage(db::Reader& reader, const db::Condition& where, qint64 offset,
+                        qint64 limit) {
+  std::vector<db::SqlArg> args = where.args;
+  args.insert(args.end(), where.args.begin(), where.args.end());
+  args.emplace_back(limit);
+  args.emplace_back(offset);
+  ChannelPage page{.offset = offset};
+  reader.query(channelPageSql(where.sql), args, [&page](const sqlite::Statement& statement) {
+    page.total = statement.columnInt(0);
+    if (statement.columnType(1) != sqlite::ValueType::Null) {
+      page.rows.append(db::readRow<Channels>(statement, 1));
+    }
+  });
+  return page;
+}
+
+std::optional<Channel> neighbour(db::Reader& reader, const QString& accountId,
+                                 const QString& channelId, const std::optional<QString>& categoryId,
+                                 bool next) {
+  const std::optional<Channel> current = byKey<Channels>(reader, accountId, channelId);
+  if (!current) {
+    return std::nullopt;
+  }
+  db::Condition where = inCategory(accountId, categoryId);
+  where.args.emplace_back(current->sortIndex);
+  return reader.selectOne<Channels>("WHERE " + where.sql +
+                                        (next ? " AND sort_index > ? ORDER BY sort_index"
+                                              : " AND sort_index < ? ORDER BY sort_index DESC") +
+                                        " LIMIT 1",
+                                    where.args);
+}
+
+// The LIKE pattern that finds `text` anywhere in a name, every character standing for itself.
+QString containsPattern(const QString& text) {
+  QString escaped = text;
+  escaped.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+  return u"%"_s + escaped + u"%"_s;
+}
+
+SearchResults searchRows(db::Reader& reader, const QString& accountId, const QString& pattern,
+                         qint64 limit) {
+  static const std::string match = R"(WHERE account_id = ? AND name LIKE ? ESCAPE '\' ORDER BY )";
+  const std::vector<db::SqlArg> args{accountId, pattern, limit};
+  auto channels = reader.select<Channels>(match + "sort_index LIMIT ?", args);
+  auto movies = reader.select<Movies>(match + "rating DESC NULLS LAST LIMIT ?", args);
+  auto series = reader.select<Series>(match + "rating DESC NULLS LAST LIMIT ?", args);
+  return {
+      .channels = std::move(channels), .movies = std::move(movies), .series = std::move(series)};
+}
+
+db::TableId tableOf(ContentKind kind) {
+  switch (kind) {
+    case ContentKind::live:
+      return db::TableId::channels;
+    case ContentKind::movie:
+      return db::TableId::movies;
+    case ContentKind::series:
+      return db::TableId::series;
+  }
+  return db::TableId::channels;
+}
+
+std::string tableNameOf(ContentKind kind) {
+  switch (kind) {
+    case ContentKind::live:
+      return std::string(Channels::name);
+    case ContentKind::movie:
+      return std::string(Movies::name);
+    case ContentKind::series:
+      return std::string(Series::name);
+  }
+  return std::string(Channels::name);
+}
+
+std::optional<int> fittingInt(qint64 value) {
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+std::optional<int> fittingInt(const std::optional<qint64>& value) {
+  return value ? fittingInt(*value) : std::nullopt;
+}
+
+CatalogEpisode episodeRecord(const Episode& row) {
+  return {.id = Utf8Text(row.id),
+          .seriesId = Utf8Text(row.seriesId),
+          .season = fittingInt(row.season).value_or(1),
+          .episode = fittingInt(row.episode).value_or(0),
+          .title = Utf8Text(row.title),
+          .containerExt = textOrNull(row.containerExt),
+          .streamUrl = textOrNull(row.streamUrl),
+          .durationSecs = row.durationSecs,
+          .plot = textOrNull(row.plot),
+          .still = textOrNull(row.still),
+          .airDate = row.airDate};
+}
+
+QList<Episode> seriesEpisodes(db::Reader& reader, const QString& accountId,
+                              const QString& seriesId) {
+  return reader.select<Episodes>("WHERE account_id = ? AND series_id = ? ORDER BY season, episode",
+                                 {accountId, seriesId});
+}
+
+// The details of a stored series: the series without update time, category or position, its
+// episodes as stored (by season, then episode) and one season for each season number among them.
+// None when the series is not stored.
+std::optional<SeriesDetails> storedSeriesDetails(db::Reader& reader, const QString& accountId,
+                                                 const QString& seriesId) {
+  const std::optional<Show> show = byKey<Series>(reader, accountId, seriesId);
+  if (!show) {
+    return std::nullopt;
+  }
+  SeriesDetails details{.series = {.id = Utf8Text(show->id),
+                                   .name = Utf8Text(show->name),
+                                   .cover = textOrNull(show->cover),
+                                   .backdrop = textOrNull(show->backdrop),
+                                   .plot = textOrNull(show->plot),
+                                   .rating = show->rating,
+                                   .year = fittingInt(show->year),
+                                   .genre = textOrNull(show->genre)}};
+  for (const Episode& row : seriesEpisodes(reader, accountId, seriesId)) {
+    CatalogEpisode episode = episodeRecord(row);
+    if (details.seasons.isEmpty() || details.seasons.last().number != episode.season) {
+      details.seasons.append(SeasonInfo{.number = episode.season});
+    }
+    details.episodes.append(std::move(episode));
+  }
+  return details;
+}
+
+// A channel's stored header text as headers; none for none. Throws FormatError for text that is
+// not a JSON object, naming none of its content.
+HeaderList headersOf(const std::optional<QString>& stored) {
+  if (!stored) {
+    return {};
+  }
+  const QByteArray utf8 = stored->toUtf8();
+  const JsonValue value = JsonValue::parse(utf8);
+  if (!value.isObject()) {
+    throw FormatError(u"Stream headers are not a JSON object"_s);
+  }
+  HeaderList headers;
+  for (const auto& [name, content] : value.toObject()) {
+    headers.append({name, content.isString() ? content.toString() : writeJson(content)});
+  }
+  return headers;
+}
+
+// A playlist channel's stored address with its stored headers.
+ResolvedStream storedChannelStream(const Channel& channel) {
+  try {
+    return {.url = channel.streamUrl.value_or(QString()), .headers = headersOf(channel.headers)};
+  } catch (...) {
+    throw ZelvoFailure::from(std::current_exception());
+  }
+}
+
+// The account's Xtream login; none when the account has other credentials or none.
+QCoro::Task<std::optional<XtreamCredentials>> xtreamLogin(
+    std::shared_ptr<CredentialStore> credentials, QString accountId) {
+  auto loading = credentials->load(std::move(accountId));
+  const std::optional<AccountCredentials> stored = co_await std::move(loading);
+  const XtreamCredentials* xtream = stored ? stored->as<XtreamCredentials>() : nullptr;
+  if (xtream == nullptr) {
+    co_return std::nullopt;
+  }
+  co_return *xtream;
+}
+
+// The account's Xtream login; InvalidCredentialsFailure when it has none.
+QCoro::Task<XtreamCredentials> requireXtreamLogin(std::shared_ptr<CredentialStore> credentials,
+                                                  QString accountId) {
+  auto finding = xtreamLogin(std::move(credentials), std::move(accountId));
+  std::optional<XtreamCredentials> login = co_await std::move(finding);
+  if (!login) {
+    throw ZelvoFailure::invalidCredentials();
+  }
+  co_return std::move(*login);
+}
+
+}  // namespace
+
+CatalogRepository::CatalogRepository(std::shared_ptr<ZelvoDatabase> database,
+                                     std::shared_ptr<HttpClient> http,
+                                     std::shared_ptr<CredentialStore> credentials)
+    : database_(std::move(database)),
+      http_(std::move(http)),
+      credentials_(std::move(credentials)) {}
+
+CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
+    const QString& accountId, const ChannelFilter& filter) {
+  return database_->watch(
+      {db::TableId::channels}, [where = channelCondition(accountId, filter)](db::Reader& reader) {
+        return reader.select<Channels>("WHERE " + where.sql + " ORDER BY sort_index", where.args);
+      });
+}
+
+CatalogRepository::Watch<ChannelPage> CatalogRepository::watchChannelPage(
+    const QString& accountId, const ChannelFilter& filter, qint64 offset, qint64 limit) {
+  return database_->watch(
+      {db::TableId::channels},
+      [where = channelCondition(accountId, filter), offset = std::max<qint64>(offset, 0),
+       limit = std::max<qint64>(limit, 0)](db::Reader& reader) {
+        return channelPage(reader, where, offset, limit);
+      });
+}
+
+CatalogRepository::Watch<QList<Movie>> CatalogRepository::watchMovies(
+    const QString& accountId, const std::optional<QString>& categoryId, MovieSort sort,
+    qint64 limit) {
+  return database_->watch(
+      {db::TableId::movies},
+      [where = inCategory(accountId, categoryId), order = movieOrder(sort),
+       limit](db::Reader& reader) { return listed<Movies>(reader, where, order, limit); });
+}
+
+CatalogRepository::Watch<QList<Show>> CatalogRepository::watchSeries(
+    const QString& accountId, MovieSort sort, const std::optional<QString>& categoryId,
+    qint64 limit) {
+  return database_->watch(
+      {db::TableId::series},
+      [where = inCategory(accountId, categoryId), order = seriesOrder(sort),
+       limit](db::Reader& reader) { return listed<Series>(reader, where, order, limit); });
+}
+
+CatalogRepository::Watch<QList<MediaCategory>> CatalogRepository::watchCategories(
+    const QString& accountId, ContentKind kind) {
+  return database_->watch({db::TableId::categories}, [accountId, kind](db::Reader& reader) {
+    return reader.select<Categories>("WHERE account_id = ? AND kind = ? ORDER BY sort_index",
+                                     {accountId, nameOf(kind).toString()});
+  });
+}
+
+CatalogRepository::Watch<QHash<QString, qint64>> CatalogRepository::watchCategoryCounts(
+    const QString& accountId, ContentKind kind) {
+  std::string sql = "SELECT category_id AS id, COUNT(*) AS n FROM " + tableNameOf(kind) +
+                    " WHERE account_id = ? AND category_id IS NOT NULL GROUP BY category_id";
+  return database_->watch({tableOf(kind)}, [sql = std::move(sql), accountId](db::Reader& reader) {
+    QHash<QString, qint64> counts;
+    reader.query(sql, {accountId}, [&counts](const sqlite::Statement& statement) {
+      counts.insert(statement.columnText(0), statement.columnInt(1));
+    });
+    return counts;
+  });
+}
+
+CatalogRepository::Watch<std::optional<Movie>> CatalogRepository::watchMovie(
+    const QString& accountId, const QString& movieId) {
+  return database_->watch({db::TableId::movies}, [accountId, movieId](db::Reader& reader) {
+    return byKey<Movies>(reader, accountId, movieId);
+  });
+}
+
+CatalogRepository::Watch<std::optional<Show>> CatalogRepository::watchShow(
+    const QString& accountId, const QString& seriesId) {
+  return database_->watch({db::TableId::series}, [accountId, seriesId](db::Reader& reader) {
+    return byKey<Series>(reader, accountId, seriesId);
+  });
+}
+
+QCoro::Task<std::optional<Channel>> CatalogRepository::channel(QString accountId,
+                                                               QString channelId) {
+  auto task = withZelvoFailures(database_->read([accountId, channelId](db::Reader& reader) {
+    return byKey<Channels>(reader, accountId, channelId);
+  }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<std::optional<Movie>> CatalogRepository::movie(QString accountId, QString movieId) {
+  auto task = withZelvoFailures(database_->read([accountId, movieId](db::Reader& reader) {
+    return byKey<Movies>(reader, accountId, movieId);
+  }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<std::optional<Show>> CatalogRepository::show(QString accountId, QString seriesId) {
+  auto task = withZelvoFailures(database_->read([accountId, seriesId](db::Reader& reader) {
+    return byKey<Series>(reader, accountId, seriesId);
+  }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<QList<Episode>> CatalogRepository::episodes(QString accountId, QString seriesId) {
+  auto task = withZelvoFailures(database_->read([accountId, seriesId](db::Reader& reader) {
+    return seriesEpisodes(reader, accountId, seriesId);
+  }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<std::optional<Channel>> CatalogRepository::adjacentChannel(
+    QString accountId, QString channelId, std::optional<QString> categoryId, bool next) {
+  auto task = withZelvoFailures(
+      database_->read([accountId, channelId, categoryId, next](db::Reader& reader) {
+        return neighbour(reader, accountId, channelId, categoryId, next);
+      }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<SearchResults> CatalogRepository::search(QString accountId, QString query,
+                                                     qint64 limit) {
+  const QString text = query.trimmed();
+  if (text.isEmpty()) {
+    co_return SearchResults{};
+  }
+  auto task = withZelvoFailures(
+      database_->read([accountId, pattern = containsPattern(text), limit](db::Reader& reader) {
+        return searchRows(reader, accountId, pattern, limit);
+      }));
+  co_return co_await std::move(task);
+}
+
+QCoro::Task<std::optional<MovieDetails>> CatalogRepository::movieDetails(QString accountId,
+                                                                         QString movieId) {
+  auto finding = withZelvoFailures(xtreamLogin(credentials_, std::move(accountId)));
+  std::optional<XtreamCredentials> login = co_await std::move(finding);
+  if (!login) {
+    co_return std::nullopt;
+  }
+  const XtreamClient client(*http_, std::move(*login));
+  auto fetch = withZelvoFailures(client.vodInfo(std::move(movieId)));
+  MovieDetails details = co_await std::move(fetch);
+  co_return details;
+}
+
+QCoro::Task<std::optional<SeriesDetails>> CatalogRepository::seriesDetails(QString accountId,
+                                                                           QString seriesId) {
+  auto finding = withZelvoFailures(xtreamLogin(credentials_, accountId));
+  std::optional<XtreamCredentials> login = co_await std::move(finding);
+  if (!login) {
+    auto reading = withZelvoFailures(database_->read([accountId, seriesId](db::Reader& reader) {
+      return storedSeriesDetails(reader, accountId, seriesId);
+    }));
+    co_return co_await std::move(reading);
+  }
+  const XtreamClient client(*http_, std::move(*login));
+  auto fetch = withZelvoFailures(client.seriesInfo(seriesId));
+  SeriesDetails details = co_await std::move(fetch);
+  QList<EpisodesCompanion> rows;
+  rows.reserve(details.episodes.size());
+  for (const CatalogEpisode& episode : details.episodes) {
+    rows.append(episodeRow(accountId, episode));
+  }
+  // The series' old episodes go and the fetched ones come in one transaction, so no reader sees
+  // the series without episodes in between.
+  auto store = withZelvoFailures(
+      database_->write([accountId, seriesId, rows = std::move(rows)](db::Writer& writer) {
+        writer.transaction([&] {
+          writer.remove<Episodes>({"account_id = ? AND series_id = ?", {accountId, seriesId}});
+          writer.insertAll<Episodes>(rows, db::InsertMode::orReplace);
+        });
+      }));
+  co_await std::move(store);
+  co_return details;
+}
+
+QCoro::Task<ResolvedStream> CatalogRepository::channelStream(QString accountId, Channel channel) {
+  if (channel.streamUrl) {
+    co_return storedChannelStream(channel);
+  }
+  auto finding = withZelvoFailures(requireXtreamLogin(credentials_, std::move(accountId)));
+  XtreamCredentials login = co_await std::move(finding);
+  const XtreamClient client(*http_, std::move(login));
+  co_return ResolvedStream{.url = client.liveUrl(channel.id)};
+}
+
+QCoro::Task<ResolvedStream> CatalogRepository::movieStream(QString accountId, Movie movie) {
+  if (movie.streamUrl) {
+    co_return ResolvedStream{.url = *movie.streamUrl};
+  }
+  auto finding = withZelvoFailures(requireXtreamLogin(credentials_, std::move(accountId)));
+  XtreamCredentials login = co_await std::move(finding);
+  const XtreamClient client(*http_, std::move(login));
+  co_return ResolvedStream{.url = client.movieUrl(movie.id, movie.containerExt)};
+}
+
+QCoro::Task<ResolvedStream> CatalogRepository::episodeStream(QString accountId,
+                                                             CatalogEpisode episode) {
+  if (!episode.streamUrl.isNull()) {
+    co_return ResolvedStream{.url = episode.streamUrl.toString()};
+  }
+  auto finding = withZelvoFailures(requireXtreamLogin(credentials_, std::move(accountId)));
+  XtreamCredentials login = co_await std::move(finding);
+  const XtreamClient client(*http_, std::move(login));
+  co_return ResolvedStream{
+      .url = client.episodeUrl(episode.id.toString(), optionalText(episode.containerExt))};
+}
+
+}  // namespace zelvo

@@ -1,0 +1,546 @@
+#include "data/repositories/epg_repository.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QSet>
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/async/thread_mailbox.h"
+#include "core/time/clock.h"
+#include "data/core/failure.h"
+#include "data/core/failure_boundary.h"
+#include "data/core/http_client.h"
+#include "data/credentials/credential_store.h"
+#include "data/db/column.h"
+#include "data/db/tables.h"
+#include "data/db/zelvo_database.h"
+#include "data/sources/epg/guide_parse_job.h"
+#include "data/sources/playlist/playlist_loader.h"
+#include "data/sources/xtream/xtream_client.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+
+// Starts the refreshes of one account one after another: they download into the same file names.
+class EpgRepository::RefreshQueue {
+ public:
+  // Runs `start` now when no refresh of the account runs, else once those before it have ended.
+  void enqueue(const QString& accountId, std::function<void()> start) {
+    if (const auto running = waiting_.find(accountId); running != waiting_.end()) {
+      running->push_back(std::move(start));
+      return;
+    }
+    waiting_.insert(accountId, {});
+    start();
+  }
+
+  // The account's running refresh has ended: starts the next one waiting, if any.
+  void finished(const QString& accountId) {
+    const auto running = waiting_.find(accountId);
+    if (running == waiting_.end()) {
+      return;
+    }
+    if (running->empty()) {
+      waiting_.erase(running);
+      return;
+    }
+    const std::function<void()> next = std::move(running->front());
+    running->pop_front();
+    next();
+  }
+
+ private:
+  // An entry for each account with a running refresh: the refreshes waiting behind it.
+  QHash<QString, std::deque<std::function<void()>>> waiting_;
+};
+
+namespace {
+
+using db::AccountsTable;
+using db::EpgProgrammesTable;
+using db::SqlArg;
+
+using GuideSink = JobSink<GuideRefreshProgress>;
+
+// Guide rows are written in batches of this many, with progress after each.
+constexpr qint64 kWriteBatch = 2000;
+// Channel ids bound into one statement; SQLite allows more, but old builds stop at 999.
+constexpr qsizetype kIdsPerStatement = 999;
+constexpr double kSourcesShare = 0.9;
+
+qint64 secondsOf(const QDateTime& instant) {
+  return db::SqlTraits<QDateTime>::seconds(instant);
+}
+
+// Stored times are whole seconds: `stop > t` holds for them exactly when `stop > floor(t)`, and
+// `start < t` exactly when `start < ceil(t)`.
+qint64 floorSeconds(qint64 ms) {
+  return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+qint64 floorSeconds(const QDateTime& instant) {
+  return floorSeconds(instant.toMSecsSinceEpoch());
+}
+qint64 ceilSeconds(const QDateTime& instant) {
+  return -floorSeconds(-instant.toMSecsSinceEpoch());
+}
+
+QStringList distinctTrimmed(const QStringList& addresses) {
+  QStringList result;
+  QSet<QString> seen;
+  for (const QString& address : addresses) {
+    const QString trimmed = address.trimmed();
+    if (!trimmed.isEmpty() && !seen.contains(trimmed)) {
+      seen.insert(trimmed);
+      result.append(trimmed);
+    }
+  }
+  return result;
+}
+
+QCoro::Task<QStringList> guideSources(std::shared_ptr<CredentialStore> store,
+                                      std::shared_ptr<HttpClient> http, QString accountId) {
+  auto loading = store->load(accountId);
+  const std::optional<AccountCredentials> credentials = co_await std::move(loading);
+  if (!credentials) {
+    co_return QStringList();
+  }
+  QStringList addresses;
+  if (const std::optional<QString>& own = credentials->epgUrl()) {
+    addresses.append(*own);
+  }
+  if (const auto* xtream = credentials->as<XtreamCredentials>()) {
+    addresses.append(XtreamClient(*http, *xtream).xmltvUri().toString(QUrl::FullyEncoded));
+  } else if (const auto* playlist = credentials->as<PlaylistCredentials>()) {
+    addresses.append(playlist->headerEpgUrls());
+  }
+  co_return distinctTrimmed(addresses);
+}
+
+qint64 shiftMinutes(db::Reader& reader, const QString& accountId) {
+  const std::optional<Account> account =
+      reader.selectOne<AccountsTable>("WHERE id = ?", {accountId});
+  return account ? account->guideShiftMinutes : 0;
+}
+
+EpgProgramme shifted(EpgProgramme programme, qint64 minutes) {
+  if (minutes == 0) {
+    return programme;
+  }
+  const QDateTime start = programme.start.addSecs(minutes * 60);
+  const QDateTime stop = programme.stop.addSecs(minutes * 60);
+  return withTimes(std::move(programme), start, stop);
+}
+
+// The account's programmes of the channels that stop after `lo` and start before `hi` (in whole
+// seconds), ordered by channel, then start.
+QList<EpgProgramme> overlapping(db::Reader& reader, const QString& accountId,
+                                const QStringList& channelIds, qint64 lo, qint64 hi) {
+  QList<EpgProgramme> rows;
+  for (qsizetype first = 0; first < channelIds.size(); first += kIdsPerStatement) {
+    const QStringList part = channelIds.mid(first, kIdsPerStatement);
+    std::string placeholders;
+    std::vector<SqlArg> args{accountId};
+    for (const QString& id : part) {
+      placeholders += placeholders.empty() ? "?" : ",?";
+      args.emplace_back(id);
+    }
+    args.emplace_back(lo);
+    args.emplace_back(hi);
+    // "+stop" keeps the planner off the index on stop, which would walk every programme of the
+    // account that ends later; the key (account, channel, start) reaches the few per channel.
+    rows.append(reader.select<EpgProgrammesTable>(
+        "WHERE account_id = ? AND channel_id IN (" + placeholders +
+            ") AND +stop > ? AND start < ? ORDER BY channel_id, start",
+        args));
+  }
+  return rows;
+}
+
+QStringList distinctIds(const QStringList& ids) {
+  const QSet<QString> unique(ids.begin(), ids.end());
+  return {unique.begin(), unique.end()};
+}
+
+QHash<QString, NowNext> nowNextOf(const QList<EpgProgramme>& rows, const QDateTime& at,
+                                  qint64 shift) {
+  QHash<QString, NowNext> result;
+  qsizetype first = 0;
+  while (first < rows.size()) {
+    const QString& channel = rows[first].channelId;
+    qsizetype end = first;
+    while (end < rows.size() && rows[end].channelId == channel) {
+      ++end;
+    }
+    std::optional<EpgProgramme> now;
+    std::optional<EpgProgramme> next;
+    qsizetype current = first;
+    while (current < end && rows[current].start > at) {
+      ++current;
+    }
+    if (current < end) {
+      now = shifted(rows[current], shift);
+      if (current + 1 < end) {
+        next = shifted(rows[current + 1], shift);
+      }
+    } else {
+      next = shifted(rows[first], shift);
+    }
+    result.insert(channel, NowNext{.now = std::move(now), .next = std::move(next)});
+    first = end;
+  }
+  return result;
+}
+
+// The progress of the guide write, carried from the database's writing thread to the refresh.
+using WriteProgress = ThreadMailbox<double>;
+
+// The programmes of the sources read so far, in source order, kept on the writing connection in a
+// temporary table (which SQLite keeps in a temporary file beyond a small page cache): a refresh
+// holds no more than one source's programmes in memory, a source that fails adds nothing, and the
+// final write copies them all into the guide in one transaction.
+class StagedGuide {
+ public:
+  StagedGuide(std::shared_ptr<ZelvoDatabase> database, qint64 run)
+      : database_(std::move(database)), table_("temp.guide_staging_" + std::to_string(run)) {}
+
+  // Appends the programmes after those staged before; all or nothing.
+  QCoro::Task<> append(QList<GuideEntry> programmes) {
+    const qint64 count = programmes.size();
+    auto staging = database_->write([table = table_, first = rows_,
+                                     programmes = std::move(programmes)](db::Writer& writer) {
+      writer.execute("CREATE TABLE IF NOT EXISTS " + table +
+                     " (seq INTEGER PRIMARY KEY, channel_id TEXT NOT NULL, start INTEGER NOT "
+                     "NULL, stop INTEGER NOT NULL, title TEXT NOT NULL, description TEXT, "
+                     "category TEXT, image TEXT)");
+      writer.transaction([&] {
+        sqlite::Statement insert = writer.connection().prepare("INSERT INTO " + table +
+                                                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        qint64 seq = first;
+        for (const GuideEntry& entry : programmes) {
+          insert.bind(1, seq++);
+          insert.bind(2, entry.channelId.utf8());
+          insert.bind(3, secondsOf(entry.start));
+          insert.bind(4, secondsOf(entry.stop));
+          insert.bind(5, entry.title.isNull() ? std::string_view("") : entry.title.utf8());
+          bindText(insert, 6, entry.desc);
+          bindText(insert, 7, entry.category);
+          bindText(insert, 8, entry.image);
+          insert.run();
+          insert.reset();
+        }
+      });
+    });
+    co_await std::move(staging);
+    rows_ += count;
+  }
+
+  // In one transaction: replaces the account's programmes by the staged ones in batches, the
+  // first of equal (channel, start) winning, reporting the share written after each batch; then
+  // records the refresh on the account row and checkpoints the log.
+  QCoro::Task<> replaceGuide(QString accountId, QDateTime refreshedAt, qint64 sourceCount,
+                             std::shared_ptr<WriteProgress> progress) {
+    auto writing = database_->write([table = table_, total = rows_, accountId, refreshedAt,
+                                     sourceCount, progress](db::Writer& writer) {
+      writer.transaction([&] {
+        writer.remove<EpgProgrammesTable>({"account_id = ?", {accountId}});
+        const std::string copy =
+            "INSERT OR IGNORE INTO epg_programmes (account_id, channel_id, start, stop, title, "
+            "description, category, image) SELECT ?, channel_id, start, stop, title, "
+            "description, category, image FROM " +
+            table + " WHERE seq >= ? AND seq < ? ORDER BY seq";
+        for (qint64 first = 0; first < total; first += kWriteBatch) {
+          const qint64 end = std::min(first + kWriteBatch, total);
+          writer.execute(copy, {accountId, first, end});
+          progress->post(kSourcesShare + (1.0 - kSourcesShare) * static_cast<double>(end) /
+                                             static_cast<double>(total));
+        }
+        // The copy is a raw statement: this tells the guide's watchers that it has new rows.
+        writer.insertAll<EpgProgrammesTable>({});
+        writer.update<AccountsTable>(
+            {.guideUpdatedAt = std::optional(refreshedAt), .guideSourceCount = sourceCount},
+            {"id = ?", {accountId}});
+      });
+      // A guide is large: give the log's space back at once.
+      writer.truncateLog();
+    });
+    co_await std::move(writing);
+  }
+
+  // Drops the staged programmes; whatever fails here leaves only a temporary table behind.
+  QCoro::Task<> discard() {
+    try {
+      auto dropping = database_->write([table = table_](db::Writer& writer) {
+        writer.execute("DROP TABLE IF EXISTS " + table);
+      });
+      co_await std::move(dropping);
+    } catch (...) {
+    }
+  }
+
+ private:
+  static void bindText(sqlite::Statement& statement, int index, const Utf8Text& text) {
+    if (text.isNull()) {
+      statement.bindNull(index);
+    } else {
+      statement.bind(index, text.utf8());
+    }
+  }
+
+  std::shared_ptr<ZelvoDatabase> database_;
+  std::string table_;
+  qint64 rows_ = 0;
+};
+
+struct RefreshJob {
+  std::shared_ptr<ZelvoDatabase> database;
+  std::shared_ptr<HttpClient> http;
+  std::shared_ptr<CredentialStore> credentials;
+  QString temporaryFolder;
+  std::shared_ptr<const Clock> clock;
+  QString accountId;
+  qint64 run;
+  std::function<void()> finished;  // called once the refresh has ended
+};
+
+QCoro::Task<std::optional<QSet<QString>>> channelGuideIds(ZelvoDatabase& database,
+                                                          QString accountId) {
+  auto reading = database.read([accountId](db::Reader& reader) {
+    QSet<QString> ids;
+    reader.query("SELECT DISTINCT epg_id FROM channels WHERE account_id = ? AND epg_id IS NOT NULL",
+                 {accountId}, [&](const sqlite::Statement& row) { ids.insert(row.columnText(0)); });
+    return ids;
+  });
+  QSet<QString> ids = co_await std::move(reading);
+  co_return ids.isEmpty() ? std::nullopt : std::optional(std::move(ids));
+}
+
+// Downloads and reads one source into the staged guide, reporting its share of the progress; the
+// downloaded file is removed once read, or once its download or reading failed.
+QCoro::Task<> readSource(const RefreshJob& job, GuideSink sink, const QString& address,
+                         const QString& file, const XmltvFilter& filter, qsizetype index,
+                         qsizetype count, StagedGuide& staged) {
+  auto report = [sink, count](double sourceShare) mutable {
+    sink.add({sourceShare / static_cast<double>(count) * kSourcesShare});
+  };
+  const double i = static_cast<double>(index);
+  XmltvResult guide;
+  std::exception_ptr failure;
+  try {
+    const PlaylistLoader loader(*job.http);
+    auto downloading =
+        loader.downloadToFile(address, file, [report, i](qint64 received, qint64 total) mutable {
+          if (total > 0) {
+            report(i + 0.5 * static_cast<double>(received) / static_cast<double>(total));
+          }
+        });
+    co_await std::move(downloading);
+    auto parsing = parseGuideInBackground(
+        file, filter, [report, i](double share) mutable { report(i + 0.5 + 0.5 * share); });
+    guide = co_await std::move(parsing);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  QFile::remove(file);
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+  guide.channels.clear();
+  auto staging = staged.append(std::move(guide.programmes));
+  co_await std::move(staging);
+}
+
+QCoro::Task<> runRefresh(RefreshJob job, GuideSink sink) {
+  StagedGuide staged(job.database, job.run);
+  QObject receiver;
+  const auto writeProgress = std::make_shared<WriteProgress>(
+      &receiver, [sink](double fraction) mutable { sink.add({fraction}); });
+  std::optional<ZelvoFailure> outcome;
+  try {
+    const QDateTime now = job.clock->now().toUTC();
+    auto listing = guideSources(job.credentials, job.http, job.accountId);
+    const QStringList sources = co_await std::move(listing);
+    if (sources.isEmpty()) {
+      throw ZelvoFailure(InvalidGuideFailure{u"No guide source"_s});
+    }
+    auto idsReading = channelGuideIds(*job.database, job.accountId);
+    std::optional<QSet<QString>> ids = co_await std::move(idsReading);
+    const XmltvFilter filter{
+        .channelIds = std::move(ids),
+        .from = now.addSecs(-EpgRepository::kWindowBeforeSeconds),
+        .to = now.addSecs(EpgRepository::kWindowAfterSeconds),
+        .descriptionLimit = 600,
+    };
+    QDir().mkpath(job.temporaryFolder);
+
+    const qsizetype count = sources.size();
+    qint64 parsed = 0;
+    std::optional<ZelvoFailure> firstFailure;
+    for (qsizetype index = 0; index < count; ++index) {
+      const QString file = job.temporaryFolder + "/zelvo_epg_"_L1 + job.accountId + u'_' +
+                           QString::number(index) + ".xml"_L1;
+      sink.add({static_cast<double>(index) / static_cast<double>(count) * kSourcesShare});
+      std::optional<ZelvoFailure> failure;
+      try {
+        auto reading = readSource(job, sink, sources[index], file, filter, index, count, staged);
+        co_await std::move(reading);
+        ++parsed;
+      } catch (...) {
+        failure = ZelvoFailure::from(std::current_exception());
+      }
+      if (failure && failure->is<CancelledFailure>()) {
+        throw *failure;
+      }
+      if (failure && !firstFailure) {
+        firstFailure = std::move(failure);
+      }
+    }
+    if (parsed == 0) {
+      throw firstFailure.value_or(ZelvoFailure(InvalidGuideFailure{u"No guide data"_s}));
+    }
+    auto replacing = staged.replaceGuide(job.accountId, now, parsed, writeProgress);
+    co_await std::move(replacing);
+  } catch (...) {
+    outcome = ZelvoFailure::from(std::current_exception());
+  }
+  writeProgress->detach();
+  writeProgress->deliver();
+  auto discarding = staged.discard();
+  co_await std::move(discarding);
+  if (outcome) {
+    sink.addError(std::move(*outcome));
+  } else {
+    sink.add({1.0});
+    sink.close();
+  }
+  job.finished();
+}
+
+}  // namespace
+
+double NowNext::progressAt(const QDateTime& at) const {
+  if (!now) {
+    return 0.0;
+  }
+  const qint64 length = now->start.secsTo(now->stop);
+  if (length <= 0) {
+    return 0.0;
+  }
+  const double share = static_cast<double>(now->start.secsTo(at)) / static_cast<double>(length);
+  return std::clamp(share, 0.0, 1.0);
+}
+
+EpgRepository::EpgRepository(std::shared_ptr<ZelvoDatabase> database,
+                             std::shared_ptr<HttpClient> http,
+                             std::shared_ptr<CredentialStore> credentials, QString temporaryFolder,
+                             std::shared_ptr<const Clock> clock)
+    : database_(std::move(database)),
+      http_(std::move(http)),
+      credentials_(std::move(credentials)),
+      temporaryFolder_(std::move(temporaryFolder)),
+      clock_(std::move(clock)),
+      queue_(std::make_shared<RefreshQueue>()) {}
+
+EpgRepository::~EpgRepository() = default;
+
+QString EpgRepository::guideIdOf(const Channel& channel) {
+  return channel.epgId ? *channel.epgId : u"stream:"_s + channel.id;
+}
+
+QCoro::Task<QStringList> EpgRepository::sources(QString accountId) {
+  auto listing = withZelvoFailures(guideSources(credentials_, http_, std::move(accountId)));
+  co_return co_await std::move(listing);
+}
+
+JobStream<GuideRefreshProgress> EpgRepository::refresh(const Account& account) {
+  auto [sink, stream] = JobStream<GuideRefreshProgress>::create();
+  RefreshJob job{
+      .database = database_,
+      .http = http_,
+      .credentials = credentials_,
+      .temporaryFolder = temporaryFolder_,
+      .clock = clock_,
+      .accountId = account.id,
+      .run = nextRun_++,
+      // The queue outlives the repository while refreshes wait in it, so each of them runs.
+      .finished = [queue = queue_, accountId = account.id] { queue->finished(accountId); },
+  };
+  queue_->enqueue(account.id,
+                  [job = std::move(job), sink = std::move(sink)] { runRefresh(job, sink); });
+  return stream;
+}
+
+QCoro::Task<QHash<QString, NowNext>> EpgRepository::nowNext(QString accountId, QStringList guideIds,
+                                                            std::optional<QDateTime> at) {
+  QStringList ids = distinctIds(guideIds);
+  if (ids.isEmpty()) {
+    co_return QHash<QString, NowNext>();
+  }
+  const QDateTime instant = at.value_or(clock_->now()).toUTC();
+  auto reading = withZelvoFailures(database_->read(
+      [accountId = std::move(accountId), ids = std::move(ids), instant](db::Reader& reader) {
+        const qint64 shift = shiftMinutes(reader, accountId);
+        const QDateTime t = instant.addSecs(-shift * 60);
+        const QList<EpgProgramme> rows =
+            overlapping(reader, accountId, ids, floorSeconds(t),
+                        ceilSeconds(t.addSecs(EpgRepository::kLookAheadSeconds)));
+        return nowNextOf(rows, t, shift);
+      }));
+  co_return co_await std::move(reading);
+}
+
+QCoro::Task<QHash<QString, QList<EpgProgramme>>> EpgRepository::programmes(QString accountId,
+                                                                           QStringList guideIds,
+                                                                           QDateTime from,
+                                                                           QDateTime to) {
+  QStringList ids = distinctIds(guideIds);
+  if (ids.isEmpty()) {
+    co_return QHash<QString, QList<EpgProgramme>>();
+  }
+  auto reading =
+      withZelvoFailures(database_->read([accountId = std::move(accountId), ids = std::move(ids),
+                                         from = from.toUTC(), to = to.toUTC()](db::Reader& reader) {
+        const qint64 shift = shiftMinutes(reader, accountId);
+        const QList<EpgProgramme> rows =
+            overlapping(reader, accountId, ids, floorSeconds(from.addSecs(-shift * 60)),
+                        ceilSeconds(to.addSecs(-shift * 60)));
+        QHash<QString, QList<EpgProgramme>> byChannel;
+        for (const EpgProgramme& row : rows) {
+          byChannel[row.channelId].append(shifted(row, shift));
+        }
+        return byChannel;
+      }));
+  co_return co_await std::move(reading);
+}
+
+QCoro::Task<std::optional<GuideCoverage>> EpgRepository::coverage(QString accountId) {
+  auto reading =
+      withZelvoFailures(database_->read([accountId = std::move(accountId)](db::Reader& reader) {
+        std::optional<GuideCoverage> span;
+        // Two subqueries: each finds its end through an index, where one aggregate over both
+        // columns would read every programme of the account.
+        reader.query(
+            "SELECT (SELECT MIN(start) FROM epg_programmes WHERE account_id = ?), "
+            "(SELECT MAX(stop) FROM epg_programmes WHERE account_id = ?)",
+            {accountId, accountId}, [&](const sqlite::Statement& row) {
+              if (row.columnType(0) != sqlite::ValueType::Null &&
+                  row.columnType(1) != sqlite::ValueType::Null) {
+                span = GuideCoverage{
+                    .start = QDateTime::fromSecsSinceEpoch(row.columnInt(0), Qt::UTC),
+                    .stop = QDateTime::fromSecsSinceEpoch(row.columnInt(1), Qt::UTC),
+                };
+              }
+            });
+        return span;
+      }));
+  co_return co_await std::move(reading);
+}
+
+}  // namespace zelvo
