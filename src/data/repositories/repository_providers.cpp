@@ -1,5 +1,6 @@
 #include "data/repositories/repository_providers.h"
 
+#include "core/settings/settings_providers.h"
 #include "core/time/time_providers.h"
 #include "data/providers/core_providers.h"
 
@@ -57,6 +58,13 @@ const Provider<StorageRepository> storageRepositoryProvider{[](Providers& provid
   return std::make_shared<StorageRepository>(
       providers.share(databaseProvider), providers.share(imageCacheProvider),
       providers.get(platformFoldersProvider).applicationSupport);
+}};
+
+const Provider<SyncController> syncControllerProvider{[](Providers& providers) {
+  return std::make_shared<SyncController>(
+      providers.share(catalogSyncProvider), providers.share(epgRepositoryProvider),
+      providers.share(accountRepositoryProvider), providers.share(appSettingsProvider),
+      providers.share(clockProvider));
 }};
 
 const Provider<db::WatchedQuery<QList<Account>>> accountsProvider{[](Providers& providers) {

@@ -14,6 +14,7 @@
 #include "data/repositories/library_repository.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/storage_repository.h"
+#include "data/repositories/sync_controller.h"
 #include "data/sources/playlist/playlist_files.h"
 
 namespace zelvo {
@@ -37,6 +38,8 @@ extern const Provider<EpgRepository> epgRepositoryProvider;
 extern const Provider<LibraryRepository> libraryRepositoryProvider;
 extern const Provider<LockRepository> lockRepositoryProvider;
 extern const Provider<StorageRepository> storageRepositoryProvider;
+// Every catalogue sync and guide refresh, and each account's record of them.
+extern const Provider<SyncController> syncControllerProvider;
 
 // Every account by sort order, then creation time, again after each change of the accounts
 // table: an account added, renamed, reordered, changed in status or deleted.

@@ -26,4 +26,6 @@ target_sources(zelvo_app PRIVATE
   data/repositories/repository_providers.cpp
   data/repositories/repository_providers.h
   data/repositories/storage_repository.cpp
-  data/repositories/storage_repository.h)
+  data/repositories/storage_repository.h
+  data/repositories/sync_controller.cpp
+  data/repositories/sync_controller.h)

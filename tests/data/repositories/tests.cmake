@@ -26,3 +26,7 @@ target_link_libraries(data_guide_tests PRIVATE zelvo_test_http_server zelvo_test
 zelvo_add_gtest(data_connection_tests
   data/repositories/connection_tester_test.cpp)
 target_link_libraries(data_connection_tests PRIVATE zelvo_test_http_server zelvo_test_gzip)
+
+zelvo_add_gtest(data_sync_controller_tests
+  data/repositories/sync_controller_test.cpp)
+target_link_libraries(data_sync_controller_tests PRIVATE zelvo_test_http_server zelvo_test_gzip)
