@@ -1,12 +1,12 @@
 #include "data/repositories/catalog_repository.h"
 
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/core/failure.h"
 #include "data/core/failure_boundary.h"
+#include "data/core/fitting_int.h"
 #include "data/core/http_client.h"
 #include "data/core/json_value.h"
 #include "data/core/json_writer.h"
@@ -169,17 +169,6 @@ std::string tableNameOf(ContentKind kind) {
       return std::string(Series::name);
   }
   return std::string(Channels::name);
-}
-
-std::optional<int> fittingInt(qint64 value) {
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int>(value);
-}
-
-std::optional<int> fittingInt(const std::optional<qint64>& value) {
-  return value ? fittingInt(*value) : std::nullopt;
 }
 
 CatalogEpisode episodeRecord(const Episode& row) {

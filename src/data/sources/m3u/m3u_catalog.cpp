@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "data/core/failure.h"
+#include "data/core/fitting_int.h"
 #include "data/core/ids.h"
 #include "data/core/stable_id_hash.h"
 #include "data/core/white_space.h"
@@ -186,9 +186,6 @@ class EntryReader {
         epgId = lowered;
       }
     }
-    const auto catchup = entry.catchupDays();
-    const bool catchupFits = catchup && *catchup >= std::numeric_limits<int>::min() &&
-                             *catchup <= std::numeric_limits<int>::max();
     pend(EntryKind::live, id, entry.group(), ContentKind::live);
     part_.channels.push_back({.id = std::move(id),
                               .name = entry.title(),
@@ -198,7 +195,7 @@ class EntryReader {
                               .epgId = std::move(epgId),
                               .streamUrl = entry.url(),
                               .headers = entry.headers(),
-                              .catchupDays = catchupFits ? int(*catchup) : 0,
+                              .catchupDays = fittingInt(entry.catchupDays()).value_or(0),
                               .sortIndex = 0,
                               .addedAt = std::nullopt});
   }

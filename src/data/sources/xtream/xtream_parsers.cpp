@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/core/failure.h"
+#include "data/core/fitting_int.h"
 #include "data/core/ids.h"
 #include "data/core/json_readers.h"
 #include "data/core/json_value.h"
@@ -91,8 +92,7 @@ std::optional<int> yearInTitle(QStringView name) {
 
 // jInt of a value that a record keeps in 32 bits; none when it does not fit, never a wrapped value.
 std::optional<int> jInt32(const JsonValue& value) {
-  const std::optional<qint64> number = jInt(value);
-  return number && std::in_range<int>(*number) ? std::optional<int>(int(*number)) : std::nullopt;
+  return fittingInt(jInt(value));
 }
 
 std::optional<qint64> durationOf(const JsonObject& info) {
