@@ -63,7 +63,7 @@ const QStringList& Engine::arguments() const {
 }
 
 MessageChannels& Engine::channels() {
-  return channels_;
+  return channels_.applicationChannels();
 }
 
 bool Engine::setRootView(const QUrl& source) {

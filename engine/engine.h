@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/app_host.h"
+#include "engine/channel_link.h"
 #include "engine/engine_project.h"
-#include "engine/local_message_channels.h"
 
 namespace zelvo::engine {
 
@@ -31,6 +31,12 @@ class Engine final : private AppHost {
   // after start-up failed to load).
   int exec();
 
+  // The program's one window, once start() has made it.
+  QWindow* mainWindow() const { return view_.get(); }
+
+  // The runner's end of the channels: the window service is served here.
+  MessageChannels& platformChannels() { return channels_.platformChannels(); }
+
  private:
   QQmlEngine& qmlEngine() override;
   QQuickWindow& window() override;
@@ -45,7 +51,7 @@ class Engine final : private AppHost {
   char* argv_[2];
   QGuiApplication application_;
   QStringList arguments_;
-  LocalMessageChannels channels_{&application_};
+  ChannelLink channels_{&application_};
   QLibrary appLibrary_;
   std::unique_ptr<QQuickView> view_;
   bool running_ = false;

@@ -6,20 +6,24 @@
 
 namespace zelvo::engine {
 
+// The channel on which the runner serves window and system requests.
+inline constexpr char kWindowChannel[] = "app.zelvo.player/window";
+
 // The answer to a method call on a message channel.
 struct MethodResult {
   enum class Kind { success, error, notImplemented };
 
   Kind kind = Kind::notImplemented;
-  QVariant value;        // with success
-  QString errorCode;     // with error
-  QString errorMessage;  // with error
+  QVariant value;         // with success
+  QString errorCode;      // with error
+  QString errorMessage;   // with error
+  QVariant errorDetails;  // with error
 
   static MethodResult success(QVariant value = {}) {
-    return {Kind::success, std::move(value), {}, {}};
+    return {Kind::success, std::move(value), {}, {}, {}};
   }
-  static MethodResult error(QString code, QString message) {
-    return {Kind::error, {}, std::move(code), std::move(message)};
+  static MethodResult error(QString code, QString message, QVariant details = {}) {
+    return {Kind::error, {}, std::move(code), std::move(message), std::move(details)};
   }
   static MethodResult notImplemented() { return {}; }
 };

@@ -5,8 +5,13 @@ set -u
 program=$1
 closer=$2
 
+# A runtime folder of its own, so that an instance the user runs does not take this start's place.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+
 # The window title follows the interface language, which follows the system's: ask for English.
-LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$program" &
 pid=$!
 if ! "$closer" Zelvo 30; then
   kill "$pid" 2>/dev/null

@@ -22,6 +22,12 @@ std::vector<CatalogScreen> screenCatalog() {
        supportFile(u"specimen/IconSheet.qml"_s),
        {},
        {kMediumWindow, kExpandedWindow}},
+      {u"button-gallery"_s, supportFile(u"specimen/ButtonGallery.qml"_s)},
+      {u"field-gallery"_s, supportFile(u"specimen/FieldGallery.qml"_s)},
+      {u"selection-gallery"_s, supportFile(u"specimen/SelectionGallery.qml"_s)},
+      {u"progress-gallery"_s, supportFile(u"specimen/ProgressGallery.qml"_s)},
+      {u"badge-gallery"_s, supportFile(u"specimen/BadgeGallery.qml"_s)},
+      {u"effects-gallery"_s, supportFile(u"specimen/EffectsGallery.qml"_s)},
       {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s)},
   };
 }

@@ -270,6 +270,8 @@ void ScreenStage::prepareFrame() {
 }
 
 ZvTheme& ScreenStage::theme() {
+  // The frame imports the module, which registers the theme with the engine.
+  prepareFrame();
   auto* theme = engine_.singletonInstance<ZvTheme*>(qmlTypeId("Zelvo", 1, 0, "ZvTheme"));
   if (!theme) {
     throw std::logic_error("the stage's engine has no ZvTheme");

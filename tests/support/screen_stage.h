@@ -108,7 +108,8 @@ class ScreenStage {
   // language is chosen. The interface language is resolved when the screen loads or a language is
   // chosen; switching the system's languages after that throws std::logic_error.
   void setSystemLanguages(const QStringList& languages);
-  // The platform's reduce-motion setting and the pure-black theme, switched at any time.
+  // The platform's reduce-motion setting and the pure-black theme, switched at any time (switching
+  // them resolves the interface language, as loading does).
   void setReduceMotion(bool reduceMotion);
   void setPureBlack(bool pureBlack);
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Zelvo
 
-// The root view: the theme's application-wide defaults, dark stage, interface language and
-// mirroring. For now it shows the brand name; the router and shell take its place.
+// The root view: the theme's application-wide defaults, dark stage, shared shimmer clock,
+// interface language and mirroring. For now it shows the brand name; the router and shell take its place.
 Rectangle {
     id: root
 
@@ -24,14 +24,19 @@ Rectangle {
         value: L10n.zelvo
     }
 
-    ZvLocaleFrame {
+    // One shimmer clock for every skeleton of the application.
+    ZvShimmerScope {
         anchors.fill: parent
 
-        ZvLabel {
-            objectName: "brandName"
-            anchors.centerIn: parent
-            text: L10n.zelvo
-            style: ZvTheme.text.display
+        ZvLocaleFrame {
+            anchors.fill: parent
+
+            ZvLabel {
+                objectName: "brandName"
+                anchors.centerIn: parent
+                text: L10n.zelvo
+                style: ZvTheme.text.display
+            }
         }
     }
 }

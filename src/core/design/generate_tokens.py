@@ -5,6 +5,12 @@ Usage: generate_tokens.py TOKENS_JSON CONSTANTS_HEADER QOBJECT_HEADER
 
 Every design value is written once, in tokens.json; both outputs are generated from it, so the
 C++ code and the QML singleton cannot drift apart.
+
+Tables (the "tables" group) hold values that come in rows, such as a control's sizes or its colours
+per variant: each table names its columns with their kinds (real, bool, color, or color? for a
+colour a row may leave out with null) and lists its rows by key. A table reaches C++ as a constexpr
+array of row structs in file order, with the row keys beside it; QML reads tables through the
+controls that use them.
 """
 
 import json
@@ -30,6 +36,48 @@ def real(value: float) -> str:
     return repr(float(value))
 
 
+COLUMN_KINDS = {"real": "qreal", "bool": "bool", "color": "QRgb", "color?": "std::optional<QRgb>"}
+
+
+def cell(kind: str, value, name: str) -> str:
+    if kind == "color?" and value is None:
+        return "std::nullopt"
+    if kind in ("color", "color?"):
+        if not isinstance(value, str):
+            sys.exit(f"{name}: a colour is written as text, not {value!r}")
+        return argb(value, name)
+    if kind == "bool":
+        if not isinstance(value, bool):
+            sys.exit(f"{name}: true or false, not {value!r}")
+        return "true" if value else "false"
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        sys.exit(f"{name}: a number, not {value!r}")
+    return real(value)
+
+
+def tables(tokens: dict) -> list[tuple[str, list[tuple[str, str]], list[tuple[str, list[str]]]]]:
+    """(name, [(column, C++ type)], [(row key, [C++ values])]) for every table, in file order."""
+    result = []
+    for name, table in tokens.get("tables", {}).items():
+        columns = list(table["columns"].items())
+        for column, kind in columns:
+            if kind not in COLUMN_KINDS or not IDENTIFIER.match(column):
+                sys.exit(f"{name}.{column}: a column is a lower camel case name of kind "
+                         f"{', '.join(COLUMN_KINDS)}")
+        rows = []
+        for key, values in table["rows"].items():
+            if not IDENTIFIER.match(key):
+                sys.exit(f"{name}.{key}: row keys are lower camel case identifiers")
+            if not isinstance(values, list) or len(values) != len(columns):
+                sys.exit(f"{name}.{key}: a row has one value per column ({len(columns)})")
+            rows.append((key, [cell(kind, value, f"{name}.{key}.{column}")
+                               for (column, kind), value in zip(columns, values)]))
+        if not rows:
+            sys.exit(f"{name}: a table has at least one row")
+        result.append((name, [(column, COLUMN_KINDS[kind]) for column, kind in columns], rows))
+    return result
+
+
 def entries(tokens: dict) -> list[tuple[str, str, str, str]]:
     """(name, C++ constant type, C++ value, kind) for every token, in file order."""
     result = []
@@ -46,6 +94,8 @@ def entries(tokens: dict) -> list[tuple[str, str, str, str]]:
         values = ", ".join(real(point) for point in points)
         result.append((name, "std::array<qreal, 4>", f"{{{values}}}", "curve"))
     names = [entry[0] for entry in result]
+    for name, _, _ in tables(tokens):
+        names += [name, f"{name}Keys"]
     for name in names:
         if not IDENTIFIER.match(name) or names.count(name) > 1:
             sys.exit(f"{name}: token names are unique lower camel case identifiers")
@@ -55,11 +105,26 @@ def entries(tokens: dict) -> list[tuple[str, str, str, str]]:
 HEADER = "// Generated from core/design/tokens.json by generate_tokens.py. Edit tokens.json instead.\n"
 
 
-def constants_header(items) -> str:
+def table_lines(name, columns, rows) -> list[str]:
+    row_type = f"{name[0].upper()}{name[1:]}Row"
+    lines = ["", f"struct {row_type} {{"]
+    lines += [f"  {cpp_type} {column};" for column, cpp_type in columns]
+    lines += ["};", f"inline constexpr std::array<{row_type}, {len(rows)}> {name} = {{{{"]
+    lines += [f"    {{{', '.join(values)}}},  // {key}" for key, values in rows]
+    keys = ", ".join(f'"{key}"' for key, _ in rows)
+    lines += ["}};", f"inline constexpr std::array<std::string_view, {len(rows)}> {name}Keys = "
+              f"{{{keys}}};"]
+    return lines
+
+
+def constants_header(items, table_items) -> str:
     lines = [HEADER, "#pragma once", "", "#include <QRgb>", "#include <QtGlobal>", "",
-             "#include <array>", "", "namespace zelvo::tokens {", ""]
+             "#include <array>", "#include <optional>", "#include <string_view>", "",
+             "namespace zelvo::tokens {", ""]
     for name, cpp_type, value, _ in items:
         lines.append(f"inline constexpr {cpp_type} {name} = {value};")
+    for name, columns, rows in table_items:
+        lines += table_lines(name, columns, rows)
     lines += ["", "}  // namespace zelvo::tokens", ""]
     return "\n".join(lines)
 
@@ -105,7 +170,7 @@ def main() -> None:
         sys.exit(__doc__)
     tokens = json.loads(Path(sys.argv[1]).read_text(encoding="utf-8"))
     items = entries(tokens)
-    write_if_changed(Path(sys.argv[2]), constants_header(items))
+    write_if_changed(Path(sys.argv[2]), constants_header(items, tables(tokens)))
     write_if_changed(Path(sys.argv[3]), qobject_header(items))
 
 

@@ -4,24 +4,33 @@
 #include <QFile>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/async/thread_mailbox.h"
 #include "core/time/clock.h"
+#include "data/core/background.h"
 #include "data/core/failure.h"
 #include "data/core/failure_boundary.h"
 #include "data/core/http_client.h"
+#include "data/core/transport_error.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/column.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
-#include "data/sources/epg/guide_parse_job.h"
+#include "data/sources/epg/guide_file_stream.h"
+#include "data/sources/epg/utf8_chunk_decoder.h"
+#include "data/sources/epg/xml_event_reader.h"
+#include "data/sources/epg/xmltv_builder.h"
+#include "data/sources/epg/xmltv_records.h"
 #include "data/sources/playlist/playlist_loader.h"
 #include "data/sources/xtream/xtream_client.h"
 
@@ -72,6 +81,10 @@ using GuideSink = JobSink<GuideRefreshProgress>;
 
 // Guide rows are written in batches of this many, with progress after each.
 constexpr qint64 kWriteBatch = 2000;
+// Programmes are staged in batches of at most this many while a source is read.
+constexpr qsizetype kStageBatch = 4000;
+// The writing connection's page cache while the guide is copied, in KiB.
+constexpr qint64 kCopyCacheKiB = 8 * 1024;
 // Channel ids bound into one statement; SQLite allows more, but old builds stop at 999.
 constexpr qsizetype kIdsPerStatement = 999;
 constexpr double kSourcesShare = 0.9;
@@ -169,70 +182,190 @@ QStringList distinctIds(const QStringList& ids) {
   return {unique.begin(), unique.end()};
 }
 
-QHash<QString, NowNext> nowNextOf(const QList<EpgProgramme>& rows, const QDateTime& at,
-                                  qint64 shift) {
-  QHash<QString, NowNext> result;
-  qsizetype first = 0;
-  while (first < rows.size()) {
-    const QString& channel = rows[first].channelId;
-    qsizetype end = first;
-    while (end < rows.size() && rows[end].channelId == channel) {
-      ++end;
-    }
-    std::optional<EpgProgramme> now;
-    std::optional<EpgProgramme> next;
-    qsizetype current = first;
-    while (current < end && rows[current].start > at) {
-      ++current;
-    }
-    if (current < end) {
-      now = shifted(rows[current], shift);
-      if (current + 1 < end) {
-        next = shifted(rows[current + 1], shift);
-      }
-    } else {
-      next = shifted(rows[first], shift);
-    }
-    result.insert(channel, NowNext{.now = std::move(now), .next = std::move(next)});
-    first = end;
+// The current and next programme of one channel at `at`, from its first two programmes by start
+// that stop after `lo` and start before `hi` (whole seconds): the first is current when it has
+// begun by `at`, else it is the next one.
+std::optional<NowNext> nowNextOf(db::Reader& reader, const QString& accountId,
+                                 const QString& channelId, const QDateTime& at, qint64 lo,
+                                 qint64 hi, qint64 shift) {
+  // "+stop" as in overlapping(): the key reaches the channel's programmes in order of start, and
+  // the walk ends at the second one that has not stopped yet.
+  const QList<EpgProgramme> rows = reader.select<EpgProgrammesTable>(
+      "WHERE account_id = ? AND channel_id = ? AND +stop > ? AND start < ? ORDER BY start LIMIT 2",
+      {accountId, channelId, lo, hi});
+  if (rows.isEmpty()) {
+    return std::nullopt;
   }
-  return result;
+  if (rows.front().start > at) {
+    return NowNext{.now = std::nullopt, .next = shifted(rows.front(), shift)};
+  }
+  return NowNext{.now = shifted(rows.front(), shift),
+                 .next = rows.size() > 1 ? std::optional(shifted(rows[1], shift)) : std::nullopt};
 }
 
 // The progress of the guide write, carried from the database's writing thread to the refresh.
 using WriteProgress = ThreadMailbox<double>;
 
+// Turns a guide's XML events into its wanted programmes as XmltvBuilder does, handing them on in
+// batches while the guide is read, so that a large guide is never held whole. A batch is taken
+// between programmes, outside any channel and text element, where a new builder is in the very
+// state the old one was in: the programmes are the same, in the same order, as one builder over
+// the whole guide would keep. Only in a broken guide that leaves such an element open for
+// kForcedBatches batches is a batch taken all the same, so that memory stays bounded; a text left
+// open across that cut is dropped.
+class BatchingGuideSink : public XmlEventSink {
+ public:
+  using OnBatch = std::function<void(QList<GuideEntry>)>;
+
+  BatchingGuideSink(XmltvFilter filter, qsizetype batchSize, OnBatch onBatch)
+      : filter_(std::move(filter)), batchSize_(batchSize), onBatch_(std::move(onBatch)) {
+    builder_.emplace(filter_);
+  }
+
+  void startElement(const XmlStartTag& tag) override {
+    if (tag.name == u"tv") {
+      sawTv_ = true;
+    } else if (tag.name == u"channel" && !tag.selfClosing) {
+      inChannel_ = true;
+    } else if (tag.name == u"programme") {
+      ++programmes_;
+    }
+    builder_->startElement(tag);
+    if (tag.name == u"programme" && tag.selfClosing) {
+      takeBatchWhenDue();
+    }
+  }
+
+  void endElement(QStringView name) override {
+    builder_->endElement(name);
+    if (name == u"channel") {
+      inChannel_ = false;
+    } else if (name == u"programme") {
+      takeBatchWhenDue();
+    }
+  }
+
+  bool wantsText() const override { return builder_->wantsText(); }
+  void text(QStringView piece) override { builder_->text(piece); }
+
+  bool sawTv() const { return sawTv_; }
+
+  // Hands on what is left after the last event.
+  void finish() { takeBatch(); }
+
+ private:
+  static constexpr qsizetype kForcedBatches = 4;
+
+  void takeBatchWhenDue() {
+    const bool betweenElements = !inChannel_ && !builder_->wantsText();
+    if ((programmes_ >= batchSize_ && betweenElements) ||
+        programmes_ >= kForcedBatches * batchSize_) {
+      inChannel_ = false;
+      takeBatch();
+    }
+  }
+
+  void takeBatch() {
+    QList<GuideEntry> batch = builder_->result().programmes;
+    builder_.emplace(filter_);
+    programmes_ = 0;
+    if (!batch.isEmpty()) {
+      onBatch_(std::move(batch));
+    }
+  }
+
+  XmltvFilter filter_;
+  qsizetype batchSize_;
+  OnBatch onBatch_;
+  std::optional<XmltvBuilder> builder_;
+  qsizetype programmes_ = 0;  // programme elements begun since the last batch
+  bool inChannel_ = false;
+  bool sawTv_ = false;
+};
+
+// Reads the guide file at `path` as XmltvParser::parseFile does, with the same failures, but hands
+// the wanted programmes to `onBatch` in batches as they are read instead of keeping them.
+void readGuideInBatches(const QString& path, const XmltvFilter& filter,
+                        const GuideProgress& onProgress,
+                        const BatchingGuideSink::OnBatch& onBatch) {
+  QFile file(path);
+  GuideFileStream::open(file);
+  BatchingGuideSink sink(filter, kStageBatch, onBatch);
+  XmlEventReader reader(sink);
+  Utf8ChunkDecoder decoder;
+  try {
+    GuideFileStream::read(file, onProgress,
+                          [&](QByteArrayView bytes) { reader.feed(decoder.decode(bytes)); });
+    reader.feed(decoder.finish());
+    reader.finish();
+  } catch (const FormatError& error) {
+    throw ZelvoFailure(InvalidGuideFailure{error.text()});
+  }
+  if (!sink.sawTv()) {
+    throw ZelvoFailure(InvalidGuideFailure{u"Not an XMLTV document"_s});
+  }
+  sink.finish();
+}
+
+// Holds the writing connection's page cache to `kibibytes` for as long as it lives. The guide
+// copy passes each page of the guide's table and indices through the cache about once, so a large
+// cache gains it little while holding as much memory for the length of the write.
+class CacheLimit {
+ public:
+  CacheLimit(db::Writer& writer, qint64 kibibytes)
+      : writer_(writer), previous_(writer.queryInt("PRAGMA main.cache_size")) {
+    writer_.execute("PRAGMA main.cache_size = " + std::to_string(-kibibytes));
+  }
+  ~CacheLimit() {
+    try {
+      writer_.execute("PRAGMA main.cache_size = " + std::to_string(previous_));
+    } catch (...) {
+    }
+  }
+  CacheLimit(const CacheLimit&) = delete;
+  CacheLimit& operator=(const CacheLimit&) = delete;
+
+ private:
+  db::Writer& writer_;
+  qint64 previous_;
+};
+
 // The programmes of the sources read so far, in source order, kept on the writing connection in a
 // temporary table (which SQLite keeps in a temporary file beyond a small page cache): a refresh
-// holds no more than one source's programmes in memory, a source that fails adds nothing, and the
-// final write copies them all into the guide in one transaction.
+// holds no more than a few batches of programmes in memory, a source that fails adds nothing, and
+// the final write copies them all into the guide in one transaction.
 class StagedGuide {
  public:
   StagedGuide(std::shared_ptr<ZelvoDatabase> database, qint64 run)
       : database_(std::move(database)), table_("temp.guide_staging_" + std::to_string(run)) {}
 
-  // Appends the programmes after those staged before; all or nothing.
+  // How many programmes are staged.
+  qint64 rows() const { return rows_; }
+
+  // Appends the programmes after those staged before; all or nothing. Appends run in the order
+  // they were called, also while earlier ones are still under way.
   QCoro::Task<> append(QList<GuideEntry> programmes) {
     const qint64 count = programmes.size();
-    auto staging = database_->write([table = table_, first = rows_,
+    auto staging = database_->write([table = table_,
                                      programmes = std::move(programmes)](db::Writer& writer) {
+      // The key numbers the rows in the order they were appended, from 1.
       writer.execute("CREATE TABLE IF NOT EXISTS " + table +
                      " (seq INTEGER PRIMARY KEY, channel_id TEXT NOT NULL, start INTEGER NOT "
                      "NULL, stop INTEGER NOT NULL, title TEXT NOT NULL, description TEXT, "
                      "category TEXT, image TEXT)");
       writer.transaction([&] {
-        sqlite::Statement insert = writer.connection().prepare("INSERT INTO " + table +
-                                                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        qint64 seq = first;
+        sqlite::Statement insert = writer.connection().prepare(
+            "INSERT INTO " + table +
+            " (channel_id, start, stop, title, description, category, image) VALUES (?, ?, ?, ?, "
+            "?, ?, ?)");
         for (const GuideEntry& entry : programmes) {
-          insert.bind(1, seq++);
-          insert.bind(2, entry.channelId.utf8());
-          insert.bind(3, secondsOf(entry.start));
-          insert.bind(4, secondsOf(entry.stop));
-          insert.bind(5, entry.title.isNull() ? std::string_view("") : entry.title.utf8());
-          bindText(insert, 6, entry.desc);
-          bindText(insert, 7, entry.category);
-          bindText(insert, 8, entry.image);
+          insert.bind(1, entry.channelId.utf8());
+          insert.bind(2, secondsOf(entry.start));
+          insert.bind(3, secondsOf(entry.stop));
+          insert.bind(4, entry.title.isNull() ? std::string_view("") : entry.title.utf8());
+          bindText(insert, 5, entry.desc);
+          bindText(insert, 6, entry.category);
+          bindText(insert, 7, entry.image);
           insert.run();
           insert.reset();
         }
@@ -242,23 +375,46 @@ class StagedGuide {
     rows_ += count;
   }
 
+  // Drops the programmes staged after the first `rows`, e.g. those of a source that failed
+  // part-way. When that fails, the staged guide can no longer replace the stored one.
+  QCoro::Task<> truncate(qint64 rows) {
+    if (rows_ == rows) {
+      co_return;
+    }
+    try {
+      auto dropping = database_->write([table = table_, rows](db::Writer& writer) {
+        writer.execute("DELETE FROM " + table + " WHERE seq > ?", {rows});
+      });
+      co_await std::move(dropping);
+    } catch (...) {
+      // The staged guide still holds what should have gone: it must never be copied.
+      damage_ = std::current_exception();
+      throw;
+    }
+    rows_ = rows;
+  }
+
   // In one transaction: replaces the account's programmes by the staged ones in batches, the
   // first of equal (channel, start) winning, reporting the share written after each batch; then
   // records the refresh on the account row and checkpoints the log.
   QCoro::Task<> replaceGuide(QString accountId, QDateTime refreshedAt, qint64 sourceCount,
                              std::shared_ptr<WriteProgress> progress) {
+    if (damage_) {
+      std::rethrow_exception(damage_);
+    }
     auto writing = database_->write([table = table_, total = rows_, accountId, refreshedAt,
                                      sourceCount, progress](db::Writer& writer) {
+      const CacheLimit limit(writer, kCopyCacheKiB);
       writer.transaction([&] {
         writer.remove<EpgProgrammesTable>({"account_id = ?", {accountId}});
         const std::string copy =
             "INSERT OR IGNORE INTO epg_programmes (account_id, channel_id, start, stop, title, "
             "description, category, image) SELECT ?, channel_id, start, stop, title, "
             "description, category, image FROM " +
-            table + " WHERE seq >= ? AND seq < ? ORDER BY seq";
-        for (qint64 first = 0; first < total; first += kWriteBatch) {
-          const qint64 end = std::min(first + kWriteBatch, total);
-          writer.execute(copy, {accountId, first, end});
+            table + " WHERE seq > ? AND seq <= ? ORDER BY seq";
+        for (qint64 done = 0; done < total; done += kWriteBatch) {
+          const qint64 end = std::min(done + kWriteBatch, total);
+          writer.execute(copy, {accountId, done, end});
           progress->post(kSourcesShare + (1.0 - kSourcesShare) * static_cast<double>(end) /
                                              static_cast<double>(total));
         }
@@ -297,7 +453,109 @@ class StagedGuide {
   std::shared_ptr<ZelvoDatabase> database_;
   std::string table_;
   qint64 rows_ = 0;
+  std::exception_ptr damage_;  // why programmes that failed could not be dropped
 };
+
+// Lets a parse worker run at most kBatchesInFlight batches ahead of the staging: the worker waits
+// for room before it hands a batch on, and stops once a staging write has failed.
+class StagingGate {
+ public:
+  static constexpr int kBatchesInFlight = 2;
+
+  // On the worker: waits for room; false once the staging has failed.
+  bool enter() {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return inFlight_ < kBatchesInFlight || failure_; });
+    if (failure_) {
+      return false;
+    }
+    ++inFlight_;
+    return true;
+  }
+
+  // On the refresh's thread, once a batch has been staged or has failed to be.
+  void leave(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    --inFlight_;
+    if (failure && !failure_) {
+      failure_ = std::move(failure);
+    }
+    room_.notify_all();
+  }
+
+  std::exception_ptr failure() {
+    const std::lock_guard lock(mutex_);
+    return failure_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable room_;
+  int inFlight_ = 0;
+  std::exception_ptr failure_;
+};
+
+// What a worker throws to stop a parse whose staging failed.
+struct StagingStopped {};
+
+QCoro::Task<> stageBatch(StagedGuide& staged, QList<GuideEntry> batch,
+                         std::shared_ptr<StagingGate> gate) {
+  std::exception_ptr failure;
+  try {
+    auto appending = staged.append(std::move(batch));
+    co_await std::move(appending);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  gate->leave(failure);
+}
+
+// Reads the guide file at `path` on a worker thread of Qt's global pool while its programmes are
+// staged batch by batch on the refresh's thread; `onProgress` gets the shares of the file read.
+// Fails as the parse or the first failed staging write did, once every write has ended.
+QCoro::Task<> stageGuideFile(QString path, XmltvFilter filter, GuideProgress onProgress,
+                             StagedGuide& staged) {
+  QObject receiver;
+  const auto gate = std::make_shared<StagingGate>();
+  std::vector<QCoro::Task<>> writes;
+  const auto batches = std::make_shared<ThreadMailbox<QList<GuideEntry>>>(
+      &receiver, [&staged, &writes, gate](const QList<GuideEntry>& batch) {
+        writes.push_back(stageBatch(staged, batch, gate));
+      });
+  const auto progress = std::make_shared<ThreadMailbox<double>>(&receiver, std::move(onProgress));
+  QCoro::Task<> parse =
+      runOnPool(QThreadPool::globalInstance(),
+                [path = std::move(path), filter = std::move(filter), batches, progress, gate] {
+                  readGuideInBatches(
+                      path, filter, [&progress](double share) { progress->post(share); },
+                      [&batches, &gate](QList<GuideEntry> batch) {
+                        if (!gate->enter()) {
+                          throw StagingStopped();
+                        }
+                        batches->post(std::move(batch));
+                      });
+                });
+  std::exception_ptr failure;
+  try {
+    co_await std::move(parse);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The worker has finished: what it queued since the last wake-up is handed over now.
+  progress->detach();
+  progress->deliver();
+  batches->detach();
+  batches->deliver();
+  for (QCoro::Task<>& write : writes) {
+    co_await std::move(write);
+  }
+  if (const std::exception_ptr stagingFailure = gate->failure()) {
+    std::rethrow_exception(stagingFailure);
+  }
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+}
 
 struct RefreshJob {
   std::shared_ptr<ZelvoDatabase> database;
@@ -323,7 +581,8 @@ QCoro::Task<std::optional<QSet<QString>>> channelGuideIds(ZelvoDatabase& databas
 }
 
 // Downloads and reads one source into the staged guide, reporting its share of the progress; the
-// downloaded file is removed once read, or once its download or reading failed.
+// downloaded file is removed once read, or once its download or reading failed, and a source that
+// fails leaves nothing staged.
 QCoro::Task<> readSource(const RefreshJob& job, GuideSink sink, const QString& address,
                          const QString& file, const XmltvFilter& filter, qsizetype index,
                          qsizetype count, StagedGuide& staged) {
@@ -331,7 +590,7 @@ QCoro::Task<> readSource(const RefreshJob& job, GuideSink sink, const QString& a
     sink.add({sourceShare / static_cast<double>(count) * kSourcesShare});
   };
   const double i = static_cast<double>(index);
-  XmltvResult guide;
+  const qint64 stagedBefore = staged.rows();
   std::exception_ptr failure;
   try {
     const PlaylistLoader loader(*job.http);
@@ -342,19 +601,18 @@ QCoro::Task<> readSource(const RefreshJob& job, GuideSink sink, const QString& a
           }
         });
     co_await std::move(downloading);
-    auto parsing = parseGuideInBackground(
-        file, filter, [report, i](double share) mutable { report(i + 0.5 + 0.5 * share); });
-    guide = co_await std::move(parsing);
+    auto staging = stageGuideFile(
+        file, filter, [report, i](double share) mutable { report(i + 0.5 + 0.5 * share); }, staged);
+    co_await std::move(staging);
   } catch (...) {
     failure = std::current_exception();
   }
   QFile::remove(file);
   if (failure) {
+    auto dropping = staged.truncate(stagedBefore);
+    co_await std::move(dropping);
     std::rethrow_exception(failure);
   }
-  guide.channels.clear();
-  auto staging = staged.append(std::move(guide.programmes));
-  co_await std::move(staging);
 }
 
 QCoro::Task<> runRefresh(RefreshJob job, GuideSink sink) {
@@ -483,15 +741,22 @@ QCoro::Task<QHash<QString, NowNext>> EpgRepository::nowNext(QString accountId, Q
   if (ids.isEmpty()) {
     co_return QHash<QString, NowNext>();
   }
+  // In key order, so that one channel's lookup finds the index pages of the one before cached.
+  std::sort(ids.begin(), ids.end());
   const QDateTime instant = at.value_or(clock_->now()).toUTC();
   auto reading = withZelvoFailures(database_->read(
       [accountId = std::move(accountId), ids = std::move(ids), instant](db::Reader& reader) {
         const qint64 shift = shiftMinutes(reader, accountId);
         const QDateTime t = instant.addSecs(-shift * 60);
-        const QList<EpgProgramme> rows =
-            overlapping(reader, accountId, ids, floorSeconds(t),
-                        ceilSeconds(t.addSecs(EpgRepository::kLookAheadSeconds)));
-        return nowNextOf(rows, t, shift);
+        const qint64 lo = floorSeconds(t);
+        const qint64 hi = ceilSeconds(t.addSecs(EpgRepository::kLookAheadSeconds));
+        QHash<QString, NowNext> result;
+        for (const QString& id : ids) {
+          if (std::optional<NowNext> found = nowNextOf(reader, accountId, id, t, lo, hi, shift)) {
+            result.insert(id, std::move(*found));
+          }
+        }
+        return result;
       }));
   co_return co_await std::move(reading);
 }

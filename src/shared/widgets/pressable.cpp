@@ -35,12 +35,14 @@ ZvInteraction ZvPressableBase::interaction() const {
                        .enabled = acting_};
 }
 
+// receivers() counts the handlers there are now, QML ones included; isSignalConnected() may go on
+// reporting a QML handler that has been removed.
 bool ZvPressableBase::hasTap() const {
-  return isSignalConnected(QMetaMethod::fromSignal(&ZvPressableBase::tap));
+  return receivers(SIGNAL(tap())) > 0;
 }
 
 bool ZvPressableBase::hasLongPress() const {
-  return isSignalConnected(QMetaMethod::fromSignal(&ZvPressableBase::longPress));
+  return receivers(SIGNAL(longPress())) > 0;
 }
 
 void ZvPressableBase::componentComplete() {
@@ -48,22 +50,24 @@ void ZvPressableBase::componentComplete() {
   updateActing();
 }
 
+// Qt may tell of a connection while it holds its own lock, when no QObject function may be called:
+// the handlers are counted again on the next turn of the event loop.
 void ZvPressableBase::connectNotify(const QMetaMethod& signal) {
   QQuickItem::connectNotify(signal);
   if (isComponentComplete()) {
-    updateActing();
+    QMetaObject::invokeMethod(this, &ZvPressableBase::updateActing, Qt::QueuedConnection);
   }
 }
 
 void ZvPressableBase::disconnectNotify(const QMetaMethod& signal) {
   QQuickItem::disconnectNotify(signal);
   if (isComponentComplete()) {
-    updateActing();
+    QMetaObject::invokeMethod(this, &ZvPressableBase::updateActing, Qt::QueuedConnection);
   }
 }
 
 void ZvPressableBase::updateActing() {
-  const bool acting = hasTap() || hasLongPress();
+  const bool acting = (hasTap() || hasLongPress()) && isEnabled();
   if (acting == acting_) {
     return;
   }
@@ -75,9 +79,18 @@ void ZvPressableBase::updateActing() {
     setCursor(QCursor(Qt::PointingHandCursor));
   } else {
     unsetCursor();
+    // A disabled item hears no hover leave: the pointer may be gone when it acts again.
+    hovered_ = false;
     cancelPress();
   }
   Q_EMIT interactionChanged();
+}
+
+void ZvPressableBase::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemEnabledHasChanged && isComponentComplete()) {
+    updateActing();
+  }
 }
 
 void ZvPressableBase::setState(bool& field, bool value) {

@@ -14,12 +14,14 @@ namespace zelvo {
 // The one interaction base of the tappable Zv controls, behind ZvPressable.qml: it turns pointer
 // presses, hover and keyboard focus into a ZvInteraction and calls the control's handlers.
 //
-// It acts when it has a handler: an onTap, an onLongPress or both. A pointer press, held still and
-// released over it, taps; one held for 500 ms of the scheduler's time long-presses instead (and
-// then no longer counts as pressed). Return, Enter, Space and Select tap while it has active focus,
-// key repeats included; they never set pressed, and do nothing where there is no onTap. Focus shows
-// only when it came from the keyboard (Tab, Backtab or key navigation), not from a click. While it
-// does not act it takes no pointer, hover or Tab focus and its interaction is all false.
+// It acts when it has a handler (an onTap, an onLongPress or both) and is enabled: a control
+// switched off with `enabled: false` (its own or an ancestor's) shows as one without a handler.
+// A pointer press, held still and released over it, taps; one held for 500 ms of the scheduler's
+// time long-presses instead (and then no longer counts as pressed). Return, Enter, Space and Select
+// tap while it has active focus, key repeats included; they never set pressed, and do nothing where
+// there is no onTap. Focus shows only when it came from the keyboard (Tab, Backtab or key
+// navigation), not from a click. While it does not act it takes no pointer, hover or Tab focus and
+// its interaction is all false.
 class ZvPressableBase : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -54,11 +56,13 @@ class ZvPressableBase : public QQuickItem {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   bool hasTap() const;
   bool hasLongPress() const;
-  // Follows whether a handler is connected: takes pointer, hover and Tab focus only then.
+  // Follows whether a handler is connected and the item is enabled: takes pointer, hover and Tab
+  // focus only then.
   void updateActing();
   // Ends a press without a tap: the pointer went away, or a long press took it.
   void cancelPress();

@@ -21,3 +21,8 @@ foreach(file IN LISTS zelvo_widgets_qml)
   set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
 endforeach()
 qt_target_qml_sources(zelvo_app QML_FILES ${zelvo_widgets_qml})
+
+# The control families, each in its own folder.
+foreach(family IN ITEMS effects buttons fields selection progress badges)
+  include("${zelvo_widgets_dir}/${family}/sources.cmake")
+endforeach()

@@ -6,6 +6,7 @@
 #include "core/design/icons/icon_image_provider.h"
 #include "core/providers/providers.h"
 #include "core/time/time_providers.h"
+#include "shared/widgets/effects/shadow_image_provider.h"
 
 namespace zelvo {
 namespace {
@@ -26,6 +27,7 @@ WidgetServices* WidgetServices::of(const QQmlEngine* engine) {
 void installWidgetServices(QQmlEngine& engine, Providers& providers) {
   // The engine owns and deletes the provider and the services.
   engine.addImageProvider(QLatin1StringView(kZvIconProvider), new ZvIconImageProvider);
+  engine.addImageProvider(QLatin1StringView(kZvShadowProvider), new ZvShadowImageProvider);
   auto* services = new WidgetServices(providers.share(schedulerProvider), &engine);
   engine.setProperty(kServicesProperty, QVariant::fromValue<QObject*>(services));
 }

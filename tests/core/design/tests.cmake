@@ -9,6 +9,12 @@ add_test(NAME icon_generator_tests
     "${PROJECT_SOURCE_DIR}/src/core/design/icons/generate_icons.py"
     "${PROJECT_SOURCE_DIR}/src/core/design/icons/icons.json")
 
+# The design-token generator turns tables into constexpr rows and refuses faulty ones.
+add_test(NAME token_generator_tests
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/core/design/token_generator_test.py"
+    "${PROJECT_SOURCE_DIR}/src/core/design/generate_tokens.py"
+    "${PROJECT_SOURCE_DIR}/src/core/design/tokens.json")
+
 if(ZELVO_GUI)
   # Fonts and the QML side need a GUI application with the bundled fonts, as screen tests have.
   zelvo_add_screen_test(core_design_gui_tests

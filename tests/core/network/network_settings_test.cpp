@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "engine/local_message_channels.h"
+#include "engine/channel_link.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,17 +17,18 @@ using engine::MethodResult;
 class OpenNetworkSettings : public ::testing::TestWithParam<MethodResult::Kind> {};
 
 TEST_P(OpenNetworkSettings, CompletesWhateverTheRunnerAnswers) {
-  engine::LocalMessageChannels channels(QCoreApplication::instance());
+  engine::ChannelLink link(QCoreApplication::instance());
   QStringList calls;
   const MethodResult::Kind answer = GetParam();
-  channels.setHandler(u"app.zelvo.player/window"_s, [&calls, answer](const QString& method,
-                                                                     const QVariant&) {
-    calls << method;
-    return answer == MethodResult::Kind::success ? MethodResult::success()
-           : answer == MethodResult::Kind::error ? MethodResult::error(u"failed"_s, u"no shell"_s)
-                                                 : MethodResult::notImplemented();
-  });
-  testing::waitFor(openNetworkSettings(channels));
+  link.platformChannels().setHandler(
+      u"app.zelvo.player/window"_s, [&calls, answer](const QString& method, const QVariant&) {
+        calls << method;
+        return answer == MethodResult::Kind::success ? MethodResult::success()
+               : answer == MethodResult::Kind::error
+                   ? MethodResult::error(u"failed"_s, u"no shell"_s)
+                   : MethodResult::notImplemented();
+      });
+  testing::waitFor(openNetworkSettings(WindowChannelClient(link.applicationChannels())));
   EXPECT_EQ(calls, QStringList{u"openNetworkSettings"_s});
 }
 
@@ -36,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, OpenNetworkSettings,
                                            MethodResult::Kind::notImplemented));
 
 TEST(OpenNetworkSettingsWithoutHandler, CompletesWhenNobodyServesTheChannel) {
-  engine::LocalMessageChannels channels(QCoreApplication::instance());
-  testing::waitFor(openNetworkSettings(channels));
+  engine::ChannelLink link(QCoreApplication::instance());
+  testing::waitFor(openNetworkSettings(WindowChannelClient(link.applicationChannels())));
   SUCCEED();
 }
 

@@ -186,6 +186,11 @@ class EpgRepositoryTest : public ::testing::Test {
     return left;
   }
 
+  qint64 writerCacheSize() {
+    return testing::waitFor(database_->write(
+        [](db::Writer& writer) { return writer.queryInt("PRAGMA main.cache_size"); }));
+  }
+
   template <typename Job>
   void write(Job job) {
     testing::waitFor(database_->write(std::move(job)));
@@ -207,10 +212,13 @@ TEST_F(EpgRepositoryTest, RefreshKeepsTheWindowOfTheAccountsChannelsAndTheEarlie
   addChannels();
   useSources({u"/a.xml"_s, u"/b.xml"_s});
   addProgramme({u"old"_s, at(1, 9), at(1, 10), u"Replaced"_s});
+  const qint64 cacheSize = writerCacheSize();
 
   const RefreshOutcome outcome = drain(repository_.refresh(account()));
 
   EXPECT_FALSE(outcome.failure);
+  // The guide is copied with a small page cache; the connection gets its own back afterwards.
+  EXPECT_EQ(writerCacheSize(), cacheSize);
   ASSERT_GE(outcome.progress.size(), 4u);
   EXPECT_EQ(outcome.progress.front(), 0.0);
   EXPECT_TRUE(std::is_sorted(outcome.progress.begin(), outcome.progress.end()));
@@ -273,6 +281,30 @@ TEST_F(EpgRepositoryTest, ABrokenSourceIsPassedOverAndOneWithoutProgrammesStillR
   EXPECT_NEAR(outcome.progress[1], 0.3, 1e-9);  // the first source failed before any bytes
   EXPECT_EQ(outcome.progress.back(), 1.0);
   EXPECT_EQ(stored(), std::vector<Stored>());
+  EXPECT_EQ(account().guideSourceCount, 1);
+  EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(EpgRepositoryTest, ASourceThatBreaksOffAfterManyProgrammesAddsNone) {
+  // Enough programmes that several batches are staged before the markup breaks off; the first of
+  // them has the key of "B news 20" and would win over it.
+  std::vector<Airing> minutes;
+  for (int minute = 0; minute < 9000; ++minute) {
+    minutes.push_back({u"news"_s, kNow.addSecs(minute * 60), kNow.addSecs(minute * 60 + 60),
+                       QString::number(minute)});
+  }
+  QByteArray broken = xmltv(minutes);
+  broken.chop(int(qstrlen("</tv>")));
+  server_.route(u"/broken.xml"_s, Response{.body = broken + "<programme channel=\"news"});
+  useSources({u"/broken.xml"_s, u"/b.xml"_s});
+
+  const RefreshOutcome outcome = drain(repository_.refresh(account()));
+
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_EQ(stored(), (std::vector<Stored>{
+                          {u"news"_s, at(1, 20), u"B news 20"_s},
+                          {u"news"_s, at(1, 21), u"B news 21"_s},
+                      }));
   EXPECT_EQ(account().guideSourceCount, 1);
   EXPECT_EQ(leftovers(), QStringList());
 }

@@ -1,3 +1,5 @@
+#include "shared/widgets/pressable.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -109,6 +111,24 @@ TEST_F(PressableTest, WithoutAHandlerItIsDimmedAndTakesNoInput) {
   screen.click(inert);
   EXPECT_EQ(interaction(u"inert"), ZvInteraction{});
   EXPECT_NE(screen.focusedItem(), inert);
+}
+
+// A handler connected and dropped from C++ by its connection: Qt tells of that disconnection while
+// holding its connection lock, which the pressable must not ask for again.
+TEST_F(PressableTest, ActsWhileAHandlerConnectedLaterIsThere) {
+  auto* inert = qobject_cast<ZvPressableBase*>(screen.item(u"inert"));
+  ASSERT_NE(inert, nullptr);
+  int taps = 0;
+  const auto connection = QObject::connect(inert, &ZvPressableBase::tap, [&taps] { ++taps; });
+  screen.advance(16ms);
+  EXPECT_TRUE(interaction(u"inert").enabled);
+  screen.click(inert);
+  EXPECT_EQ(taps, 1);
+
+  QObject::disconnect(connection);
+  screen.advance(16ms);
+  EXPECT_EQ(interaction(u"inert"), ZvInteraction{});
+  EXPECT_DOUBLE_EQ(inert->opacity(), 0.4);
 }
 
 TEST_F(PressableTest, AssistiveTechnologyReadsAButtonAndCanPressIt) {

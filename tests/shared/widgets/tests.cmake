@@ -4,3 +4,7 @@ if(ZELVO_GUI)
     shared/widgets/icon_test.cpp
     shared/widgets/pressable_test.cpp)
 endif()
+
+foreach(family IN ITEMS effects buttons fields selection progress badges)
+  include("${CMAKE_CURRENT_LIST_DIR}/${family}/tests.cmake")
+endforeach()

@@ -27,10 +27,11 @@ Rectangle {
         style: ZvTheme.typographyEn.caption.withSize(10).withColor(ZvTheme.textMuted)
     }
 
-    // Across its column, so that it sits at the column's start in either direction.
+    // Across its column, so that it sits at the column's start in either direction. Headings name
+    // parts of the page in English, so they keep the Latin face in both languages.
     component Heading: ZvLabel {
         width: parent ? parent.width : implicitWidth
-        style: ZvTheme.text.overline.withColor(ZvTheme.accent)
+        style: ZvTheme.typographyEn.overline.withColor(ZvTheme.accent)
     }
 
     // One type set: for each style, its name and measures with a sample in that style; above the
@@ -117,7 +118,7 @@ Rectangle {
             spacing: specimen.wide ? 8 : 4
 
             Heading {
-                text: ZvTheme.text.overlineText("Samples")
+                text: specimen.isolated("SAMPLES")
             }
 
             // Sample lines are content: each reads in its own script's direction.
@@ -150,7 +151,7 @@ Rectangle {
             }
 
             Heading {
-                text: ZvTheme.text.overlineText("Palette")
+                text: specimen.isolated("PALETTE")
             }
 
             Grid {

@@ -1,0 +1,62 @@
+#version 440
+
+// One pass of the frosted glass's Gaussian blur, along `texelStep`, with linear sampling: each
+// pair of neighbouring texels is read at once, between them, weighted by both. The pixel reads the
+// source at `origin` + its position × `extent`; with a `clipRadius` of 0 or more it is cut to the
+// rounded rectangle of `size` pixels with that corner radius, antialiased.
+
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    vec2 texelStep;
+    float sigma;
+    vec2 origin;
+    vec2 extent;
+    vec2 size;
+    float clipRadius;
+};
+
+layout(binding = 1) uniform sampler2D source;
+
+// Pairs of texels on each side: reaches 32 texels, three deviations of a sigma of 10.
+const int kPairs = 16;
+
+vec4 blurred(vec2 at) {
+    vec4 sum = texture(source, at);
+    float total = 1.0;
+    float spread = 2.0 * sigma * sigma;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        float near = float(2 * pair + 1);
+        float far = near + 1.0;
+        float nearWeight = exp(-near * near / spread);
+        float farWeight = exp(-far * far / spread);
+        float weight = nearWeight + farWeight;
+        // Beyond three sigma the Gaussian holds less than 0.3 % of its weight.
+        if (near > 3.0 * sigma) {
+            break;
+        }
+        vec2 offset = texelStep * ((near * nearWeight + far * farWeight) / weight);
+        sum += weight * (texture(source, at + offset) + texture(source, at - offset));
+        total += 2.0 * weight;
+    }
+    return sum / total;
+}
+
+float coverage(vec2 position) {
+    if (clipRadius < 0.0) {
+        return 1.0;
+    }
+    vec2 middle = size * 0.5;
+    vec2 corner = abs(position - middle) - (middle - vec2(clipRadius));
+    float distance = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - clipRadius;
+    return clamp(0.5 - distance, 0.0, 1.0);
+}
+
+void main() {
+    vec4 color = sigma > 0.0 ? blurred(origin + qt_TexCoord0 * extent)
+                             : texture(source, origin + qt_TexCoord0 * extent);
+    fragColor = color * coverage(qt_TexCoord0 * size) * qt_Opacity;
+}

@@ -1,0 +1,142 @@
+#include "shared/widgets/effects/shadow_image_provider.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <QStringList>
+#include <cmath>
+
+namespace zelvo {
+namespace {
+
+constexpr qreal kLargestRadius = kLargestShadowPicture / 2;
+constexpr qreal kLargestSigma = 128;
+
+QString colorText(const QColor& color) {
+  return QString::number(color.rgba(), 16).rightJustified(8, u'0');
+}
+
+std::optional<QColor> colorFrom(const QString& text) {
+  bool ok = false;
+  const QRgb rgba = text.toUInt(&ok, 16);
+  if (!ok || text.size() != 8) {
+    return std::nullopt;
+  }
+  return QColor::fromRgba(rgba);
+}
+
+// A finite number from 0 to `largest`, or none.
+std::optional<qreal> boundedNumber(const QString& text, qreal largest) {
+  bool ok = false;
+  const qreal value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value) || value < 0 || value > largest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "<width>x<height>" in whole pixels, each from 0 to the largest picture side.
+std::optional<QSize> sizeFrom(const QString& text) {
+  const QStringList sides = text.split(u'x');
+  if (sides.size() != 2) {
+    return std::nullopt;
+  }
+  bool widthOk = false;
+  bool heightOk = false;
+  const int width = sides[0].toInt(&widthOk);
+  const int height = sides[1].toInt(&heightOk);
+  if (!widthOk || !heightOk || width < 0 || height < 0 || width > kLargestShadowPicture ||
+      height > kLargestShadowPicture) {
+    return std::nullopt;
+  }
+  return QSize(width, height);
+}
+
+bool fits(const QSize& size) {
+  return size.width() <= kLargestShadowPicture && size.height() <= kLargestShadowPicture;
+}
+
+std::optional<EffectPicture> shadowFrom(const QStringList& parts) {
+  const std::optional<QSize> shape = sizeFrom(parts[0]);
+  const std::optional<qreal> radius = boundedNumber(parts[1], kLargestRadius);
+  const std::optional<qreal> sigma = boundedNumber(parts[2], kLargestSigma);
+  const std::optional<QColor> color = colorFrom(parts[3]);
+  if (!shape || !radius || !sigma || !color) {
+    return std::nullopt;
+  }
+  const ShadowPicture picture{.shape = *shape, .radius = *radius, .sigma = *sigma, .color = *color};
+  if (!fits(picture.pictureSize())) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+std::optional<EffectPicture> ambientFrom(const QStringList& parts) {
+  const std::optional<QSize> size = sizeFrom(parts[1]);
+  const std::optional<QColor> color = colorFrom(parts[2]);
+  if (!size || !color) {
+    return std::nullopt;
+  }
+  return AmbientPicture{.size = *size, .color = *color};
+}
+
+}  // namespace
+
+QString shadowPictureId(const ShadowPicture& picture) {
+  return QString::number(picture.shape.width()) + u'x' + QString::number(picture.shape.height()) +
+         u'/' + QString::number(picture.radius) + u'/' + QString::number(picture.sigma) + u'/' +
+         colorText(picture.color);
+}
+
+QString ambientPictureId(const AmbientPicture& picture) {
+  return QStringLiteral("ambient/") + QString::number(picture.size.width()) + u'x' +
+         QString::number(picture.size.height()) + u'/' + colorText(picture.color);
+}
+
+std::optional<EffectPicture> effectPictureFromId(const QString& id) {
+  const QStringList parts = id.split(u'/');
+  if (parts.size() == 4) {
+    return shadowFrom(parts);
+  }
+  if (parts.size() == 3 && parts[0] == u"ambient") {
+    return ambientFrom(parts);
+  }
+  return std::nullopt;
+}
+
+QImage paintAmbient(const AmbientPicture& picture) {
+  if (picture.size.isEmpty()) {
+    return {};
+  }
+  QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const QRectF box(QPointF(0, 0), QSizeF(picture.size));
+  QRadialGradient gradient(box.center(), std::min(box.width(), box.height()) / 2);
+  QColor middle = picture.color;
+  middle.setAlphaF(picture.color.alphaF() * 0.6);
+  QColor edge = picture.color;
+  edge.setAlpha(0);
+  gradient.setColorAt(0, picture.color);
+  gradient.setColorAt(0.42, middle);
+  gradient.setColorAt(1, edge);
+  QPainter painter(&image);
+  painter.fillRect(box, gradient);
+  return image;
+}
+
+ZvShadowImageProvider::ZvShadowImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage ZvShadowImageProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const std::optional<EffectPicture> picture = effectPictureFromId(id);
+  QImage image;
+  if (const auto* shadow = picture ? std::get_if<ShadowPicture>(&*picture) : nullptr) {
+    image = paintShadow(*shadow);
+  } else if (const auto* ambient = picture ? std::get_if<AmbientPicture>(&*picture) : nullptr) {
+    image = paintAmbient(*ambient);
+  }
+  if (size) {
+    *size = image.size();
+  }
+  return image;
+}
+
+}  // namespace zelvo

@@ -1,0 +1,96 @@
+import QtQuick
+import Zelvo
+
+// The look of a chip: a pill 36 high with 15 pixels at the sides (30 and 12 when small) in the
+// tone's colours, or light when selected, whose fill and border fade over 240 ms on the standard
+// curve. Inside, 6 pixels apart: the leading icon, the label, the count at opacity 0.6 and the
+// trailing icon, the icons 14 pixels in the text's colour.
+Item {
+    id: face
+
+    property string label
+    property string count
+    property bool selected
+    property int tone: ZvChipTone.Neutral
+    property bool small
+    property int icon: -1
+    property int trailingIcon: -1
+    // Keyboard focus: the focus ring shows.
+    property bool focused
+
+    readonly property color foreground: ZvSelectionLooks.chipForeground(tone, selected)
+    readonly property zvTextStyle style: ZvSelectionLooks.chipLabelStyle(ZvTheme.text.titleSmall, small)
+
+    implicitWidth: content.implicitWidth + 2 * ZvSelectionLooks.chipPadding(small)
+    implicitHeight: ZvSelectionLooks.chipHeight(small)
+
+    component Fade: ColorAnimation {
+        duration: ZvSelectionLooks.changeDuration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: ZvTheme.standardCurve
+    }
+
+    component Glyph: ZvIcon {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: icon >= 0
+        size: 14
+        color: face.foreground
+    }
+
+    Rectangle {
+        id: box
+
+        objectName: "chipBox"
+        anchors.fill: parent
+        radius: height / 2
+        color: ZvSelectionLooks.chipBackground(face.tone, face.selected)
+        border.width: 1
+        border.color: ZvSelectionLooks.chipBorder(face.tone, face.selected)
+
+        Behavior on color {
+            Fade {}
+        }
+
+        Behavior on border.color {
+            Fade {}
+        }
+
+        ZvFocusRing {
+            radius: box.radius
+            shown: face.focused
+        }
+    }
+
+    Row {
+        id: content
+
+        anchors.centerIn: parent
+        spacing: 6
+
+        Glyph {
+            icon: face.icon
+        }
+
+        ZvLabel {
+            objectName: "chipLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            style: face.style
+            color: face.foreground
+            text: face.label
+        }
+
+        ZvLabel {
+            objectName: "chipCount"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: face.count.length > 0
+            opacity: 0.6
+            style: face.style
+            color: face.foreground
+            text: face.count
+        }
+
+        Glyph {
+            icon: face.trailingIcon
+        }
+    }
+}

@@ -1,0 +1,78 @@
+#include <QColor>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <chrono>
+
+#include "support/screen_test.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+const QUrl kSearchFields = QUrl::fromLocalFile(
+    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/fields/SearchProbe.qml"));
+
+class SearchFieldTest : public ScreenTest {
+ protected:
+  void SetUp() override { screen.load(ScreenSource::file(kSearchFields)); }
+
+  QQuickItem* part(QStringView field, const char* name) const {
+    auto* found = screen.item(field)->findChild<QQuickItem*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+      throw std::runtime_error(std::string("no part ") + name);
+    }
+    return found;
+  }
+
+  QStringList changes() const { return screen.root()->property("changes").toStringList(); }
+};
+
+// While it holds text the field offers to clear it, not voice search; clearing reports the empty
+// text, and the voice button comes back.
+TEST_F(SearchFieldTest, TheClearButtonReplacesTheVoiceButtonWhileThereIsText) {
+  EXPECT_TRUE(part(u"search", "voiceButton")->isVisible());
+  EXPECT_FALSE(part(u"search", "clearButton")->isVisible());
+  EXPECT_FALSE(part(u"quietSearch", "voiceButton")->isVisible()) << "no voice without a handler";
+
+  screen.click(part(u"search", "searchInput"));
+  screen.type(u"bbc"_s);
+  EXPECT_TRUE(part(u"search", "clearButton")->isVisible());
+  EXPECT_FALSE(part(u"search", "voiceButton")->isVisible());
+
+  screen.click(part(u"search", "clearButton"));
+  EXPECT_EQ(screen.item(u"search")->property("text").toString(), QString());
+  EXPECT_EQ(changes(), (QStringList{u"b"_s, u"bb"_s, u"bbc"_s, QString()}));
+
+  screen.click(part(u"search", "voiceButton"));
+  EXPECT_EQ(screen.root()->property("voices").toInt(), 1);
+}
+
+TEST_F(SearchFieldTest, AReadOnlyFieldNeverLooksActiveNorClearsAndReportsTaps) {
+  QQuickItem* readOnly = screen.item(u"readOnlySearch");
+  EXPECT_FALSE(part(u"readOnlySearch", "clearButton")->isVisible());
+  screen.click(part(u"readOnlySearch", "searchInput"));
+  screen.advance(200ms);
+  EXPECT_EQ(screen.root()->property("taps").toInt(), 1);
+  EXPECT_FALSE(readOnly->property("active").toBool());
+  EXPECT_EQ(part(u"readOnlySearch", "searchBox")
+                ->property("border")
+                .value<QObject*>()
+                ->property("color")
+                .value<QColor>(),
+            QColor::fromRgba(qRgba(0xFF, 0xFF, 0xFF, 36)));
+
+  screen.click(part(u"search", "searchInput"));
+  screen.advance(200ms);
+  EXPECT_TRUE(screen.item(u"search")->property("active").toBool());
+  EXPECT_EQ(part(u"search", "searchBox")
+                ->property("border")
+                .value<QObject*>()
+                ->property("color")
+                .value<QColor>(),
+            QColor(0xFF7A3D));
+}
+
+}  // namespace
+}  // namespace zelvo::testing
