@@ -11,7 +11,6 @@ target_sources(zelvo_app PRIVATE
 target_include_directories(zelvo_app PRIVATE "${zelvo_widgets_fields_dir}")
 
 set(zelvo_widgets_fields_qml
-  "${zelvo_widgets_fields_dir}/qml/ZvFieldButton.qml"
   "${zelvo_widgets_fields_dir}/qml/ZvFieldInput.qml"
   "${zelvo_widgets_fields_dir}/qml/ZvSearchField.qml"
   "${zelvo_widgets_fields_dir}/qml/ZvTextField.qml"

@@ -121,7 +121,7 @@ ZvSearchFieldBase {
                 }
             }
 
-            ZvFieldButton {
+            ZvIconButton {
                 id: clear
 
                 objectName: "clearButton"
@@ -129,8 +129,11 @@ ZvSearchFieldBase {
                 visible: editor.text.length > 0 && !root.readOnly
                 icon: ZvIcons.close
                 semanticLabel: L10n.clear
+                variant: ZvIconButtonVariant.Plain
+                size: ZvIconButtonSize.Md
+                circular: true
                 boxSize: 36
-                radius: 18
+                iconSize: 18
                 iconColor: ZvTheme.textSecondary
                 onTap: {
                     editor.clear();
@@ -138,7 +141,7 @@ ZvSearchFieldBase {
                 }
             }
 
-            ZvFieldButton {
+            ZvIconButton {
                 id: voice
 
                 objectName: "voiceButton"
@@ -146,12 +149,10 @@ ZvSearchFieldBase {
                 visible: !clear.visible && root.voiceOffered
                 icon: ZvIcons.mic
                 semanticLabel: L10n.voiceSearch
+                variant: ZvIconButtonVariant.Soft
+                size: ZvIconButtonSize.Md
+                circular: true
                 boxSize: 36
-                iconSize: 20
-                radius: 18
-                iconColor: ZvTheme.accent
-                restColor: ZvTheme.primaryContainer
-                activeColor: ZvTheme.primaryContainer
                 onTap: root.voice()
             }
         }

@@ -165,12 +165,17 @@ Item {
                         height: row.height
                         visible: toggle.visible || check.visible
 
-                        ZvFieldButton {
+                        ZvIconButton {
                             id: toggle
 
                             objectName: "passwordToggle"
                             anchors.centerIn: parent
                             visible: root.obscure
+                            variant: ZvIconButtonVariant.Plain
+                            size: ZvIconButtonSize.Md
+                            boxSize: 40
+                            iconSize: 18
+                            iconColor: ZvTheme.textMuted
                             icon: editor.hidden ? ZvIcons.eye : ZvIcons.eyeOff
                             semanticLabel: editor.hidden ? L10n.showPassword : L10n.hidePassword
                             onTap: editor.hidden = !editor.hidden
