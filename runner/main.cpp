@@ -24,8 +24,16 @@ int main(int argc, char* argv[]) {
       .appLibraryPath = programFolder.filePath(u"data/app.so"_s),
       .arguments = zelvo::runner::argumentsAfterProgramName(argc, argv),
   };
-  const QRect geometry =
-      zelvo::runner::firstWindowGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double scale = screen->devicePixelRatio();
+  const QRect workArea = screen->availableGeometry();
+  const zelvo::runner::WindowGeometry first = zelvo::runner::firstWindowGeometry(
+      {.left = qRound(workArea.left() * scale),
+       .top = qRound(workArea.top() * scale),
+       .right = qRound((workArea.left() + workArea.width()) * scale),
+       .bottom = qRound((workArea.top() + workArea.height()) * scale)},
+      scale);
+  const QRect geometry(first.x, first.y, first.width, first.height);
 
   // Served before the application's entry runs, and no longer once the window is going.
   const QString windowChannel = QString::fromLatin1(zelvo::engine::kWindowChannel);

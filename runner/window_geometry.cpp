@@ -11,14 +11,15 @@ constexpr double kMaxHeight = 800;
 
 }  // namespace
 
-QRect firstWindowGeometry(const QRect& workArea) {
-  const double areaWidth = workArea.width();
-  const double areaHeight = workArea.height();
+WindowGeometry firstWindowGeometry(const PhysicalArea& workArea, double scale) {
+  const double areaWidth = (workArea.right - workArea.left) / scale;
+  const double areaHeight = (workArea.bottom - workArea.top) / scale;
   const int width = static_cast<int>(std::min(areaWidth * kShareOfWorkArea, kMaxWidth));
   const int height = static_cast<int>(std::min(areaHeight * kShareOfWorkArea, kMaxHeight));
-  const int x = static_cast<int>((areaWidth - width) * 0.5 + workArea.left());
-  const int y = static_cast<int>((areaHeight - height) * 0.5 + workArea.top());
-  return {x, y, width, height};
+  return {.x = static_cast<int>((areaWidth - width) * 0.5 + workArea.left / scale),
+          .y = static_cast<int>((areaHeight - height) * 0.5 + workArea.top / scale),
+          .width = width,
+          .height = height};
 }
 
 }  // namespace zelvo::runner
