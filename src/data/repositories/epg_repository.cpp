@@ -21,15 +21,14 @@
 #include "data/core/failure.h"
 #include "data/core/failure_boundary.h"
 #include "data/core/http_client.h"
-#include "data/core/transport_error.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/column.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/sources/epg/guide_file_stream.h"
-#include "data/sources/epg/utf8_chunk_decoder.h"
 #include "data/sources/epg/xml_event_reader.h"
 #include "data/sources/epg/xmltv_builder.h"
+#include "data/sources/epg/xmltv_parser.h"
 #include "data/sources/epg/xmltv_records.h"
 #include "data/sources/playlist/playlist_loader.h"
 #include "data/sources/xtream/xtream_client.h"
@@ -291,16 +290,7 @@ void readGuideInBatches(const QString& path, const XmltvFilter& filter,
   QFile file(path);
   GuideFileStream::open(file);
   BatchingGuideSink sink(filter, kStageBatch, onBatch);
-  XmlEventReader reader(sink);
-  Utf8ChunkDecoder decoder;
-  try {
-    GuideFileStream::read(file, onProgress,
-                          [&](QByteArrayView bytes) { reader.feed(decoder.decode(bytes)); });
-    reader.feed(decoder.finish());
-    reader.finish();
-  } catch (const FormatError& error) {
-    throw ZelvoFailure(InvalidGuideFailure{error.text()});
-  }
+  XmltvParser::read(file, sink, onProgress);
   if (!sink.sawTv()) {
     throw ZelvoFailure(InvalidGuideFailure{u"Not an XMLTV document"_s});
   }

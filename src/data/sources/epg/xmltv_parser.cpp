@@ -107,7 +107,16 @@ XmltvResult XmltvParser::parseFile(const QString& path, const XmltvFilter& filte
 XmltvResult XmltvParser::parse(QIODevice& guide, const XmltvFilter& filter,
                                const GuideProgress& onProgress, qsizetype chunkSize) {
   XmltvBuilder builder(filter);
-  XmlEventReader reader(builder);
+  read(guide, builder, onProgress, chunkSize);
+  if (!builder.sawTv()) {
+    throw ZelvoFailure(InvalidGuideFailure{u"Not an XMLTV document"_s});
+  }
+  return builder.result();
+}
+
+void XmltvParser::read(QIODevice& guide, XmlEventSink& sink, const GuideProgress& onProgress,
+                       qsizetype chunkSize) {
+  XmlEventReader reader(sink);
   Utf8ChunkDecoder decoder;
   try {
     GuideFileStream::read(
@@ -118,10 +127,6 @@ XmltvResult XmltvParser::parse(QIODevice& guide, const XmltvFilter& filter,
   } catch (const FormatError& error) {
     throw ZelvoFailure(InvalidGuideFailure{error.text()});
   }
-  if (!builder.sawTv()) {
-    throw ZelvoFailure(InvalidGuideFailure{u"Not an XMLTV document"_s});
-  }
-  return builder.result();
 }
 
 }  // namespace zelvo

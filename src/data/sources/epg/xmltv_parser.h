@@ -11,6 +11,8 @@
 
 namespace zelvo {
 
+class XmlEventSink;
+
 // Reads XMLTV guides.
 class XmltvParser {
  public:
@@ -27,6 +29,11 @@ class XmltvParser {
   static XmltvResult parse(QIODevice& guide, const XmltvFilter& filter = {},
                            const GuideProgress& onProgress = {},
                            qsizetype chunkSize = GuideFileStream::kChunkSize);
+  // Reads the markup of `guide` as `parse` does, handing its events to `sink` (which keeps what
+  // it wants as they come) instead of building a result; the same failures, except that whether
+  // the document had a "tv" element is the sink's to tell.
+  static void read(QIODevice& guide, XmlEventSink& sink, const GuideProgress& onProgress = {},
+                   qsizetype chunkSize = GuideFileStream::kChunkSize);
 
   // An XMLTV time ("YYYYMMDDhhmm[ss] [±hh[:]mm|Z]", anything after ignored) as a UTC instant; a
   // time without an offset is UTC. None when the text is no such time.
