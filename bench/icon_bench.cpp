@@ -1,32 +1,22 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QHash>
+#include <QLatin1StringView>
 #include <QMutex>
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QSurfaceFormat>
+#include <QQuickImageProvider>
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 #include <vector>
 
-#include "app/app_main.h"
+#include "bench/frame_bench.h"
 #include "core/design/icons/icon_image_provider.h"
-#include "core/providers/providers.h"
-#include "shared/widgets/widget_services.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 // Frame times of a 20,000-row list scrolled from end to end, each row showing four icons, against
 // the same list with four plain rectangles per row; and how often each distinct icon picture is
-// drawn. Run under Xvfb: xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb.
+// drawn. Run under Xvfb (see frame_bench.h).
 
 namespace zelvo::bench {
 namespace {
@@ -38,25 +28,6 @@ constexpr int kScrollStep = 3 * kRowHeight;
 // Twelve icons in four colours, one colour per column: 48 distinct pictures.
 constexpr int kIconKinds = 12;
 constexpr int kDistinctKeys = kIconKinds * 4;
-
-// The application of the benchmarks: frames rendered on the GUI thread as soon as asked for, never
-// held back by the display's refresh.
-void ensureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "icon_bench";
-  static char* argv[] = {name, nullptr};
-  static const bool prepared = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setSwapInterval(0);
-    QSurfaceFormat::setDefaultFormat(format);
-    return true;
-  }();
-  // Left to the end of the process: tearing the platform down among static destructors crashes.
-  static const QGuiApplication* application = new QGuiApplication(argc, argv);
-  Q_UNUSED(prepared);
-  Q_UNUSED(application);
-}
 
 // Serves the icon pictures as the application does, counting how often each one is drawn.
 class CountingIconProvider final : public QQuickImageProvider {
@@ -108,73 +79,25 @@ QByteArray listSource(bool icons) {
          "}\n";
 }
 
-// One list in a 1280 × 800 window, scrolled from end to end by kScrollStep a frame.
+// One list in a 1280 × 800 window whose icon pictures are counted as they are drawn.
 class ScrolledList {
  public:
-  explicit ScrolledList(bool icons) {
-    app::addImportPaths(engine_);
-    installWidgetServices(engine_, providers_);
-    engine_.removeImageProvider(QLatin1StringView(kZvIconProvider));
-    provider_ = new CountingIconProvider;
-    engine_.addImageProvider(QLatin1StringView(kZvIconProvider), provider_);
-
-    QQmlComponent component(&engine_);
-    component.setData(listSource(icons), QUrl(u"file:///icon_bench/IconList.qml"_s));
-    list_.reset(qobject_cast<QQuickItem*>(component.create()));
-    if (!list_) {
-      throw std::runtime_error(component.errorString().toStdString());
-    }
-    window_.resize(1280, 800);
-    list_->setParentItem(window_.contentItem());
-    list_->setSize(QSizeF(1280, 800));
-    QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
-    window_.show();
-    awaitFrame();
-  }
-
-  ScrolledList(const ScrolledList&) = delete;
-  ScrolledList& operator=(const ScrolledList&) = delete;
+  explicit ScrolledList(bool icons)
+      : page_(listSource(icons), {1280, 800}, [this](QQmlEngine& engine, Providers&) {
+          engine.removeImageProvider(QLatin1StringView(kZvIconProvider));
+          provider_ = new CountingIconProvider;
+          engine.addImageProvider(QLatin1StringView(kZvIconProvider), provider_);
+        }) {}
 
   // The milliseconds from each scroll step to its frame on screen, top to bottom of the list.
-  std::vector<double> scrollEndToEnd() {
-    list_->setProperty("contentY", 0);
-    awaitFrame();
-    const double end = list_->property("contentHeight").toDouble() - list_->height();
-    std::vector<double> frames;
-    frames.reserve(size_t(end / kScrollStep) + 1);
-    for (double y = kScrollStep; y <= end; y += kScrollStep) {
-      QElapsedTimer timer;
-      timer.start();
-      list_->setProperty("contentY", y);
-      awaitFrame();
-      frames.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return frames;
-  }
+  std::vector<double> scrollEndToEnd() { return page_.scrollEndToEnd(page_.root(), kScrollStep); }
 
   QHash<QString, int> pictureRequests() const { return provider_->requests(); }
 
  private:
-  void awaitFrame() {
-    const int before = frames_;
-    window_.update();
-    while (frames_ == before) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-  }
-
-  Providers providers_;
-  QQmlEngine engine_;
-  QQuickWindow window_;
-  std::unique_ptr<QQuickItem> list_;
   CountingIconProvider* provider_ = nullptr;  // owned by the engine
-  int frames_ = 0;
+  BenchPage page_;
 };
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 void BM_IconRowsAgainstRectangleRows(benchmark::State& state) {
   ensureGuiApplication();

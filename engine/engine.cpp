@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <QQmlEngine>
+#include <QSGRendererInterface>
 #include <QTextStream>
 
 namespace zelvo::engine {
@@ -17,10 +18,11 @@ Engine::Engine(const char* programName)
 
 Engine::~Engine() {
   // The view and its QML objects use code from the application library: release them first.
+  reveal_.reset();
   view_.reset();
 }
 
-bool Engine::start(EngineProject project, const QString& title, const QRect& geometry) {
+bool Engine::start(EngineProject project, const WindowSetup& setup) {
   arguments_ = std::move(project.arguments);
   appLibrary_.setFileName(project.appLibraryPath);
   if (!appLibrary_.load()) {
@@ -33,11 +35,23 @@ bool Engine::start(EngineProject project, const QString& title, const QRect& geo
     return false;
   }
 
+  // The video output draws with OpenGL into the scene graph, on every platform.
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   view_ = std::make_unique<QQuickView>();
-  view_->setTitle(title);
-  view_->setGeometry(geometry);
+  view_->setTitle(setup.title);
+  view_->setGeometry(setup.geometry);
+  if (!setup.minimumSize.isEmpty())
+    view_->setMinimumSize(setup.minimumSize);
+  view_->setIcon(setup.icon);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setColor(Qt::black);
+  // Without a receiver Qt ends the process on a scene graph error; say why and exit with 1.
+  QObject::connect(view_.get(), &QQuickWindow::sceneGraphError, view_.get(),
+                   [this](QQuickWindow::SceneGraphError, const QString& message) {
+                     reportError(message.simplified());
+                     fail();
+                   });
+  reveal_ = std::make_unique<WindowReveal>(*view_, scheduler_);
   entry(*this);
   return !failed_;
 }
@@ -76,8 +90,13 @@ bool Engine::setRootView(const QUrl& source) {
     fail();
     return false;
   }
-  showAfterFirstFrame();
+  reveal_->contentReady();
   return true;
+}
+
+void Engine::revealWindow() {
+  if (reveal_)
+    reveal_->revealNow();
 }
 
 void Engine::fail() {
@@ -85,16 +104,6 @@ void Engine::fail() {
   if (running_) {
     QCoreApplication::exit(1);
   }
-}
-
-// A window is only drawn once it is shown, so it is shown fully transparent and made opaque when
-// its first frame has been presented: the user never sees an empty window.
-void Engine::showAfterFirstFrame() {
-  view_->setOpacity(0);
-  QObject::connect(
-      view_.get(), &QQuickWindow::frameSwapped, view_.get(),
-      [view = view_.get()] { view->setOpacity(1); }, Qt::SingleShotConnection);
-  view_->show();
 }
 
 }  // namespace zelvo::engine

@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibrary>
 #include <QQuickView>
 #include <QRect>
+#include <QSize>
 #include <memory>
 
+#include "core/time/qt_scheduler.h"
 #include "engine/app_host.h"
 #include "engine/channel_link.h"
 #include "engine/engine_project.h"
+#include "engine/window_reveal.h"
 
 namespace zelvo::engine {
 
+// How the program's window starts out; sizes in logical pixels.
+struct WindowSetup {
+  QString title;
+  QRect geometry;
+  QSize minimumSize;  // empty for none
+  QIcon icon;
+};
+
 // The UI engine: the GUI application, the QML engine and the one view. It loads the application
-// library, runs its entry and shows the view once the first frame has been drawn.
+// library, runs its entry and reveals the view at its first frame (engine/window_reveal.h).
 class Engine final : private AppHost {
  public:
   // Qt parses only the program name (so that options such as -reverse stay with the program).
@@ -23,13 +35,16 @@ class Engine final : private AppHost {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Loads the project, creates the hidden view with the given title and geometry in logical
-  // pixels and runs the application's entry. Returns false, after writing the reason to standard
-  // error, when the library or its entry cannot be loaded or the entry's root view failed.
-  bool start(EngineProject project, const QString& title, const QRect& geometry);
+  // Loads the project, creates the hidden view as `setup` describes and runs the application's
+  // entry. Returns false, after writing the reason to standard error, when the library or its
+  // entry cannot be loaded or the entry's root view failed.
+  bool start(EngineProject project, const WindowSetup& setup);
   // Runs the event loop until the window is closed; returns the exit code (1 when a root view set
-  // after start-up failed to load).
+  // after start-up failed to load or the scene graph failed).
   int exec();
+
+  // Shows the window now, drawn or not: a later start asked for it.
+  void revealWindow();
 
   // The program's one window, once start() has made it.
   QWindow* mainWindow() const { return view_.get(); }
@@ -44,7 +59,6 @@ class Engine final : private AppHost {
   bool setRootView(const QUrl& source) override;
   MessageChannels& channels() override;
 
-  void showAfterFirstFrame();
   void fail();
 
   int argc_ = 1;
@@ -52,8 +66,10 @@ class Engine final : private AppHost {
   QGuiApplication application_;
   QStringList arguments_;
   ChannelLink channels_{&application_};
+  QtScheduler scheduler_;
   QLibrary appLibrary_;
   std::unique_ptr<QQuickView> view_;
+  std::unique_ptr<WindowReveal> reveal_;
   bool running_ = false;
   bool failed_ = false;
 };

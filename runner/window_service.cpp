@@ -5,6 +5,10 @@
 #include <QWindow>
 #include <array>
 
+#ifdef Q_OS_WIN
+#include "runner/win32/network_settings.h"
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::runner {
@@ -32,9 +36,13 @@ MethodResult setFullScreen(QWindow* window, const QVariant& arguments) {
 }
 
 MethodResult openNetworkSettings() {
+#ifdef Q_OS_WIN
+  win32::openNetworkSettings();
+#else
   if (const auto command = networkSettingsCommand()) {
     QProcess::startDetached(command->program, command->arguments);
   }
+#endif
   return MethodResult::success();
 }
 

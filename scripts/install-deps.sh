@@ -24,6 +24,10 @@ packages=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev  # fuzz targets of the readers (tests/fuzz)
   # a private Secret Service for the secure-storage tests (qtkeychain loads libsecret at run time)
   dbus gnome-keyring libsecret-1-0
+  # a window manager for the runner's desktop tests under Xvfb
+  openbox
+  # the runner's Windows layer, built with mingw-w64 and tested under wine (tests/win32)
+  mingw-w64 wine wine64 googletest
 )
 
 missing=()

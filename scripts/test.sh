@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in an optimised build with
-# debug information (all tests, desktop ones under Xvfb), then the tests that need no window once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# debug information (all tests, desktop ones under Xvfb), the Windows layer under wine, then the
+# tests that need no window once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # The secure-storage tests start their own D-Bus session and unlocked throwaway keyring through
 # tests/data/credentials/with_secret_service.sh, so they need no desktop session either.
 set -euo pipefail
@@ -14,6 +14,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_GUI=
   -DZELVO_BENCHMARKS=ON -DZELVO_SANITIZE=OFF
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+
+# The runner's Windows layer and resources, cross-built and run under wine.
+bash scripts/win32-tests.sh build/win32
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON \
   -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF

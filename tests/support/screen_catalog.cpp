@@ -1,5 +1,7 @@
 #include "support/screen_catalog.h"
 
+#include "support/specimen/media_gallery_setup.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
@@ -28,6 +30,12 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"progress-gallery"_s, supportFile(u"specimen/ProgressGallery.qml"_s)},
       {u"badge-gallery"_s, supportFile(u"specimen/BadgeGallery.qml"_s)},
       {u"effects-gallery"_s, supportFile(u"specimen/EffectsGallery.qml"_s)},
+      {u"dialog-gallery"_s, supportFile(u"specimen/DialogGallery.qml"_s)},
+      {u"sheet-gallery"_s, supportFile(u"specimen/SheetGallery.qml"_s)},
+      {u"snack-gallery"_s, supportFile(u"specimen/SnackGallery.qml"_s)},
+      {u"navigation-gallery"_s, supportFile(u"specimen/NavigationGallery.qml"_s)},
+      {u"list-gallery"_s, supportFile(u"specimen/ListGallery.qml"_s)},
+      {u"media-gallery"_s, supportFile(u"specimen/MediaGallery.qml"_s), &prepareMediaGallery},
       {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s)},
   };
 }

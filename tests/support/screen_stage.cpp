@@ -40,9 +40,15 @@ class StageSystemLocale final : public SystemLocale {
 namespace {
 
 // Holds the screen and fills the window: the theme's application-wide defaults, as the root view
-// has them, and the application's locale frame, which mirrors everything below it for a
-// right-to-left language and gives the theme the interface's locale.
-constexpr auto kFrameQml = "import Zelvo\nZvLocaleFrame { ZvApplicationTheme {} }\n";
+// has them, the application's locale frame, which mirrors everything below it for a right-to-left
+// language and gives the theme the interface's locale, and the overlay layer for dialogs, sheets
+// and snacks, which the screen goes below.
+constexpr auto kFrameQml =
+    "import Zelvo\n"
+    "ZvLocaleFrame {\n"
+    "  ZvApplicationTheme {}\n"
+    "  ZvOverlayLayer { objectName: \"stageOverlayLayer\"; anchors.fill: parent }\n"
+    "}\n";
 
 // Pointer times after a click move on by more than any double-click interval.
 constexpr int kClickSpacing = 1000;
@@ -208,6 +214,8 @@ QQuickItem* ScreenStage::load(const ScreenSource& source, const QVariantMap& ini
   }
   object.release()->setParent(frame_.get());
   item->setParentItem(frame_.get());
+  item->stackBefore(overlayLayer_);
+  overlayLayer_->setProperty("backdrop", QVariant::fromValue(item));
   root_ = item;
 
   window_->resize(size);
@@ -265,6 +273,7 @@ void ScreenStage::prepareFrame() {
   auto frame = create(frameComponent, {}, engine_.rootContext());
   frame_.reset(qobject_cast<QQuickItem*>(frame.release()));
   frame_->setParentItem(window_->contentItem());
+  overlayLayer_ = frame_->findChild<QQuickItem*>(u"stageOverlayLayer"_s);
   QObject::connect(window_.get(), &QWindow::widthChanged, frame_.get(), [this] { fitToWindow(); });
   QObject::connect(window_.get(), &QWindow::heightChanged, frame_.get(), [this] { fitToWindow(); });
 }
@@ -308,7 +317,11 @@ std::vector<QQuickItem*> ScreenStage::findAll(QStringView objectName) const {
   if (root_) {
     collect(root_, objectName, found);
   }
-  // Popups and other overlays are shown in layers of the window beside the screen's frame.
+  // Dialogs and sheets are shown in the overlay layer above the screen, popups and other overlays
+  // in layers of the window beside the screen's frame.
+  if (overlayLayer_) {
+    collect(overlayLayer_, objectName, found);
+  }
   for (QQuickItem* layer : window_->contentItem()->childItems()) {
     if (layer != frame_.get()) {
       collect(layer, objectName, found);
@@ -397,14 +410,18 @@ void ScreenStage::wheel(QQuickItem* target, QPoint angleDelta) {
 }
 
 void ScreenStage::flick(QQuickItem* target, QPointF distance, std::chrono::milliseconds duration) {
+  drag(target, distance, duration);
+}
+
+void ScreenStage::drag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over) {
   const QPoint start = pointerAt(target);
-  const int steps = int(std::max<std::chrono::milliseconds::rep>(1, duration / kFrame));
+  const int steps = int(std::max<std::chrono::milliseconds::rep>(1, over / kFrame));
   sendMouse(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
   sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
   QPoint point = start;
   for (int step = 1; step <= steps; ++step) {
     advance(kFrame);
-    point = start + (distance * step / steps).toPoint();
+    point = start + (offset * step / steps).toPoint();
     sendMouse(QEvent::MouseMove, point, Qt::LeftButton, Qt::NoButton);
   }
   sendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);

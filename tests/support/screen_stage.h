@@ -113,11 +113,11 @@ class ScreenStage {
   void setReduceMotion(bool reduceMotion);
   void setPureBlack(bool pureBlack);
 
-  // The first item named `objectName` below the root (the root included), then in popups and
-  // other overlays of the window; or null.
+  // The first item named `objectName` below the root (the root included), then in the open
+  // dialogs and sheets, then in popups and other overlays of the window; or null.
   QQuickItem* find(QStringView objectName) const;
   // Every item named `objectName`, in tree order (list delegates and repeated items), the screen's
-  // before those of popups and overlays.
+  // before those of dialogs, sheets, popups and overlays.
   std::vector<QQuickItem*> findAll(QStringView objectName) const;
   // As find(), but throws std::runtime_error naming the item when there is none.
   QQuickItem* item(QStringView objectName) const;
@@ -142,8 +142,15 @@ class ScreenStage {
   void wheel(QStringView objectName, QPoint angleDelta = {0, -120}) {
     wheel(item(objectName), angleDelta);
   }
-  // A press on the item, dragged by `distance` over `duration` in frames of virtual time and
-  // released: a list goes on gliding after it as time advances.
+  // A press at the centre of the item, moved by `offset` over `over` in frames of virtual time (one
+  // move at the end of each frame, evenly along the way, stamped with the frame's time) and
+  // released where the last move ended, at once: a slow drag over a long span, a fast one over a
+  // few frames, at speeds that are the same on every run.
+  void drag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over);
+  void drag(QStringView objectName, QPointF offset, std::chrono::milliseconds over) {
+    drag(item(objectName), offset, over);
+  }
+  // A drag by `distance` over `duration`: a list goes on gliding after it as time advances.
   void flick(QQuickItem* target, QPointF distance, std::chrono::milliseconds duration = kFrame * 6);
   void flick(QStringView objectName, QPointF distance,
              std::chrono::milliseconds duration = kFrame * 6) {
@@ -207,6 +214,8 @@ class ScreenStage {
   std::vector<std::unique_ptr<QObject>> owned_;
   std::unique_ptr<QQuickWindow> window_;
   std::unique_ptr<QQuickItem> frame_;
+  // In the frame, above the screen.
+  QQuickItem* overlayLayer_ = nullptr;
   QQuickItem* root_ = nullptr;
   int timeBase_ = 0;
   // Added to pointer times after each click, so that two clicks never make a double click.

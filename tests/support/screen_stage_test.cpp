@@ -1,11 +1,19 @@
 #include <QColor>
+#include <QFile>
+#include <QMouseEvent>
 #include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 #include "core/time/scheduler.h"
 #include "core/time/time_providers.h"
+#include "shared/widgets/overlays/overlay_stack.h"
 #include "support/screen_test.h"
 
 using namespace std::chrono_literals;
@@ -209,6 +217,85 @@ TEST_F(ScreenStageInputTest, ReduceMotionAndPureBlackSwitchWhileTheScreenIsShown
 
   screen.setPureBlack(true);
   EXPECT_EQ(read("canvas").value<QColor>(), QColor(Qt::black));
+}
+
+// Records the mouse events it takes: their kind, where they arrive in the window and when.
+class PointerRecorder : public QQuickItem {
+  Q_OBJECT
+
+ public:
+  struct Event {
+    QEvent::Type type;
+    QPointF position;
+    quint64 timestamp;
+  };
+
+  PointerRecorder() { setAcceptedMouseButtons(Qt::LeftButton); }
+
+  const std::vector<Event>& events() const { return events_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { record(*event); }
+  void mouseMoveEvent(QMouseEvent* event) override { record(*event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { record(*event); }
+
+ private:
+  void record(const QMouseEvent& event) {
+    events_.push_back({event.type(), event.scenePosition(), event.timestamp()});
+  }
+
+  std::vector<Event> events_;
+};
+
+TEST(ScreenStageDrag, MovesInFramesOfVirtualTimeAndReleasesWhereItEnds) {
+  qmlRegisterType<PointerRecorder>("ZelvoStageTest", 1, 0, "PointerRecorder");
+  QTemporaryDir folder;
+  QFile probe(folder.filePath(u"DragProbe.qml"_s));
+  ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+  probe.write(
+      "import QtQuick\nimport ZelvoStageTest\n"
+      "Item { PointerRecorder { objectName: \"recorder\"; x: 100; y: 200; width: 100; height: 100 "
+      "} }\n");
+  probe.close();
+  ScreenStage stage;
+  stage.load(ScreenSource::file(QUrl::fromLocalFile(probe.fileName())));
+  const auto* recorder = qobject_cast<PointerRecorder*>(stage.item(u"recorder"));
+
+  stage.drag(u"recorder", QPointF(30, 120), 160ms);
+  const std::vector<PointerRecorder::Event>& events = recorder->events();
+  ASSERT_EQ(events.size(), 12u) << "a press, one move a frame and the release";
+  EXPECT_EQ(events.front().type, QEvent::MouseButtonPress);
+  EXPECT_EQ(events.front().position, QPointF(150, 250));
+  for (size_t move = 1; move <= 10; ++move) {
+    EXPECT_EQ(events[move].type, QEvent::MouseMove);
+    EXPECT_EQ(events[move].position, QPointF(150 + 3 * qreal(move), 250 + 12 * qreal(move)));
+    EXPECT_EQ(events[move].timestamp - events.front().timestamp, 16 * move);
+  }
+  EXPECT_EQ(events.back().type, QEvent::MouseButtonRelease);
+  EXPECT_EQ(events.back().position, QPointF(180, 370));
+  EXPECT_EQ(events.back().timestamp, events[10].timestamp);
+  EXPECT_EQ(stage.time().clock().now(), ScreenStage::kStart.addMSecs(160));
+}
+
+TEST(ScreenStageOverlays, DialogsShowAboveTheScreenAndAreFoundByName) {
+  ScreenStage stage;
+  stage.load(ScreenSource::file(kInputProbe));
+  QQmlComponent dialog(&stage.engine());
+  dialog.setData(
+      "import QtQuick\nimport Zelvo\n"
+      "ZvDialog { objectName: \"probeDialog\"; icon: ZvIcons.info; title: \"Probe\" }\n",
+      QUrl(u"qrc:/zelvo/screen_stage_test/ProbeDialog.qml"_s));
+  stage.providers().get(overlayStackProvider).show(OverlayEntry::Kind::dialog, &dialog, {}, {});
+  stage.advance(500ms);
+
+  EXPECT_NE(stage.find(u"probeDialog"), nullptr);
+  try {
+    stage.click(u"first");
+    FAIL() << "the dialog's scrim covers the screen";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "\"first\" is not under the pointer at (270, 230): \"scrimInput\" is");
+  }
 }
 
 TEST(ScreenStageLanguage, FollowsTheSystemsLanguagesUntilTheLanguageIsResolved) {

@@ -42,8 +42,10 @@ zelvo_add_screen_test(screen_stage_tests
 add_executable(zelvo_render_screens
   support/screen_catalog.cpp
   support/screen_catalog.h
-  support/screen_render_main.cpp)
-target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage)
+  support/screen_render_main.cpp
+  support/specimen/media_gallery_setup.cpp
+  support/specimen/media_gallery_setup.h)
+target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server)
 zelvo_strict_warnings(zelvo_render_screens)
 
 add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)

@@ -3,7 +3,8 @@ import QtQuick.Window
 import Zelvo
 
 // The root view: the theme's application-wide defaults, dark stage, shared shimmer clock,
-// interface language and mirroring. For now it shows the brand name; the router and shell take its place.
+// interface language and mirroring, and the overlay layer above the pages. For now the pages show
+// the brand name; the router and shell take its place.
 Rectangle {
     id: root
 
@@ -31,11 +32,24 @@ Rectangle {
         ZvLocaleFrame {
             anchors.fill: parent
 
-            ZvLabel {
-                objectName: "brandName"
-                anchors.centerIn: parent
-                text: L10n.zelvo
-                style: ZvTheme.text.display
+            Item {
+                id: pages
+
+                anchors.fill: parent
+
+                ZvLabel {
+                    objectName: "brandName"
+                    anchors.centerIn: parent
+                    text: L10n.zelvo
+                    style: ZvTheme.text.display
+                }
+            }
+
+            // Dialogs, sheets and snacks, above the pages.
+            ZvOverlayLayer {
+                objectName: "overlayLayer"
+                anchors.fill: parent
+                backdrop: pages
             }
         }
     }

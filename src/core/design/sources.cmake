@@ -49,6 +49,8 @@ set(zelvo_design_sources
   "${zelvo_icons_dir}/zv_icon_set.h"
   "${zelvo_design_dir}/reduce_motion.cpp"
   "${zelvo_design_dir}/reduce_motion.h"
+  "${zelvo_design_dir}/picture_id_fields.cpp"
+  "${zelvo_design_dir}/picture_id_fields.h"
   "${zelvo_design_dir}/text_style.cpp"
   "${zelvo_design_dir}/text_style.h"
   "${zelvo_design_dir}/typography.cpp"

@@ -1,21 +1,34 @@
 #include "data/repositories/image_cache.h"
 
+#include <QFuture>
+
 #include "data/core/background.h"
 #include "data/repositories/folder_size.h"
+#include "qcoro/qcorofuture.h"
+#include "shared/images/decoded_picture_cache.h"
+#include "shared/images/image_downloads.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 
 ImageCache::ImageCache(const QString& temporaryFolder)
-    : folder_(temporaryFolder + u"/zelvo_images"_s) {}
+    : folder_(temporaryFolder + u"/zelvo_images"_s),
+      downloads_(std::make_shared<ImageDownloads>(folder_)),
+      pictures_(std::make_shared<DecodedPictureCache>()),
+      generation_(std::make_unique<Observable<quint64>>(0)) {}
+
+ImageCache::~ImageCache() = default;
 
 QCoro::Task<qint64> ImageCache::sizeInBytes() const {
   return runInBackground(&folderSize, folder_);
 }
 
 QCoro::Task<> ImageCache::clear() const {
-  return runInBackground(&emptyFolder, folder_);
+  const QFuture<void> emptied = downloads_->clear();
+  co_await emptied;
+  pictures_->clear();
+  generation_->set(generation_->value() + 1);
 }
 
 }  // namespace zelvo

@@ -23,6 +23,7 @@ endforeach()
 qt_target_qml_sources(zelvo_app QML_FILES ${zelvo_widgets_qml})
 
 # The control families, each in its own folder.
-foreach(family IN ITEMS effects buttons fields selection progress badges)
+foreach(family IN ITEMS effects buttons fields selection progress badges overlays snacks navigation lists
+               media)
   include("${zelvo_widgets_dir}/${family}/sources.cmake")
 endforeach()

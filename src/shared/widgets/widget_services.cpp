@@ -1,12 +1,13 @@
 #include "shared/widgets/widget_services.h"
 
 #include <QQmlEngine>
-#include <utility>
 
 #include "core/design/icons/icon_image_provider.h"
 #include "core/providers/providers.h"
 #include "core/time/time_providers.h"
+#include "shared/images/image_provider.h"
 #include "shared/widgets/effects/shadow_image_provider.h"
+#include "shared/widgets/navigation/chrome_insets.h"
 
 namespace zelvo {
 namespace {
@@ -15,8 +16,11 @@ constexpr auto kServicesProperty = "zelvo.widgetServices";
 
 }  // namespace
 
-WidgetServices::WidgetServices(std::shared_ptr<Scheduler> scheduler, QObject* parent)
-    : QObject(parent), scheduler_(std::move(scheduler)) {}
+WidgetServices::WidgetServices(Providers& providers, QObject* parent)
+    : QObject(parent),
+      providers_(providers),
+      scheduler_(providers.share(schedulerProvider)),
+      chromeInsets_(providers.share(chromeInsetsProvider)) {}
 
 WidgetServices* WidgetServices::of(const QQmlEngine* engine) {
   return engine
@@ -28,7 +32,8 @@ void installWidgetServices(QQmlEngine& engine, Providers& providers) {
   // The engine owns and deletes the provider and the services.
   engine.addImageProvider(QLatin1StringView(kZvIconProvider), new ZvIconImageProvider);
   engine.addImageProvider(QLatin1StringView(kZvShadowProvider), new ZvShadowImageProvider);
-  auto* services = new WidgetServices(providers.share(schedulerProvider), &engine);
+  engine.addImageProvider(QLatin1StringView(kZvImageProvider), new ZvImageProvider);
+  auto* services = new WidgetServices(providers, &engine);
   engine.setProperty(kServicesProperty, QVariant::fromValue<QObject*>(services));
 }
 

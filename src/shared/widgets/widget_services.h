@@ -7,24 +7,31 @@ class QQmlEngine;
 
 namespace zelvo {
 
+class ChromeInsets;
 class Providers;
 class Scheduler;
 
 // What the Zv controls of one QML engine take from the provider container: the scheduler that
-// times long presses. Made by installWidgetServices and owned by the engine.
+// times long presses and snacks, the chrome insets that the shell publishes, and the container
+// itself for the per-container services of the overlays. Made by installWidgetServices and owned
+// by the engine; the container outlives the engine.
 class WidgetServices : public QObject {
   Q_OBJECT
 
  public:
-  WidgetServices(std::shared_ptr<Scheduler> scheduler, QObject* parent);
+  WidgetServices(Providers& providers, QObject* parent);
 
   Scheduler& scheduler() const { return *scheduler_; }
+  ChromeInsets& chromeInsets() const { return *chromeInsets_; }
+  Providers& providers() const { return providers_; }
 
   // The services installed on `engine`, or null when none are.
   static WidgetServices* of(const QQmlEngine* engine);
 
  private:
+  Providers& providers_;
   std::shared_ptr<Scheduler> scheduler_;
+  std::shared_ptr<ChromeInsets> chromeInsets_;
 };
 
 // Gives a QML engine what the Zv controls draw and time with: the icon pictures (image://zvicon),

@@ -5,6 +5,7 @@ if(ZELVO_GUI)
     shared/widgets/pressable_test.cpp)
 endif()
 
-foreach(family IN ITEMS effects buttons fields selection progress badges)
+foreach(family IN ITEMS effects buttons fields selection progress badges overlays snacks navigation lists
+               media)
   include("${CMAKE_CURRENT_LIST_DIR}/${family}/tests.cmake")
 endforeach()

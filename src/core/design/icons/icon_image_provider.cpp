@@ -6,6 +6,7 @@
 
 #include "core/design/icons/icon_painter.h"
 #include "core/design/icons/icon_path.h"
+#include "core/design/picture_id_fields.h"
 
 namespace zelvo {
 namespace {
@@ -23,22 +24,11 @@ std::optional<ZvIcons> iconNamed(QStringView name) {
   return static_cast<ZvIcons>(found - icons.begin());
 }
 
-// A positive number no larger than `largest`, or none.
-std::optional<qreal> boundedNumber(const QString& text, qreal largest) {
-  bool ok = false;
-  const qreal value = text.toDouble(&ok);
-  if (!ok || !std::isfinite(value) || value <= 0 || value > largest) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 }  // namespace
 
 QString ZvIconKey::id() const {
   return QString(zvIconData(icon).name) + u'/' + QString::number(size) + u'/' +
-         QString::number(color.rgba(), 16).rightJustified(8, u'0') + u'/' +
-         QString::number(devicePixelRatio);
+         colorFieldText(color) + u'/' + QString::number(devicePixelRatio);
 }
 
 std::optional<ZvIconKey> ZvIconKey::fromId(const QString& id) {
@@ -47,10 +37,10 @@ std::optional<ZvIconKey> ZvIconKey::fromId(const QString& id) {
     return std::nullopt;
   }
   const std::optional<ZvIcons> icon = iconNamed(parts[0]);
-  const std::optional<qreal> size = boundedNumber(parts[1], kLargestSize);
+  const std::optional<qreal> size = numberField(parts[1], kLargestSize, false);
   bool colorOk = false;
   const QRgb color = parts[2].toUInt(&colorOk, 16);
-  const std::optional<qreal> ratio = boundedNumber(parts[3], kLargestRatio);
+  const std::optional<qreal> ratio = numberField(parts[3], kLargestRatio, false);
   if (!icon || !size || !colorOk || !ratio) {
     return std::nullopt;
   }

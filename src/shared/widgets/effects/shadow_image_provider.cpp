@@ -5,61 +5,23 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/design/picture_id_fields.h"
+
 namespace zelvo {
 namespace {
 
 constexpr qreal kLargestRadius = kLargestShadowPicture / 2;
 constexpr qreal kLargestSigma = 128;
 
-QString colorText(const QColor& color) {
-  return QString::number(color.rgba(), 16).rightJustified(8, u'0');
-}
-
-std::optional<QColor> colorFrom(const QString& text) {
-  bool ok = false;
-  const QRgb rgba = text.toUInt(&ok, 16);
-  if (!ok || text.size() != 8) {
-    return std::nullopt;
-  }
-  return QColor::fromRgba(rgba);
-}
-
-// A finite number from 0 to `largest`, or none.
-std::optional<qreal> boundedNumber(const QString& text, qreal largest) {
-  bool ok = false;
-  const qreal value = text.toDouble(&ok);
-  if (!ok || !std::isfinite(value) || value < 0 || value > largest) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-// "<width>x<height>" in whole pixels, each from 0 to the largest picture side.
-std::optional<QSize> sizeFrom(const QString& text) {
-  const QStringList sides = text.split(u'x');
-  if (sides.size() != 2) {
-    return std::nullopt;
-  }
-  bool widthOk = false;
-  bool heightOk = false;
-  const int width = sides[0].toInt(&widthOk);
-  const int height = sides[1].toInt(&heightOk);
-  if (!widthOk || !heightOk || width < 0 || height < 0 || width > kLargestShadowPicture ||
-      height > kLargestShadowPicture) {
-    return std::nullopt;
-  }
-  return QSize(width, height);
-}
-
 bool fits(const QSize& size) {
   return size.width() <= kLargestShadowPicture && size.height() <= kLargestShadowPicture;
 }
 
 std::optional<EffectPicture> shadowFrom(const QStringList& parts) {
-  const std::optional<QSize> shape = sizeFrom(parts[0]);
-  const std::optional<qreal> radius = boundedNumber(parts[1], kLargestRadius);
-  const std::optional<qreal> sigma = boundedNumber(parts[2], kLargestSigma);
-  const std::optional<QColor> color = colorFrom(parts[3]);
+  const std::optional<QSize> shape = sizeField(parts[0], kLargestShadowPicture);
+  const std::optional<qreal> radius = numberField(parts[1], kLargestRadius, true);
+  const std::optional<qreal> sigma = numberField(parts[2], kLargestSigma, true);
+  const std::optional<QColor> color = colorField(parts[3]);
   if (!shape || !radius || !sigma || !color) {
     return std::nullopt;
   }
@@ -71,8 +33,8 @@ std::optional<EffectPicture> shadowFrom(const QStringList& parts) {
 }
 
 std::optional<EffectPicture> ambientFrom(const QStringList& parts) {
-  const std::optional<QSize> size = sizeFrom(parts[1]);
-  const std::optional<QColor> color = colorFrom(parts[2]);
+  const std::optional<QSize> size = sizeField(parts[1], kLargestShadowPicture);
+  const std::optional<QColor> color = colorField(parts[2]);
   if (!size || !color) {
     return std::nullopt;
   }
@@ -84,12 +46,12 @@ std::optional<EffectPicture> ambientFrom(const QStringList& parts) {
 QString shadowPictureId(const ShadowPicture& picture) {
   return QString::number(picture.shape.width()) + u'x' + QString::number(picture.shape.height()) +
          u'/' + QString::number(picture.radius) + u'/' + QString::number(picture.sigma) + u'/' +
-         colorText(picture.color);
+         colorFieldText(picture.color);
 }
 
 QString ambientPictureId(const AmbientPicture& picture) {
   return QStringLiteral("ambient/") + QString::number(picture.size.width()) + u'x' +
-         QString::number(picture.size.height()) + u'/' + colorText(picture.color);
+         QString::number(picture.size.height()) + u'/' + colorFieldText(picture.color);
 }
 
 std::optional<EffectPicture> effectPictureFromId(const QString& id) {

@@ -1,0 +1,138 @@
+#include "bench/frame_bench.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QSurfaceFormat>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/app_main.h"
+#include "shared/widgets/widget_services.h"
+
+namespace zelvo::bench {
+
+void ensureGuiApplication() {
+  static int argc = 1;
+  static char name[] = "zelvo_bench";
+  static char* argv[] = {name, nullptr};
+  static const bool prepared = [] {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    return true;
+  }();
+  // Left to the end of the process: tearing the platform down among static destructors crashes.
+  static const QGuiApplication* application = new QGuiApplication(argc, argv);
+  Q_UNUSED(prepared);
+  Q_UNUSED(application);
+}
+
+BenchPage::BenchPage(const QByteArray& qml, QSize size, const Preparation& prepare) {
+  app::addImportPaths(engine_);
+  installWidgetServices(engine_, providers_);
+  if (prepare) {
+    prepare(engine_, providers_);
+  }
+  QQmlComponent component(&engine_);
+  component.setData(qml, QUrl::fromLocalFile(QStringLiteral("/zelvo_bench/Page.qml")));
+  root_.reset(qobject_cast<QQuickItem*>(component.create()));
+  if (!root_) {
+    throw std::runtime_error(component.errorString().toStdString());
+  }
+  window_.resize(size);
+  root_->setParentItem(window_.contentItem());
+  root_->setSize(size);
+  QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [this] { ++frames_; });
+  window_.show();
+  awaitFrame();
+}
+
+BenchPage::~BenchPage() {
+  // The page goes before the window and the engine it was made with.
+  root_.reset();
+}
+
+QQuickItem& BenchPage::item(QStringView objectName) const {
+  if (root_->objectName() == objectName) {
+    return *root_;
+  }
+  auto* found = root_->findChild<QQuickItem*>(objectName.toString());
+  if (!found) {
+    throw std::runtime_error("no item named " + objectName.toString().toStdString());
+  }
+  return *found;
+}
+
+void BenchPage::awaitFrame() {
+  const int before = frames_;
+  window_.update();
+  while (frames_ == before) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+std::vector<double> BenchPage::scrollEndToEnd(QQuickItem& flickable, double step) {
+  flickable.setProperty("contentY", 0);
+  awaitFrame();
+  const double end = flickable.property("contentHeight").toDouble() - flickable.height();
+  std::vector<double> frames;
+  frames.reserve(size_t(std::max(0.0, end / step)) + 1);
+  for (double y = step; y <= end; y += step) {
+    QElapsedTimer timer;
+    timer.start();
+    flickable.setProperty("contentY", y);
+    awaitFrame();
+    frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+  }
+  return frames;
+}
+
+std::vector<double> BenchPage::scrollFrames(QQuickItem& flickable, double step, int count) {
+  std::vector<double> frames;
+  frames.reserve(size_t(count));
+  for (int frame = 0; frame < count; ++frame) {
+    const double end = flickable.property("contentHeight").toDouble() - flickable.height();
+    double next = flickable.property("contentY").toDouble() + step;
+    if (next > end) {
+      next = 0;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    flickable.setProperty("contentY", next);
+    awaitFrame();
+    frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+  }
+  return frames;
+}
+
+double median(std::vector<double> values) {
+  return percentile(std::move(values), 0.5);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) {
+    return 0;
+  }
+  std::sort(values.begin(), values.end());
+  const auto index = size_t(std::clamp(fraction, 0.0, 1.0) * double(values.size() - 1) + 0.5);
+  return values[index];
+}
+
+double residentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) {
+    return 0;
+  }
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+}  // namespace zelvo::bench

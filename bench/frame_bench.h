@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QStringView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/providers/providers.h"
+
+// What the frame-time benchmarks share: an application whose frames are rendered as soon as they
+// are asked for, a QML page in a window of its own, and the statistics of frame times. Run them
+// under Xvfb: xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb <benchmark>.
+
+namespace zelvo::bench {
+
+// Creates the process's QGuiApplication once: the basic render loop, vsync off.
+void ensureGuiApplication();
+
+// A QML page that imports Zelvo, with its own provider container, filling a window.
+class BenchPage {
+ public:
+  // `prepare` runs on the engine and its container before the page is created (extra image
+  // providers, context objects, provider overrides).
+  using Preparation = std::function<void(QQmlEngine&, Providers&)>;
+
+  explicit BenchPage(const QByteArray& qml, QSize size = {1280, 800},
+                     const Preparation& prepare = {});
+  BenchPage(const BenchPage&) = delete;
+  BenchPage& operator=(const BenchPage&) = delete;
+  ~BenchPage();
+
+  QQuickItem& root() const { return *root_; }
+  Providers& providers() { return providers_; }
+  QQuickWindow& window() { return window_; }
+  // The item named `objectName` below the root; throws std::runtime_error when there is none.
+  QQuickItem& item(QStringView objectName) const;
+
+  // Asks for a frame and runs the event loop until it has been presented.
+  void awaitFrame();
+
+  // Moves `flickable` by `step` a frame from its start to its end; the milliseconds from each step
+  // to its frame on screen.
+  std::vector<double> scrollEndToEnd(QQuickItem& flickable, double step);
+  // Moves `flickable` by `step` a frame, starting again at the top past the end, `count` times.
+  std::vector<double> scrollFrames(QQuickItem& flickable, double step, int count);
+
+ private:
+  Providers providers_;
+  QQmlEngine engine_;
+  QQuickWindow window_;
+  std::unique_ptr<QQuickItem> root_;
+  int frames_ = 0;
+};
+
+double median(std::vector<double> values);
+// The value below which `fraction` (0 to 1) of the values lie.
+double percentile(std::vector<double> values, double fraction);
+
+// The process's resident memory in bytes, from /proc/self/statm.
+double residentBytes();
+
+}  // namespace zelvo::bench

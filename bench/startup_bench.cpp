@@ -1,0 +1,242 @@
+// Start-up of the program against the smallest Qt Quick program, under Xvfb without a window
+// manager:
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/<dir>/bench/startup_bench [RUNS]
+//
+// Starts `zelvo` and the peer (startup_peer) in turn, RUNS times each (20 by default). A start's
+// first frame is the moment its window turns opaque (_NET_WM_WINDOW_OPACITY reaching fully
+// opaque): both reveal their window that way at its first presented frame. Two seconds later the
+// resident memory of the process is read, then the window is closed. Prints every run and the
+// medians, the ratio of the medians against 1.5, and the memory against 1.5 × the peer's plus the
+// bytes of the bundled fonts (which the application loads and the peer does not).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr unsigned long kOpaque = 0xFFFFFFFFul;
+constexpr auto kFirstFrameTimeout = 60s;
+
+struct Run {
+  double firstFrameMs = 0;
+  long residentKb = 0;
+};
+
+struct Program {
+  std::string name;
+  std::string path;
+  std::string runtimeFolder;  // the runner's single-instance lock and socket live here
+};
+
+int ignoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+pid_t spawn(const Program& program) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("XDG_RUNTIME_DIR", program.runtimeFolder.c_str(), 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    unsetenv("LC_ALL");
+    execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+std::optional<unsigned long> cardinal(Display* display, Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) != Success ||
+      data == nullptr)
+    return std::nullopt;
+  std::optional<unsigned long> value;
+  if (format == 32 && count == 1)
+    // Xlib widens the 32-bit item to a long, with its sign: keep the low 32 bits.
+    value = static_cast<unsigned long>(*reinterpret_cast<long*>(data)) & 0xFFFFFFFFul;
+  XFree(data);
+  return value;
+}
+
+bool belongsTo(Display* display, Window window, pid_t pid, Atom pidAtom) {
+  const std::optional<unsigned long> owner = cardinal(display, window, pidAtom);
+  return owner && static_cast<pid_t>(*owner) == pid;
+}
+
+long residentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0)
+      return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
+}
+
+void requestClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+void awaitExit(pid_t pid) {
+  for (int tries = 0; tries < 500; ++tries) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid)
+      return;
+    std::this_thread::sleep_for(10ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+// One start: from fork to the window turning opaque, then the memory two seconds later.
+std::optional<Run> measure(Display* display, const Program& program) {
+  const Atom opacityAtom = XInternAtom(display, "_NET_WM_WINDOW_OPACITY", False);
+  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, True);
+
+  const auto started = Clock::now();
+  const pid_t pid = spawn(program);
+  std::optional<Window> revealed;
+  std::vector<Window> watched;
+  while (!revealed && Clock::now() - started < kFirstFrameTimeout) {
+    if (XPending(display) == 0) {
+      pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+      poll(&descriptor, 1, 5);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+      const Window window = event.xcreatewindow.window;
+      XSelectInput(display, window, PropertyChangeMask);
+      watched.push_back(window);
+      // The property may have been set before the selection took hold.
+      if (belongsTo(display, window, pid, pidAtom) &&
+          cardinal(display, window, opacityAtom) == kOpaque)
+        revealed = window;
+    } else if (event.type == PropertyNotify && event.xproperty.atom == opacityAtom &&
+               cardinal(display, event.xproperty.window, opacityAtom) == kOpaque &&
+               belongsTo(display, event.xproperty.window, pid, pidAtom)) {
+      revealed = event.xproperty.window;
+    }
+  }
+  const auto firstFrame = Clock::now();
+  XSelectInput(display, root, NoEventMask);
+  for (const Window window : watched)
+    XSelectInput(display, window, NoEventMask);
+
+  std::optional<Run> run;
+  if (revealed) {
+    std::this_thread::sleep_for(2s);
+    run = Run{std::chrono::duration<double, std::milli>(firstFrame - started).count(),
+              residentKb(pid)};
+    requestClose(display, *revealed);
+  } else {
+    std::fprintf(stderr, "%s showed no opaque window\n", program.name.c_str());
+    kill(pid, SIGTERM);
+  }
+  awaitExit(pid);
+  XSync(display, True);
+  return run;
+}
+
+template <typename T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+long fontBytes() {
+  long bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ZELVO_FONTS_DIR)) {
+    if (entry.path().extension() == ".ttf")
+      bytes += static_cast<long>(entry.file_size());
+  }
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fputs("no X display: run under xvfb-run\n", stderr);
+    return 1;
+  }
+  XSetErrorHandler(ignoreErrors);
+  char folderTemplate[] = "/tmp/zelvo-startup-XXXXXX";
+  if (mkdtemp(folderTemplate) == nullptr)
+    return 1;
+  const std::vector<Program> programs{{"zelvo", ZELVO_PROGRAM, folderTemplate},
+                                      {"peer", ZELVO_PEER_PROGRAM, folderTemplate}};
+
+  std::vector<std::vector<Run>> results(programs.size());
+  for (int round = 0; round < runs; ++round) {
+    for (size_t index = 0; index < programs.size(); ++index) {
+      const std::optional<Run> run = measure(display, programs[index]);
+      if (!run)
+        return 1;
+      results[index].push_back(*run);
+      std::printf("%-5s run %2d: first frame %7.1f ms, resident %7ld kB\n",
+                  programs[index].name.c_str(), round + 1, run->firstFrameMs, run->residentKb);
+    }
+  }
+  XCloseDisplay(display);
+  std::filesystem::remove_all(folderTemplate);
+
+  std::vector<double> frames[2];
+  std::vector<long> memory[2];
+  for (size_t index = 0; index < 2; ++index) {
+    for (const Run& run : results[index]) {
+      frames[index].push_back(run.firstFrameMs);
+      memory[index].push_back(run.residentKb);
+    }
+  }
+  const double zelvoFrame = median(frames[0]);
+  const double peerFrame = median(frames[1]);
+  const long zelvoKb = median(memory[0]);
+  const long peerKb = median(memory[1]);
+  const double ratio = zelvoFrame / peerFrame;
+  const double memoryBudgetKb = 1.5 * double(peerKb) + double(fontBytes()) / 1024;
+  std::printf("first frame, median: zelvo %.1f ms, peer %.1f ms, ratio %.2f (target <= 1.5: %s)\n",
+              zelvoFrame, peerFrame, ratio, ratio <= 1.5 ? "met" : "missed");
+  std::printf(
+      "resident 2 s later, median: zelvo %ld kB, peer %ld kB, budget %.0f kB = 1.5 x peer + "
+      "fonts (%s)\n",
+      zelvoKb, peerKb, memoryBudgetKb, double(zelvoKb) <= memoryBudgetKb ? "met" : "missed");
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include "engine/window_reveal.h"
+
+#include <QQuickWindow>
+
+namespace zelvo::engine {
+
+WindowReveal::WindowReveal(QQuickWindow& window, Scheduler& scheduler,
+                           std::chrono::milliseconds deadline)
+    : window_(window), deadline_(scheduler.singleShot(deadline, [this] { revealNow(); })) {
+  window_.setOpacity(0);
+}
+
+WindowReveal::~WindowReveal() {
+  QObject::disconnect(firstFrame_);
+}
+
+void WindowReveal::contentReady() {
+  if (revealed_ || firstFrame_)
+    return;
+  firstFrame_ =
+      QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [this] { revealNow(); });
+  window_.show();
+}
+
+void WindowReveal::revealNow() {
+  if (revealed_)
+    return;
+  revealed_ = true;
+  deadline_.cancel();
+  QObject::disconnect(firstFrame_);
+  // Shown before it turns opaque, so that the platform window exists when the opacity changes:
+  // platform layers that hide the window by other means follow that change.
+  if (!window_.isVisible())
+    window_.show();
+  window_.setOpacity(1);
+}
+
+}  // namespace zelvo::engine

@@ -1,0 +1,93 @@
+#include "runner/run_zelvo.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/engine.h"
+#include "runner/command_line.h"
+#include "runner/single_instance.h"
+#include "runner/window_geometry.h"
+#include "runner/window_icon.h"
+#include "runner/window_service.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo::runner {
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr auto kAppLibrary = u"data/app.dll";
+#else
+constexpr auto kAppLibrary = u"data/app.so";
+#endif
+
+// The window cannot be made smaller than this, in logical pixels. On Windows the native layer
+// answers the system's size query itself, in physical pixels at the window's DPI.
+#ifdef Q_OS_WIN
+constexpr QSize kMinimumWindowSize;
+#else
+constexpr QSize kMinimumWindowSize(360, 640);
+#endif
+
+QRect firstWindowRect(const QScreen& screen) {
+  const double scale = screen.devicePixelRatio();
+  const QRect workArea = screen.availableGeometry();
+  const WindowGeometry first =
+      firstWindowGeometry({.left = qRound(workArea.left() * scale),
+                           .top = qRound(workArea.top() * scale),
+                           .right = qRound((workArea.left() + workArea.width()) * scale),
+                           .bottom = qRound((workArea.top() + workArea.height()) * scale)},
+                          scale);
+  return {first.x, first.y, first.width, first.height};
+}
+
+}  // namespace
+
+int runZelvo(int argc, char** argv) {
+#ifdef Q_OS_WIN
+  // wWinMain has claimed the single instance already; a second start raises the first itself.
+  const InstanceGuard guard;
+#else
+  const InstanceGuard guard = guardThisInstance();
+#endif
+  if (guard.anotherRuns) {
+    return 0;
+  }
+
+  engine::Engine engine(argv[0]);
+
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  engine::EngineProject project{
+      .appLibraryPath = programFolder.filePath(QString::fromUtf16(kAppLibrary)),
+      .arguments = argumentsAfterProgramName(argc, argv),
+  };
+
+  // Served before the application's entry runs, and no longer once the window is going.
+  const QString windowChannel = QString::fromLatin1(engine::kWindowChannel);
+  engine.platformChannels().setHandler(
+      windowChannel, [&engine](const QString& method, const QVariant& arguments) {
+        return handleWindowCall(engine.mainWindow(), method, arguments);
+      });
+  const engine::WindowSetup window{
+      .title = u"Zelvo"_s,
+      .geometry = firstWindowRect(*QGuiApplication::primaryScreen()),
+      .minimumSize = kMinimumWindowSize,
+      .icon = windowIcon(),
+  };
+  if (!engine.start(std::move(project), window)) {
+    engine.platformChannels().setHandler(windowChannel, nullptr);
+    return 1;
+  }
+  if (guard.instance) {
+    guard.instance->listen([&engine] {
+      engine.revealWindow();
+      bringToFront(*engine.mainWindow());
+    });
+  }
+  const int exitCode = engine.exec();
+  engine.platformChannels().setHandler(windowChannel, nullptr);
+  return exitCode;
+}
+
+}  // namespace zelvo::runner

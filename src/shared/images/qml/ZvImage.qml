@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Window
+import Zelvo
+
+// A picture: one of the program's own ("assets/…") or one from the network through the image
+// cache, decoded at the size it is laid out at.
+//   source: a network address (http or https) or "assets/…" (the program's own pictures)
+//   fillMode: Image.PreserveAspectCrop (cover, the default) or Image.PreserveAspectFit (contain)
+//   horizontalAlignment / verticalAlignment: as Image's
+//   fallback: a Component shown when there is no source or the picture fails (else a #17171E box)
+//   radius: corners cut from the decoded picture (for cards; Qt Quick clips only to rectangles)
+//   blurred: the locked look, blurred with sigma 5
+//   status: Image.Null, Image.Loading, Image.Ready or Image.Error
+// Any other source (a file, a resource, inline data, a share, a relative address) is never opened:
+// it shows the fallback. A network picture shows a skeleton while it loads; a picture that was not
+// waiting in memory fades in over 600 ms (240 ms under reduce motion).
+Item {
+    id: image
+
+    property string source
+    property int fillMode: Image.PreserveAspectCrop
+    property int horizontalAlignment: Image.AlignHCenter
+    property int verticalAlignment: Image.AlignVCenter
+    property Component fallback: null
+    property real radius: 0
+    property bool blurred: false
+    readonly property int status: {
+        if (kind === ZvImageCache.None)
+            return Image.Null;
+        if (kind === ZvImageCache.Refused || picture.status === Image.Error || (picture.status === Image.Ready && !arrived))
+            return Image.Error;
+        return arrived ? Image.Ready : Image.Loading;
+    }
+
+    readonly property int kind: ZvImageCache.kindOf(source)
+    readonly property string address: ZvImageCache.address(ZvImageCache.generation, source, width, height, Screen.devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
+    // Read once per address: a picture waiting in memory shows at once, without skeleton or fade.
+    readonly property bool readyAtOnce: ZvImageCache.isReady(address)
+    // An empty picture is how the cache reports one it could not have.
+    readonly property bool arrived: picture.status === Image.Ready && picture.sourceSize.width > 0
+    readonly property bool failed: status === Image.Null || status === Image.Error
+
+    // Hides the picture until it arrives, then shows it at once or fades it in.
+    function reveal() {
+        fadeIn.stop();
+        if (!arrived)
+            picture.opacity = 0;
+        else if (readyAtOnce)
+            picture.opacity = 1;
+        else
+            fadeIn.start();
+    }
+
+    onArrivedChanged: reveal()
+    Component.onCompleted: reveal()
+
+    ZvSkeleton {
+        objectName: "imageSkeleton"
+        anchors.fill: parent
+        // The skeleton's corners follow the picture's, as no clip would round them.
+        radius: image.radius
+        visible: image.kind === ZvImageCache.Network && image.status === Image.Loading && !image.readyAtOnce
+    }
+
+    Image {
+        id: picture
+
+        objectName: "imagePicture"
+        anchors.fill: parent
+        source: image.address
+        asynchronous: true
+        fillMode: image.fillMode
+        horizontalAlignment: image.horizontalAlignment
+        verticalAlignment: image.verticalAlignment
+        opacity: 0
+        visible: image.arrived
+        Accessible.ignored: true
+    }
+
+    NumberAnimation {
+        id: fadeIn
+
+        target: picture
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: ZvTheme.reduceMotion ? 240 : 600
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: ZvTheme.standardCurve
+    }
+
+    Loader {
+        objectName: "imageFallback"
+        anchors.fill: parent
+        active: image.failed && image.fallback !== null
+        sourceComponent: image.fallback
+    }
+
+    Rectangle {
+        objectName: "imageEmptyBox"
+        anchors.fill: parent
+        visible: image.failed && image.fallback === null
+        color: "#17171E"
+        radius: image.radius
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import Zelvo
+
+// The look of a ZvPoster for one interaction: the card with its picture, title, badges, trailing
+// view, progress and locked look, raised over its shadow while hovered or focused (unless motion
+// is reduced), with its ring.
+Item {
+    id: root
+
+    property string source
+    property string title
+    property alias badges: badgeRow.data
+    property alias trailing: trailingHolder.data
+    // 0 to 1, or undefined for none.
+    property var progress
+    property bool locked: false
+    property real titleSize: 16
+    property zvInteraction interaction
+
+    readonly property real radius: 14
+    readonly property zvPosterLook look: ZvMediaStyle.posterLook(interaction, ZvTheme.reduceMotion)
+    readonly property bool showsProgress: progress !== undefined && progress !== null && !locked
+
+    implicitWidth: 120
+    implicitHeight: width * 3 / 2
+
+    component Eased: NumberAnimation {
+        duration: 240
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: ZvTheme.standardCurve
+    }
+
+    Item {
+        id: card
+
+        objectName: "posterCard"
+        width: root.width
+        height: root.height
+        y: -root.look.lift
+        scale: root.look.scale
+
+        Behavior on y {
+            Eased {}
+        }
+        Behavior on scale {
+            Eased {}
+        }
+
+        ZvShadow {
+            anchors.fill: parent
+            radius: root.radius
+            color: root.look.shadowColor
+            offsetY: root.look.shadowOffsetY
+            blur: root.look.shadowBlur
+            spread: root.look.shadowSpread
+        }
+
+        Rectangle {
+            objectName: "posterRing"
+            anchors.fill: parent
+            anchors.margins: -root.look.ringWidth
+            radius: root.radius + root.look.ringWidth
+            visible: root.look.ringWidth > 0
+            color: root.look.ringColor
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            color: ZvTheme.fieldFill
+        }
+
+        ZvImage {
+            objectName: "posterImage"
+            anchors.fill: parent
+            source: root.source
+            radius: root.radius
+            blurred: root.locked
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            visible: root.locked
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            visible: root.title.length > 0
+            gradient: Gradient {
+                GradientStop {
+                    position: 0.45
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0, 0, 0, 0.82)
+                }
+            }
+        }
+
+        // The title's soft shadow: the same text in black at 60 %, 2 pixels lower.
+        ZvContentText {
+            anchors.left: titleLabel.left
+            anchors.right: titleLabel.right
+            anchors.top: titleLabel.top
+            anchors.topMargin: 2
+            visible: titleLabel.visible
+            text: titleLabel.text
+            style: titleLabel.style
+            color: Qt.rgba(0, 0, 0, 0.6)
+            maxLines: 3
+            Accessible.ignored: true
+        }
+
+        ZvContentText {
+            id: titleLabel
+
+            objectName: "posterTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            visible: root.title.length > 0
+            text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
+            style: ZvMediaStyle.posterTitle(ZvTheme.text, root.titleSize)
+            maxLines: 3
+            Accessible.ignored: true
+        }
+
+        Row {
+            id: badgeRow
+
+            objectName: "posterBadges"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 8
+            spacing: 4
+        }
+
+        Item {
+            id: trailingHolder
+
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            width: childrenRect.width
+            height: childrenRect.height
+        }
+
+        ZvProgressBar {
+            objectName: "posterProgress"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+            visible: root.showsProgress
+            value: visible ? root.progress : 0
+        }
+
+        Rectangle {
+            objectName: "posterLock"
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            radius: 14
+            visible: root.locked
+            color: Qt.rgba(0, 0, 0, 0.5)
+            border.width: 1
+            border.color: Qt.rgba(1, 0.776, 0.361, 0.4)
+
+            ZvIcon {
+                objectName: "posterLockIcon"
+                anchors.centerIn: parent
+                icon: ZvIcons.lock
+                size: 20
+                color: ZvTheme.warning
+                semanticLabel: L10n.locked
+            }
+        }
+    }
+}

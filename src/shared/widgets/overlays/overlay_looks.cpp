@@ -1,0 +1,82 @@
+#include "shared/widgets/overlays/overlay_looks.h"
+
+#include <QEasingCurve>
+#include <algorithm>
+
+namespace zelvo {
+namespace {
+
+QColor withAlpha(QRgb rgb, int alpha) {
+  QColor color(rgb);
+  color.setAlpha(alpha);
+  return color;
+}
+
+QEasingCurve standardCurve() {
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment(QPointF(0.2, 0.8), QPointF(0.2, 1.0), QPointF(1, 1));
+  return curve;
+}
+
+}  // namespace
+
+DialogToneColors dialogToneColors(ZvDialogTone tone) {
+  switch (tone) {
+    case ZvDialogTone::Danger:
+      return {.tile = withAlpha(0xFF6B6B, 31), .glyph = QColor(0xFF8C8C)};
+    case ZvDialogTone::Neutral:
+      break;
+  }
+  return {.tile = QColor(0x20202A), .glyph = QColor(0xF5F1EB)};
+}
+
+QColor sheetOptionBackground(bool selected, bool hovered, bool focused) {
+  if (selected) {
+    return withAlpha(0xFF7A3D, 26);
+  }
+  if (hovered || focused) {
+    return withAlpha(0xFFFFFF, 20);
+  }
+  return withAlpha(0xFFFFFF, 0);
+}
+
+ActionRowLayout layoutActionRow(const QList<QSizeF>& sizes, qreal width, qreal spacing,
+                                bool rightToLeft) {
+  ActionRowLayout layout;
+  if (sizes.isEmpty()) {
+    return layout;
+  }
+  qreal rowWidth = spacing * qreal(sizes.size() - 1);
+  qreal rowHeight = 0;
+  for (const QSizeF& size : sizes) {
+    rowWidth += size.width();
+    rowHeight = std::max(rowHeight, size.height());
+  }
+  layout.stacked = rowWidth > width;
+  // Laid out left to right, then mirrored.
+  qreal x = width - rowWidth;
+  qreal y = 0;
+  for (const QSizeF& size : sizes) {
+    QRectF place;
+    if (layout.stacked) {
+      place = QRectF(QPointF(width - size.width(), y), size);
+      y += size.height() + spacing;
+    } else {
+      place = QRectF(QPointF(x, (rowHeight - size.height()) / 2), size);
+      x += size.width() + spacing;
+    }
+    if (rightToLeft) {
+      place.moveLeft(width - place.right());
+    }
+    layout.places.append(place);
+  }
+  layout.height = layout.stacked ? y - spacing : rowHeight;
+  return layout;
+}
+
+qreal overlayEased(qreal progress) {
+  static const QEasingCurve curve = standardCurve();
+  return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
+}
+
+}  // namespace zelvo

@@ -1,0 +1,2 @@
+# Test programs of src/app/routing.
+zelvo_add_gtest(app_routing_tests app/routing/route_table_test.cpp)

@@ -1,0 +1,280 @@
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
+#include <QMutex>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "data/providers/core_providers.h"
+#include "data/repositories/image_cache.h"
+#include "data/repositories/repository_providers.h"
+#include "shared/images/image_downloads.h"
+#include "support/http_test_server.h"
+#include "support/screen_test.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+const QUrl kProbe =
+    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/images/ImageProbe.qml"));
+
+// Image.Status
+constexpr int kNull = 0;
+constexpr int kReady = 1;
+constexpr int kLoading = 2;
+constexpr int kError = 3;
+
+QByteArray pngOf(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(QColor(0xFF, 0x7A, 0x3D));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+int regularFilesIn(const QString& folder) {
+  int count = 0;
+  for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext(); it.next()) {
+    ++count;
+  }
+  return count;
+}
+
+// Every message Qt prints while it lives.
+class MessageLog {
+ public:
+  MessageLog() { previous_ = qInstallMessageHandler(&MessageLog::record); }
+  ~MessageLog() {
+    qInstallMessageHandler(previous_);
+    const QMutexLocker lock(&mutex());
+    messages().clear();
+  }
+  static QStringList all() {
+    const QMutexLocker lock(&mutex());
+    return messages();
+  }
+
+ private:
+  static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    const QMutexLocker lock(&mutex());
+    messages().append(message);
+  }
+  static QMutex& mutex() {
+    static QMutex instance;
+    return instance;
+  }
+  static QStringList& messages() {
+    static QStringList instance;
+    return instance;
+  }
+
+  QtMessageHandler previous_ = nullptr;
+};
+
+class ZvImageTest : public ScreenTest {
+ protected:
+  ZvImageTest() {
+    screen.providers().override(
+        platformFoldersProvider,
+        std::make_shared<PlatformFolders>(
+            PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
+    server.route(u"/poster.png"_s, Response{.body = pngOf({600, 900})});
+  }
+
+  QString address(const QString& target) const { return server.url(target).toString(); }
+
+  void load(const QStringList& sources, QVariantMap properties = {}) {
+    properties.insert(u"sources"_s, sources);
+    screen.load(ScreenSource::file(kProbe), properties, kCompactWindow);
+  }
+
+  QQuickItem* image(int index) const {
+    return screen.item(QString(u"image"_s + QString::number(index)));
+  }
+  int status(int index) const { return image(index)->property("status").toInt(); }
+  QQuickItem* part(int index, QStringView name) const {
+    for (QQuickItem* item : screen.findAll(name)) {
+      if (item->parentItem() == image(index)) {
+        return item;
+      }
+    }
+    throw std::runtime_error("no such part");
+  }
+  bool fallbackShown(int index) const {
+    return part(index, u"imageFallback")->property("item").value<QObject*>() != nullptr;
+  }
+  bool skeletonShown(int index) const { return part(index, u"imageSkeleton")->isVisible(); }
+  qreal pictureOpacity(int index) const { return part(index, u"imagePicture")->opacity(); }
+  bool settles(int index) {
+    return waitUntil([&] { return status(index) != kLoading; });
+  }
+
+  ImageCache& cache() { return screen.providers().get(imageCacheProvider); }
+
+  // A picture that is not in memory yet fades in once it arrives, over `fade`.
+  void expectSkeletonThenFadeIn(std::chrono::milliseconds fade) {
+    ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 1; }));
+    EXPECT_EQ(image(0)->property("status").toInt(), kLoading);
+    server.releaseStalls();
+    ASSERT_TRUE(waitUntil([&] { return image(0)->property("status").toInt() != kLoading; }));
+    EXPECT_EQ(image(0)->property("status").toInt(), kReady);
+    screen.advance(fade - 3 * kFrame);
+    EXPECT_LT(screen.item(u"imagePicture")->opacity(), 1);
+    EXPECT_FALSE(screen.item(u"imageSkeleton")->isVisible()) << "gone at once";
+    screen.advance(4 * kFrame);
+    EXPECT_EQ(screen.item(u"imagePicture")->opacity(), 1);
+  }
+
+  QTemporaryDir folder;
+  HttpTestServer server;
+};
+
+TEST_F(ZvImageTest, EmptyAndAssetSourcesMakeNoRequests) {
+  load({u""_s, u"assets/test/probe.png"_s, address(u"/poster.png"_s)});
+  EXPECT_EQ(status(0), kNull);
+  EXPECT_TRUE(fallbackShown(0));
+  EXPECT_FALSE(skeletonShown(0)) << "no loading state without a source";
+  EXPECT_FALSE(skeletonShown(1)) << "own pictures show no skeleton";
+  EXPECT_TRUE(skeletonShown(2));
+
+  ASSERT_TRUE(settles(1));
+  ASSERT_TRUE(settles(2));
+  EXPECT_EQ(status(1), kReady);
+  EXPECT_EQ(status(2), kReady);
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(server.requests()[0].path, u"/poster.png"_s) << "only the network picture asked";
+}
+
+TEST_F(ZvImageTest, RefusedSourcesShowTheFallbackOpenNoFileAndSendNothing) {
+  const QString localPicture = folder.filePath(u"local.png"_s);
+  {
+    QFile file(localPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pngOf({8, 8}));
+  }
+  const QString authority = u"127.0.0.1:"_s + QString::number(server.port());
+  const QStringList refused = {
+      u"file:///etc/hostname"_s,
+      QUrl::fromLocalFile(localPicture).toString(),
+      u"qrc:/zelvo/assets/test/probe.png"_s,
+      u"qrc:/x.png"_s,
+      u"data:image/png;base64,"_s + QString::fromLatin1(pngOf({8, 8}).toBase64()),
+      u"\\\\"_s + authority + u"\\share\\poster.png"_s,
+      u"file://"_s + authority + u"/poster.png"_s,
+      u"//"_s + authority + u"/poster.png"_s,
+      u"poster.png"_s,
+      u"assets/../probe.png"_s,
+  };
+  // A network picture last: once it shows, anything the others sent would have arrived first.
+  load(refused + QStringList{address(u"/poster.png"_s)});
+  for (int index = 0; index < refused.size(); ++index) {
+    SCOPED_TRACE(refused[index].left(60).toStdString());
+    EXPECT_EQ(status(index), kError);
+    EXPECT_TRUE(fallbackShown(index));
+    EXPECT_FALSE(skeletonShown(index));
+  }
+  ASSERT_TRUE(settles(refused.size()));
+  screen.advance(700ms);
+  for (int index = 0; index < refused.size(); ++index) {
+    EXPECT_EQ(status(index), kError) << refused[index].left(60).toStdString();
+  }
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(ZvImageTest, ANetworkPictureShowsASkeletonWhileLoadingThenFadesInAtItsLaidOutWidth) {
+  server.route(u"/slow.png"_s, Response{.body = pngOf({600, 900}),
+                                        .interruption = Interruption::stallBeforeHeaders()});
+  load({address(u"/slow.png"_s)});
+  EXPECT_TRUE(skeletonShown(0));
+  EXPECT_FALSE(fallbackShown(0));
+  expectSkeletonThenFadeIn(600ms);
+  EXPECT_EQ(screen.item(u"imagePicture")->property("sourceSize").toSize(), QSize(120, 180))
+      << "decoded at the width it is shown at";
+}
+
+TEST_F(ZvImageTest, UnderReduceMotionThePictureFadesInOver240Ms) {
+  screen.setReduceMotion(true);
+  server.route(u"/slow.png"_s, Response{.body = pngOf({600, 900}),
+                                        .interruption = Interruption::stallBeforeHeaders()});
+  load({address(u"/slow.png"_s)});
+  expectSkeletonThenFadeIn(240ms);
+}
+
+TEST_F(ZvImageTest, APictureWaitingInMemoryShowsAtOnce) {
+  load({address(u"/poster.png"_s)});
+  ASSERT_TRUE(settles(0));
+  QObject* probe = screen.root();
+  probe->setProperty("sources", QStringList{address(u"/poster.png"_s), u"assets/test/probe.png"_s});
+  EXPECT_FALSE(skeletonShown(0));
+  ASSERT_TRUE(settles(0));
+  EXPECT_EQ(pictureOpacity(0), 1) << "no fade";
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(ZvImageTest, AFailedPictureShowsTheFallbackOrTheEmptyBoxAndPrintsNothing) {
+  server.route(u"/missing.png"_s, Response{.status = 404, .body = "not found"});
+  server.route(u"/broken.png"_s, Response{.body = "<html>no picture</html>"});
+  const MessageLog log;
+  load({address(u"/missing.png"_s), address(u"/broken.png"_s)});
+  ASSERT_TRUE(settles(0));
+  ASSERT_TRUE(settles(1));
+  for (int index = 0; index < 2; ++index) {
+    EXPECT_EQ(status(index), kError);
+    EXPECT_TRUE(fallbackShown(index));
+    EXPECT_FALSE(skeletonShown(index));
+  }
+  screen.root()->setProperty("withFallback", false);
+  EXPECT_TRUE(part(0, u"imageEmptyBox")->isVisible());
+  EXPECT_TRUE(MessageLog::all().isEmpty()) << MessageLog::all().join(u'\n').toStdString();
+}
+
+TEST_F(ZvImageTest, ImagesOfOneAddressShareOneRequestCancelledWhenTheLastOneGoes) {
+  server.route(u"/slow.png"_s, Response{.body = pngOf({600, 900}),
+                                        .interruption = Interruption::stallBeforeHeaders()});
+  const QString slow = address(u"/slow.png"_s);
+  load({slow, slow, slow, slow}, {{u"widths"_s, QVariantList{120, 120, 60, 90}}});
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 1; }));
+  screen.advance(100ms);
+  EXPECT_EQ(server.requests().size(), 1);
+
+  screen.root()->setProperty("sources", QStringList{});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the delegates go
+  ASSERT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
+  EXPECT_EQ(cache().downloads()->tally(), (DownloadTally{.started = 1, .cancelled = 1}));
+}
+
+TEST_F(ZvImageTest, AfterClearingTheStorageAShownPictureReloadsWithExactlyOneNewRequest) {
+  int served = 0;
+  server.route(u"/logo.png"_s, [&](const Request&) {
+    // The reload waits until the cleared storage is measured.
+    return Response{.body = pngOf({64, 64}),
+                    .interruption = ++served > 1 ? std::optional(Interruption::stallBeforeHeaders())
+                                                 : std::nullopt};
+  });
+  load({address(u"/logo.png"_s)});
+  ASSERT_TRUE(settles(0));
+  ASSERT_EQ(status(0), kReady);
+  StorageRepository& storage = screen.providers().get(storageRepositoryProvider);
+  EXPECT_GT(regularFilesIn(folder.filePath(u"zelvo_images"_s)), 0);
+  EXPECT_GT(zelvo::testing::waitFor(storage.usage()).images, 0);
+
+  zelvo::testing::waitFor(storage.clear());
+  EXPECT_EQ(zelvo::testing::waitFor(storage.usage()).images, 0);
+  server.releaseStalls();
+  ASSERT_TRUE(waitUntil([&] { return served == 2 && status(0) == kReady; }));
+  screen.advance(700ms);
+  EXPECT_EQ(server.requests().size(), 2);
+  EXPECT_EQ(pictureOpacity(0), 1);
+}
+
+}  // namespace
+}  // namespace zelvo::testing
