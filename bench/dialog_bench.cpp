@@ -33,7 +33,7 @@ Rectangle {
       tone: ZvDialogTone.Danger
       title: "Delete account?"
       message: "Its catalogue and guide are removed from this device."
-      actions: [ ZvButton { label: "Cancel"; onTap: {} }, ZvButton { label: "Delete"; onTap: {} } ]
+      actions: [ ZvButton { label: "Cancel"; variant: ZvButtonVariant.Ghost; size: ZvButtonSize.Md; onTap: {} }, ZvButton { label: "Delete"; variant: ZvButtonVariant.Destructive; size: ZvButtonSize.Md; onTap: {} } ]
     }
   }
   ListView {

@@ -43,9 +43,9 @@ QByteArray posterJpeg(int seed) {
         random.bounded(40, 400), random.bounded(40, 400));
   }
   painter.end();
-  for (int y = 0; y < picture.height(); y += 3) {
+  for (int y = 0; y < picture.height(); y += 5) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < picture.width(); x += 4) {
+    for (int x = 0; x < picture.width(); x += 7) {
       line[x] ^= random.bounded(0x040405);
     }
   }

@@ -39,6 +39,7 @@ Item {
 
     BorderImage {
         objectName: "shadowPicture"
+        smooth: false
         visible: shadow.layout.source.length > 0
         x: shadow.layout.picture.x + shadow.offsetX
         y: shadow.layout.picture.y + shadow.offsetY
