@@ -3,19 +3,38 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QGuiApplication>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSurfaceFormat>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
+#include "bench/frame_bench.h"
 #include "shared/images/picture_decoder.h"
 
-// 500 posters of 2000 × 3000 JPEG, decoded for a 120 × 180 card as the image cache's workers
-// decode them, against decoding each at its full size; both on the same thread pool. The counters
-// give the decoded bytes and the time until all are decoded, and their ratios.
+// 500 posters of 2000 × 3000 JPEG shown at 120 × 180, decoded for the card as the image cache's
+// workers decode them, against decoding each at its full size; both on the same thread pool.
+// Two measures: the decoder alone (decoded bytes and the time until all are decoded), and the
+// time until all show in a window, in pages of 40 (what the user waits for: the full-size
+// pictures also go to the graphics card whole and are scaled down there). Run it under Xvfb:
+// xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb poster_bench
 
 namespace zelvo::bench {
 namespace {
@@ -119,6 +138,150 @@ BENCHMARK(BM_PostersDecodedForTheirCards)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+constexpr int kPostersPerPage = 40;
+
+// The posters as QML images ask for them, "image://posters/<n>": at the size the image asks for,
+// as a poster card does, or whole when it asks for none.
+class PosterResponse : public QQuickImageResponse {
+ public:
+  PosterResponse(int poster, QSize requested) {
+    const PictureTarget target =
+        requested.isValid()
+            ? PictureTarget{.box = requested, .fit = PictureFit::cover, .radius = 14}
+            : PictureTarget{};
+    const QByteArray& file = posterFiles()[poster % kDistinctPosters];
+    QObject::connect(&decoding_, &QFutureWatcher<QImage>::finished, this,
+                     &QQuickImageResponse::finished);
+    decoding_.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                          [file, target] { return decodePicture(file, target); }));
+  }
+
+  QQuickTextureFactory* textureFactory() const override {
+    return QQuickTextureFactory::textureFactoryForImage(decoding_.result());
+  }
+
+ private:
+  QFutureWatcher<QImage> decoding_;
+};
+
+class PosterProvider : public QQuickAsyncImageProvider {
+ public:
+  QQuickImageResponse* requestImageResponse(const QString& id,
+                                            const QSize& requestedSize) override {
+    return new PosterResponse(id.toInt(), requestedSize);
+  }
+};
+
+QByteArray posterPage(bool cards) {
+  return QByteArray(R"(import QtQuick
+Rectangle {
+  id: page
+  property int pageIndex: -1
+  property int shown: 0
+  color: "#08080B"
+  Grid {
+    columns: 10
+    spacing: 8
+    Repeater {
+      model: )") +
+         QByteArray::number(kPostersPerPage) + R"(
+      Image {
+        required property int index
+        readonly property int poster: page.pageIndex * )" +
+         QByteArray::number(kPostersPerPage) + R"( + index
+        width: 120
+        height: 180
+        asynchronous: true
+        cache: false
+        fillMode: Image.PreserveAspectCrop
+        )" +
+         (cards ? "sourceSize: Qt.size(120, 180)" : "") +
+         R"(
+        source: page.pageIndex >= 0 && poster < )" +
+         QByteArray::number(kPosters) + R"( ? "image://posters/" + poster : ""
+        onStatusChanged: if (status === Image.Ready) page.shown += 1
+      }
+    }
+  }
+}
+)";
+}
+
+// A window showing pages of posters, decoded for their cards or at full size.
+class PosterWindow {
+ public:
+  explicit PosterWindow(bool cards) {
+    engine_.addImageProvider(QStringLiteral("posters"), new PosterProvider);
+    QQmlComponent component(&engine_);
+    component.setData(posterPage(cards), QUrl::fromLocalFile(QStringLiteral("/bench/Page.qml")));
+    page_.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!page_) {
+      throw std::runtime_error(component.errorString().toStdString());
+    }
+    window_.resize(1280, 800);
+    page_->setParentItem(window_.contentItem());
+    page_->setSize(QSizeF(1280, 800));
+    QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [this] { ++frames_; });
+    window_.show();
+    awaitFrame();
+  }
+  PosterWindow(const PosterWindow&) = delete;
+  PosterWindow& operator=(const PosterWindow&) = delete;
+  ~PosterWindow() { page_.reset(); }
+
+  // Milliseconds until every poster has shown, page after page: each page's posters are asked
+  // for at once, and it counts once a frame with all of them is on screen.
+  double showAll() {
+    const auto start = std::chrono::steady_clock::now();
+    for (int first = 0, pageIndex = 0; first < kPosters; first += kPostersPerPage, ++pageIndex) {
+      page_->setProperty("shown", 0);
+      page_->setProperty("pageIndex", pageIndex);
+      const int expected = std::min(kPostersPerPage, kPosters - first);
+      while (page_->property("shown").toInt() < expected) {
+        awaitFrame();
+      }
+      awaitFrame();
+    }
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    page_->setProperty("pageIndex", -1);
+    awaitFrame();
+    return milliseconds;
+  }
+
+ private:
+  void awaitFrame() {
+    const int before = frames_;
+    window_.update();
+    while (frames_ == before) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+  }
+
+  QQmlEngine engine_;
+  QQuickWindow window_;
+  std::unique_ptr<QQuickItem> page_;
+  int frames_ = 0;
+};
+
+void BM_PostersShownInAWindow(benchmark::State& state) {
+  posterFiles();
+  ensureGuiApplication();
+  PosterWindow cards(true);
+  PosterWindow full(false);
+  double cardMilliseconds = 0;
+  double fullMilliseconds = 0;
+  for (auto _ : state) {
+    cardMilliseconds = cards.showAll();
+    fullMilliseconds = full.showAll();
+    state.SetIterationTime(cardMilliseconds / 1000);
+  }
+  state.counters["card_shown_ms"] = cardMilliseconds;
+  state.counters["full_size_shown_ms"] = fullMilliseconds;
+  state.counters["shown_time_vs_full"] = cardMilliseconds / fullMilliseconds;
+}
+BENCHMARK(BM_PostersShownInAWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zelvo::bench

@@ -5,6 +5,7 @@
 #include "app/app_main.h"
 #include "core/l10n/l10n_base.h"
 #include "core/l10n/l10n_providers.h"
+#include "core/platform/message_channels_provider.h"
 #include "core/settings/settings_providers.h"
 #include "core/settings/stored_settings.h"
 #include "data/providers/core_providers.h"
@@ -16,6 +17,10 @@ namespace zelvo::app {
 ZelvoApplication::ZelvoApplication(engine::AppHost& host) : QObject(&host.window()), host_(host) {}
 
 QCoro::Task<> ZelvoApplication::start() {
+  // The host's channels outlive the container, which the window owns.
+  providers_.override(
+      messageChannelsProvider,
+      std::shared_ptr<engine::MessageChannels>(&host_.channels(), [](engine::MessageChannels*) {}));
   const QString folder = providers_.get(platformFoldersProvider).applicationSupport;
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);

@@ -1,5 +1,10 @@
 #include "support/screen_catalog.h"
 
+#include "support/screens/account_problem_setup.h"
+#include "support/screens/browse_gallery_setup.h"
+#include "support/screens/root_view_setup.h"
+#include "support/screens/shell_setup.h"
+#include "support/screens/splash_setup.h"
 #include "support/specimen/media_gallery_setup.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +41,18 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"navigation-gallery"_s, supportFile(u"specimen/NavigationGallery.qml"_s)},
       {u"list-gallery"_s, supportFile(u"specimen/ListGallery.qml"_s)},
       {u"media-gallery"_s, supportFile(u"specimen/MediaGallery.qml"_s), &prepareMediaGallery},
-      {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s)},
+      {u"browse-gallery"_s, supportFile(u"specimen/BrowseGallery.qml"_s), &prepareBrowseGallery},
+      {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareRootView},
+      {u"page-not-found"_s, ScreenSource::type(u"ZelvoApp"_s), &preparePageNotFound},
+      {u"splash"_s, ScreenSource::type(u"SplashScreen"_s), &prepareSplashScreen},
+      {u"shell"_s, ScreenSource::type(u"AppShell"_s), &prepareShellScreen},
+      {u"shell-offline"_s, ScreenSource::type(u"AppShell"_s), &prepareOfflineShellScreen},
+      {u"problem-offline"_s, ScreenSource::type(u"AccountProblemView"_s), &prepareOfflineProblem},
+      {u"problem-server"_s, ScreenSource::type(u"AccountProblemView"_s), &prepareServerProblem},
+      {u"problem-expired"_s, ScreenSource::type(u"AccountProblemView"_s), &prepareExpiredProblem},
+      {u"problem-disabled"_s, ScreenSource::type(u"AccountProblemView"_s), &prepareDisabledProblem},
+      {u"problem-credentials"_s, ScreenSource::type(u"AccountProblemView"_s),
+       &prepareCredentialsProblem},
   };
 }
 

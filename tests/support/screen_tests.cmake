@@ -43,6 +43,16 @@ add_executable(zelvo_render_screens
   support/screen_catalog.cpp
   support/screen_catalog.h
   support/screen_render_main.cpp
+  support/screens/account_problem_setup.cpp
+  support/screens/account_problem_setup.h
+  support/screens/browse_gallery_setup.cpp
+  support/screens/browse_gallery_setup.h
+  support/screens/root_view_setup.cpp
+  support/screens/root_view_setup.h
+  support/screens/shell_setup.cpp
+  support/screens/shell_setup.h
+  support/screens/splash_setup.cpp
+  support/screens/splash_setup.h
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
 target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server)

@@ -1,10 +1,15 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Zelvo
 
-// The root view: the theme's application-wide defaults, dark stage, shared shimmer clock,
-// interface language and mirroring, and the overlay layer above the pages. For now the pages show
-// the brand name; the router and shell take its place.
+// The root view: the theme's application-wide defaults, the canvas (pure black while the theme
+// setting is amoled), the shared shimmer clock, the interface language and mirroring, one page
+// stack that mirrors the router's stack of pages, and the overlay layer above the pages.
+//
+// Each page is made from its router entry once, when it comes onto the stack: the splash at "/",
+// the shell for the seven destinations (one page whatever branch it shows), our own page for a
+// location that matches no route, and a page naming the screen for the screens still to come.
 Rectangle {
     id: root
 
@@ -13,9 +18,72 @@ Rectangle {
     implicitWidth: 1280
     implicitHeight: 800
 
+    // The page made for a router entry: its component and its properties.
+    function pageOf(entry) {
+        switch (entry.route) {
+        case "splash":
+            return {
+                "component": splashPage,
+                "properties": {}
+            };
+        case "shell":
+            return {
+                "component": shellPage,
+                "properties": {}
+            };
+        case "notFound":
+            return {
+                "component": notFoundPage,
+                "properties": {
+                    "location": entry.location
+                }
+            };
+        default:
+            return {
+                "component": placeholderPage,
+                "properties": {
+                    "route": entry.route,
+                    "titleMessage": model.titleMessageOf(entry.route),
+                    "location": entry.location
+                }
+            };
+        }
+    }
+
+    function follow(change, top) {
+        if (change === Router.Pop) {
+            pages.pop(pages.get(ZelvoRouter.entries.length - 1, StackView.DontLoad));
+            return;
+        }
+        const page = pageOf(top);
+        if (change === Router.Push)
+            pages.push(page.component, page.properties);
+        else if (change === Router.Replace)
+            pages.replace(page.component, page.properties);
+        else
+            pages.replace(null, page.component, page.properties);
+    }
+
+    Component.onCompleted: {
+        for (const entry of ZelvoRouter.entries) {
+            const page = pageOf(entry);
+            pages.push(page.component, page.properties, StackView.Immediate);
+        }
+    }
+
+    RootViewModel {
+        id: model
+    }
+
     // First, so that every text and control below is made with the theme's font and palette.
     ZvApplicationTheme {
         objectName: "applicationTheme"
+    }
+
+    Binding {
+        target: ZvTheme
+        property: "pureBlack"
+        value: model.pureBlack
     }
 
     Binding {
@@ -25,6 +93,43 @@ Rectangle {
         value: L10n.zelvo
     }
 
+    Connections {
+        target: ZelvoRouter
+
+        function onStackChanged(change, top) {
+            root.follow(change, top);
+        }
+    }
+
+    Component {
+        id: splashPage
+
+        SplashScreen {}
+    }
+
+    Component {
+        id: shellPage
+
+        AppShell {}
+    }
+
+    Component {
+        id: notFoundPage
+
+        PageNotFoundPage {}
+    }
+
+    Component {
+        id: placeholderPage
+
+        PlaceholderPage {
+            property string route
+            property string titleMessage
+
+            title: titleMessage.length > 0 ? L10n[titleMessage] : route
+        }
+    }
+
     // One shimmer clock for every skeleton of the application.
     ZvShimmerScope {
         anchors.fill: parent
@@ -32,16 +137,15 @@ Rectangle {
         ZvLocaleFrame {
             anchors.fill: parent
 
-            Item {
+            ZvPageStack {
                 id: pages
 
+                objectName: "pageStack"
                 anchors.fill: parent
 
-                ZvLabel {
-                    objectName: "brandName"
-                    anchors.centerIn: parent
-                    text: L10n.zelvo
-                    style: ZvTheme.text.display
+                // The transition's fill shows only while pages move; at rest, the canvas.
+                background: Rectangle {
+                    color: pages.busy ? ZvTheme.pageTransitionFill : ZvTheme.canvas
                 }
             }
 

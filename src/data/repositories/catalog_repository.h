@@ -119,6 +119,10 @@ class CatalogRepository {
   // given, else among all the account's channels; none past either end and for an unknown channel.
   QCoro::Task<std::optional<Channel>> adjacentChannel(QString accountId, QString channelId,
                                                       std::optional<QString> categoryId, bool next);
+  // The first `limit` channels that pass the filter, by sort index (channels that share one in a
+  // fixed order), read once: for views that show only the head of a list, so that they never copy
+  // the whole list.
+  QCoro::Task<QList<Channel>> firstChannels(QString accountId, ChannelFilter filter, qint64 limit);
   // Channels, movies and series whose names contain the trimmed query, taken literally ("%" and
   // "_" match themselves) with ASCII letters in any case; up to `limit` of each. Channels by sort
   // index, movies and series best rated first.

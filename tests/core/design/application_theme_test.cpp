@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/design/design_tokens.h"
+#include "shared/widgets/widget_services.h"
+#include "support/data_container.h"
 #include "support/screen_test.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,8 +47,11 @@ TEST_F(ApplicationThemeTest, TheDefaultFontFollowsTheInterfaceLanguage) {
 // The root view applies the defaults itself, before it makes anything that reads them.
 TEST(ApplicationThemeRoot, TheRootViewAppliesTheDefaultsFirst) {
   QGuiApplication::setFont(QFont(u"DejaVu Sans"_s, 9));
+  DataContainer data;
+  data.usePreferences();
   QQmlEngine engine;
   engine.addImportPath(u"qrc:/qt/qml"_s);
+  installWidgetServices(engine, data.providers);
   QQmlComponent component(&engine);
   component.setData("import Zelvo\nZelvoApp {}\n", QUrl());
   const std::unique_ptr<QObject> root(component.create());

@@ -9,7 +9,8 @@ import Zelvo
 // row with quality and progress, focused and pressed rows, and channel tiles. The pictures come
 // from the loopback server that prepareMediaGallery starts. States are shown through the looks
 // the controls use, each given its interaction. Rendered by the visual lane in English and
-// Arabic; a narrow window shows the sections in one column, cut at its bottom.
+// Arabic: a narrow window shows the sections in one column, cut at its bottom, wider ones in two or
+// three.
 Rectangle {
     id: gallery
 
@@ -20,9 +21,14 @@ Rectangle {
     readonly property bool arabic: ZvTheme.localeName.startsWith("ar")
     readonly property real margin: 20
     readonly property real sectionWidth: 370
-    // As many sections side by side as the window takes; a narrow window shows one column at full
-    // size, cut at the window's bottom as a phone's screen would be.
-    readonly property real layoutWidth: Math.max(width - 2 * margin, sectionWidth)
+    readonly property real sectionSpacing: 28
+    // The sections in as many columns as the window takes, rounded to the nearest whole column, so
+    // that a medium window shows two slightly smaller columns rather than one beside an empty
+    // half; a narrow window shows one column, cut at the window's bottom as a phone's screen
+    // would be.
+    readonly property int columns: Math.max(1, Math.round((width - 2 * margin + sectionSpacing)
+                                                          / (sectionWidth + sectionSpacing)))
+    readonly property real layoutWidth: columns * sectionWidth + (columns - 1) * sectionSpacing
     readonly property zvInteraction rest: ZvButtonStyle.interaction(false, false, false, true)
     readonly property zvInteraction focused: ZvButtonStyle.interaction(false, false, true, true)
     readonly property zvInteraction hovered: ZvButtonStyle.interaction(false, true, false, true)
@@ -138,11 +144,38 @@ Rectangle {
         transformOrigin: Item.TopLeft
         scale: Math.min(1, (gallery.width - 2 * gallery.margin) / width)
 
-        Flow {
+        // The sections in columns, each in turn at the foot of the shortest column so far.
+        Item {
             id: content
 
+            readonly property var arrangement: {
+                const tops = new Array(gallery.columns).fill(0);
+                const places = [];
+                for (let index = 0; index < children.length; ++index) {
+                    let column = 0;
+                    for (let next = 1; next < tops.length; ++next) {
+                        if (tops[next] < tops[column] - 0.5)
+                            column = next;
+                    }
+                    const start = column * (gallery.sectionWidth + gallery.sectionSpacing);
+                    const x = LayoutMirroring.enabled ? width - start - gallery.sectionWidth : start;
+                    places.push(Qt.point(x, tops[column]));
+                    tops[column] += children[index].height + gallery.sectionSpacing;
+                }
+                return { places: places, height: Math.max(...tops) - gallery.sectionSpacing };
+            }
+
+            function place() {
+                for (let index = 0; index < children.length; ++index) {
+                    children[index].x = arrangement.places[index].x;
+                    children[index].y = arrangement.places[index].y;
+                }
+            }
+
             width: parent.width
-            spacing: 28
+            height: arrangement.height
+            onArrangementChanged: place()
+            Component.onCompleted: place()
 
             Section {
                 title: "\u2066Posters\u2069"

@@ -1,7 +1,9 @@
 #include "shared/widgets/overlays/overlay_host.h"
 
 #include <QKeyEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 
 #include "core/providers/providers.h"
@@ -18,6 +20,25 @@ bool isTabKey(const QKeyEvent& event) {
   return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
          !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
+
+// Makes an overlay's content at once, under its slot before its bindings first run. Unlike a
+// component's own beginCreate and completeCreate, which a failure leaves half-done, an incubator
+// keeps its own state: a failure deletes what it made and leaves the component as it was.
+class ContentIncubator : public QQmlIncubator {
+ public:
+  explicit ContentIncubator(QQuickItem* slot) : QQmlIncubator(Synchronous), slot_(slot) {}
+
+ protected:
+  void setInitialState(QObject* object) override {
+    object->setParent(slot_);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+      item->setParentItem(slot_);
+    }
+  }
+
+ private:
+  QQuickItem* slot_;
+};
 
 }  // namespace
 
@@ -50,6 +71,34 @@ ZvOverlayHostBase* ZvOverlayHostBase::of(QQuickItem* item) {
     }
   }
   return nullptr;
+}
+
+QQuickItem* ZvOverlayHostBase::makeContent(QQuickItem* slot) {
+  if (!entry_ || entry_->closing()) {
+    return nullptr;
+  }
+  QQmlComponent* component = entry_->component();
+  QQmlContext* context = component ? component->creationContext() : nullptr;
+  if (!context) {
+    context = qmlContext(this);
+  }
+  QQuickItem* content = nullptr;
+  if (component && component->isReady() && slot && context) {
+    ContentIncubator incubator(slot);
+    incubator.setInitialProperties(entry_->properties());
+    component->create(incubator, context);
+    content = incubator.isReady() ? qobject_cast<QQuickItem*>(incubator.object()) : nullptr;
+    if (!content) {
+      delete incubator.object();
+    }
+  }
+  if (!content) {
+    // Queued, so that a caller that has just been handed the entry hears it finish.
+    OverlayEntry* refused = entry_;
+    QMetaObject::invokeMethod(
+        refused, [refused] { refused->close(QVariant()); }, Qt::QueuedConnection);
+  }
+  return content;
 }
 
 void ZvOverlayHostBase::itemChange(ItemChange change, const ItemChangeData& value) {

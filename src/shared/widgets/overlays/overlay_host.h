@@ -31,6 +31,13 @@ class ZvOverlayHostBase : public QQuickItem {
   // The host that shows `item`, or null when it is not inside an overlay.
   static ZvOverlayHostBase* of(QQuickItem* item);
 
+  // Makes the entry's content inside `slot` from its component and properties. Content that
+  // cannot be made whole (a component that is not ready, a required property left unset, a
+  // property it does not have) is refused: nothing of it stays, the entry closes with null as
+  // soon as control returns to the event loop (its caller has had the handle by then) and the
+  // component stays usable for the next overlay.
+  Q_INVOKABLE QQuickItem* makeContent(QQuickItem* slot);
+
  Q_SIGNALS:
   void entryChanged();
   void topmostChanged();

@@ -125,7 +125,14 @@ TEST_F(ListRowTest, ATapOrAKeyCallsOnTapAndKeyboardFocusShowsTheRing) {
   screen.hoverAway();
   screen.pressKey(Qt::Key_Tab);
   ASSERT_EQ(screen.focusedItem(), row);
-  EXPECT_TRUE(partOf(row, u"rowFocusRing"_s)->isVisible());
+  QQuickItem* ring = partOf(row, u"rowFocusRing"_s);
+  EXPECT_TRUE(ring->isVisible());
+  // The group clips to its box: the ring (a 3-pixel gap and a 2-pixel line around its shape) is
+  // drawn inside the row, a pixel clear of the group's border, rounded like the group's corners.
+  constexpr qreal around = 3 + 2;
+  EXPECT_EQ(sceneRect(ring).adjusted(-around, -around, around, around),
+            sceneRect(row).adjusted(1, 1, -1, -1));
+  EXPECT_EQ(ring->property("radius").toReal() + around, 20 - 1);
   screen.advance(200ms);
   EXPECT_NEAR(highlightAlpha(u"languageRow"), 0.04, 0.002);
   screen.pressKey(Qt::Key_Return);

@@ -7,7 +7,8 @@ import Zelvo
 Rectangle {
     id: page
 
-    // "dialog", "bare", "guarded", "danger", "sheet" or "guardedSheet": what the opener opens.
+    // "dialog", "bare", "guarded", "danger", "named", "sheet", "guardedSheet" or "namedSheet": what
+    // the opener opens. The named ones need a `name` and cannot be made without it.
     property string opens: "dialog"
     // How high the sheet's content would like to be.
     property real sheetContentHeight: 368
@@ -19,8 +20,10 @@ Rectangle {
         bare: bareDialog,
         guarded: guardedDialog,
         danger: dangerDialog,
+        named: namedDialog,
         sheet: sheet,
-        guardedSheet: guardedSheet
+        guardedSheet: guardedSheet,
+        namedSheet: namedSheet
     })
 
     function open(name) {
@@ -186,6 +189,39 @@ Rectangle {
 
         Item {
             property bool canPop: false
+
+            implicitHeight: page.sheetContentHeight
+        }
+    }
+
+    Component {
+        id: namedDialog
+
+        ZvDialog {
+            id: named
+
+            required property string name
+
+            icon: ZvIcons.user
+            title: name
+            message: "Switch to this profile?"
+            actions: [
+                ZvButton {
+                    objectName: "switchAction"
+                    label: "Switch"
+                    variant: ZvButtonVariant.Primary
+                    size: ZvButtonSize.Md
+                    onTap: ZvOverlays.pop(named, named.name)
+                }
+            ]
+        }
+    }
+
+    Component {
+        id: namedSheet
+
+        Item {
+            required property string name
 
             implicitHeight: page.sheetContentHeight
         }

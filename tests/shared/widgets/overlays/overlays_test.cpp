@@ -117,6 +117,34 @@ TEST(OverlayLayer, GoingAwayClosesWithNull) {
   EXPECT_FALSE(zelvo::testing::waitFor(std::move(abandoned)).isValid());
 }
 
+// Content whose component leaves a required property unset cannot be made: the overlay closes
+// with null at once and leaves nothing behind, and the same component makes the next overlay.
+TEST_F(OverlaysTest, ContentThatCannotBeMadeClosesAtOnceWithNull) {
+  load(u"dialog"_s);
+  QCoro::Task<QVariant> refused = showZvDialog(stack(), component(u"named"_s), {});
+  screen.advance(kFrame);
+  EXPECT_FALSE(zelvo::testing::waitFor(std::move(refused)).isValid());
+  EXPECT_EQ(stack().rowCount(), 0);
+  EXPECT_EQ(screen.find(u"dialogFrame"), nullptr);
+
+  QCoro::Task<QVariant> named =
+      showZvDialog(stack(), component(u"named"_s), {{u"name"_s, u"Kids"_s}});
+  screen.advance(kSettle);
+  screen.click(u"switchAction");
+  EXPECT_EQ(zelvo::testing::waitFor(std::move(named)), QVariant(u"Kids"_s));
+  screen.advance(kSettle);
+
+  for (const QString& opens : {u"named"_s, u"namedSheet"_s}) {
+    screen.root()->setProperty("opens", opens);
+    screen.item(u"opener")->forceActiveFocus(Qt::TabFocusReason);
+    screen.pressKey(Qt::Key_Return);
+    screen.advance(kFrame);
+    EXPECT_EQ(stack().rowCount(), 0) << opens.toStdString();
+    EXPECT_EQ(screen.focusedItem(), screen.item(u"opener")) << opens.toStdString();
+  }
+  EXPECT_EQ(results(), (QVariantList{QVariant(), QVariant()}));
+}
+
 TEST_F(OverlaysTest, TheScrimFadesInAndTheDialogGrowsFrom96Percent) {
   load(u"dialog"_s);
   screen.click(u"opener");

@@ -13,7 +13,8 @@ import Zelvo
 //   }
 //
 // Qt Quick clips only to rectangles: the group tells its first and last rows to round their
-// highlight at its corners instead.
+// highlight at its corners instead, and every row to draw its focus ring inside itself, where the
+// group's clip leaves it whole.
 Rectangle {
     id: group
 
@@ -45,6 +46,7 @@ Rectangle {
             readonly property bool last: modelData.visible
                                          && Math.abs(modelData.y + modelData.height - column.height) < 0.5
             readonly property bool rounds: modelData.topCornerRadius !== undefined
+            readonly property bool ringsInside: modelData.groupCornerRadius !== undefined
 
             objectName: "groupDivider"
             visible: modelData.visible && !first
@@ -69,6 +71,12 @@ Rectangle {
                 target: divider.rounds ? divider.modelData : null
                 property: "bottomCornerRadius"
                 value: divider.last ? group.cornerRadius : 0
+            }
+
+            Binding {
+                target: divider.ringsInside ? divider.modelData : null
+                property: "groupCornerRadius"
+                value: group.cornerRadius
             }
         }
     }

@@ -35,6 +35,8 @@ ZvPressable {
     // The corners of the highlight: a ZvGroup rounds them at its own corners.
     property real topCornerRadius: 0
     property real bottomCornerRadius: 0
+    // The corner radius of the ZvGroup the row is in, set by the group; 0 outside one.
+    property real groupCornerRadius: 0
 
     implicitWidth: look.implicitWidth
     implicitHeight: look.implicitHeight
@@ -59,6 +61,7 @@ ZvPressable {
         chevron: row.chevron
         topCornerRadius: row.topCornerRadius
         bottomCornerRadius: row.bottomCornerRadius
+        groupCornerRadius: row.groupCornerRadius
         interaction: row.interaction
     }
 }

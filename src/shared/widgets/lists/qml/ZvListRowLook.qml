@@ -21,6 +21,8 @@ Item {
     // The corners of the highlight: a ZvGroup rounds them at its own corners.
     property real topCornerRadius: 0
     property real bottomCornerRadius: 0
+    // The corner radius of the ZvGroup the row is in; 0 outside one.
+    property real groupCornerRadius: 0
     property zvInteraction interaction
 
     readonly property bool hasStart: leading !== null || icon >= 0
@@ -67,9 +69,20 @@ Item {
         }
     }
 
-    ZvFocusRing {
-        objectName: "rowFocusRing"
-        shown: row.interaction.focused
+    // The focus ring goes around the row, but a group clips its rows to its box: there it is drawn
+    // inside the row, a pixel clear of the group's border, its corners following the group's.
+    Item {
+        readonly property real inset: row.groupCornerRadius > 0
+                                      ? ZvTheme.focusRingGap + ZvTheme.focusRingWidth + 1 : 0
+
+        anchors.fill: parent
+        anchors.margins: inset
+
+        ZvFocusRing {
+            objectName: "rowFocusRing"
+            radius: Math.max(0, row.groupCornerRadius - parent.inset)
+            shown: row.interaction.focused
+        }
     }
 
     Item {

@@ -3,13 +3,15 @@ import QtQuick.Window
 import Zelvo
 
 // The scrim under a dialog or a sheet at the overlay's eased value t: the content below blurred
-// with a sigma of 3 × t and tinted #040406 at 158/255 × t; nothing drawn at t = 0. It takes every
-// pointer event over the window, so nothing below is hovered, pressed or scrolled, and a tap on it
-// asks to close the overlay (`tapped`).
+// with a sigma of 3 at opacity t and tinted #040406 at 158/255 × t; nothing drawn at t = 0. It
+// takes every pointer event over the window, so nothing below is hovered, pressed or scrolled,
+// and a tap on it asks to close the overlay (`tapped`).
 //
 // The blur reads `backdrop` at half the screen's resolution in two passes of the frosted glass's
-// blur (ZvGlass). It runs only while `blur` is set, t is above 0 and the scene is drawn by a
-// graphics API: with the software renderer the scrim is its tint only.
+// blur (ZvGlass) into a texture that is redrawn only when the backdrop changes; the overlay's
+// motion fades that texture in and out rather than blurring again each frame, so coming in costs
+// about what the tint alone does. It runs only while `blur` is set, t is above 0 and the scene is
+// drawn by a graphics API: with the software renderer the scrim is its tint only.
 Item {
     id: scrim
 
@@ -23,7 +25,7 @@ Item {
 
     signal tapped
 
-    readonly property real sigma: 3 * t
+    readonly property real sigma: 3
     readonly property bool blurs: blur && t > 0 && backdrop !== null && visible && width > 0
                                   && height > 0 && GraphicsInfo.api !== GraphicsInfo.Software
                                   && GraphicsInfo.api !== GraphicsInfo.Unknown
@@ -114,6 +116,8 @@ Item {
             }
 
             ShaderEffect {
+                id: vertical
+
                 property var source: firstPass
                 property vector2d texelStep: Qt.vector2d(0, 1 / blurred.texture.height)
                 property real sigma: blurred.texelSigma
@@ -122,8 +126,19 @@ Item {
                 property vector2d size: Qt.vector2d(width, height)
                 property real clipRadius: -1
 
-                anchors.fill: parent
+                width: blurred.texture.width
+                height: blurred.texture.height
                 fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+            }
+
+            // The blurred backdrop, stretched over the scrim and faded with the overlay.
+            ShaderEffectSource {
+                objectName: "scrimBlurred"
+                anchors.fill: parent
+                sourceItem: vertical
+                hideSource: true
+                textureSize: blurred.texture
+                opacity: scrim.t
             }
         }
     }

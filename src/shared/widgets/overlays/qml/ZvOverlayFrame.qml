@@ -40,9 +40,11 @@ ZvOverlayHostBase {
             stack.remove(entry);
     }
 
-    function makeContent(slot) {
-        content = entry.component ? entry.component.createObject(slot, entry.properties) : null;
-        animateTo(1);
+    // Content that cannot be made closes the entry with null; the frame then leaves at once.
+    function showContent(slot) {
+        content = makeContent(slot);
+        if (content)
+            animateTo(1);
     }
 
     objectName: sheet ? "sheetFrame" : "dialogFrame"
@@ -70,7 +72,10 @@ ZvOverlayHostBase {
         target: frame.entry
 
         function onClosingChanged() {
-            frame.animateTo(0);
+            if (frame.content)
+                frame.animateTo(0);
+            else
+                Qt.callLater(frame.leave);
         }
     }
 
@@ -108,7 +113,7 @@ ZvOverlayHostBase {
                 scale: ZvTheme.reduceMotion ? 1 : 0.96 + 0.04 * frame.t
 
                 Component.onCompleted: {
-                    frame.makeContent(dialogSlot);
+                    frame.showContent(dialogSlot);
                     if (frame.content)
                         frame.content.anchors.centerIn = dialogSlot;
                 }
@@ -128,7 +133,7 @@ ZvOverlayHostBase {
             onDismissRequested: frame.dismiss()
 
             Component.onCompleted: {
-                frame.makeContent(sheetBody.contentSlot);
+                frame.showContent(sheetBody.contentSlot);
                 if (frame.content) {
                     frame.content.width = Qt.binding(() => sheetBody.contentSlot.width);
                     frame.content.height = Qt.binding(() => Math.min(frame.content.implicitHeight,

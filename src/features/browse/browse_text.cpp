@@ -1,0 +1,31 @@
+#include "browse_text.h"
+
+#include "core/l10n/app_localizations.h"
+#include "language_names.h"
+#include "media_tiles.h"
+
+namespace zelvo {
+
+int Browse::posterColumns(double width) const {
+  return zelvo::posterColumns(width);
+}
+
+PosterGridLayout Browse::gridLayout(double width, bool compactWindow, double extraHeight) const {
+  return posterGridLayout(width, compactWindow, extraHeight);
+}
+
+QString Browse::rating(const QVariant& rating) const {
+  bool isNumber = false;
+  const double value = rating.toDouble(&isNumber);
+  return isNumber && rating.isValid() ? ratingText(value) : QString();
+}
+
+QString Browse::languageName(const QString& localeName, const QString& code) const {
+  return zelvo::languageName(*lookupAppLocalizations(localeName), code);
+}
+
+QString Browse::languageEndonym(const QString& code) const {
+  return zelvo::languageEndonym(code);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,65 @@
+import QtQuick
+import Zelvo
+
+// A favourite channel, 104 × 120: its logo at 52 over its name. Reads the name as a button; a tap
+// plays the channel.
+//
+//   FavoriteChannelTile { channelId: channel.id; name: channel.name; logo: channel.logo }
+ZvPressable {
+    id: root
+
+    property string channelId
+    property string name
+    property string logo
+
+    implicitWidth: 104
+    implicitHeight: 120
+    pressedScale: 0.97
+    button: true
+    dimWhenDisabled: false
+    semanticLabel: name
+    onTap: navigator.playChannel(root.channelId)
+
+    TileNavigator {
+        id: navigator
+    }
+
+    ZvFocusRing {
+        radius: 18
+        shown: root.interaction.focused
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: ZvTheme.surfaceContainerLow
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        ZvChannelLogo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 52
+            name: root.name
+            logo: root.logo
+        }
+
+        ZvContentText {
+            objectName: "favoriteChannelName"
+            width: parent.width
+            text: root.name
+            style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+            maxLines: 1
+            alignment: ZvContentLayout.Center
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import Zelvo
+
+// A channel on air, 232 wide: its live artwork with the live badge, the channel's logo and the
+// current programme's time range, and below it the programme's title and the channel's name with
+// the programme's progress. The thumbnail reads the channel and the title as a button; a tap
+// plays the channel. Without guide data the title is the channel's name, with no time range and
+// no progress.
+//
+//   LiveCard { card: row.card }   // a liveCardFace, made again at each tick of the clock
+Column {
+    id: root
+
+    property liveCardFace card
+
+    width: 232
+    spacing: 10
+
+    TileNavigator {
+        id: navigator
+    }
+
+    ZvThumb {
+        id: thumb
+
+        objectName: "liveThumb"
+        width: root.width
+        radius: 14
+        scrim: true
+        semanticLabel: root.card.semanticLabel()
+        onTap: navigator.open(root.card.location)
+        image: LiveArtwork {
+            objectName: "liveArtwork"
+            anchors.fill: parent
+            source: root.card.artwork
+            channelName: root.card.channelName
+            radius: 14
+        }
+        // The slots sit 8 from the edges; the badge and the logo sit 2 from them.
+        topStart: ZvLiveBadge {
+            objectName: "liveBadge"
+            x: -6
+            y: -6
+        }
+        bottomStart: ZvChannelLogo {
+            objectName: "liveLogo"
+            x: -6
+            y: 6
+            size: 38
+            name: root.card.channelName
+            logo: root.card.logo
+        }
+
+        ZvLabel {
+            objectName: "liveTimeRange"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            visible: root.card.hasProgramme
+            text: root.card.timeRange
+            style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+            Accessible.ignored: true
+        }
+    }
+
+    Column {
+        width: root.width
+        spacing: 6
+        Accessible.ignored: true
+
+        ZvContentText {
+            objectName: "liveTitle"
+            width: parent.width
+            text: root.card.title
+            style: ZvTheme.text.titleSmall.withSize(14)
+            maxLines: 1
+            Accessible.ignored: true
+        }
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            ZvContentText {
+                id: channelName
+
+                objectName: "liveChannelName"
+                width: root.card.hasProgramme ? Math.min(implicitWidth, parent.width * 0.6) : parent.width
+                text: root.card.channelName
+                style: ZvTheme.text.caption
+                maxLines: 1
+                Accessible.ignored: true
+            }
+
+            ZvProgressBar {
+                objectName: "liveProgress"
+                anchors.verticalCenter: channelName.verticalCenter
+                width: parent.width - channelName.width - 8
+                visible: root.card.hasProgramme
+                value: root.card.progress
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "features/common/live_now.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <utility>
+
+#include "data/repositories/catalog_repository.h"
+
+namespace zelvo {
+
+QList<Channel> pickLiveChannels(const QList<Channel>& favorites, const QList<Channel>& recents,
+                                const QList<Channel>& catalogue, const QSet<QString>& hidden) {
+  QList<Channel> picked;
+  QSet<QString> pickedIds;
+  for (const QList<Channel>* source : {&favorites, &recents, &catalogue}) {
+    for (const Channel& channel : *source) {
+      if (picked.size() == kLiveNowLimit) {
+        return picked;
+      }
+      if (channel.categoryId && hidden.contains(*channel.categoryId)) {
+        continue;
+      }
+      if (!pickedIds.contains(channel.id)) {
+        pickedIds.insert(channel.id);
+        picked.append(channel);
+      }
+    }
+  }
+  return picked;
+}
+
+LiveNow::LiveNow(Sources sources) : sources_(std::move(sources)) {
+  for (const ObservableBase* input : std::initializer_list<const ObservableBase*>{
+           sources_.clock.get(), sources_.favorites.get(), sources_.recents.get(),
+           sources_.hiddenLive.get()}) {
+    connect(input, &ObservableBase::changed, this, &LiveNow::refresh);
+  }
+  connect(sources_.activeAccountId.get(), &ObservableBase::changed, this, &LiveNow::accountChanged);
+  refresh();
+}
+
+void LiveNow::accountChanged() {
+  ++generation_;
+  value_.reset();
+  error_ = nullptr;
+  Q_EMIT changed();
+}
+
+void LiveNow::refresh() {
+  const quint64 generation = ++generation_;
+  const auto& favorites = sources_.favorites->value();
+  const auto& recents = sources_.recents->value();
+  const auto& hidden = sources_.hiddenLive->value();
+  if (!favorites || !recents || !hidden) {
+    return;
+  }
+  compute(QPointer<LiveNow>(this), generation,
+          Inputs{.accountId = sources_.activeAccountId->value().value_or(QString()),
+                 .moment = sources_.clock->value(),
+                 .favorites = *favorites,
+                 .recents = *recents,
+                 .hidden = *hidden});
+}
+
+QCoro::Task<> LiveNow::compute(QPointer<LiveNow> self, quint64 generation, Inputs inputs) {
+  // The repositories stay alive for the whole computation, whatever becomes of the list.
+  const std::shared_ptr<CatalogRepository> catalog = self->sources_.catalog;
+  const std::shared_ptr<EpgRepository> guide = self->sources_.guide;
+  const auto current = [&self, generation] { return self && self->generation_ == generation; };
+  try {
+    QList<Channel> picked = pickLiveChannels(inputs.favorites, inputs.recents, {}, inputs.hidden);
+    if (picked.size() < kLiveNowLimit) {
+      auto reading =
+          catalog->firstChannels(inputs.accountId,
+                                 ChannelFilter{.excludeCategoryIds = QStringList(
+                                                   inputs.hidden.begin(), inputs.hidden.end())},
+                                 kLiveNowLimit);
+      const QList<Channel> head = co_await std::move(reading);
+      picked = pickLiveChannels(inputs.favorites, inputs.recents, head, inputs.hidden);
+    }
+    QStringList guideIds;
+    for (const Channel& channel : picked) {
+      guideIds.append(EpgRepository::guideIdOf(channel));
+    }
+    QHash<QString, NowNext> nowNext;
+    if (!guideIds.isEmpty()) {
+      auto asking = guide->nowNext(inputs.accountId, guideIds, inputs.moment);
+      nowNext = co_await std::move(asking);
+    }
+    QList<LiveItem> items;
+    items.reserve(picked.size());
+    for (qsizetype index = 0; index < picked.size(); ++index) {
+      const auto found = nowNext.constFind(guideIds[index]);
+      items.append(
+          LiveItem{.channel = picked[index],
+                   .nowNext = found != nowNext.constEnd() ? std::optional(*found) : std::nullopt});
+    }
+    if (current()) {
+      self->deliver(std::move(items));
+    }
+  } catch (...) {
+    if (current()) {
+      self->fail(std::current_exception());
+    }
+  }
+}
+
+void LiveNow::deliver(QList<LiveItem> items) {
+  if (value_ == items && !error_) {
+    return;
+  }
+  value_ = std::move(items);
+  error_ = nullptr;
+  Q_EMIT changed();
+}
+
+void LiveNow::fail(std::exception_ptr error) {
+  error_ = std::move(error);
+  Q_EMIT changed();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,4 @@
+# The screens, one folder per screen family: view-models in C++, views in QML.
+foreach(feature IN ITEMS common splash shell account_problem browse)
+  include("${CMAKE_CURRENT_LIST_DIR}/${feature}/sources.cmake")
+endforeach()

@@ -1,0 +1,230 @@
+import QtQuick
+import Zelvo
+
+// The first screen of every run, at "/": the mark turns in while the view-model decides where the
+// user lands, the progress bar fills, and the splash replaces itself with that location. The
+// entrance runs 1,800 ms: the logo over its first 1,200 ms, the wordmark and tagline from 500 to
+// 1,400 ms and the progress block from 900 to 1,500 ms, each on the standard curve. Under reduced
+// motion the logo only fades in and the text does not slide.
+Item {
+    id: root
+
+    readonly property real centreX: width / 2
+    readonly property real centreY: height * 0.47
+    readonly property bool reduceMotion: ZvTheme.reduceMotion
+    // The entrance intervals' values, 0 to 1.
+    property real logoIn: 0
+    property real textIn: 0
+    property real progressIn: 0
+    // The bar's value, animated to the view-model's target.
+    property real progress: 0
+
+    objectName: "splashScreen"
+
+    function animateProgress() {
+        progressAnimation.stop();
+        progressAnimation.to = viewModel.progressTarget;
+        progressAnimation.duration = viewModel.progressDuration;
+        progressAnimation.easing.type = viewModel.progressCurved ? Easing.BezierSpline : Easing.Linear;
+        progressAnimation.start();
+    }
+
+    Component.onCompleted: {
+        intro.start();
+        animateProgress();
+    }
+
+    SplashViewModel {
+        id: viewModel
+
+        onProgressChanged: root.animateProgress()
+    }
+
+    NumberAnimation {
+        id: progressAnimation
+
+        target: root
+        property: "progress"
+        easing.bezierCurve: ZvTheme.standardCurve
+    }
+
+    ParallelAnimation {
+        id: intro
+
+        NumberAnimation {
+            target: root
+            property: "logoIn"
+            from: 0
+            to: 1
+            duration: 1200
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: ZvTheme.standardCurve
+        }
+        SequentialAnimation {
+            PauseAnimation {
+                duration: 500
+            }
+            NumberAnimation {
+                target: root
+                property: "textIn"
+                from: 0
+                to: 1
+                duration: 900
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: ZvTheme.standardCurve
+            }
+        }
+        SequentialAnimation {
+            PauseAnimation {
+                duration: 900
+            }
+            NumberAnimation {
+                target: root
+                property: "progressIn"
+                from: 0
+                to: 1
+                duration: 600
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: ZvTheme.standardCurve
+            }
+        }
+        PauseAnimation {
+            duration: 1800
+        }
+    }
+
+    SplashBackdrop {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
+
+    ZvAmbient {
+        color: "#FF7A3D"
+        size: Qt.size(360, 360)
+        intensity: 0.22
+        coreLeft: root.centreX - 180
+        coreTop: root.centreY - 180
+    }
+
+    ZvAmbient {
+        color: "#7CC4FF"
+        size: Qt.size(260, 260)
+        intensity: 0.08
+        coreLeft: root.centreX - 6
+        coreTop: root.centreY + 90
+    }
+
+    SplashOrbits {
+        x: root.centreX - width / 2
+        y: root.centreY - height / 2
+        width: implicitWidth
+        height: implicitHeight
+        Accessible.ignored: true
+    }
+
+    Column {
+        width: root.width
+        y: root.centreY - 100
+
+        Item {
+            width: parent.width
+            height: logo.height
+
+            ZvLogoMark {
+                id: logo
+
+                objectName: "splashLogo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 112
+                animate: true
+                period: 5000
+                glow: true
+                opacity: root.reduceMotion ? root.logoIn : Math.min(1, root.logoIn / 0.6)
+                scale: root.reduceMotion ? 1 : 0.6 + 0.4 * root.logoIn
+                rotation: root.reduceMotion ? 0 : -(1 - root.logoIn) * 90
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 30
+        }
+
+        Column {
+            objectName: "splashText"
+            width: parent.width
+            spacing: 10
+            opacity: root.textIn
+            transform: Translate {
+                y: root.reduceMotion ? 0 : (1 - root.textIn) * 14
+            }
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: wordmark.width + 8.8
+                height: wordmark.height
+
+                ZvWordmark {
+                    id: wordmark
+
+                    objectName: "splashWordmark"
+                    x: 8.8
+                    size: 40
+                    tracking: 0.22
+                    color: "#F5F1EB"
+                }
+            }
+
+            ZvLabel {
+                objectName: "splashTagline"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width - 64)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                style: SplashStyle.tagline(ZvTheme.text.titleSmall, ZvTheme.localeName)
+                text: L10n.everyStreamYouOwnInOneOrbit
+            }
+        }
+    }
+
+    Column {
+        objectName: "splashProgress"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 64
+        anchors.rightMargin: 64
+        anchors.bottomMargin: 120
+        spacing: 14
+        opacity: root.progressIn
+
+        SplashGlowBar {
+            objectName: "splashProgressBar"
+            width: parent.width
+            value: root.progress
+        }
+
+        ZvLabel {
+            objectName: "splashCaption"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, parent.width)
+            horizontalAlignment: Text.AlignHCenter
+            style: ZvTheme.text.caption
+            text: L10n.loadingYourLibrary
+        }
+    }
+
+    ZvLabel {
+        objectName: "splashNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        anchors.bottomMargin: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        style: SplashStyle.notice(ZvTheme.text.caption)
+        text: L10n.zelvoIsAMediaPlayer
+    }
+}

@@ -1,0 +1,84 @@
+#include "features/splash/splash_view_model.h"
+
+#include <utility>
+
+#include "app/routing/router.h"
+#include "core/session/session.h"
+#include "core/session/session_providers.h"
+#include "core/settings/settings_providers.h"
+#include "core/time/time_providers.h"
+#include "data/core/failure.h"
+#include "data/repositories/repository_providers.h"
+#include "features/splash/splash_target.h"
+
+namespace zelvo {
+
+SplashViewModel::SplashViewModel(QObject* parent) : ViewModel(parent) {}
+
+SplashViewModel::~SplashViewModel() = default;
+
+int SplashViewModel::progressDuration() const {
+  return int((finishing_ ? kSplashFinishDuration : kSplashLoadingDuration).count());
+}
+
+void SplashViewModel::onAttached(Providers& providers) {
+  session_ = providers.share(sessionProvider);
+  settings_ = providers.share(appSettingsProvider);
+  accounts_ = providers.share(accountRepositoryProvider);
+  sync_ = providers.share(syncControllerProvider);
+  router_ = providers.share(appRouterProvider);
+  scheduler_ = providers.share(schedulerProvider);
+  minimum_ = scheduler_->singleShot(kSplashMinimum, [this] {
+    minimumOver_ = true;
+    finishWhenReady();
+  });
+  auto decision = decide();  // runs on by itself; its continuations check that the splash is there
+}
+
+QCoro::Task<> SplashViewModel::decide() {
+  const QPointer<SplashViewModel> self(this);
+  // The services stay alive for the whole decision, whatever happens to the splash meanwhile.
+  const std::shared_ptr<Session> session = session_;
+  const std::shared_ptr<AppSettingsController> settings = settings_;
+  const std::shared_ptr<AccountRepository> accounts = accounts_;
+  const std::shared_ptr<SyncController> sync = sync_;
+
+  LaunchTarget target{};
+  try {
+    auto launch = session->launchTarget();
+    target = co_await launch;
+  } catch (const ZelvoFailure&) {
+    co_return;  // nowhere to go: the splash stays
+  }
+
+  const std::optional<QString> activeId = settings->settings().activeAccountId();
+  if (target == LaunchTarget::home && activeId) {
+    std::optional<Account> account;
+    try {
+      auto lookup = accounts->byId(*activeId);
+      account = co_await lookup;
+    } catch (const ZelvoFailure&) {
+      // The refresh is a courtesy: without the row the start screen still opens.
+    }
+    if (account) {
+      auto refresh = sync->refreshIfStale(*account);  // not awaited: it runs on by itself
+    }
+  }
+
+  if (!self) {
+    co_return;
+  }
+  destination_ = launchLocation(target, settings->settings().startScreen());
+  finishWhenReady();
+}
+
+void SplashViewModel::finishWhenReady() {
+  if (!destination_ || !minimumOver_ || finishing_) {
+    return;
+  }
+  finishing_ = true;
+  Q_EMIT progressChanged();
+  finish_ = scheduler_->singleShot(kSplashFinishDuration, [this] { router_->go(*destination_); });
+}
+
+}  // namespace zelvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtQml/qqmlparserstatus.h>
+
+#include <QObject>
+
+namespace zelvo {
+
+class Providers;
+
+// The base of every screen's view-model: a QObject that QML declares inside the view
+// (`SplashViewModel { id: model }`) and binds to, holding the screen's state and actions. Once
+// QML has set its properties it is attached to the provider container of its engine, where it
+// finds its services; a C++ test attaches it to its own container. Continuations of its coroutines
+// check that the view-model is still there (a QPointer to itself) before they touch it, so a
+// screen that went away changes nothing, while the stored change they awaited still happens.
+class ViewModel : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+
+ public:
+  explicit ViewModel(QObject* parent = nullptr);
+
+  // Attaches the view-model to its services; called once.
+  void attach(Providers& providers);
+  bool attached() const { return attached_; }
+
+ protected:
+  // Reads the services the view-model needs and starts watching them.
+  virtual void onAttached(Providers& providers) = 0;
+
+ private:
+  void classBegin() override {}
+  // Attaches to the container of the engine that made the view-model.
+  void componentComplete() override;
+
+  bool attached_ = false;
+};
+
+}  // namespace zelvo

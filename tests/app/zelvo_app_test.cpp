@@ -1,0 +1,163 @@
+#include <QAccessible>
+#include <QColor>
+#include <QImage>
+#include <chrono>
+
+#include "app/routing/router.h"
+#include "app/routing/zelvo_nav.h"
+#include "core/settings/settings_providers.h"
+#include "support/screen_test.h"
+#include "support/screens/shell_setup.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+// The root view over a private data folder, with the router where the test puts it before the
+// view is made (so the splash, which decides on its own where to go, is left out).
+class ZelvoAppTest : public ScreenTest {
+ protected:
+  ZelvoAppTest() { installShellServices(screen); }
+
+  Router& router() { return screen.providers().get(appRouterProvider); }
+
+  void load(ScreenLanguage language = ScreenLanguage::english, QSize size = kCompactWindow) {
+    screen.setLanguage(language);
+    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, size);
+    screen.advance(16ms);
+  }
+
+  // Lets the page stack's transition run out.
+  void settle() { screen.advance(600ms); }
+
+  QString text(QStringView objectName) const {
+    return screen.item(objectName)->property("text").toString();
+  }
+
+  // The page the stack shows on top.
+  QQuickItem* topPage() const {
+    return screen.item(u"pageStack")->property("currentItem").value<QQuickItem*>();
+  }
+
+  // A text of the top page (the shell's branches have pages of their own).
+  QString textOnTop(const QString& objectName) const {
+    const auto* item = topPage()->findChild<QQuickItem*>(objectName);
+    return item ? item->property("text").toString() : u"(no %1)"_s.arg(objectName);
+  }
+};
+
+TEST_F(ZelvoAppTest, CanvasIsPureBlackExactlyWhileTheThemeIsAmoled) {
+  router().go(u"/nowhere"_s);
+  load();
+  auto& settings = screen.providers().get(appSettingsProvider);
+  const std::vector<std::pair<PlayerTheme, QColor>> cases = {
+      {PlayerTheme::dark, QColor(u"#08080B"_s)},
+      {PlayerTheme::amoled, QColor(u"#000000"_s)},
+      {PlayerTheme::system, QColor(u"#08080B"_s)},
+  };
+  for (const auto& [theme, background] : cases) {
+    SCOPED_TRACE(int(theme));
+    auto update = settings.update(
+        [theme](const AppSettings& current) { return current.copyWith({.theme = theme}); });
+    zelvo::testing::waitFor(std::move(update));
+    screen.advance(16ms);
+    const QImage picture = screen.grab();
+    EXPECT_EQ(picture.pixelColor(4, 4), background);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 4, picture.height() - 4), background);
+  }
+}
+
+// The splash leaves with go(): the stack then holds the target alone.
+TEST_F(ZelvoAppTest, OpensAtTheSplashAndFollowsGo) {
+  load();
+  EXPECT_EQ(topPage()->objectName(), u"splashScreen"_s);
+  router().go(u"/welcome"_s);
+  settle();
+  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
+  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"welcome"_s);
+  EXPECT_EQ(screen.item(u"pageStack")->property("depth").toInt(), 1);
+  EXPECT_EQ(screen.find(u"splashScreen"), nullptr);
+}
+
+TEST_F(ZelvoAppTest, UnknownLocationShowsOurOwnPageWithTheWayBack) {
+  router().go(u"/welcome"_s);
+  router().push(u"/no/such/page?x=<b>1</b>"_s);
+  load();
+  EXPECT_EQ(topPage()->objectName(), u"pageNotFoundPage"_s);
+  EXPECT_EQ(text(u"stateTitle"), u"Page not found"_s);
+  EXPECT_EQ(text(u"stateBody"), u"Nothing is at this address."_s);
+  // The location as it was asked for, as plain text.
+  EXPECT_EQ(text(u"stateDetail"), u"/no/such/page?x=<b>1</b>"_s);
+
+  QAccessibleInterface* back =
+      QAccessible::queryAccessibleInterface(screen.item(u"pageNotFoundBack"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->role(), QAccessible::Button);
+  EXPECT_EQ(back->text(QAccessible::Name), u"Back"_s);
+  back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  settle();
+  EXPECT_EQ(router().location(), u"/welcome"_s);
+  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
+  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/welcome"_s);
+
+  // The only page: the way back is the start.
+  router().go(u"/nowhere"_s);
+  settle();
+  screen.click(u"pageNotFoundBack");
+  EXPECT_EQ(router().location(), u"/"_s);
+  settle();
+  EXPECT_EQ(topPage()->objectName(), u"splashScreen"_s);
+}
+
+// Details opened from a tab cover the shell and its bars; popping them shows the same shell
+// again and gives the opener the value they were popped with.
+TEST_F(ZelvoAppTest, PushedPageCoversTheShellAndPopReturnsItsResult) {
+  addActiveAccount(screen, u"http://127.0.0.1:9"_s, AccountContent::some);
+  router().go(u"/movies"_s);
+  load(ScreenLanguage::english, kExpandedWindow);
+  QQuickItem* shell = screen.item(u"appShell");
+  EXPECT_EQ(topPage(), shell);
+
+  QCoro::Task<QVariant> result = ZelvoNav::openMovie(router(), u"7"_s);
+  settle();
+  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
+  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"Movie"_s);
+  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/movie/7"_s);
+  EXPECT_FALSE(shell->isVisible());
+
+  EXPECT_TRUE(router().pop(u"watched"_s));
+  settle();
+  EXPECT_EQ(zelvo::testing::waitFor(std::move(result)), QVariant(u"watched"_s));
+  EXPECT_EQ(topPage(), shell);
+  EXPECT_EQ(screen.item(u"appShell"), shell);
+  EXPECT_TRUE(shell->isVisible());
+  EXPECT_EQ(router().location(), u"/movies"_s);
+
+  // Another tab keeps the same shell page.
+  router().go(u"/guide"_s);
+  settle();
+  EXPECT_EQ(topPage(), shell);
+}
+
+TEST_F(ZelvoAppTest, TitlesFollowTheInterfaceLanguage) {
+  struct Case {
+    ScreenLanguage language;
+    QString window;
+    QString pin;
+  };
+  for (const Case& test : {Case{ScreenLanguage::english, u"Zelvo"_s, u"Enter PIN"_s},
+                           Case{ScreenLanguage::arabic, u"زيلفو"_s, u"أدخل رمز PIN"_s}}) {
+    SCOPED_TRACE(test.window.toStdString());
+    router().go(u"/pin?mode=verify"_s);
+    load(test.language);
+    EXPECT_EQ(screen.window().title(), test.window);
+    EXPECT_EQ(textOnTop(u"placeholderTitle"_s), test.pin);
+    screen.close();
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::testing

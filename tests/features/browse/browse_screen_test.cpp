@@ -1,0 +1,365 @@
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "core/l10n/app_localizations.h"
+#include "core/session/session_providers.h"
+#include "core/settings/settings_providers.h"
+#include "data/db/tables.h"
+#include "data/db/zelvo_database.h"
+#include "data/providers/core_providers.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/repository_providers.h"
+#include "features/browse/media_tiles.h"
+#include "shared/widgets/snacks/snack_host.h"
+#include "support/screen_test.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+const QUrl kProbe = QUrl::fromLocalFile(
+    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/browse/BrowseProbe.qml"));
+const QUrl kGridProbe =
+    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/browse/GridProbe.qml"));
+const QString kAccount = u"acc"_s;
+
+QVariant attached(QQuickItem* item, const QString& property) {
+  return QQmlProperty(item, property, qmlContext(item)).read();
+}
+
+QQuickItem* child(QQuickItem* control, const QString& name) {
+  auto* found = control->findChild<QQuickItem*>(name);
+  if (!found) {
+    throw std::runtime_error("no " + name.toStdString() + " in the control");
+  }
+  return found;
+}
+
+MediaCategory category(const QString& id, const QString& name, qint64 sortIndex, bool adult) {
+  return {.accountId = kAccount,
+          .kind = ContentKind::movie,
+          .id = id,
+          .name = name,
+          .sortIndex = sortIndex,
+          .isAdult = adult};
+}
+
+class BrowseTest : public ScreenTest {
+ protected:
+  BrowseTest() {
+    screen.providers().override(
+        platformFoldersProvider,
+        std::make_shared<PlatformFolders>(
+            PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
+  }
+
+  // Makes `id` the active account, stored when given.
+  void useAccount(const std::optional<QString>& id) {
+    screen.providers().override(activeAccountIdProvider,
+                                std::make_shared<Observable<std::optional<QString>>>(id));
+    if (id) {
+      zelvo::testing::waitFor(database().write([id](db::Writer& writer) {
+        writer.insert<db::AccountsTable>({.id = *id,
+                                          .name = *id,
+                                          .kind = AccountKind::m3u,
+                                          .isDefault = true,
+                                          .sortOrder = 0,
+                                          .createdAt = QDateTime::fromSecsSinceEpoch(100)});
+      }));
+    }
+  }
+
+  void load(ScreenLanguage language = ScreenLanguage::english) {
+    screen.setLanguage(language);
+    const auto l10n = lookupAppLocalizations(
+        language == ScreenLanguage::english ? QStringView(u"en") : QStringView(u"ar"));
+    const Channel channel{.accountId = kAccount,
+                          .id = u"c1"_s,
+                          .name = u"News One"_s,
+                          .catchupDays = 0,
+                          .sortIndex = 0};
+    const ContinueItem item{
+        .progress = {.accountId = kAccount,
+                     .kind = ProgressKind::movie,
+                     .itemId = u"m1"_s,
+                     .positionMs = 600000,
+                     .durationMs = 1200000,
+                     .completed = false,
+                     .updatedAt = screen.time().clock().now()},
+        .movie = Movie{.accountId = kAccount, .id = u"m1"_s, .name = u"Dune"_s, .sortIndex = 0}};
+    screen.load(
+        ScreenSource::file(kProbe),
+        {{u"continueFace"_s, QVariant::fromValue(continueCardFace(*l10n, item, std::nullopt))},
+         {u"liveFace"_s,
+          QVariant::fromValue(liveCardFace(channel, std::nullopt, screen.time().clock().now()))}},
+        kCompactWindow);
+    // The chip row opens the database; let the opening finish before the test can end, as a
+    // database destroyed while it opens is touched afterwards.
+    zelvo::testing::waitFor(database().read([](db::Reader&) {}));
+  }
+
+  ZelvoDatabase& database() { return screen.providers().get(databaseProvider); }
+
+  // The stored favourites of the kind movie, account by account: "account/item".
+  QStringList favouriteMovies() {
+    // Writes run in order: once this one has run, every toggle asked for before it is stored.
+    zelvo::testing::waitFor(database().write([](db::Writer&) {}));
+    const auto rows = zelvo::testing::waitFor(
+        database().read([](db::Reader& reader) { return reader.select<db::FavoritesTable>(); }));
+    QStringList found;
+    for (const Favorite& row : rows) {
+      if (row.kind == ContentKind::movie) {
+        found << row.accountId + u'/' + row.itemId;
+      }
+    }
+    return found;
+  }
+
+  void storeCategories(const QList<MediaCategory>& categories) {
+    zelvo::testing::waitFor(database().write([categories](db::Writer& writer) {
+      for (const MediaCategory& row : categories) {
+        writer.insert<db::CategoriesTable>({.accountId = row.accountId,
+                                            .kind = row.kind,
+                                            .id = row.id,
+                                            .name = row.name,
+                                            .sortIndex = row.sortIndex,
+                                            .isAdult = row.isAdult});
+      }
+    }));
+  }
+
+  QList<QVariant> reports(const char* name) const { return screen.root()->property(name).toList(); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(BrowseTest, TheViewToggleReportsItsButtonsEvenWhenCurrent) {
+  for (const auto& [language, grid, list] :
+       {std::tuple{ScreenLanguage::english, u"Grid view"_s, u"List view"_s},
+        std::tuple{ScreenLanguage::arabic, u"عرض شبكي"_s, u"عرض قائمة"_s}}) {
+    screen.close();
+    load(language);
+    QQuickItem* gridButton = screen.item(u"gridViewButton");
+    QQuickItem* listButton = screen.item(u"listViewButton");
+    EXPECT_EQ(attached(gridButton, u"Accessible.name"_s).toString(), grid);
+    EXPECT_EQ(attached(listButton, u"Accessible.name"_s).toString(), list);
+    EXPECT_EQ(attached(gridButton, u"Accessible.role"_s).toInt(), QAccessible::Button);
+    EXPECT_TRUE(attached(gridButton, u"Accessible.selected"_s).toBool());
+    EXPECT_FALSE(attached(listButton, u"Accessible.selected"_s).toBool());
+  }
+  screen.click(u"gridViewButton");
+  screen.click(u"listViewButton");
+  QMetaObject::invokeMethod(screen.item(u"gridViewButton"), "activate");
+  EXPECT_EQ(reports("toggleReports"), (QList<QVariant>{true, false, true}));
+}
+
+TEST_F(BrowseTest, AddingAFavouriteOffersUndoAndRemovingItIsSilent) {
+  useAccount(kAccount);
+  load();
+  SnackHost& snacks = screen.providers().get(snackHostProvider);
+  const QStringList stored{u"acc/m1"_s};
+
+  screen.click(u"favoriteMovie");
+  EXPECT_EQ(favouriteMovies(), stored);
+  screen.advance(16ms);
+  ASSERT_NE(snacks.current(), nullptr);
+  EXPECT_EQ(snacks.current()->message(), u"Added to favorites"_s);
+  EXPECT_EQ(snacks.current()->actionLabel(), u"Undo"_s);
+  EXPECT_EQ(snacks.current()->iconColor(), QColor(0xC9, 0x3F, 0x0E));
+
+  // Undo removes it again and tells nothing more.
+  ShownSnack* added = snacks.current();
+  added->act();
+  screen.advance(500ms);
+  EXPECT_EQ(favouriteMovies(), QStringList());
+  EXPECT_EQ(snacks.current(), nullptr);
+
+  // Adding again, then removing: only the add speaks.
+  screen.click(u"favoriteMovie");
+  EXPECT_EQ(favouriteMovies(), stored);
+  screen.advance(5s);
+  ASSERT_EQ(snacks.current(), nullptr) << "the snack left after its 4 seconds";
+  screen.click(u"favoriteMovie");
+  EXPECT_EQ(favouriteMovies(), QStringList());
+  screen.advance(16ms);
+  EXPECT_EQ(snacks.current(), nullptr);
+}
+
+TEST_F(BrowseTest, TheSnackSpeaksArabic) {
+  useAccount(kAccount);
+  load(ScreenLanguage::arabic);
+  screen.click(u"favoriteMovie");
+  EXPECT_EQ(favouriteMovies(), QStringList{u"acc/m1"_s});
+  screen.advance(16ms);
+  ShownSnack* snack = screen.providers().get(snackHostProvider).current();
+  ASSERT_NE(snack, nullptr);
+  EXPECT_EQ(snack->message(), u"أُضيف إلى المفضلة"_s);
+  EXPECT_EQ(snack->actionLabel(), u"تراجع"_s);
+}
+
+// Favourites belong to a stored account: without an active account the write fails, and a failed
+// toggle shows no snack.
+TEST_F(BrowseTest, WithoutAnAccountNothingIsStoredAndNothingIsSaid) {
+  useAccount(std::nullopt);
+  load();
+  screen.click(u"favoriteMovie");
+  EXPECT_EQ(favouriteMovies(), QStringList());
+  screen.advance(16ms);
+  EXPECT_EQ(screen.providers().get(snackHostProvider).current(), nullptr);
+}
+
+TEST_F(BrowseTest, AFavouriteStoredAfterItsViewWentShowsNoSnack) {
+  useAccount(kAccount);
+  load();
+  // The writing connection is held until the view is gone, so the toggle is stored after it.
+  QSemaphore gate;
+  auto held = database().write([&gate](db::Writer&) { gate.acquire(); });
+  QMetaObject::invokeMethod(screen.item(u"favoriteMovie"), "activate");
+  screen.close();
+  gate.release();
+  zelvo::testing::waitFor(std::move(held));
+  EXPECT_EQ(favouriteMovies(), QStringList{u"acc/m1"_s});
+  EXPECT_EQ(screen.providers().get(snackHostProvider).current(), nullptr);
+}
+
+TEST_F(BrowseTest, CategoryChipsOfferAllThenTheVisibleCategories) {
+  useAccount(kAccount);
+  storeCategories({category(u"drama"_s, u"Drama"_s, 1, false),
+                   category(u"night"_s, u"Late night"_s, 2, true),
+                   category(u"kids"_s, u"Kids"_s, 0, false)});
+  zelvo::testing::waitFor(
+      screen.providers().get(appSettingsProvider).update([](const AppSettings& settings) {
+        return settings.copyWith({.adultFilter = true});
+      }));
+  load();
+  screen.advance(100ms);
+  // Until the list arrives only "All" shows; then the categories follow by their order.
+  for (int turn = 0; turn < 50 && !screen.find(u"chip_drama"); ++turn) {
+    zelvo::testing::waitFor(database().write([](db::Writer&) {}));
+    screen.advance(16ms);
+  }
+  EXPECT_EQ(screen.item(u"chipAll")->property("label").toString(), u"All"_s);
+  EXPECT_TRUE(attached(screen.item(u"chipAll"), u"Accessible.selected"_s).toBool());
+  EXPECT_LT(screen.item(u"chip_kids")->x(), screen.item(u"chip_drama")->x());
+  EXPECT_EQ(screen.find(u"chip_night"), nullptr) << "the adult filter hides it";
+
+  screen.click(u"chip_drama");
+  screen.click(u"chipAll");
+  screen.root()->setProperty("selectedCategory", u"drama"_s);
+  screen.click(u"chip_drama");
+  EXPECT_EQ(reports("chipReports"), (QList<QVariant>{u"drama"_s, u"all"_s, u"drama"_s}));
+  EXPECT_TRUE(attached(screen.item(u"chip_drama"), u"Accessible.selected"_s).toBool());
+  EXPECT_FALSE(attached(screen.item(u"chipAll"), u"Accessible.selected"_s).toBool());
+
+  // A selected category that is hidden stays selected, and no chip shows as selected.
+  screen.root()->setProperty("selectedCategory", u"night"_s);
+  EXPECT_FALSE(attached(screen.item(u"chipAll"), u"Accessible.selected"_s).toBool());
+  EXPECT_FALSE(attached(screen.item(u"chip_drama"), u"Accessible.selected"_s).toBool());
+
+  // Turning the filter off brings the hidden category back in its place.
+  zelvo::testing::waitFor(
+      screen.providers().get(appSettingsProvider).update([](const AppSettings& settings) {
+        return settings.copyWith({.adultFilter = false});
+      }));
+  screen.advance(16ms);
+  ASSERT_NE(screen.find(u"chip_night"), nullptr);
+  EXPECT_GT(screen.item(u"chip_night")->x(), screen.item(u"chip_drama")->x());
+}
+
+TEST_F(BrowseTest, TilesReadAsOneButtonAndKeepTheirCaptionsSilent) {
+  for (const auto language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    screen.close();
+    load(language);
+    QQuickItem* bare = screen.item(u"bareTile");
+    EXPECT_FALSE(child(bare, u"tileCaption"_s)->isVisible());
+    EXPECT_EQ(bare->height(), child(bare, u"tilePoster"_s)->height())
+        << "a poster without caption takes no caption space";
+    EXPECT_EQ(attached(child(bare, u"tilePoster"_s), u"Accessible.name"_s).toString(), u"Dune"_s);
+
+    QQuickItem* captioned = screen.item(u"captionTile");
+    EXPECT_TRUE(child(captioned, u"tileCaption"_s)->isVisible());
+    EXPECT_EQ(child(captioned, u"tileRatingText"_s)->property("text").toString(), u"6.7"_s);
+    EXPECT_TRUE(attached(child(captioned, u"tileCaption"_s), u"Accessible.ignored"_s).toBool());
+
+    QQuickItem* channel = screen.item(u"favoriteChannel");
+    EXPECT_EQ(attached(channel, u"Accessible.role"_s).toInt(), QAccessible::Button);
+    EXPECT_EQ(attached(channel, u"Accessible.name"_s).toString(), u"News One"_s);
+
+    QQuickItem* live = child(screen.item(u"liveCard"), u"liveThumb"_s);
+    EXPECT_EQ(attached(live, u"Accessible.role"_s).toInt(), QAccessible::Button);
+    EXPECT_EQ(attached(live, u"Accessible.name"_s).toString(), u"News One, News One"_s);
+
+    QQuickItem* resume = child(screen.item(u"continueCard"), u"continueThumb"_s);
+    const QString meta =
+        child(screen.item(u"continueCard"), u"continueMeta"_s)->property("text").toString();
+    EXPECT_FALSE(meta.isEmpty());
+    EXPECT_EQ(attached(resume, u"Accessible.name"_s).toString(), u"Dune, "_s + meta);
+  }
+  screen.click(child(screen.item(u"bareTile"), u"tilePoster"_s));
+  EXPECT_EQ(screen.root()->property("posterTaps").toInt(), 1);
+}
+
+TEST_F(BrowseTest, ALiveCardWithoutGuideShowsTheChannelGradientAndNoProgramme) {
+  load();
+  QQuickItem* card = screen.item(u"liveCard");
+  EXPECT_EQ(child(card, u"liveTitle"_s)->property("text").toString(), u"News One"_s);
+  EXPECT_FALSE(child(card, u"liveTimeRange"_s)->isVisible());
+  EXPECT_FALSE(child(card, u"liveProgress"_s)->isVisible());
+  EXPECT_TRUE(child(card, u"liveArtworkGradient"_s)->isVisible());
+  EXPECT_FALSE(child(card, u"liveArtworkImage"_s)->isVisible());
+}
+
+TEST_F(BrowseTest, ARailWithoutItemsTakesNoSpace) {
+  load();
+  QQuickItem* rail = screen.item(u"emptyRail");
+  EXPECT_FALSE(rail->isVisible());
+  EXPECT_EQ(rail->height(), 0);
+  screen.root()->setProperty("railCount", 3);
+  EXPECT_TRUE(rail->isVisible());
+  EXPECT_GT(rail->height(), 60);
+}
+
+// The grid's cells start at the side inset and run from the start edge, 12 apart, in both
+// directions; a wide window takes more columns and the wider inset.
+TEST_F(BrowseTest, PosterGridCellsRunFromTheStartInsetInBothDirections) {
+  struct Case {
+    ScreenLanguage language;
+    QSize window;
+    int columns;
+    double inset;
+  };
+  for (const Case& c : {Case{ScreenLanguage::english, kCompactWindow, 3, 20},
+                        Case{ScreenLanguage::arabic, kCompactWindow, 3, 20},
+                        Case{ScreenLanguage::english, kExpandedWindow, 8, 32},
+                        Case{ScreenLanguage::arabic, kExpandedWindow, 8, 32}}) {
+    screen.close();
+    screen.setLanguage(c.language);
+    screen.load(ScreenSource::file(kGridProbe), {{u"count"_s, 40}}, c.window);
+    const double width = c.window.width();
+    const double cell = (width - 2 * c.inset - 12 * (c.columns - 1)) / c.columns;
+    const bool mirrored = c.language == ScreenLanguage::arabic;
+    for (int column = 0; column < c.columns; ++column) {
+      QQuickItem* tile = screen.item(u"tile_%1"_s.arg(column));
+      const double start = c.inset + column * (cell + 12);
+      const double left = tile->mapToScene({0, 0}).x();
+      EXPECT_NEAR(mirrored ? width - left - tile->width() : left, start, 0.05)
+          << "column " << column << " of " << c.window.width();
+      EXPECT_NEAR(tile->width(), cell, 0.01);
+      EXPECT_NEAR(tile->mapToScene({0, 0}).y(), 0, 0.01);
+    }
+    QQuickItem* below = screen.item(u"tile_%1"_s.arg(c.columns));
+    EXPECT_NEAR(below->mapToScene({0, 0}).y(), 1.5 * cell + 8 + 40 + 18, 0.05) << "the next row";
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::testing
