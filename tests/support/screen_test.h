@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+
 #include "support/screen_stage.h"
 
 namespace zelvo::testing {
@@ -24,5 +30,11 @@ class ScreenTest : public ::testing::Test {
 
   ScreenStage screen;
 };
+
+// The value of an attached or grouped property of `item` as QML reads it ("Accessible.name",
+// "Layout.fillWidth").
+inline QVariant attached(QQuickItem* item, const QString& property) {
+  return QQmlProperty(item, property, qmlContext(item)).read();
+}
 
 }  // namespace zelvo::testing

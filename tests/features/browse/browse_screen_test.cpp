@@ -32,10 +32,6 @@ const QUrl kGridProbe =
     QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/browse/GridProbe.qml"));
 const QString kAccount = u"acc"_s;
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 QQuickItem* child(QQuickItem* control, const QString& name) {
   auto* found = control->findChild<QQuickItem*>(name);
   if (!found) {

@@ -32,10 +32,6 @@ const QUrl kProbe =
 constexpr QSize kJustCompact{599, 844};
 constexpr QSize kJustMedium{600, 844};
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 QString barButton(int index) {
   return u"navButton_"_s + QString::number(index);
 }

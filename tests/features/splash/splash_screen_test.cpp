@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 // How far the item is drawn below where its layout put it.
 qreal slideOf(QQuickItem* item) {
   return item->mapToScene(QPointF(0, 0)).y() - item->parentItem()->mapToScene(QPointF(0, 0)).y() -

@@ -16,10 +16,6 @@ namespace {
 const QUrl kIcons =
     QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/IconProbe.qml"));
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 class IconTest : public ScreenTest {
  protected:
   void load() { screen.load(ScreenSource::file(kIcons)); }

@@ -25,10 +25,6 @@ QColor withAlpha(QRgb rgb, int alpha) {
   return color;
 }
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 TEST(BadgeStyleTest, EachToneHasItsTextFillAndBorder) {
   const QColor none(Qt::transparent);
   struct Case {

@@ -19,10 +19,6 @@ namespace {
 const QUrl kBadges = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/badges/BadgeProbe.qml"));
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 // The ink met along row `y` from the left edge up to the first transparent pixel after it: the
 // width of the first stroke crossed, with its smoothed edges counted by their coverage.
 qreal inkWidthFromLeft(const QImage& image, int y) {

@@ -31,10 +31,6 @@ QQuickItem* part(QQuickItem* control, const QString& name) {
   return found;
 }
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 class ButtonsTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {

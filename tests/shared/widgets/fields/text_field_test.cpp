@@ -19,10 +19,6 @@ namespace {
 const QUrl kFields = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/fields/FieldProbe.qml"));
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 // What assistive technology reads of an item: its role and its name.
 std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);

@@ -17,10 +17,6 @@ namespace {
 const QUrl kListProbe = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/lists/ListProbe.qml"));
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 // The part of a row named `part` (its title, value, chevron, highlight).
 QQuickItem* partOf(QQuickItem* row, const QString& part) {
   auto* found = row->findChild<QQuickItem*>(part);

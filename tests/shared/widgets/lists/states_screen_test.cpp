@@ -19,10 +19,6 @@ namespace {
 const QUrl kStateProbe = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/lists/StateProbe.qml"));
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 // The item named `name` drawn inside `item`, or null.
 QQuickItem* descendant(QQuickItem* item, QStringView name) {
   for (QQuickItem* child : item->childItems()) {

@@ -25,10 +25,6 @@ const QUrl kProbe = QUrl::fromLocalFile(
 constexpr int kLoading = 2;
 constexpr int kError = 3;
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 QQuickItem* child(QQuickItem* control, const QString& name) {
   auto* found = control->findChild<QQuickItem*>(name);
   if (!found) {

@@ -21,10 +21,6 @@ const QUrl kRail = QUrl::fromLocalFile(
 constexpr int kBarButtons = 6;
 constexpr int kRailButtons = 7;
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 QString language(const ::testing::TestParamInfo<ScreenLanguage>& param) {
   return param.param == ScreenLanguage::arabic ? u"Arabic"_s : u"English"_s;
 }

@@ -24,10 +24,6 @@ const QUrl kProbe = QUrl::fromLocalFile(
 // Long enough for a dialog (240 ms) or a sheet (420 ms) to come in or go out.
 constexpr auto kSettle = 500ms;
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 class OverlaysTest : public ScreenTest {
  protected:
   void load(const QString& opens, QSize size = kCompactWindow,

@@ -23,10 +23,6 @@ QUrl probe(const QString& name) {
                              name);
 }
 
-QVariant attached(QQuickItem* item, const QString& property) {
-  return QQmlProperty(item, property, qmlContext(item)).read();
-}
-
 qreal phase(QQuickItem* item) {
   return item->property("phase").toReal();
 }

@@ -27,10 +27,6 @@ class SelectionTest : public ScreenTest {
     return screen.root()->property(property).toList();
   }
 
-  static QVariant attached(QQuickItem* item, const QString& property) {
-    return QQmlProperty(item, property, qmlContext(item)).read();
-  }
-
   ZvInteraction interaction(QStringView name) const {
     return screen.item(name)->property("interaction").value<ZvInteraction>();
   }
