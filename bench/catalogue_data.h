@@ -2,12 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <chrono>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "data/db/companions.h"
@@ -16,6 +18,11 @@
 // benchmarks share.
 
 namespace zelvo::bench {
+
+// A provider's playlist of `entries` entries naming `guideAddress`: Xtream-style addresses of live
+// channels, films and series, quoted attributes, groups with bars and spaces, a few player options
+// and names outside ASCII; the same in every run.
+QByteArray syntheticPlaylist(int entries, const std::string& guideAddress);
 
 constexpr int kCategoryCount = 400;
 constexpr int kChannelsPerCategory = 500;

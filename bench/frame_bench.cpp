@@ -77,6 +77,9 @@ void BenchPage::awaitFrame() {
   while (frames_ == before) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
+  // Outside a running event loop nothing deletes what was released with deleteLater (such as the
+  // cells a view lets go of), which an application's loop would have deleted by now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::vector<double> BenchPage::scrollEndToEnd(QQuickItem& flickable, double step) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/catalogue_data.h"
 #include "data/sources/m3u/m3u_catalog.h"
 #include "data/sources/m3u/m3u_entry_fields.h"
 #include "data/sources/m3u/m3u_entry_patterns.h"
@@ -19,52 +20,13 @@ namespace {
 
 constexpr int kEntryCount = 100'000;
 
-// A provider's playlist: Xtream-style addresses of live channels, films and series, quoted
-// attributes, groups with bars and spaces, a few player options and names outside ASCII.
+// A provider's playlist (bench/catalogue_data.h), made once.
 class Playlist {
  public:
   static const QByteArray& get() {
-    static const QByteArray playlist = generate();
+    static const QByteArray playlist =
+        bench::syntheticPlaylist(kEntryCount, "http://line.example.com/xmltv.php");
     return playlist;
-  }
-
- private:
-  static QByteArray generate() {
-    std::mt19937 random(20240101);
-    const auto pick = [&random](const auto& list) { return list[random() % list.size()]; };
-    const std::array<std::string, 6> countries = {"UK", "US", "DE", "FR", "AR", "TR"};
-    const std::array<std::string, 6> words = {
-        "World", "Sport", "Città",
-        "News",  "Film",  "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xB2\xD9\x8A\xD8\xB1\xD8\xA9"};
-    std::string out = "#EXTM3U url-tvg=\"http://line.example.com/xmltv.php\"\n";
-    out.reserve(kEntryCount * 260);
-    for (int i = 0; i < kEntryCount; ++i) {
-      const std::string id = std::to_string(1000 + i);
-      const std::string country = pick(countries);
-      const std::string name = country + " - " + pick(words) + ' ' + pick(words);
-      const std::string logo = " tvg-logo=\"http://cdn.example.net/logos/" + id + ".png\"";
-      if (i % 40 == 0) {
-        out += "#EXTVLCOPT:http-user-agent=Mozilla/5.0 (X11; Linux x86_64)\n";
-      }
-      switch (random() % 3) {
-        case 0:
-          out += "#EXTINF:-1 tvg-id=\"" + id + ".tv\" tvg-name=\"" + name + "\"" + logo +
-                 " group-title=\"" + country + " | Live\"," + name +
-                 "\nhttp://line.example.com:8080/live/user/pass/" + id + ".ts\n";
-          break;
-        case 1:
-          out += "#EXTINF:-1 tvg-id=\"\" tvg-name=\"" + name + " (20" +
-                 std::to_string(10 + i % 15) + ")\"" + logo + " group-title=\"VOD | " + country +
-                 "\"," + name + " (20" + std::to_string(10 + i % 15) +
-                 ")\nhttp://line.example.com:8080/movie/user/pass/" + id + ".mkv\n";
-          break;
-        default:
-          out += "#EXTINF:-1 tvg-id=\"\"" + logo + " group-title=\"Series | " + country + "\"," +
-                 name + " S0" + std::to_string(1 + i % 9) + " E" + std::to_string(1 + i % 24) +
-                 "\nhttp://line.example.com:8080/series/user/pass/" + id + ".mp4\n";
-      }
-    }
-    return QByteArray(out.data(), qsizetype(out.size()));
   }
 };
 

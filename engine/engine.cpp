@@ -42,7 +42,6 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
   view_->setGeometry(setup.geometry);
   if (!setup.minimumSize.isEmpty())
     view_->setMinimumSize(setup.minimumSize);
-  view_->setIcon(setup.icon);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setColor(Qt::black);
   // Without a receiver Qt ends the process on a scene graph error; say why and exit with 1.
@@ -52,6 +51,9 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
                      fail();
                    });
   reveal_ = std::make_unique<WindowReveal>(*view_, scheduler_);
+  if (setup.icon) {
+    reveal_->whenRevealed([this, icon = setup.icon] { view_->setIcon(icon()); });
+  }
   entry(*this);
   return !failed_;
 }

@@ -6,6 +6,7 @@
 #include <QQuickView>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 #include "core/time/qt_scheduler.h"
@@ -21,7 +22,8 @@ struct WindowSetup {
   QString title;
   QRect geometry;
   QSize minimumSize;  // empty for none
-  QIcon icon;
+  // Made once the window is revealed: its first frame does not wait for the pictures.
+  std::function<QIcon()> icon;
 };
 
 // The UI engine: the GUI application, the QML engine and the one view. It loads the application

@@ -1,6 +1,7 @@
 #include "engine/window_reveal.h"
 
 #include <QQuickWindow>
+#include <utility>
 
 namespace zelvo::engine {
 
@@ -33,6 +34,15 @@ void WindowReveal::revealNow() {
   if (!window_.isVisible())
     window_.show();
   window_.setOpacity(1);
+  for (const auto& action : std::exchange(afterReveal_, {}))
+    action();
+}
+
+void WindowReveal::whenRevealed(std::function<void()> action) {
+  if (revealed_)
+    action();
+  else
+    afterReveal_.push_back(std::move(action));
 }
 
 }  // namespace zelvo::engine

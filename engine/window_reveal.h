@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 #include <chrono>
+#include <functional>
+#include <vector>
 
 #include "core/time/scheduler.h"
 
@@ -32,6 +34,8 @@ class WindowReveal {
   // The window has something to draw: it is shown transparent and revealed at its first frame.
   void contentReady();
   void revealNow();
+  // Runs `action` once the window is revealed (at once when it is already).
+  void whenRevealed(std::function<void()> action);
 
   bool revealed() const { return revealed_; }
 
@@ -40,6 +44,7 @@ class WindowReveal {
   TimerHandle deadline_;
   QMetaObject::Connection firstFrame_;
   bool revealed_ = false;
+  std::vector<std::function<void()>> afterReveal_;
 };
 
 }  // namespace zelvo::engine

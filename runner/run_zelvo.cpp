@@ -73,7 +73,7 @@ int runZelvo(int argc, char** argv) {
       .title = u"Zelvo"_s,
       .geometry = firstWindowRect(*QGuiApplication::primaryScreen()),
       .minimumSize = kMinimumWindowSize,
-      .icon = windowIcon(),
+      .icon = &windowIcon,
   };
   if (!engine.start(std::move(project), window)) {
     engine.platformChannels().setHandler(windowChannel, nullptr);

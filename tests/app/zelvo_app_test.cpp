@@ -74,16 +74,16 @@ TEST_F(ZelvoAppTest, CanvasIsPureBlackExactlyWhileTheThemeIsAmoled) {
 TEST_F(ZelvoAppTest, OpensAtTheSplashAndFollowsGo) {
   load();
   EXPECT_EQ(topPage()->objectName(), u"splashScreen"_s);
-  router().go(u"/welcome"_s);
+  router().go(u"/dev/data"_s);
   settle();
   EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
-  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"welcome"_s);
+  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"devData"_s);
   EXPECT_EQ(screen.item(u"pageStack")->property("depth").toInt(), 1);
   EXPECT_EQ(screen.find(u"splashScreen"), nullptr);
 }
 
 TEST_F(ZelvoAppTest, UnknownLocationShowsOurOwnPageWithTheWayBack) {
-  router().go(u"/welcome"_s);
+  router().go(u"/dev/data"_s);
   router().push(u"/no/such/page?x=<b>1</b>"_s);
   load();
   EXPECT_EQ(topPage()->objectName(), u"pageNotFoundPage"_s);
@@ -99,9 +99,9 @@ TEST_F(ZelvoAppTest, UnknownLocationShowsOurOwnPageWithTheWayBack) {
   EXPECT_EQ(back->text(QAccessible::Name), u"Back"_s);
   back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   settle();
-  EXPECT_EQ(router().location(), u"/welcome"_s);
+  EXPECT_EQ(router().location(), u"/dev/data"_s);
   EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
-  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/welcome"_s);
+  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/dev/data"_s);
 
   // The only page: the way back is the start.
   router().go(u"/nowhere"_s);

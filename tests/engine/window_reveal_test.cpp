@@ -68,5 +68,20 @@ TEST_F(WindowRevealTest, ARequestRevealsAtOnceAndOnlyOnce) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(WindowRevealTest, WorkLeftForTheRevealRunsOnceThenAndAtOnceAfterIt) {
+  int before = 0;
+  int after = 0;
+  reveal.whenRevealed([&] { ++before; });
+  reveal.contentReady();
+  EXPECT_EQ(before, 0) << "nothing runs before the first frame";
+  EXPECT_TRUE(serveUntil([this] { return reveal.revealed(); }));
+  EXPECT_EQ(before, 1);
+  reveal.whenRevealed([&] { ++after; });
+  EXPECT_EQ(after, 1);
+  reveal.revealNow();
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 1);
+}
+
 }  // namespace
 }  // namespace zelvo::engine

@@ -1,10 +1,15 @@
 #include "support/screen_catalog.h"
 
 #include "support/screens/account_problem_setup.h"
+#include "support/screens/account_setup_screen_setup.h"
+#include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
+#include "support/screens/onboarding_setup.h"
+#include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
+#include "support/screens/test_panel_gallery_setup.h"
 #include "support/specimen/media_gallery_setup.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,6 +47,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"list-gallery"_s, supportFile(u"specimen/ListGallery.qml"_s)},
       {u"media-gallery"_s, supportFile(u"specimen/MediaGallery.qml"_s), &prepareMediaGallery},
       {u"browse-gallery"_s, supportFile(u"specimen/BrowseGallery.qml"_s), &prepareBrowseGallery},
+      {u"test-panel-gallery"_s, supportFile(u"specimen/TestPanelGallery.qml"_s),
+       &prepareTestPanelGallery},
       {u"root-view"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareRootView},
       {u"page-not-found"_s, ScreenSource::type(u"ZelvoApp"_s), &preparePageNotFound},
       {u"splash"_s, ScreenSource::type(u"SplashScreen"_s), &prepareSplashScreen},
@@ -53,6 +60,28 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"problem-disabled"_s, ScreenSource::type(u"AccountProblemView"_s), &prepareDisabledProblem},
       {u"problem-credentials"_s, ScreenSource::type(u"AccountProblemView"_s),
        &prepareCredentialsProblem},
+      {u"onboarding-connect"_s, ScreenSource::type(u"OnboardingScreen"_s),
+       &prepareOnboardingConnect},
+      {u"onboarding-library"_s, ScreenSource::type(u"OnboardingScreen"_s),
+       &prepareOnboardingLibrary},
+      {u"onboarding-resume"_s, ScreenSource::type(u"OnboardingScreen"_s), &prepareOnboardingResume},
+      {u"add-account"_s, ScreenSource::type(u"AddAccountScreen"_s), &prepareAddAccount},
+      {u"add-account-playlist"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountPlaylist},
+      {u"add-account-testing"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountTesting},
+      {u"add-account-wrong-password"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountWrongPassword},
+      {u"add-account-passed"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountPassed},
+      {u"account-setup-loading"_s, ScreenSource::type(u"AccountSetupScreen"_s),
+       &prepareAccountSetupLoading},
+      {u"account-setup-failed"_s, ScreenSource::type(u"AccountSetupScreen"_s),
+       &prepareAccountSetupFailed},
+      {u"account-setup-done"_s, ScreenSource::type(u"AccountSetupScreen"_s),
+       &prepareAccountSetupDone},
+      {u"profiles"_s, ScreenSource::type(u"ProfilesScreen"_s), &prepareProfiles},
+      {u"profiles-editing"_s, ScreenSource::type(u"ProfilesScreen"_s), &prepareProfilesEditing},
   };
 }
 

@@ -12,7 +12,9 @@ add_library(zelvo_screen_stage STATIC
   support/screen_animation_driver.cpp
   support/screen_animation_driver.h
   support/screen_stage.cpp
-  support/screen_stage.h)
+  support/screen_stage.h
+  support/screens/stage_data.cpp
+  support/screens/stage_data.h)
 target_link_libraries(zelvo_screen_stage PUBLIC zelvo_app Qt6::Quick Qt6::Test)
 target_include_directories(zelvo_screen_stage PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_compile_definitions(zelvo_screen_stage PUBLIC
@@ -45,14 +47,24 @@ add_executable(zelvo_render_screens
   support/screen_render_main.cpp
   support/screens/account_problem_setup.cpp
   support/screens/account_problem_setup.h
+  support/screens/account_setup_screen_setup.cpp
+  support/screens/account_setup_screen_setup.h
+  support/screens/add_account_setup.cpp
+  support/screens/add_account_setup.h
   support/screens/browse_gallery_setup.cpp
   support/screens/browse_gallery_setup.h
+  support/screens/onboarding_setup.cpp
+  support/screens/onboarding_setup.h
+  support/screens/profiles_setup.cpp
+  support/screens/profiles_setup.h
   support/screens/root_view_setup.cpp
   support/screens/root_view_setup.h
   support/screens/shell_setup.cpp
   support/screens/shell_setup.h
   support/screens/splash_setup.cpp
   support/screens/splash_setup.h
+  support/screens/test_panel_gallery_setup.cpp
+  support/screens/test_panel_gallery_setup.h
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
 target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server)

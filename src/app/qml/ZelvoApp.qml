@@ -31,6 +31,30 @@ Rectangle {
                 "component": shellPage,
                 "properties": {}
             };
+        case "welcome":
+            return {
+                "component": onboardingPage,
+                "properties": {}
+            };
+        case "accounts":
+            return {
+                "component": profilesPage,
+                "properties": {}
+            };
+        case "addAccount":
+            return {
+                "component": addAccountPage,
+                "properties": {
+                    "editId": entry.parameters.edit ?? ""
+                }
+            };
+        case "accountSetup":
+            return {
+                "component": accountSetupPage,
+                "properties": {
+                    "accountId": entry.parameters.id
+                }
+            };
         case "notFound":
             return {
                 "component": notFoundPage,
@@ -111,6 +135,30 @@ Rectangle {
         id: shellPage
 
         AppShell {}
+    }
+
+    Component {
+        id: onboardingPage
+
+        OnboardingScreen {}
+    }
+
+    Component {
+        id: profilesPage
+
+        ProfilesScreen {}
+    }
+
+    Component {
+        id: addAccountPage
+
+        AddAccountScreen {}
+    }
+
+    Component {
+        id: accountSetupPage
+
+        AccountSetupScreen {}
     }
 
     Component {

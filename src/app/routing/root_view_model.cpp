@@ -10,9 +10,7 @@ namespace zelvo {
 namespace {
 
 // Routes whose screens have a name in the catalogue; the others show their route's name.
-constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 9> kScreenTitles{{
-    {u"accounts", u"chooseAnAccount"},
-    {u"addAccount", u"addIptvAccount"},
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 7> kScreenTitles{{
     {u"search", u"search"},
     {u"movieDetails", u"movie"},
     {u"seriesDetails", u"seriesKind"},

@@ -22,8 +22,13 @@ ZelvoDatabase::~ZelvoDatabase() = default;
 
 QCoro::Task<> ZelvoDatabase::ensureOpen() {
   if (!writerOpen_) {
+    const QPointer<ZelvoDatabase> self(this);
     // The reading connection opens the file only once the writer has created or upgraded it.
-    co_await writer_.run([](sqlite::Connection&) {});
+    auto opening = writer_.run([](sqlite::Connection&) {});
+    co_await std::move(opening);
+    if (self.isNull()) {
+      throw db::DatabaseClosedError();
+    }
     writerOpen_ = true;
   }
 }
@@ -42,8 +47,13 @@ QCoro::Task<qint64> ZelvoDatabase::sizeInBytes() {
 
 QCoro::Task<> ZelvoDatabase::close() {
   disconnect(this, &ZelvoDatabase::changed, nullptr, nullptr);
-  co_await writer_.close();
-  co_await reader_.close();
+  const QPointer<ZelvoDatabase> self(this);
+  auto closingWriter = writer_.close();
+  co_await std::move(closingWriter);
+  if (!self.isNull()) {
+    auto closingReader = reader_.close();
+    co_await std::move(closingReader);
+  }
 }
 
 }  // namespace zelvo

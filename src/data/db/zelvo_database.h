@@ -57,6 +57,7 @@ class ZelvoDatabase final : public QObject {
     auto changes = std::make_shared<std::vector<db::TableChange>>();
     std::exception_ptr error;
     std::conditional_t<std::is_void_v<Result>, bool, std::optional<Result>> result{};
+    const QPointer<ZelvoDatabase> self(this);
     try {
       auto task = writer_.run(writeJob(std::move(job), changes));
       if constexpr (std::is_void_v<Result>) {
@@ -67,7 +68,11 @@ class ZelvoDatabase final : public QObject {
     } catch (...) {
       error = std::current_exception();
     }
-    publish(*changes);
+    // A database destroyed meanwhile ran the job before it closed: the change is stored, and no
+    // one is left to tell.
+    if (!self.isNull()) {
+      publish(*changes);
+    }
     if (error) {
       std::rethrow_exception(error);
     }
@@ -85,7 +90,8 @@ class ZelvoDatabase final : public QObject {
   // The size of the file: page count times page size.
   QCoro::Task<qint64> sizeInBytes();
 
-  // Ends every watched query and closes both connections; later statements fail.
+  // Ends every watched query and closes both connections; later statements fail. Destroying the
+  // database meanwhile closes them too.
   QCoro::Task<> close();
 
  Q_SIGNALS:
@@ -117,6 +123,8 @@ class ZelvoDatabase final : public QObject {
     };
   }
 
+  // Opens the writing connection first; throws db::DatabaseClosedError when the database was
+  // destroyed while it opened.
   QCoro::Task<> ensureOpen();
   void publish(const std::vector<db::TableChange>& changes);
 

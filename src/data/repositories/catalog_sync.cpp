@@ -325,7 +325,7 @@ QCoro::Task<> SyncRun::execute(std::optional<CatalogSnapshot> prefetched) {
 
 QCoro::Task<> SyncRun::syncXtream(XtreamCredentials credentials) {
   const XtreamClient client(*services_.http, std::move(credentials));
-  auto signingIn = client.authenticate();
+  auto signingIn = client.authenticate(services_.clock);
   const XtreamAccountInfo info = co_await std::move(signingIn);
   auto storing =
       updateAccount({.status = info.isActive() ? AccountStatus::active : AccountStatus::unknown,

@@ -175,7 +175,7 @@ QCoro::Task<> runXtreamTest(TestRun run, std::shared_ptr<HttpClient> http,
     std::optional<XtreamAccountInfo> info;
     try {
       const XtreamClient client(*http, credentials);
-      auto login = client.authenticate();
+      auto login = client.authenticate(clock);
       info = co_await std::move(login);
     } catch (const ZelvoFailure& failure) {
       if (!isAccountRefusal(failure)) {

@@ -5,6 +5,8 @@
 #include <QPromise>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "core/settings/app_settings.h"
@@ -21,21 +23,6 @@ namespace {
 constexpr qint64 kSecondsPerHour = 60 * 60;
 constexpr qint64 kCatalogueFreshSeconds = 24 * kSecondsPerHour;
 
-// Holds a job's key in the set of running jobs for as long as the job runs, however it ends.
-class InFlightKey {
- public:
-  InFlightKey(QSet<QString>& inFlight, QString key) : inFlight_(inFlight), key_(std::move(key)) {
-    inFlight_.insert(key_);
-  }
-  ~InFlightKey() { inFlight_.remove(key_); }
-  InFlightKey(const InFlightKey&) = delete;
-  InFlightKey& operator=(const InFlightKey&) = delete;
-
- private:
-  QSet<QString>& inFlight_;
-  QString key_;
-};
-
 // Hands each event of the stream to `onEvent` and ends with the stream: with its failure, or none
 // when it closed.
 template <typename Event>
@@ -51,6 +38,13 @@ QCoro::Task<std::optional<ZelvoFailure>> follow(JobStream<Event> stream,
                            .onDone = [ended] { ended->finish(); }});
   co_await end;
   co_return failure;
+}
+
+// Whether the sync has reached one of its sections: one of them is no longer waiting.
+bool reachedASection(const SyncProgress& progress) {
+  return progress.live.phase != SectionPhase::waiting ||
+         progress.movies.phase != SectionPhase::waiting ||
+         progress.series.phase != SectionPhase::waiting;
 }
 
 // The catalogue part of a record for an account that no full sync has run for in this process:
@@ -91,6 +85,41 @@ bool worthRetryingAfterReconnect(const std::optional<ZelvoFailure>& failure,
                      account.liveCount + account.movieCount + account.seriesCount == 0);
 }
 
+struct SyncController::Ledger {
+  using Edit = std::function<AccountSync(AccountSync)>;
+
+  Observable<State> state{State{}};
+  QSet<QString> inFlight;
+
+  // Applies `edit` to the account's current record (to `whenNone` when it has none) and
+  // publishes the result.
+  void publish(const QString& accountId, const Edit& edit, const AccountSync& whenNone = {}) {
+    State next = state.value();
+    const auto current = next.constFind(accountId);
+    next.insert(accountId, edit(current == next.cend() ? whenNone : *current));
+    state.set(std::move(next));
+  }
+};
+
+class SyncController::InFlightKey {
+ public:
+  InFlightKey(const std::shared_ptr<Ledger>& ledger, QString key)
+      : ledger_(ledger), key_(std::move(key)) {
+    ledger->inFlight.insert(key_);
+  }
+  ~InFlightKey() {
+    if (const std::shared_ptr<Ledger> ledger = ledger_.lock()) {
+      ledger->inFlight.remove(key_);
+    }
+  }
+  InFlightKey(const InFlightKey&) = delete;
+  InFlightKey& operator=(const InFlightKey&) = delete;
+
+ private:
+  std::weak_ptr<Ledger> ledger_;
+  QString key_;
+};
+
 SyncController::SyncController(std::shared_ptr<CatalogSync> catalogSync,
                                std::shared_ptr<EpgRepository> guide,
                                std::shared_ptr<AccountRepository> accounts,
@@ -100,40 +129,55 @@ SyncController::SyncController(std::shared_ptr<CatalogSync> catalogSync,
       guide_(std::move(guide)),
       accounts_(std::move(accounts)),
       settings_(std::move(settings)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      ledger_(std::make_shared<Ledger>()) {}
 
-AccountSync SyncController::record(const QString& accountId) const {
-  return state_.value().value(accountId);
+SyncController::~SyncController() = default;
+
+const Observable<SyncController::State>& SyncController::state() const {
+  return ledger_->state;
 }
 
-void SyncController::publish(const QString& accountId, const Edit& edit,
-                             const AccountSync& whenNone) {
-  State next = state_.value();
-  const auto current = next.constFind(accountId);
-  next.insert(accountId, edit(current == next.cend() ? whenNone : *current));
-  state_.set(std::move(next));
+const QSet<QString>& SyncController::inFlight() const {
+  return ledger_->inFlight;
+}
+
+AccountSync SyncController::record(const QString& accountId) const {
+  return ledger_->state.value().value(accountId);
 }
 
 QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapshot> prefetched) {
   const QString id = account.id;
-  if (inFlight_.contains(id)) {
+  if (ledger_->inFlight.contains(id)) {
     co_return;
   }
-  const InFlightKey key(inFlight_, id);
-  // A full sync begins from a fresh record: the guide fields of an earlier one go too.
-  publish(id, [](const AccountSync&) { return AccountSync{}; });
+  const std::weak_ptr<Ledger> ledger = ledger_;
+  const InFlightKey key(ledger_, id);
+  // A full sync begins from a fresh record: the guide fields of an earlier one go too. Only the
+  // failure the account stood under stays until the sync reaches a section.
+  ledger_->publish(id, [](const AccountSync& before) {
+    return AccountSync{.earlierFailure = before.standingFailure()};
+  });
 
   SyncProgress last;
   const std::function<void(const SyncProgress&)> onProgress =
-      [this, &id, &last](const SyncProgress& progress) {
+      [ledger, &id, &last](const SyncProgress& progress) {
         last = progress;
-        publish(id, [&progress](AccountSync record) {
-          record.catalog = progress;
-          return record;
-        });
+        if (const std::shared_ptr<Ledger> alive = ledger.lock()) {
+          alive->publish(id, [&progress](AccountSync record) {
+            record.catalog = progress;
+            if (reachedASection(progress)) {
+              record.earlierFailure.reset();
+            }
+            return record;
+          });
+        }
       };
   auto catalogue = follow(catalogSync_->run(id, std::move(prefetched)), onProgress);
   co_await catalogue;
+  if (ledger.expired()) {
+    co_return;
+  }
   if (last.failure()) {  // a section failed: no channel count, no guide refresh
     co_return;
   }
@@ -141,9 +185,12 @@ QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapsh
   if (account.lastSyncedAt) {
     auto reread = accounts_->byId(id);
     const std::optional<Account> synced = co_await reread;
+    if (ledger.expired()) {
+      co_return;
+    }
     if (synced) {
       const qint64 gained = synced->liveCount - account.liveCount;
-      publish(id, [gained](AccountSync record) {
+      ledger_->publish(id, [gained](AccountSync record) {
         record.newChannels = gained;
         return record;
       });
@@ -155,67 +202,70 @@ QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapsh
 
 QCoro::Task<> SyncController::refreshGuide(QString accountId) {
   const QString key = accountId + u":guide"_s;
-  if (inFlight_.contains(key)) {
+  if (ledger_->inFlight.contains(key)) {
     co_return;
   }
-  const InFlightKey held(inFlight_, key);
+  const InFlightKey held(ledger_, key);
   auto refresh = refreshGuideOf(accountId);
   co_await refresh;
 }
 
 QCoro::Task<> SyncController::refreshGuideOf(QString accountId) {
+  const std::weak_ptr<Ledger> ledger = ledger_;
   auto read = accounts_->byId(accountId);
   const std::optional<Account> account = co_await read;
-  if (!account) {
+  if (!account || ledger.expired()) {
     co_return;
   }
   const AccountSync whenNone = withStoredCatalogue(*account);
+  const auto publish = [&ledger, &accountId, &whenNone](const Ledger::Edit& edit) {
+    if (const std::shared_ptr<Ledger> alive = ledger.lock()) {
+      alive->publish(accountId, edit, whenNone);
+    }
+  };
   // The final 1.0 is held back and published with the days it gives, so that no record reads
   // the guide as done with the previous refresh's days.
   std::optional<GuideRefreshProgress> finished;
   const std::function<void(const GuideRefreshProgress&)> onProgress =
-      [this, &accountId, &whenNone, &finished](const GuideRefreshProgress& progress) {
+      [&publish, &finished](const GuideRefreshProgress& progress) {
         if (progress.fraction >= 1.0) {
           finished = progress;
           return;
         }
-        publish(
-            accountId,
-            [&progress](AccountSync record) {
-              record.guide = progress;
-              record.guideFailure.reset();
-              return record;
-            },
-            whenNone);
+        publish([&progress](AccountSync record) {
+          record.guide = progress;
+          record.guideFailure.reset();
+          return record;
+        });
       };
   try {
     auto refresh = follow(guide_->refresh(*account), onProgress);
     const std::optional<ZelvoFailure> failure = co_await refresh;
+    if (ledger.expired()) {
+      co_return;
+    }
     if (failure) {
       throw *failure;
     }
     auto coverageQuery = guide_->coverage(accountId);
     const std::optional<GuideCoverage> coverage = co_await coverageQuery;
+    if (ledger.expired()) {
+      co_return;
+    }
     const qint64 days = guideDaysAhead(
         clock_->now(), coverage ? std::optional(coverage->stop) : std::optional<QDateTime>());
     const GuideRefreshProgress done = finished.value_or(GuideRefreshProgress{.fraction = 1.0});
-    publish(
-        accountId,
-        [&done, days](AccountSync record) {
-          record.guide = done;
-          record.guideFailure.reset();
-          record.guideDays = days;
-          return record;
-        },
-        whenNone);
+    publish([&done, days](AccountSync record) {
+      record.guide = done;
+      record.guideFailure.reset();
+      record.guideDays = days;
+      return record;
+    });
   } catch (const ZelvoFailure& failure) {
-    publish(
-        accountId,
-        [&failure](AccountSync record) {
-          record.guideFailure = failure;
-          return record;
-        },
-        whenNone);
+    publish([&failure](AccountSync record) {
+      record.guideFailure = failure;
+      return record;
+    });
   }
 }
 

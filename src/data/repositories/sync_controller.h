@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,9 +38,20 @@ struct AccountSync {
   // Live channels gained (or lost) by the last full sync of an account synced before; none after
   // its first sync.
   std::optional<qint64> newChannels;
+  // The failure of the catalogue sync before this one, kept only while every section of this one
+  // still waits: a sync started again after a failure (a retry) signs in first, and until it
+  // reaches a section the account stands where the failed sync left it.
+  std::optional<ZelvoFailure> earlierFailure;
 
   // Every catalogue section is ready or failed.
   bool catalogDone() const { return catalog.finished(); }
+  // The failure the account's catalogue stands under: this sync's, else the earlier one while
+  // this sync has not reached a section. What views of a failed account follow, so that they stay
+  // in place while a retry signs in.
+  std::optional<ZelvoFailure> standingFailure() const {
+    std::optional<ZelvoFailure> failure = catalog.failure();
+    return failure ? failure : earlierFailure;
+  }
   // The guide refresh reached its end or failed.
   bool guideDone() const { return (guide && guide->fraction == 1.0) || guideFailure.has_value(); }
 };
@@ -70,7 +80,9 @@ bool worthRetryingAfterReconnect(const std::optional<ZelvoFailure>& failure,
 // guide refreshes; a request for one that runs already ends at once. Each job changes only the
 // fields of the record that it owns (the catalogue and new channels for a full sync, the guide
 // fields for a guide refresh), so jobs that overlap never put back each other's older values.
-// Lives for the whole run; its jobs run to their end on the UI thread.
+// Jobs run on the UI thread. A job whose controller is destroyed (the container going away at
+// exit) ends at its next step and touches nothing of it; the catalogue sync or guide refresh it
+// was waiting for still finishes its stored changes.
 class SyncController {
  public:
   using State = QHash<QString, AccountSync>;
@@ -79,19 +91,23 @@ class SyncController {
                  std::shared_ptr<AccountRepository> accounts,
                  std::shared_ptr<AppSettingsController> settings,
                  std::shared_ptr<const Clock> clock);
+  ~SyncController();
+  SyncController(const SyncController&) = delete;
+  SyncController& operator=(const SyncController&) = delete;
 
   // Every account's record by account id; an account gets one with its first job. Each change is
   // a new map.
-  const Observable<State>& state() const { return state_; }
+  const Observable<State>& state() const;
   // The account's record; the initial one when it has none.
   AccountSync record(const QString& accountId) const;
   // The keys of the running jobs: the account id for a full sync, the id and ":guide" for a
   // standalone guide refresh.
-  const QSet<QString>& inFlight() const { return inFlight_; }
+  const QSet<QString>& inFlight() const;
 
-  // Runs a full sync of the account from a fresh record; `prefetched`, a playlist already parsed,
-  // is written in place of reading the playlist again. Ends when the sync is over, or at once when
-  // one runs for the account already.
+  // Runs a full sync of the account from a fresh record, which keeps only the failure that the
+  // account stood under (`earlierFailure`); `prefetched`, a playlist already parsed, is written in
+  // place of reading the playlist again. Ends when the sync is over, or at once when one runs for
+  // the account already.
   QCoro::Task<> start(Account account, std::optional<CatalogSnapshot> prefetched = std::nullopt);
   // Refreshes the account's guide. Ends when the refresh is over, or at once when a standalone
   // one runs for the account already.
@@ -103,21 +119,21 @@ class SyncController {
   QCoro::Task<> retryAfterReconnect(Account account);
 
  private:
-  using Edit = std::function<AccountSync(AccountSync)>;
+  // The records and the running jobs' keys. The controller owns it; its jobs hold it weakly and
+  // look at it after each wait, so that one whose controller is gone ends there.
+  struct Ledger;
+  // Holds a job's key among the running ones for as long as the job runs, however it ends.
+  class InFlightKey;
 
   // The guide phase of either job: nothing for an account that is gone.
   QCoro::Task<> refreshGuideOf(QString accountId);
-  // Applies `edit` to the account's current record (to `whenNone` when it has none) and
-  // publishes the result.
-  void publish(const QString& accountId, const Edit& edit, const AccountSync& whenNone = {});
 
   std::shared_ptr<CatalogSync> catalogSync_;
   std::shared_ptr<EpgRepository> guide_;
   std::shared_ptr<AccountRepository> accounts_;
   std::shared_ptr<AppSettingsController> settings_;
   std::shared_ptr<const Clock> clock_;
-  Observable<State> state_{State{}};
-  QSet<QString> inFlight_;
+  std::shared_ptr<Ledger> ledger_;
 };
 
 }  // namespace zelvo

@@ -42,7 +42,7 @@ class AccountProblemTracker final : public QObject {
     if (!account || !sync_.state().value().contains(account->id)) {
       return std::nullopt;
     }
-    return sync_.state().value().value(account->id).catalog.failure();
+    return sync_.state().value().value(account->id).standingFailure();
   }
 
   void decide() { target_.set(accountProblemOf(account_.value(), online_.value(), failure_)); }

@@ -1,23 +1,11 @@
 #include "category_chips_model.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
-#include "data/repositories/catalog_repository.h"
-#include "data/repositories/repository_providers.h"
+#include "category_providers.h"
+#include "data/db/data_enums.h"
 
 namespace zelvo {
-
-QList<MediaCategory> visibleCategories(const QList<MediaCategory>& categories, bool adultFilter) {
-  QList<MediaCategory> visible;
-  visible.reserve(categories.size());
-  std::copy_if(
-      categories.begin(), categories.end(), std::back_inserter(visible),
-      [adultFilter](const MediaCategory& category) { return !(adultFilter && category.isAdult); });
-  return visible;
-}
 
 void CategoryChipList::setCategories(QList<MediaCategory> categories) {
   if (categories == categories_) {
@@ -62,35 +50,31 @@ void CategoryChipsModel::setKind(Kind kind) {
   }
   kind_ = kind;
   Q_EMIT kindChanged();
-  rewatch();
+  follow();
 }
 
 void CategoryChipsModel::onAttached(Providers& providers) {
-  catalog_ = &providers.get(catalogRepositoryProvider);
-  settings_ = &providers.get(appSettingsProvider);
-  providers.get(activeAccountIdProvider).watch(this, [this](const std::optional<QString>& id) {
-    accountId_ = id.value_or(QString());
-    rewatch();
-  });
-  settings_->watchField(this, &AppSettings::adultFilter, [this](bool) { showResult(); });
+  providers_ = &providers;
+  follow();
 }
 
-void CategoryChipsModel::rewatch() {
-  if (catalog_ == nullptr) {
+void CategoryChipsModel::follow() {
+  if (providers_ == nullptr) {
     return;
+  }
+  if (categories_) {
+    disconnect(categories_.get(), nullptr, this, nullptr);
   }
   const ContentKind kind = kind_ == Live    ? ContentKind::live
                            : kind_ == Movie ? ContentKind::movie
                                             : ContentKind::series;
-  chips_.setCategories({});
-  watch_ = catalog_->watchCategories(accountId_, kind);
-  connect(watch_.get(), &ObservableBase::changed, this, &CategoryChipsModel::showResult);
+  categories_ = categoriesProvider.get(*providers_, kind);
+  connect(categories_.get(), &ObservableBase::changed, this, &CategoryChipsModel::showResult);
+  showResult();
 }
 
 void CategoryChipsModel::showResult() {
-  if (watch_ && watch_->value()) {
-    chips_.setCategories(visibleCategories(*watch_->value(), settings_->settings().adultFilter()));
-  }
+  chips_.setCategories(categories_->value().value_or(QList<MediaCategory>()));
 }
 
 }  // namespace zelvo

@@ -4,23 +4,14 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QString>
 #include <memory>
-#include <optional>
 
-#include "data/db/data_enums.h"
 #include "data/db/rows.h"
-#include "data/db/watched_query.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
 
-class AppSettingsController;
-class CatalogRepository;
-
-// The categories a chip row offers: all of them in their order, less those the adult filter
-// hides while it is on.
-QList<MediaCategory> visibleCategories(const QList<MediaCategory>& categories, bool adultFilter);
+class VisibleCategories;
 
 // The chips of a category row: "All" first (role categoryId undefined), then one chip per
 // visible category (roles categoryId and name).
@@ -44,10 +35,9 @@ class CategoryChipList : public QAbstractListModel {
   QList<MediaCategory> categories_;
 };
 
-// The visible categories of one kind of the active account, for CategoryChips: followed while the
-// view lives: asked again when the account or the kind changes, filtered again when the adult
-// filter does. Until the first
-// list arrives (or when it fails first) only "All" is offered.
+// The visible categories of one kind of the active account for CategoryChips, followed while the
+// view lives and taken afresh when the kind changes (categoriesProvider). Until the first list
+// arrives (or when it fails first) only "All" is offered.
 class CategoryChipsModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -72,15 +62,13 @@ class CategoryChipsModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
-  void rewatch();
+  void follow();
   void showResult();
 
   Kind kind_ = Movie;
   CategoryChipList chips_;
-  CatalogRepository* catalog_ = nullptr;
-  const AppSettingsController* settings_ = nullptr;
-  QString accountId_;
-  std::unique_ptr<db::WatchedQuery<QList<MediaCategory>>> watch_;
+  Providers* providers_ = nullptr;
+  std::shared_ptr<const VisibleCategories> categories_;
 };
 
 }  // namespace zelvo

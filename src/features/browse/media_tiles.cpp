@@ -3,7 +3,6 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "app/routing/routes.h"
 #include "core/l10n/app_localizations.h"
 #include "shared/format/fmt.h"
 
@@ -51,22 +50,23 @@ ContinueCardFace continueCardFace(const AppLocalizations& l10n, const ContinueIt
             .meta = l10n.seasonEpisode(int(episode.season), int(episode.episode)) + u" · " + left,
             .artwork = artwork,
             .fraction = item.fraction(),
-            .location = Routes::playEpisode(episode.seriesId, episode.id)};
+            .itemId = episode.id,
+            .seriesId = episode.seriesId};
   }
   return {.title = item.movie ? item.movie->name : QString(),
           .meta = left,
           .artwork = artwork,
           .fraction = item.fraction(),
-          .location = Routes::playMovie(item.progress.itemId)};
+          .itemId = item.progress.itemId};
 }
 
 LiveCardFace liveCardFace(const Channel& channel, const std::optional<NowNext>& guide,
                           const QDateTime& now) {
   const std::optional<EpgProgramme>& programme = guide ? guide->now : std::nullopt;
-  LiveCardFace face{.channelName = channel.name,
+  LiveCardFace face{.channelId = channel.id,
+                    .channelName = channel.name,
                     .logo = channel.logo.value_or(QString()),
-                    .title = channel.name,
-                    .location = Routes::playLive(channel.id)};
+                    .title = channel.name};
   if (programme) {
     face.title = programme->title;
     face.artwork = programme->image.value_or(QString());

@@ -22,7 +22,7 @@ bool isNew(const std::optional<QDateTime>& date, const QDateTime& now);
 // A rating with exactly one decimal: 7 gives "7.0", 6.66 "6.7".
 QString ratingText(double rating);
 
-// What a continue-watching card shows of one progress row, and where a tap goes.
+// What a continue-watching card shows of one progress row, and what a tap plays.
 struct ContinueCardFace {
   Q_GADGET
   QML_VALUE_TYPE(continueCardFace)
@@ -30,7 +30,8 @@ struct ContinueCardFace {
   Q_PROPERTY(QString meta MEMBER meta CONSTANT)
   Q_PROPERTY(QString artwork MEMBER artwork CONSTANT)
   Q_PROPERTY(double fraction MEMBER fraction CONSTANT)
-  Q_PROPERTY(QString location MEMBER location CONSTANT)
+  Q_PROPERTY(QString itemId MEMBER itemId CONSTANT)
+  Q_PROPERTY(QString seriesId MEMBER seriesId CONSTANT)
 
  public:
   // The series' name (the episode's title without a series row) or the movie's name.
@@ -40,8 +41,9 @@ struct ContinueCardFace {
   // The first picture there is; empty for none.
   QString artwork;
   double fraction = 0;
-  // The player's location for this item.
-  QString location;
+  // The movie's or the episode's id; the episode's series, empty for a movie.
+  QString itemId;
+  QString seriesId;
 
   Q_INVOKABLE QString semanticLabel() const { return title + u", " + meta; }
 
@@ -53,10 +55,11 @@ struct ContinueCardFace {
 ContinueCardFace continueCardFace(const AppLocalizations& l10n, const ContinueItem& item,
                                   const std::optional<QString>& movieBackdrop);
 
-// What a live card shows of one channel and its guide at one moment, and where a tap goes.
+// What a live card shows of one channel and its guide at one moment, and what a tap plays.
 struct LiveCardFace {
   Q_GADGET
   QML_VALUE_TYPE(liveCardFace)
+  Q_PROPERTY(QString channelId MEMBER channelId CONSTANT)
   Q_PROPERTY(QString channelName MEMBER channelName CONSTANT)
   Q_PROPERTY(QString logo MEMBER logo CONSTANT)
   Q_PROPERTY(QString title MEMBER title CONSTANT)
@@ -64,9 +67,9 @@ struct LiveCardFace {
   Q_PROPERTY(bool hasProgramme MEMBER hasProgramme CONSTANT)
   Q_PROPERTY(QString timeRange MEMBER timeRange CONSTANT)
   Q_PROPERTY(double progress MEMBER progress CONSTANT)
-  Q_PROPERTY(QString location MEMBER location CONSTANT)
 
  public:
+  QString channelId;
   QString channelName;
   // The channel's logo address; empty for none.
   QString logo;
@@ -79,7 +82,6 @@ struct LiveCardFace {
   QString timeRange;
   // How far the current programme has run, from 0 to 1.
   double progress = 0;
-  QString location;
 
   Q_INVOKABLE QString semanticLabel() const { return channelName + u", " + title; }
 

@@ -6,6 +6,8 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_browse_dir}/browse_text.h"
   "${zelvo_browse_dir}/category_chips_model.cpp"
   "${zelvo_browse_dir}/category_chips_model.h"
+  "${zelvo_browse_dir}/category_providers.cpp"
+  "${zelvo_browse_dir}/category_providers.h"
   "${zelvo_browse_dir}/diagonal_gradient.cpp"
   "${zelvo_browse_dir}/diagonal_gradient.h"
   "${zelvo_browse_dir}/favorite_toggle.cpp"
@@ -17,9 +19,7 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_browse_dir}/poster_grid_layout.cpp"
   "${zelvo_browse_dir}/poster_grid_layout.h"
   "${zelvo_browse_dir}/poster_list_model.cpp"
-  "${zelvo_browse_dir}/poster_list_model.h"
-  "${zelvo_browse_dir}/tile_navigator.cpp"
-  "${zelvo_browse_dir}/tile_navigator.h")
+  "${zelvo_browse_dir}/poster_list_model.h")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${zelvo_browse_dir}")
 

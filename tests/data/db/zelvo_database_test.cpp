@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -124,10 +125,8 @@ TEST_F(ZelvoDatabaseTest, AnUpsertWritesTheUpdatesValuesOnAConflict) {
   EXPECT_EQ(stored().front().sortOrder, 5);
 
   write([&](db::Writer& writer) {
-    writer.upsert<db::AccountsTable>({.id = u"a1"_s,
-                                      .name = u"Again"_s,
-                                      .kind = AccountKind::m3u,
-                                      .createdAt = at(3000)});
+    writer.upsert<db::AccountsTable>(
+        {.id = u"a1"_s, .name = u"Again"_s, .kind = AccountKind::m3u, .createdAt = at(3000)});
   });
   EXPECT_EQ(stored().front().name, u"Again"_s);
   EXPECT_EQ(stored().front().kind, AccountKind::m3u);
@@ -382,6 +381,25 @@ TEST_F(ZelvoDatabaseTest, AClosedDatabaseFailsEveryStatement) {
   testing::waitFor(database->close());
   EXPECT_THROW(read(&countRows<db::AccountsTable>), db::DatabaseClosedError);
   EXPECT_THROW(write([](db::Writer&) {}), db::DatabaseClosedError);
+}
+
+// The program may drop its database while the first statement still opens the file (the
+// container going away at exit): the read then fails as closed, and a write sent before is stored.
+TEST(ZelvoDatabaseLifetimeTest, DestroyedWhileTheFirstStatementOpensTheFile) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(u"zelvo.sqlite"_s);
+  auto database = std::make_unique<ZelvoDatabase>(path, folder.path());
+  QCoro::Task<qint64> reading = database->read(&countRows<db::AccountsTable>);
+  QCoro::Task<> writing = database->write(
+      [](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  QCoro::Task<> closing = database->close();
+  database.reset();
+
+  EXPECT_THROW(testing::waitFor(std::move(reading)), db::DatabaseClosedError);
+  testing::waitFor(std::move(writing));
+  testing::waitFor(std::move(closing));
+  ZelvoDatabase reopened(path, folder.path());
+  EXPECT_EQ(testing::waitFor(reopened.read(&countRows<db::AccountsTable>)), 1);
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include <QObject>
 #include <QTime>
 #include <chrono>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/settings/app_settings.h"
+#include "core/settings/settings_providers.h"
+#include "core/time/time_providers.h"
 #include "data/core/failure.h"
 #include "data/repositories/repository_providers.h"
 #include "support/data_container.h"
+#include "support/failure_summary.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -49,6 +54,18 @@ QByteArray guideEnding(int hoursAhead) {
   };
   return R"(<tv><programme channel="news" start=")" + time(kStart) + R"(" stop=")" +
          time(kStart.addSecs(hoursAhead * 3600)) + R"("><title>News</title></programme></tv>)";
+}
+
+// The failure the record's account stands under, in one line, or "none".
+std::string standing(const AccountSync& record) {
+  const std::optional<ZelvoFailure> failure = record.standingFailure();
+  return failure ? testing::summary(*failure) : "none";
+}
+
+bool everySectionWaits(const SyncProgress& progress) {
+  return progress.live.phase == SectionPhase::waiting &&
+         progress.movies.phase == SectionPhase::waiting &&
+         progress.series.phase == SectionPhase::waiting;
 }
 
 Account withCounts(qint64 live, qint64 movies, qint64 series) {
@@ -352,6 +369,94 @@ TEST_F(SyncControllerTest, RetryAfterReconnectSyncsAnAccountLeftEmpty) {
 
   testing::waitFor(controller.retryAfterReconnect(reread()));  // nothing failed: nothing runs
   EXPECT_EQ(requestsFor(kGuide), 1);
+}
+
+// A sync started again after a failure begins with every section waiting (so the account-setup
+// screen shows its loading view at once), while the account stands under the earlier failure
+// until the new sync reaches a section (so the problem view stays while the retry signs in).
+TEST_F(SyncControllerTest, RetryStandsUnderTheEarlierFailureUntilItReachesASection) {
+  create();
+  server.route(kApi, Response{.status = 500});
+  testing::waitFor(controller.start(*account));
+  std::string earlier = standing(controller.record(account->id));
+  ASSERT_EQ(earlier.rfind("ServerErrorFailure status=500", 0), 0u) << earlier;
+
+  struct Case {
+    const char* name;
+    Response login;
+    std::string finallyStanding;  // the start of the failure at the end, or "none"
+  };
+  for (const Case& example : std::vector<Case>{
+           {"refused again", Response{.status = 503}, "ServerErrorFailure status=503"},
+           {"signs in", Response{.body = R"({"user_info":{"auth":1,"status":"Active"}})"}, "none"},
+       }) {
+    SCOPED_TRACE(example.name);
+    serveXtream(3);
+    server.route(kApi, example.login);
+    published.clear();
+    QCoro::Task<> retry = controller.start(reread());
+    const AccountSync first = controller.record(account->id);
+    EXPECT_TRUE(everySectionWaits(first.catalog));
+    EXPECT_FALSE(first.catalog.failure());
+    EXPECT_EQ(standing(first), earlier);
+    testing::waitFor(std::move(retry));
+
+    for (const AccountSync& record : published) {
+      if (everySectionWaits(record.catalog)) {
+        EXPECT_EQ(standing(record), earlier);
+      } else {
+        const std::optional<ZelvoFailure> own = record.catalog.failure();
+        EXPECT_EQ(standing(record), own ? testing::summary(*own) : "none");
+      }
+    }
+    earlier = standing(controller.record(account->id));
+    EXPECT_EQ(earlier.rfind(example.finallyStanding, 0), 0u) << earlier;
+  }
+}
+
+// The container may go away while a sync runs (the program exiting): the jobs of the destroyed
+// controller end at their next step and touch nothing of it, and what they waited for is still
+// stored whole.
+TEST_F(SyncControllerTest, ControllerDestroyedMidSyncLeavesTheStoredChangesWhole) {
+  create();
+  struct Case {
+    const char* name;
+    int liveDelayMs;
+    int guideDelayMs;
+    QString awaitedPath;
+    QString awaitedQuery;
+    int channels;
+  };
+  for (const Case& example : std::vector<Case>{
+           {"while the channels load", 300, 0, kApi, u"get_live_streams"_s, 4},
+           {"while the guide loads", 0, 300, kGuide, {}, 5},
+       }) {
+    SCOPED_TRACE(example.name);
+    serveXtream(example.channels, example.liveDelayMs);
+    guideAnswer.delayMs = example.guideDelayMs;
+    const qsizetype guidesBefore = requestsFor(kGuide);
+    const qsizetype awaitedBefore = requestsFor(example.awaitedPath, example.awaitedQuery);
+    auto own = std::make_unique<SyncController>(
+        container.providers.share(catalogSyncProvider),
+        container.providers.share(epgRepositoryProvider),
+        container.providers.share(accountRepositoryProvider),
+        container.providers.share(appSettingsProvider), container.providers.share(clockProvider));
+    QCoro::Task<> sync = own->start(reread());
+    ASSERT_TRUE(testing::waitUntil(
+        [&] { return requestsFor(example.awaitedPath, example.awaitedQuery) > awaitedBefore; }));
+    own.reset();
+    testing::waitFor(std::move(sync));
+
+    const Account stored = reread();
+    EXPECT_EQ(stored.liveCount, example.channels);
+    EXPECT_EQ(stored.lastSyncedAt, container.time.clock().now());
+    // A controller that is gone starts no guide refresh; one already under way finishes.
+    EXPECT_EQ(requestsFor(kGuide), guidesBefore + (example.guideDelayMs > 0 ? 1 : 0));
+  }
+  const std::optional<GuideCoverage> coverage =
+      testing::waitFor(container.providers.get(epgRepositoryProvider).coverage(account->id));
+  ASSERT_TRUE(coverage);
+  EXPECT_EQ(coverage->stop, kStart.addSecs(30 * 3600));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <memory>
 #include <string>
 
+#include "core/time/manual_clock.h"
 #include "data/core/failure.h"
 #include "data/core/http_client.h"
 #include "data/sources/hostile_input_bytes.h"
@@ -149,7 +154,9 @@ std::string loginWith(const QByteArray& body) {
   HttpClient http;
   XtreamClient client(http, XtreamCredentials(server.url().toString(), u"u"_s, u"p"_s));
   try {
-    const XtreamAccountInfo info = testing::waitFor(client.authenticate());
+    const auto clock =
+        std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC));
+    const XtreamAccountInfo info = testing::waitFor(client.authenticate(clock));
     return "status=" + info.status.toStdString() + " expires=" +
            (info.expiresAt ? info.expiresAt->toString(Qt::ISODate).toStdString() : "none") +
            " connections=" + (info.maxConnections ? std::to_string(*info.maxConnections) : "none");

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/l10n/app_localizations.h"
-#include "features/browse/category_chips_model.h"
+#include "features/browse/category_providers.h"
 #include "features/browse/language_names.h"
 #include "features/browse/media_tiles.h"
 #include "features/browse/poster_grid_layout.h"
@@ -156,7 +156,8 @@ TEST(ContinueCardFaceTest, TitleMetaAndPlaceOfAnEpisode) {
   EXPECT_EQ(face.title, u"Dark"_s);
   EXPECT_EQ(face.meta, u"S3 · E4 · "_s + Fmt::left(*en, 95min));
   EXPECT_EQ(face.artwork, u"http://x/still.jpg"_s);
-  EXPECT_EQ(face.location, u"/play/episode/s1/e%2F4"_s);
+  EXPECT_EQ(face.itemId, u"e/4"_s);
+  EXPECT_EQ(face.seriesId, u"s1"_s);
   EXPECT_EQ(face.semanticLabel(), u"Dark, "_s + face.meta);
   EXPECT_TRUE(continueCardFace(*ar, item, std::nullopt).meta.startsWith(u"م3 · ح4 · "_s));
 
@@ -213,7 +214,8 @@ TEST(ContinueCardFaceTest, MovieFigures) {
   EXPECT_EQ(face.title, u"Dune"_s);
   EXPECT_EQ(face.fraction, 0) << "an unknown length shows an empty bar";
   EXPECT_EQ(face.meta, Fmt::left(*en, 0ms)) << "the time left is never negative";
-  EXPECT_EQ(face.location, u"/play/movie/m%201"_s);
+  EXPECT_EQ(face.itemId, u"m 1"_s);
+  EXPECT_EQ(face.seriesId, QString());
 
   const ContinueItem gone{.progress = progress(ProgressKind::movie, u"m 1"_s, 250, 1000)};
   EXPECT_EQ(continueCardFace(*en, gone, std::nullopt).title, QString());
@@ -232,7 +234,7 @@ TEST(LiveCardFaceTest, GuideOrChannelName) {
   EXPECT_FALSE(bare.hasProgramme);
   EXPECT_TRUE(bare.timeRange.isEmpty());
   EXPECT_TRUE(bare.artwork.isEmpty());
-  EXPECT_EQ(bare.location, u"/play/live/news%2F1"_s);
+  EXPECT_EQ(bare.channelId, u"news/1"_s);
   EXPECT_EQ(liveCardFace(channel, NowNext{}, kNow), bare) << "a guide with nothing on now";
 
   const EpgProgramme evening{.accountId = u"a"_s,
@@ -250,21 +252,20 @@ TEST(LiveCardFaceTest, GuideOrChannelName) {
   EXPECT_TRUE(live.timeRange.startsWith(QChar(0x2066)));
 }
 
-TEST(VisibleCategoriesTest, TheAdultFilterHidesAdultCategoriesInOrder) {
-  const auto category = [](QString id, bool adult) {
+TEST(VisibleCategoriesTest, HiddenCategoriesLeaveTheOthersInOrder) {
+  const auto category = [](QString id) {
     return MediaCategory{.accountId = u"a"_s,
                          .kind = ContentKind::movie,
                          .id = id,
                          .name = id,
                          .sortIndex = 0,
-                         .isAdult = adult};
+                         .isAdult = false};
   };
-  const QList<MediaCategory> all{category(u"a"_s, false), category(u"x"_s, true),
-                                 category(u"b"_s, false)};
-  EXPECT_EQ(visibleCategories(all, false), all);
-  EXPECT_EQ(visibleCategories(all, true),
-            (QList<MediaCategory>{category(u"a"_s, false), category(u"b"_s, false)}));
-  EXPECT_TRUE(visibleCategories({category(u"x"_s, true)}, true).isEmpty());
+  const QList<MediaCategory> all{category(u"a"_s), category(u"x"_s), category(u"b"_s)};
+  EXPECT_EQ(visibleCategories(all, {}), all);
+  EXPECT_EQ(visibleCategories(all, {u"x"_s, u"gone"_s}),
+            (QList<MediaCategory>{category(u"a"_s), category(u"b"_s)}));
+  EXPECT_TRUE(visibleCategories({category(u"x"_s)}, {u"x"_s}).isEmpty());
 }
 
 }  // namespace

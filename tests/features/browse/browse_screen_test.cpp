@@ -4,9 +4,12 @@
 #include <QQuickItem>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 
+#include "app/routing/router.h"
 #include "core/l10n/app_localizations.h"
 #include "core/session/session_providers.h"
 #include "core/settings/settings_providers.h"
@@ -227,6 +230,26 @@ TEST_F(BrowseTest, AFavouriteStoredAfterItsViewWentShowsNoSnack) {
   EXPECT_EQ(screen.providers().get(snackHostProvider).current(), nullptr);
 }
 
+TEST_F(BrowseTest, TilesPlayTheirItemOverTheCurrentPage) {
+  useAccount(kAccount);
+  load();
+  Router& router = screen.providers().get(appRouterProvider);
+  const QVariant episode = QVariant::fromValue(ContinueCardFace{
+      .title = u"Show"_s, .meta = u"S1 · E4"_s, .itemId = u"e/4"_s, .seriesId = u"s1"_s});
+  for (const auto& [tile, face, location] :
+       {std::tuple{u"favoriteChannel"_s, QVariant(), u"/play/live/news%2F1"_s},
+        std::tuple{u"liveThumb"_s, QVariant(), u"/play/live/c1"_s},
+        std::tuple{u"continueThumb"_s, QVariant(), u"/play/movie/m1"_s},
+        std::tuple{u"continueThumb"_s, episode, u"/play/episode/s1/e%2F4"_s}}) {
+    if (face.isValid()) {
+      screen.root()->setProperty("continueFace", face);
+    }
+    screen.click(tile);
+    EXPECT_EQ(router.location(), location) << tile.toStdString();
+    EXPECT_TRUE(router.pop());
+  }
+}
+
 TEST_F(BrowseTest, CategoryChipsOfferAllThenTheVisibleCategories) {
   useAccount(kAccount);
   storeCategories({category(u"drama"_s, u"Drama"_s, 1, false),
@@ -354,6 +377,32 @@ TEST_F(BrowseTest, PosterGridCellsRunFromTheStartInsetInBothDirections) {
     }
     QQuickItem* below = screen.item(u"tile_%1"_s.arg(c.columns));
     EXPECT_NEAR(below->mapToScene({0, 0}).y(), 1.5 * cell + 8 + 40 + 18, 0.05) << "the next row";
+  }
+}
+
+// Scrolling far through a long grid keeps only the cells near the view alive, whatever the pace of
+// the scroll: cells that leave the view are pooled or deleted, never kept.
+TEST_F(BrowseTest, ScrollingFarThroughTheGridKeepsOnlyTheCellsNearTheViewAlive) {
+  for (const int rowsAFrame : {1, 5}) {
+    screen.close();
+    screen.load(ScreenSource::file(kGridProbe), {{u"count"_s, 450}}, kCompactWindow);
+    QQuickItem* grid = screen.root();
+    const double row = grid->property("cellHeight").toDouble();
+    const double end = grid->property("contentHeight").toDouble() - grid->height();
+    // The three columns of a compact window, over the rows in view and one either side.
+    const int nearView = 3 * (int(std::ceil(grid->height() / row)) + 2);
+    EXPECT_LE(grid->property("alive").toInt(), nearView) << "the first screenful";
+    int mostAlive = 0;
+    for (double y = 0; y <= end; y += rowsAFrame * row) {
+      grid->setProperty("contentY", y);
+      screen.advance(16ms);
+      mostAlive = std::max(mostAlive, grid->property("alive").toInt());
+    }
+    grid->setProperty("contentY", end);
+    screen.advance(16ms);
+    EXPECT_NE(screen.find(u"tile_449"_s), nullptr) << "scrolled to the end";
+    // A frame that jumps past the view makes the new cells before the old ones go.
+    EXPECT_LE(mostAlive, 2 * nearView) << rowsAFrame << " rows a frame";
   }
 }
 

@@ -1,18 +1,16 @@
 #include "support/screens/account_problem_setup.h"
 
-#include <QDir>
 #include <memory>
 
 #include "core/network/network_providers.h"
 #include "core/session/session_providers.h"
 #include "data/credentials/account_credentials.h"
-#include "data/credentials/memory_secret_store.h"
-#include "data/providers/core_providers.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "features/account_problem/account_problem.h"
 #include "support/screen_stage.h"
+#include "support/screens/stage_data.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,16 +36,8 @@ QByteArray ProblemWorld::loginWithStatus(const QByteArray& status) {
 
 ProblemWorld& ProblemWorld::prepare(ScreenStage& stage, bool online) {
   ProblemWorld& world = stage.make<ProblemWorld>(stage);
-  const QString support = world.folder_.filePath(u"support"_s);
-  QDir().mkpath(support);
+  giveStageItsOwnData(stage);
   Providers& providers = stage.providers();
-  providers.override(platformFoldersProvider,
-                     std::make_shared<PlatformFolders>(PlatformFolders{
-                         .applicationSupport = support,
-                         .temporary = world.folder_.filePath(u"temporary"_s),
-                     }));
-  providers.override(secretStoreProvider,
-                     std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
   auto connectivity = std::make_shared<FixedConnectivity>(
       online ? ConnectionKinds{ConnectionKind::Wifi} : ConnectionKinds{ConnectionKind::None});
   world.connectivity = connectivity.get();

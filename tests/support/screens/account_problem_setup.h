@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include "core/network/connectivity.h"
@@ -59,7 +58,6 @@ class ProblemWorld : public QObject {
 
  private:
   ScreenStage& stage_;
-  QTemporaryDir folder_;
 };
 
 // The account-problem views of the visual lane, one per kind.

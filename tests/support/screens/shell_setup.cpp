@@ -1,17 +1,15 @@
 #include "support/screens/shell_setup.h"
 
-#include <QObject>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/routing/router.h"
 #include "core/network/network_providers.h"
 #include "core/session/session_providers.h"
-#include "data/credentials/memory_secret_store.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "support/screen_stage.h"
+#include "support/screens/stage_data.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,12 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 
 namespace {
-
-// The stage's data folder, removed with the stage.
-class StageDataFolder : public QObject {
- public:
-  QTemporaryDir folder;
-};
 
 QVariantMap prepareShell(ScreenStage& stage, const ConnectionKinds& report) {
   installShellServices(stage, report);
@@ -36,15 +28,8 @@ QVariantMap prepareShell(ScreenStage& stage, const ConnectionKinds& report) {
 }  // namespace
 
 ShellConnectivity& installShellServices(ScreenStage& stage, ConnectionKinds report) {
-  const auto& data = stage.make<StageDataFolder>();
+  giveStageItsOwnData(stage);
   Providers& providers = stage.providers();
-  providers.override(platformFoldersProvider,
-                     std::make_shared<PlatformFolders>(PlatformFolders{
-                         .applicationSupport = data.folder.filePath(u"support"_s),
-                         .temporary = data.folder.filePath(u"temporary"_s),
-                     }));
-  providers.override(secretStoreProvider,
-                     std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
   auto& connectivity = stage.make<ShellConnectivity>(std::move(report));
   // The stage owns the connectivity; the container only borrows it.
   providers.override(connectivityProvider,

@@ -39,8 +39,9 @@ QueryParameters actionFor(const QString& action, const QString& idName, const QS
   return {{u"action"_s, action}, {idName, id}};
 }
 
-// The account described by a login answer; throws the failure that the answer calls for.
-XtreamAccountInfo accountFrom(const std::optional<JsonValue>& answer) {
+// The account described by a login answer at `now`; throws the failure that the answer calls
+// for.
+XtreamAccountInfo accountFrom(const std::optional<JsonValue>& answer, const QDateTime& now) {
   if (!answer || !(*answer)[u"user_info"].isObject()) {
     throw ZelvoFailure::invalidCredentials();
   }
@@ -54,8 +55,7 @@ XtreamAccountInfo accountFrom(const std::optional<JsonValue>& answer) {
       .maxConnections = jInt(user[u"max_connections"]),
   };
   const QString status = account.status.toLower();
-  if (status == u"expired"_s ||
-      (account.expiresAt && *account.expiresAt < QDateTime::currentDateTimeUtc())) {
+  if (status == u"expired"_s || (account.expiresAt && *account.expiresAt < now)) {
     throw ZelvoFailure(AccountExpiredFailure{account.expiresAt});
   }
   if (status == u"banned"_s || status == u"disabled"_s) {
@@ -69,10 +69,11 @@ XtreamAccountInfo accountFrom(const std::optional<JsonValue>& answer) {
 XtreamClient::XtreamClient(HttpClient& http, XtreamCredentials credentials)
     : http_(http), credentials_(std::move(credentials)) {}
 
-QCoro::Task<XtreamAccountInfo> XtreamClient::authenticate() const {
+QCoro::Task<XtreamAccountInfo> XtreamClient::authenticate(
+    std::shared_ptr<const Clock> clock) const {
   auto request = get(api({}));
   const QByteArray bytes = co_await std::move(request);
-  co_return accountFrom(decodeXtreamJson(bytes));
+  co_return accountFrom(decodeXtreamJson(bytes), clock->now());
 }
 
 QCoro::Task<QList<CatalogCategory>> XtreamClient::categories(ContentKind kind) const {

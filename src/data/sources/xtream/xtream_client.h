@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
+#include "core/time/clock.h"
 #include "data/core/http_client.h"
 #include "data/credentials/account_credentials.h"
 #include "data/db/data_enums.h"
@@ -27,7 +29,9 @@ class XtreamClient {
  public:
   XtreamClient(HttpClient& http, XtreamCredentials credentials);
 
-  QCoro::Task<XtreamAccountInfo> authenticate() const;
+  // Signs in; the subscription counts as expired once its end lies before `clock`'s now, read
+  // when the answer arrives.
+  QCoro::Task<XtreamAccountInfo> authenticate(std::shared_ptr<const Clock> clock) const;
   QCoro::Task<QList<CatalogCategory>> categories(ContentKind kind) const;
   QCoro::Task<QList<CatalogChannel>> liveStreams() const;
   QCoro::Task<QList<CatalogMovie>> vodStreams() const;

@@ -14,10 +14,6 @@ Column {
     width: 220
     spacing: 10
 
-    TileNavigator {
-        id: navigator
-    }
-
     ZvThumb {
         id: thumb
 
@@ -28,7 +24,12 @@ Column {
         scrim: true
         progress: root.card.fraction
         semanticLabel: root.card.semanticLabel()
-        onTap: navigator.open(root.card.location)
+        onTap: {
+            if (root.card.seriesId.length > 0)
+                ZelvoNav.playEpisode(root.card.seriesId, root.card.itemId);
+            else
+                ZelvoNav.playMovie(root.card.itemId);
+        }
         bottomStart: ZvGlass {
             objectName: "continuePlay"
             // 4 from the start and 6 from the bottom, where the slot sits 8 from both.

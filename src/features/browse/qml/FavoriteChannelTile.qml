@@ -18,11 +18,7 @@ ZvPressable {
     button: true
     dimWhenDisabled: false
     semanticLabel: name
-    onTap: navigator.playChannel(root.channelId)
-
-    TileNavigator {
-        id: navigator
-    }
+    onTap: ZelvoNav.playChannel(root.channelId)
 
     ZvFocusRing {
         radius: 18

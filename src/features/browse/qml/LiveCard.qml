@@ -16,10 +16,6 @@ Column {
     width: 232
     spacing: 10
 
-    TileNavigator {
-        id: navigator
-    }
-
     ZvThumb {
         id: thumb
 
@@ -28,7 +24,7 @@ Column {
         radius: 14
         scrim: true
         semanticLabel: root.card.semanticLabel()
-        onTap: navigator.open(root.card.location)
+        onTap: ZelvoNav.playChannel(root.card.channelId)
         image: LiveArtwork {
             objectName: "liveArtwork"
             anchors.fill: parent

@@ -5,7 +5,8 @@ import Zelvo
 // user lands, the progress bar fills, and the splash replaces itself with that location. The
 // entrance runs 1,800 ms: the logo over its first 1,200 ms, the wordmark and tagline from 500 to
 // 1,400 ms and the progress block from 900 to 1,500 ms, each on the standard curve. Under reduced
-// motion the logo only fades in and the text does not slide.
+// motion the logo only fades in and the text does not slide. A part still fully transparent is
+// not drawn at all, which keeps the window's first frame to the backdrop, the glows and the notice.
 Item {
     id: root
 
@@ -140,6 +141,7 @@ Item {
                 period: 5000
                 glow: true
                 opacity: root.reduceMotion ? root.logoIn : Math.min(1, root.logoIn / 0.6)
+                visible: opacity > 0
                 scale: root.reduceMotion ? 1 : 0.6 + 0.4 * root.logoIn
                 rotation: root.reduceMotion ? 0 : -(1 - root.logoIn) * 90
             }
@@ -155,6 +157,7 @@ Item {
             width: parent.width
             spacing: 10
             opacity: root.textIn
+            visible: opacity > 0
             transform: Translate {
                 y: root.reduceMotion ? 0 : (1 - root.textIn) * 14
             }
@@ -197,6 +200,7 @@ Item {
         anchors.bottomMargin: 120
         spacing: 14
         opacity: root.progressIn
+        visible: opacity > 0
 
         SplashGlowBar {
             objectName: "splashProgressBar"

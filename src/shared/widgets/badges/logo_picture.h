@@ -19,8 +19,4 @@ struct LogoPicture {
 
 LogoPicture paintLogoPart(LogoPart part, qreal size, bool glow, qreal devicePixelRatio);
 
-// `source` blurred with a Gaussian of `sigma` device pixels along both axes; what spreads past
-// the edges is lost, so give the picture room.
-QImage gaussianBlurred(const QImage& source, qreal sigma);
-
 }  // namespace zelvo

@@ -78,19 +78,23 @@ QSize ShadowPicture::pictureSize() const {
 }
 
 QImage paintShadow(const ShadowPicture& picture) {
-  const QSize size = picture.pictureSize();
+  const int reach = shadowReach(picture.sigma);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(picture.shape)), picture.radius,
+                       picture.radius);
+  return paintBlurredShape(picture.pictureSize(), shape, picture.sigma, picture.color);
+}
+
+QImage paintBlurredShape(const QSize& size, const QPainterPath& shape, qreal sigma,
+                         const QColor& color) {
   if (size.isEmpty()) {
     return {};
   }
-  const int reach = shadowReach(picture.sigma);
   QImage coverage(size, QImage::Format_Alpha8);
   coverage.fill(0);
   {
     QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(picture.shape)), picture.radius,
-                         picture.radius);
     painter.fillPath(shape, Qt::white);
   }
 
@@ -103,7 +107,7 @@ QImage paintShadow(const ShadowPicture& picture) {
                    [](uchar alpha) { return alpha / 255.0f; });
   }
   std::vector<double> sums;
-  for (const Box& box : blurBoxes(picture.sigma)) {
+  for (const Box& box : blurBoxes(sigma)) {
     for (int y = 0; y < height; ++y) {
       blurLine(values.data() + std::ptrdiff_t(y) * width, width, 1, box, sums);
     }
@@ -112,11 +116,11 @@ QImage paintShadow(const ShadowPicture& picture) {
     }
   }
 
-  const QColor color = picture.color.toRgb();
-  const float alpha = float(color.alphaF());
-  const float red = float(color.redF());
-  const float green = float(color.greenF());
-  const float blue = float(color.blueF());
+  const QColor rgb = color.toRgb();
+  const float alpha = float(rgb.alphaF());
+  const float red = float(rgb.redF());
+  const float green = float(rgb.greenF());
+  const float blue = float(rgb.blueF());
   const auto level = [](float value) {
     return int(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
   };

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QSizeF>
 
 namespace zelvo {
@@ -40,5 +41,10 @@ struct ShadowPicture {
 // Paints the picture: the shape's coverage blurred by three box blurs per axis (which together
 // follow a Gaussian of `sigma` closely and end exactly at the reach), in premultiplied colour.
 QImage paintShadow(const ShadowPicture& picture);
+
+// Paints `shape` (in the picture's pixels) filled in `color` on a clear picture of `size`, blurred
+// by `sigma` pixels the same way.
+QImage paintBlurredShape(const QSize& size, const QPainterPath& shape, qreal sigma,
+                         const QColor& color);
 
 }  // namespace zelvo

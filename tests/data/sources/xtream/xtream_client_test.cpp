@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateTime>
+#include <QTime>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/time/manual_clock.h"
 #include "data/core/failure.h"
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"
@@ -28,6 +33,9 @@ QByteArray bytes(const QString& text) {
   return text.toUtf8();
 }
 
+// The moment the tests' clock reads.
+const QDateTime kNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+
 class XtreamClientTest : public ::testing::Test {
  protected:
   XtreamClient client(const QString& username = u"user"_s, const QString& password = u"pass"_s,
@@ -44,6 +52,7 @@ class XtreamClientTest : public ::testing::Test {
 
   HttpTestServer server_;
   HttpClient http_;
+  std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>(kNow);
 };
 
 TEST_F(XtreamClientTest, RequestsCarryTheFormEncodedLoginAndAction) {
@@ -83,15 +92,15 @@ TEST_F(XtreamClientTest, ServerPathStaysInFrontOfTheApiFile) {
 
 TEST_F(XtreamClientTest, AuthenticateReadsTheAccount) {
   answer(R"({"user_info":{"auth":"1"},"server_info":{"url":"x"}})");
-  EXPECT_EQ(testing::waitFor(client().authenticate()),
+  EXPECT_EQ(testing::waitFor(client().authenticate(clock_)),
             (XtreamAccountInfo{u"Active"_s, std::nullopt, std::nullopt}));
   EXPECT_EQ(lastQuery(), u"username=user&password=pass"_s);
 
-  const qint64 future = QDateTime::currentSecsSinceEpoch() + 86400;
+  const qint64 future = kNow.toSecsSinceEpoch() + 86400;
   answer(bytes(
       uR"({"user_info":{"auth":1,"status":"Trial","exp_date":"%1","max_connections":"2"}})"_s.arg(
           future)));
-  const XtreamAccountInfo trial = testing::waitFor(client().authenticate());
+  const XtreamAccountInfo trial = testing::waitFor(client().authenticate(clock_));
   EXPECT_EQ(trial,
             (XtreamAccountInfo{u"Trial"_s, QDateTime::fromSecsSinceEpoch(future, Qt::UTC), 2}));
   EXPECT_FALSE(trial.isActive());
@@ -100,13 +109,13 @@ TEST_F(XtreamClientTest, AuthenticateReadsTheAccount) {
   for (const char* noExpiry : {"0", "\"0\"", "\"\"", "\"null\"", "null"}) {
     SCOPED_TRACE(noExpiry);
     answer(QByteArray(R"({"user_info":{"auth":1,"status":"Active","exp_date":)") + noExpiry + "}}");
-    EXPECT_EQ(testing::waitFor(client().authenticate()).expiresAt, std::nullopt);
+    EXPECT_EQ(testing::waitFor(client().authenticate(clock_)).expiresAt, std::nullopt);
   }
 }
 
 TEST_F(XtreamClientTest, AuthenticateRefusals) {
-  const qint64 future = QDateTime::currentSecsSinceEpoch() + 86400;
-  const qint64 past = QDateTime::currentSecsSinceEpoch() - 86400;
+  const qint64 future = kNow.toSecsSinceEpoch() + 86400;
+  const qint64 past = kNow.toSecsSinceEpoch() - 86400;
   struct Case {
     QByteArray body;
     std::string failure;
@@ -131,12 +140,12 @@ TEST_F(XtreamClientTest, AuthenticateRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.toStdString());
     answer(c.body);
-    EXPECT_EQ(failureOf(client().authenticate()), c.failure);
+    EXPECT_EQ(failureOf(client().authenticate(clock_)), c.failure);
   }
 
   answer(bytes(uR"({"user_info":{"auth":1,"status":"Active","exp_date":%1}})"_s.arg(past)));
   try {
-    testing::waitFor(client().authenticate());
+    testing::waitFor(client().authenticate(clock_));
     ADD_FAILURE() << "logged in";
   } catch (const ZelvoFailure& failure) {
     ASSERT_TRUE(failure.is<AccountExpiredFailure>());
@@ -145,11 +154,33 @@ TEST_F(XtreamClientTest, AuthenticateRefusals) {
   }
   answer(R"({"user_info":{"auth":1,"status":"BANNED"}})");
   try {
-    testing::waitFor(client().authenticate());
+    testing::waitFor(client().authenticate(clock_));
     ADD_FAILURE() << "logged in";
   } catch (const ZelvoFailure& failure) {
     ASSERT_TRUE(failure.is<AccountDisabledFailure>());
     EXPECT_EQ(failure.as<AccountDisabledFailure>()->status, u"BANNED"_s);
+  }
+}
+
+// The end of a subscription is judged by the clock the client is given, never by the computer's:
+// each end below lies between the real time and the given clock's.
+TEST_F(XtreamClientTest, ExpiryIsJudgedByTheGivenClock) {
+  const auto utc = [](int year) { return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC); };
+  struct Case {
+    QDateTime end;
+    QDateTime now;
+    std::string outcome;
+  };
+  for (const Case& c : std::vector<Case>{
+           {utc(2035), utc(2040), "AccountExpiredFailure"},
+           {utc(2024), utc(2020), "no failure"},
+           {utc(2024), utc(2024), "no failure"},  // ends at this very second
+       }) {
+    SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
+    clock_->set(c.now);
+    answer(bytes(uR"({"user_info":{"auth":1,"status":"Active","exp_date":%1}})"_s.arg(
+        c.end.toSecsSinceEpoch())));
+    EXPECT_EQ(failureOf(client().authenticate(clock_)), c.outcome);
   }
 }
 
@@ -168,7 +199,7 @@ TEST_F(XtreamClientTest, RequestErrorsBecomeFailuresThatNameOnlyTheServer) {
   const XtreamClient refused(
       http_, XtreamCredentials(u"http://127.0.0.1:%1"_s.arg(HttpTestServer::closedPort()), u"u"_s,
                                u"p"_s));
-  EXPECT_EQ(failureOf(refused.authenticate()).rfind("ConnectionRefusedFailure", 0), 0u);
+  EXPECT_EQ(failureOf(refused.authenticate(clock_)).rfind("ConnectionRefusedFailure", 0), 0u);
 }
 
 TEST_F(XtreamClientTest, ListsAreParsedInTheBackground) {

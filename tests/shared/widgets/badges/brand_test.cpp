@@ -1,6 +1,5 @@
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <chrono>
@@ -87,27 +86,6 @@ TEST(LogoPictureTest, TheGlowSpreadsASoftAccentHaloAroundTheMark) {
   const QPoint gap = (QPointF(12, 56) + glowing.anchor).toPoint();
   EXPECT_EQ(qAlpha(plain.image.pixel(gap - QPoint(59, 59))), 0);
   EXPECT_GT(qAlpha(glowing.image.pixel(gap)), 0);
-}
-
-TEST(LogoPictureTest, ABlurSpreadsInkSymmetricallyWithoutLosingAny) {
-  QImage square(61, 61, QImage::Format_ARGB32_Premultiplied);
-  square.fill(Qt::transparent);
-  QPainter(&square).fillRect(QRect(25, 25, 11, 11), Qt::white);
-  const QImage blurred = gaussianBlurred(square, 3);
-  qreal before = 0;
-  qreal after = 0;
-  for (int y = 0; y < 61; ++y) {
-    for (int x = 0; x < 61; ++x) {
-      before += qAlpha(square.pixel(x, y));
-      after += qAlpha(blurred.pixel(x, y));
-    }
-  }
-  EXPECT_NEAR(after, before, before * 0.01);
-  EXPECT_LT(qAlpha(blurred.pixel(30, 30)), 255);
-  EXPECT_GT(qAlpha(blurred.pixel(30, 30)), 200);
-  EXPECT_EQ(qAlpha(blurred.pixel(20, 30)), qAlpha(blurred.pixel(40, 30)));
-  EXPECT_EQ(qAlpha(blurred.pixel(30, 20)), qAlpha(blurred.pixel(30, 40)));
-  EXPECT_EQ(qAlpha(blurred.pixel(10, 30)), 0) << "beyond three sigmas";
 }
 
 class LogoMarkTest : public ScreenTest {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 #include <cmath>
 #include <variant>
@@ -90,6 +91,25 @@ TEST(ShadowPainterTest, AnEdgeFollowsTheGaussianOfTheSigmaAndTheInkEndsAboutThre
     EXPECT_GE(edge - firstInk, 2.2 * sigma) << "the ink's reach";
     EXPECT_LE(edge - firstInk, 3.2 * sigma) << "the ink's reach";
   }
+}
+
+TEST(ShadowPainterTest, ABlurredShapeSpreadsItsInkSymmetricallyWithoutLosingAny) {
+  QPainterPath square;
+  square.addRect(25, 25, 11, 11);
+  const QImage blurred = paintBlurredShape(QSize(61, 61), square, 3, Qt::white);
+  qreal after = 0;
+  for (int y = 0; y < 61; ++y) {
+    for (int x = 0; x < 61; ++x) {
+      after += qAlpha(blurred.pixel(x, y));
+    }
+  }
+  const qreal before = 11 * 11 * 255;
+  EXPECT_NEAR(after, before, before * 0.01);
+  EXPECT_LT(qAlpha(blurred.pixel(30, 30)), 255);
+  EXPECT_GT(qAlpha(blurred.pixel(30, 30)), 200);
+  EXPECT_EQ(qAlpha(blurred.pixel(20, 30)), qAlpha(blurred.pixel(40, 30)));
+  EXPECT_EQ(qAlpha(blurred.pixel(30, 20)), qAlpha(blurred.pixel(30, 40)));
+  EXPECT_EQ(qAlpha(blurred.pixel(10, 30)), 0) << "beyond the blur's reach";
 }
 
 TEST(ShadowPainterTest, TheCentreHasTheColourAndItsAlphaPremultiplied) {

@@ -1,0 +1,441 @@
+#include "features/add_account/add_account_view_model.h"
+
+#include <qcoro/qcorofuture.h>
+
+#include <QFileInfo>
+#include <QPointer>
+#include <exception>
+#include <utility>
+
+#include "app/routing/router.h"
+#include "app/routing/routes.h"
+#include "core/l10n/app_locale.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/l10n_providers.h"
+#include "core/session/session.h"
+#include "core/session/session_providers.h"
+#include "core/settings/app_settings_controller.h"
+#include "core/settings/settings_providers.h"
+#include "data/core/ids.h"
+#include "data/repositories/repository_providers.h"
+#include "data/repositories/sync_controller.h"
+#include "shared/format/failure_text.h"
+#include "shared/widgets/snacks/snack_host.h"
+
+namespace zelvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool refusedCredentials(const std::optional<ZelvoFailure>& failure) {
+  return failure && failure->is<InvalidCredentialsFailure>();
+}
+
+// Deletes an imported copy; holds the files service until it is done, so it may outlive the screen.
+QCoro::Task<> deleteCopy(std::shared_ptr<PlaylistFiles> files, QString path) {
+  try {
+    auto removing = files->remove(std::move(path));
+    co_await std::move(removing);
+  } catch (...) {
+    // A copy that cannot be deleted now is left for the next clean-up of the folder.
+  }
+}
+
+}  // namespace
+
+AddAccountViewModel::AddAccountViewModel(QObject* parent) : ViewModel(parent) {}
+
+AddAccountViewModel::~AddAccountViewModel() {
+  dropTest();
+  discardImportedCopy();
+}
+
+void AddAccountViewModel::setEditId(const QString& id) {
+  if (editId_ == id) {
+    return;
+  }
+  editId_ = id;
+  Q_EMIT editIdChanged();
+}
+
+void AddAccountViewModel::onAttached(Providers& providers) {
+  tester_ = providers.share(connectionTesterProvider);
+  accountRepository_ = providers.share(accountRepositoryProvider);
+  settings_ = providers.share(appSettingsProvider);
+  sync_ = providers.share(syncControllerProvider);
+  session_ = providers.share(sessionProvider);
+  router_ = providers.share(appRouterProvider);
+  playlistFiles_ = providers.share(playlistFilesProvider);
+  snacks_ = providers.share(snackHostProvider);
+  locale_ = providers.share(appLocaleProvider);
+  accounts_ = providers.share(accountsProvider);
+  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  const auto countAccounts = [this] {
+    const int count = accounts_->value() ? int(accounts_->value()->size()) : -1;
+    if (count != savedAccounts_) {
+      savedAccounts_ = count;
+      Q_EMIT savedAccountsChanged();
+    }
+  };
+  QObject::connect(accounts_.get(), &ObservableBase::changed, this, countAccounts);
+  countAccounts();
+  if (editing()) {
+    auto loading = loadForEdit(editId_);  // runs on by itself; the form fills in once read
+  }
+}
+
+void AddAccountViewModel::speak(const QString& localeName) {
+  l10n_ = lookupAppLocalizations(localeName);
+  Q_EMIT errorsChanged();
+}
+
+void AddAccountViewModel::updateForm(AccountForm form) {
+  if (form == form_) {
+    return;
+  }
+  form_ = std::move(form);
+  Q_EMIT formChanged();
+}
+
+void AddAccountViewModel::setMode(int mode) {
+  if (mode < int(SourceMode::xtream) || mode > int(SourceMode::file)) {
+    return;
+  }
+  AccountForm next = form_;
+  next.mode = SourceMode(mode);
+  updateForm(std::move(next));
+  setMarks({});
+}
+
+void AddAccountViewModel::setText(QString AccountForm::*field, const QString& text) {
+  AccountForm next = form_;
+  next.*field = text;
+  updateForm(std::move(next));
+}
+
+void AddAccountViewModel::setGuideCardOpen(bool open) {
+  AccountForm next = form_;
+  next.guideCardOpen = open;
+  updateForm(std::move(next));
+}
+
+void AddAccountViewModel::toggleGuideCard() {
+  setGuideCardOpen(!form_.guideCardOpen);
+}
+
+void AddAccountViewModel::setSaveAsProfile(bool save) {
+  if (saveAsProfile_ == save) {
+    return;
+  }
+  saveAsProfile_ = save;
+  Q_EMIT saveAsProfileChanged();
+}
+
+QVariantMap AddAccountViewModel::errors() const {
+  QVariantMap texts;
+  for (auto mark = marks_.cbegin(); mark != marks_.cend(); ++mark) {
+    texts.insert(mark.key(), l10n_ ? markText(mark.value(), *l10n_) : QString());
+  }
+  return texts;
+}
+
+bool AddAccountViewModel::credentialsRejected() const {
+  return test_ && refusedCredentials(test_->failure);
+}
+
+void AddAccountViewModel::setMarks(FieldMarks marks) {
+  if (marks == marks_) {
+    return;
+  }
+  marks_ = std::move(marks);
+  Q_EMIT errorsChanged();
+}
+
+void AddAccountViewModel::setConnecting(bool connecting) {
+  if (connecting_ == connecting) {
+    return;
+  }
+  connecting_ = connecting;
+  Q_EMIT connectingChanged();
+}
+
+std::optional<CollectedAccount> AddAccountViewModel::collect() {
+  FormCheck check = collectAccount(form_);
+  setMarks(check.marks);
+  return std::move(check.account);
+}
+
+QFuture<AddAccountViewModel::TestOutcome> AddAccountViewModel::runTest(
+    const AccountCredentials& credentials) {
+  dropTest();
+  run_ = std::make_shared<QPromise<TestOutcome>>();
+  run_->start();
+  QFuture<TestOutcome> outcome = run_->future();
+  test_.reset();
+  testedCredentials_ = credentials;
+  Q_EMIT testChanged();
+  if (const auto* xtream = credentials.as<XtreamCredentials>()) {
+    stream_.emplace(tester_->testXtream(*xtream));
+  } else {
+    stream_.emplace(tester_->testPlaylist(*credentials.as<PlaylistCredentials>()));
+  }
+  stream_->listen(this, {.onEvent = [this](const ConnectionTest& test) { onTestState(test); },
+                         .onDone = [this] { settleRun(std::nullopt); }});
+  return outcome;
+}
+
+void AddAccountViewModel::onTestState(const ConnectionTest& test) {
+  test_ = test;
+  panel_.show(test);
+  if (refusedCredentials(test.failure)) {
+    FieldMarks marks = marks_;
+    marks.insert(u"user"_s, FieldMark::marked);
+    marks.insert(u"pass"_s, FieldMark::caseSensitive);
+    setMarks(std::move(marks));
+  }
+  Q_EMIT testChanged();
+  if (test.done) {
+    settleRun(test);
+  }
+}
+
+void AddAccountViewModel::settleRun(TestOutcome outcome) {
+  if (!run_) {
+    return;
+  }
+  const std::shared_ptr<QPromise<TestOutcome>> run = std::exchange(run_, nullptr);
+  run->addResult(std::move(outcome));
+  run->finish();
+}
+
+void AddAccountViewModel::dropTest() {
+  if (stream_) {
+    stream_->cancel();
+    stream_.reset();
+  }
+  settleRun(std::nullopt);
+}
+
+void AddAccountViewModel::closeTest() {
+  dropTest();
+  test_.reset();
+  testedCredentials_.reset();
+  panel_.clear();
+  Q_EMIT testChanged();
+}
+
+bool AddAccountViewModel::reusable(const AccountCredentials& credentials) const {
+  return test_ && test_->done && !test_->failure &&
+         sameCredentials(testedCredentials_, credentials);
+}
+
+void AddAccountViewModel::test() {
+  auto testing = testTask();  // runs on by itself
+}
+
+QCoro::Task<> AddAccountViewModel::testTask() {
+  const std::optional<CollectedAccount> collected = collect();
+  if (!collected) {
+    co_return;
+  }
+  const QFuture<TestOutcome> outcome = runTest(collected->credentials);
+  co_await outcome;
+}
+
+void AddAccountViewModel::connect() {
+  auto connecting = connectTask();  // runs on by itself
+}
+
+QCoro::Task<> AddAccountViewModel::connectTask() {
+  std::optional<CollectedAccount> collected = collect();
+  if (!collected || connecting_) {
+    co_return;
+  }
+  const QPointer<AddAccountViewModel> self(this);
+  setConnecting(true);
+  TestOutcome test = test_;
+  if (!reusable(collected->credentials)) {
+    const QFuture<TestOutcome> outcome = runTest(collected->credentials);
+    test = co_await outcome;
+    if (!self) {
+      co_return;
+    }
+  }
+  if (!test || !test->done || test->failure) {
+    if (test && test->failure && !refusedCredentials(test->failure) && l10n_) {
+      Q_EMIT connectFailed(describeFailure(*l10n_, *test->failure),
+                           failureDetail(*test->failure).value_or(QString()));
+    }
+    setConnecting(false);
+    co_return;
+  }
+
+  // From here on the account is being stored: a copy the form chose belongs to it now, and
+  // the services stay with this coroutine should the screen go meanwhile.
+  const std::optional<QString> copy = std::exchange(importedCopy_, std::nullopt);
+  const std::optional<QString> replaced = storedFile_;
+  const std::shared_ptr<PlaylistFiles> files = playlistFiles_;
+  const std::shared_ptr<SyncController> sync = sync_;
+  const std::shared_ptr<Session> session = session_;
+  std::optional<Account> account;
+  try {
+    auto saving = save(*collected, *test);
+    account = co_await std::move(saving);
+    auto starting = sync->start(*account, test->snapshot ? std::optional(*test->snapshot)
+                                                         : std::nullopt);  // runs on by itself
+    auto selecting = session->select(account->id);
+    co_await std::move(selecting);
+  } catch (...) {
+    if (!account && copy) {
+      if (self) {
+        importedCopy_ = copy;
+      } else {
+        auto deleting = deleteCopy(files, *copy);  // runs on by itself
+      }
+    }
+    if (self) {
+      setConnecting(false);
+      showFailureSnack();
+    }
+    co_return;
+  }
+  const PlaylistCredentials* playlist = collected->credentials.as<PlaylistCredentials>();
+  const std::optional<QString> used = playlist ? playlist->filePath() : std::nullopt;
+  if (copy && copy != used) {
+    auto deleting = deleteCopy(files, *copy);  // runs on by itself
+  }
+  if (replaced && replaced != used) {
+    auto deleting = deleteCopy(files, *replaced);  // runs on by itself
+  }
+  if (!self) {
+    co_return;
+  }
+  storedFile_ = used;
+  router_->replace(Routes::accountSetup(account->id));
+  setConnecting(false);
+}
+
+QCoro::Task<Account> AddAccountViewModel::save(CollectedAccount collected, ConnectionTest test) {
+  const std::shared_ptr<AccountRepository> accounts = accountRepository_;
+  const AccountKind kind = accountKindOf(collected.credentials);
+  if (!editing()) {
+    const bool temporary = !saveAsProfile_;
+    const std::shared_ptr<AppSettingsController> settings = settings_;
+    auto creating = accounts->create(collected.credentials, kind, collected.displayName, test.info);
+    const Account account = co_await std::move(creating);
+    if (temporary) {
+      auto marking = settings->update([id = account.id](const AppSettings& current) {
+        QStringList ids = current.temporaryAccountIds();
+        ids.append(id);
+        return current.copyWith({.temporaryAccountIds = ids});
+      });
+      co_await std::move(marking);
+    }
+    co_return account;
+  }
+  const QString id = editId_;
+  auto renaming = accounts->rename(id, collected.displayName);
+  co_await std::move(renaming);
+  auto updating = accounts->updateCredentials(id, collected.credentials);
+  co_await std::move(updating);
+  if (test.info) {
+    auto updatingStatus = accounts->updateStatus(id, *test.info);
+    co_await std::move(updatingStatus);
+  }
+  auto reading = accounts->byId(id);
+  const std::optional<Account> account = co_await std::move(reading);
+  if (!account) {
+    throw ZelvoFailure(UnknownFailure{.error = nullptr, .errorText = u"account gone"_s});
+  }
+  co_return *account;
+}
+
+void AddAccountViewModel::showFailureSnack() {
+  if (l10n_) {
+    snacks_->showZvSnack(ZvIcons::alert, l10n_->somethingWentWrong(), {.tone = SnackTone::error});
+  }
+}
+
+void AddAccountViewModel::pickFile(const QUrl& file) {
+  auto picking = pickFileTask(file.toLocalFile());  // runs on by itself
+}
+
+QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
+  if (path.isEmpty()) {
+    co_return;
+  }
+  const QPointer<AddAccountViewModel> self(this);
+  const std::shared_ptr<PlaylistFiles> files = playlistFiles_;
+  QString copy;
+  try {
+    auto reading = files->read(path);
+    QByteArray bytes = co_await std::move(reading);
+    auto importing = files->importBytes(std::move(bytes), newId());
+    copy = co_await std::move(importing);
+  } catch (...) {
+    if (self) {
+      showFailureSnack();
+    }
+    co_return;
+  }
+  if (!self) {
+    auto deleting = deleteCopy(files, copy);  // runs on by itself
+    co_return;
+  }
+  discardImportedCopy();
+  importedCopy_ = copy;
+  const QString fileName = QFileInfo(path).fileName();
+  AccountForm next = form_;
+  next.mode = SourceMode::file;
+  next.filePath = copy;
+  next.fileName = fileName;
+  if (next.playlistName.isEmpty()) {
+    next.playlistName = playlistNameOfFile(fileName);
+  }
+  updateForm(std::move(next));
+  FieldMarks marks = marks_;
+  marks.remove(u"file"_s);
+  setMarks(std::move(marks));
+}
+
+void AddAccountViewModel::discardImportedCopy() {
+  if (const std::optional<QString> copy = std::exchange(importedCopy_, std::nullopt);
+      copy && playlistFiles_) {
+    auto deleting = deleteCopy(playlistFiles_, *copy);  // runs on by itself
+  }
+}
+
+QCoro::Task<> AddAccountViewModel::loadForEdit(QString id) {
+  const QPointer<AddAccountViewModel> self(this);
+  const std::shared_ptr<AccountRepository> accounts = accountRepository_;
+  std::optional<Account> account;
+  std::optional<AccountCredentials> credentials;
+  try {
+    auto reading = accounts->byId(id);
+    account = co_await std::move(reading);
+    auto readingCredentials = accounts->credentials(id);
+    credentials = co_await std::move(readingCredentials);
+  } catch (...) {
+    if (self) {
+      showFailureSnack();
+    }
+    co_return;
+  }
+  if (!self || !account) {
+    co_return;
+  }
+  AccountForm form = formOfAccount(*account, credentials);
+  storedFile_ = form.filePath;
+  updateForm(std::move(form));
+}
+
+void AddAccountViewModel::back() {
+  if (router_->canPop()) {
+    router_->pop();
+    return;
+  }
+  router_->go(savedAccounts_ > 0 ? u"/accounts"_s : u"/welcome"_s);
+}
+
+}  // namespace zelvo

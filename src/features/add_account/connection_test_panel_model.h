@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/repositories/connection_tester.h"
+#include "features/add_account/connection_test_panel_content.h"
+
+namespace zelvo {
+
+// What the connection-test panel shows of one state of a test: the header, one row per step and
+// the failure's detail, in the language of `localeName` (the view binds it to the interface's).
+// The add-account screen owns one and hands it every state of its test. A new state changes only
+// what differs from the last one: the rows whose text, state or bar moved, and the header when it
+// changed, so a download that reports every piece redraws one row.
+class ConnectionTestPanelModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Owned by the add-account screen")
+  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+  Q_PROPERTY(QString localeName READ localeName WRITE setLocaleName NOTIFY localeNameChanged)
+  // The header: whether the test finished, whether it failed, its title and the line under it.
+  Q_PROPERTY(bool finished READ finished NOTIFY headerChanged)
+  Q_PROPERTY(bool failed READ failed NOTIFY headerChanged)
+  Q_PROPERTY(QString title READ title NOTIFY headerChanged)
+  Q_PROPERTY(QString line READ line NOTIFY headerChanged)
+  // The failure's technical detail, shown after the rows; empty without one.
+  Q_PROPERTY(QString detail READ detail NOTIFY headerChanged)
+
+ public:
+  enum Role {
+    LabelRole = Qt::UserRole + 1,
+    FigureRole,
+    // A StepState.
+    StateRole,
+    DimmedRole,
+    ShowsProgressRole,
+    ProgressRole,
+  };
+  Q_ENUM(Role)
+
+  // A step's state as the view reads it, in the order of TestStepState.
+  enum StepState { Waiting, Running, Done, Failed, Skipped };
+  Q_ENUM(StepState)
+
+  explicit ConnectionTestPanelModel(QObject* parent = nullptr);
+  ~ConnectionTestPanelModel() override;
+
+  // Shows a state of the test (the panel appears with the first one).
+  void show(const ConnectionTest& test);
+  // Hides the panel.
+  void clear();
+
+  bool shown() const { return shown_; }
+  QString localeName() const { return localeName_; }
+  void setLocaleName(const QString& name);
+  bool finished() const { return header_.phase != TestPanelPhase::running; }
+  bool failed() const { return header_.phase == TestPanelPhase::failed; }
+  QString title() const { return header_.title; }
+  QString line() const { return header_.line; }
+  QString detail() const { return header_.detail.value_or(QString()); }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ Q_SIGNALS:
+  void shownChanged();
+  void localeNameChanged();
+  void headerChanged();
+  // A step moved to another state: assistive technology hears of it.
+  void stepStateChanged(int row);
+
+ private:
+  // Shows `steps` and the header of the last state in the current language.
+  void present();
+
+  std::unique_ptr<const AppLocalizations> l10n_;
+  QString localeName_;
+  bool shown_ = false;
+  // The last state, without its catalogue: the rows and header are made again from it when the
+  // language changes.
+  QList<TestStep> steps_;
+  std::optional<ZelvoFailure> failure_;
+  bool done_ = false;
+  TestPanelHeader header_;
+  std::vector<TestPanelRow> rows_;
+};
+
+}  // namespace zelvo

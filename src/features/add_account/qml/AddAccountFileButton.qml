@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Shapes
+import Zelvo
+
+// The button that picks a playlist file: a rounded box with a dashed outline (red while marked,
+// green once a file is chosen), the upload or file tile, the chosen file's name (else the
+// invitation) and the mark's text (else the accepted kinds) below it.
+ZvPressable {
+    id: root
+
+    // The chosen file's name; empty while none is chosen.
+    property string fileName
+    // The mark's text; empty without one.
+    property string error
+    property bool marked: false
+
+    readonly property bool chosen: fileName.length > 0
+    readonly property color outlineColor: marked ? "#FF8C8C" : chosen ? Qt.rgba(0x5B / 255, 0xD6 / 255, 0x9B / 255, 0.55) : Qt.rgba(1, 1, 1, 0.18)
+
+    implicitHeight: 76
+    pressedScale: 0.97
+    button: true
+    dimWhenDisabled: false
+    semanticLabel: (chosen ? fileName : L10n.chooseALocalFile) + ", " + (error.length > 0 ? error : L10n.m3uOrM3u8FromThisDevice)
+
+    ZvFocusRing {
+        radius: 16
+        shown: root.interaction.focused
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.03)
+    }
+
+    Shape {
+        id: outline
+
+        readonly property real r: 16
+        readonly property real inset: 0.75
+
+        objectName: "fileButtonOutline"
+        anchors.fill: parent
+
+        ShapePath {
+            strokeColor: root.outlineColor
+            strokeWidth: 1.5
+            fillColor: "transparent"
+            strokeStyle: ShapePath.DashLine
+            // In stroke widths: dashes 5 long, one every 9 along the outline.
+            dashPattern: [5 / 1.5, 4 / 1.5]
+            startX: outline.r
+            startY: outline.inset
+
+            PathLine {
+                x: outline.width - outline.r
+                y: outline.inset
+            }
+
+            PathArc {
+                x: outline.width - outline.inset
+                y: outline.r
+                radiusX: outline.r - outline.inset
+                radiusY: outline.r - outline.inset
+            }
+
+            PathLine {
+                x: outline.width - outline.inset
+                y: outline.height - outline.r
+            }
+
+            PathArc {
+                x: outline.width - outline.r
+                y: outline.height - outline.inset
+                radiusX: outline.r - outline.inset
+                radiusY: outline.r - outline.inset
+            }
+
+            PathLine {
+                x: outline.r
+                y: outline.height - outline.inset
+            }
+
+            PathArc {
+                x: outline.inset
+                y: outline.height - outline.r
+                radiusX: outline.r - outline.inset
+                radiusY: outline.r - outline.inset
+            }
+
+            PathLine {
+                x: outline.inset
+                y: outline.r
+            }
+
+            PathArc {
+                x: outline.r
+                y: outline.inset
+                radiusX: outline.r - outline.inset
+                radiusY: outline.r - outline.inset
+            }
+        }
+    }
+
+    Rectangle {
+        id: tile
+
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        radius: 12
+        color: root.chosen ? Qt.rgba(0x5B / 255, 0xD6 / 255, 0x9B / 255, 0.14) : Qt.rgba(1, 1, 1, 0.06)
+
+        ZvIcon {
+            anchors.centerIn: parent
+            icon: root.chosen ? ZvIcons.file : ZvIcons.upload
+            size: 20
+            color: root.chosen ? "#5BD69B" : ZvTheme.textSecondary
+        }
+    }
+
+    Column {
+        anchors.left: tile.right
+        anchors.leftMargin: 14
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+
+        ZvContentText {
+            objectName: "fileButtonName"
+            width: parent.width
+            visible: root.chosen
+            text: root.fileName
+            style: ZvTheme.text.titleSmall
+            maxLines: 1
+        }
+
+        ZvLabel {
+            width: parent.width
+            visible: !root.chosen
+            text: L10n.chooseALocalFile
+            style: ZvTheme.text.titleSmall
+            elide: Text.ElideRight
+        }
+
+        ZvLabel {
+            objectName: "fileButtonNote"
+            width: parent.width
+            text: root.error.length > 0 ? root.error : L10n.m3uOrM3u8FromThisDevice
+            style: ZvTheme.text.bodySmall.withColor(root.error.length > 0 ? "#FF8C8C" : ZvTheme.textMuted)
+            elide: Text.ElideRight
+        }
+    }
+}

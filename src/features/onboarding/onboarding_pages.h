@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <chrono>
+
+namespace zelvo {
+
+class AppLocalizations;
+struct ZvTypography;
+
+// The welcome pages: what the program is, what it shows and what it keeps.
+inline constexpr int kOnboardingPageCount = 3;
+
+// Moving the pager to another page takes this long; under reduce motion it shrinks.
+inline constexpr std::chrono::milliseconds kPageTurn{420};
+inline constexpr std::chrono::milliseconds kPageTurnReduced{140};
+
+// The illustrations are drawn on a canvas of 412 by 480, scaled to fit; the glows are placed in
+// a column as wide, centred in the window.
+inline constexpr double kArtColumnWidth = 412;
+inline constexpr double kArtCanvasHeight = 480;
+
+std::chrono::milliseconds pageTurnDuration(bool reduceMotion);
+
+// The page's position in the walk through, "Step 2 of 3", as an overline: upper-cased where the
+// type set upper-cases overlines. The numbers are Western digits in every language.
+QString onboardingStepLabel(const AppLocalizations& messages, const ZvTypography& typeSet,
+                            int page);
+
+// One soft glow behind a page: its colour, size and strength, and its top-left corner from the
+// top-left of the centred art column.
+struct OnboardingGlow {
+  QColor color;
+  double width = 0;
+  double height = 0;
+  double strength = 0;
+  double x = 0;
+  double y = 0;
+
+  friend bool operator==(const OnboardingGlow&, const OnboardingGlow&) = default;
+};
+
+// The two glows of a page; a page outside the walk gets those of the nearest page.
+std::array<OnboardingGlow, 2> onboardingGlows(int page);
+
+// The beating heart's scale at a point of its cycle (0 to 1): a quick beat in the first half,
+// rest in the second.
+double heartbeatScale(double cycle);
+
+}  // namespace zelvo

@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Zelvo
+
+// The first page's picture on its 412 by 480 canvas: an account card signed in and online, with
+// the kinds of source around it and a play tile, over two tilted orbits. Pieces are placed from
+// the canvas's physical edges in every language; the rows inside them follow the layout.
+Item {
+    id: art
+
+    width: OnboardingArt.canvasWidth
+    height: OnboardingArt.canvasHeight
+
+    component OrbitRing: Shape {
+        id: ring
+
+        property color tint
+
+        x: 206 - width / 2
+        y: 235 - height / 2
+        rotation: -14
+        antialiasing: true
+        Accessible.ignored: true
+
+        ShapePath {
+            strokeColor: ring.tint
+            strokeWidth: 1
+            fillColor: "transparent"
+
+            PathAngleArc {
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: ring.width / 2
+                radiusY: ring.height / 2
+                startAngle: 0
+                sweepAngle: 360
+            }
+        }
+    }
+
+    OrbitRing {
+        width: 520
+        height: 230
+        tint: Qt.rgba(1, 1, 1, 0.10)
+    }
+
+    OrbitRing {
+        width: 380
+        height: 160
+        tint: Qt.rgba(1, 122 / 255, 61 / 255, 0.18)
+    }
+
+    OnboardingRise {
+        objectName: "connectAccountCard"
+        x: 66
+        y: 132
+        width: 280
+        height: card.height
+
+        ZvShadow {
+            anchors.fill: card
+            radius: 24
+            color: Qt.rgba(0, 0, 0, 0.55)
+            offsetY: 24
+            blur: 60
+        }
+
+        ZvGlass {
+            id: card
+
+            width: parent.width
+            height: cardContent.implicitHeight + 36
+            radius: 24
+            padding: 18
+
+            ColumnLayout {
+                id: cardContent
+
+                width: parent.width
+                spacing: 14
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Rectangle {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        radius: 12
+                        color: Qt.rgba(1, 122 / 255, 61 / 255, 0.16)
+
+                        ZvIcon {
+                            anchors.centerIn: parent
+                            icon: ZvIcons.server
+                            size: 20
+                            color: "#FF7A3D"
+                        }
+                    }
+
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        ZvContentText {
+                            width: parent.width
+                            text: "Xtream Codes"
+                            style: ZvTheme.text.titleSmall
+                            maxLines: 1
+                        }
+
+                        ZvLabel {
+                            width: parent.width
+                            text: L10n.livingRoomChannels
+                            style: ZvTheme.text.caption
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    Rectangle {
+                        Layout.preferredWidth: online.implicitWidth + 14
+                        Layout.preferredHeight: 20
+                        radius: 6
+                        color: Qt.rgba(91 / 255, 214 / 255, 155 / 255, 0.14)
+
+                        ZvLabel {
+                            id: online
+
+                            anchors.centerIn: parent
+                            text: L10n.online
+                            style: ZvTheme.text.caption.withSize(10.5).withWeight(800).withColor("#5BD69B")
+                        }
+                    }
+                }
+
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    OnboardingMockField {
+                        width: parent.width
+                        icon: ZvIcons.link
+                        value: "http://tv.example.net:8080"
+                    }
+
+                    OnboardingMockField {
+                        width: parent.width
+                        icon: ZvIcons.user
+                        value: "living_room"
+                        masked: true
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 3
+                        radius: 3
+                        color: "#5BD69B"
+                    }
+
+                    ZvIcon {
+                        icon: ZvIcons.check
+                        size: 18
+                        color: "#5BD69B"
+                    }
+                }
+            }
+        }
+    }
+
+    OnboardingRise {
+        x: 26
+        y: 64
+        width: playlistChip.width
+        height: playlistChip.height
+        delay: 150
+        rotation: -6
+
+        OnboardingGlassChip {
+            id: playlistChip
+
+            icon: ZvIcons.playlist
+            tint: "#FF9663"
+            label: L10n.m3uPlaylist
+        }
+    }
+
+    OnboardingRise {
+        x: art.width - 22 - width
+        y: 84
+        width: guideChip.width
+        height: guideChip.height
+        delay: 250
+        rotation: 5
+
+        OnboardingGlassChip {
+            id: guideChip
+
+            icon: ZvIcons.epg
+            tint: "#7CC4FF"
+            label: L10n.epgGuide
+        }
+    }
+
+    OnboardingRise {
+        x: 48
+        y: 392
+        width: fileChip.width
+        height: fileChip.height
+        delay: 350
+        rotation: 4
+
+        OnboardingGlassChip {
+            id: fileChip
+
+            icon: ZvIcons.file
+            tint: "#F5F1EB"
+            label: L10n.localM3uFile
+        }
+    }
+
+    OnboardingRise {
+        x: art.width - 54 - width
+        y: 380
+        width: 54
+        height: 54
+        delay: 450
+        rotation: -8
+
+        ZvShadow {
+            anchors.fill: playTile
+            radius: 18
+            color: Qt.rgba(1, 122 / 255, 61 / 255, 0.6)
+            offsetY: 10
+            blur: 30
+            spread: -8
+        }
+
+        Rectangle {
+            id: playTile
+
+            anchors.fill: parent
+            radius: 18
+            color: "#FF7A3D"
+
+            ZvIcon {
+                anchors.centerIn: parent
+                icon: ZvIcons.play
+                size: 28
+                color: "#1C0C04"
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Zelvo
+
+// Where the walk through is: one bar a page, the current one long and in the accent colour.
+Row {
+    id: dots
+
+    property int current: 0
+    property int count: 3
+
+    spacing: 6
+    Accessible.ignored: true
+
+    Repeater {
+        model: dots.count
+
+        Rectangle {
+            required property int index
+
+            objectName: "onboardingDot" + index
+            width: index === dots.current ? 26 : 6
+            height: 6
+            radius: 6
+            color: index === dots.current ? "#FF7A3D" : Qt.rgba(1, 1, 1, 0.22)
+
+            Behavior on width {
+                NumberAnimation {
+                    duration: 240
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: ZvTheme.standardCurve
+                }
+            }
+            Behavior on color {
+                ColorAnimation {
+                    duration: 240
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: ZvTheme.standardCurve
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Zelvo
+
+// The accent heart that beats once every 1,800 ms, with a ring that swells and fades behind it.
+// Under reduce motion it stands still, without the ring.
+Item {
+    id: badge
+
+    property real cycle: 0
+
+    width: 72
+    height: 72
+
+    NumberAnimation on cycle {
+        id: beat
+
+        from: 0
+        to: 1
+        duration: 1800
+        loops: Animation.Infinite
+        running: !ZvTheme.reduceMotion
+    }
+
+    Rectangle {
+        objectName: "heartRing"
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.width: 2
+        border.color: "#FF7A3D"
+        visible: beat.running
+        scale: 0.6 + 1.2 * badge.cycle
+        opacity: (1 - badge.cycle) * 0.9
+    }
+
+    ZvShadow {
+        anchors.fill: disc
+        radius: width / 2
+        color: Qt.rgba(1, 122 / 255, 61 / 255, 0.55)
+        offsetY: 10
+        blur: 28
+        spread: -6
+    }
+
+    Rectangle {
+        id: disc
+
+        anchors.fill: parent
+        radius: width / 2
+        color: "#FF7A3D"
+    }
+
+    ZvIcon {
+        objectName: "heartIcon"
+        anchors.centerIn: parent
+        icon: ZvIcons.heartFill
+        size: 36
+        color: "#1C0C04"
+        scale: OnboardingArt.heartScale(badge.cycle)
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Zelvo
+
+// A text field as drawn in the illustration: an icon and a value that always reads left to right,
+// with an optional masked secret at the end.
+Rectangle {
+    id: field
+
+    required property int icon
+    required property string value
+    property bool masked: false
+
+    height: 38
+    radius: 10
+    color: Qt.rgba(1, 1, 1, 0.05)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.07)
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        spacing: 10
+
+        ZvIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            icon: field.icon
+            size: 14
+            color: "#8E8A97"
+        }
+
+        ZvLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.value
+            style: ZvTheme.typographyEn.bodySmall.withColor("#F5F1EB")
+            readingDirection: Qt.LeftToRight
+        }
+    }
+
+    ZvLabel {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        LayoutMirroring.enabled: false
+        visible: field.masked
+        text: "••••••"
+        style: ZvTheme.typographyEn.bodySmall.withWeight(800).withColor("#8E8A97").withLetterSpacing(3)
+        readingDirection: Qt.LeftToRight
+    }
+}

@@ -1,0 +1,44 @@
+#include "engine_providers.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/time/time_providers.h"
+#include "features/player/mpv_engine.h"
+
+namespace zelvo {
+namespace {
+
+// libmpv's disk cache, private to the user: it holds what the streams sent.
+QString playerCacheFolder() {
+  const QString folder = QDir::temp().filePath(QStringLiteral("zelvo_player_cache"));
+  if (QDir().mkpath(folder)) {
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  return folder;
+}
+
+}  // namespace
+
+const Provider<MpvLibrary> mpvLibraryProvider{[](Providers&) {
+  return std::make_shared<MpvLibrary>(
+      MpvLibrary::load(QString::fromLatin1(MpvLibrary::kDefaultName)));
+}};
+
+const Provider<PlayerEngineFactory> playerEngineFactoryProvider{[](Providers& providers) {
+  const std::shared_ptr<MpvLibrary> library = providers.share(mpvLibraryProvider);
+  const std::shared_ptr<Scheduler> scheduler = providers.share(schedulerProvider);
+  const QString cacheFolder = playerCacheFolder();
+  return std::make_shared<PlayerEngineFactory>(
+      [library, scheduler, cacheFolder](bool hardwareDecoding) -> std::unique_ptr<PlayerEngine> {
+        return std::make_unique<MpvEngine>(
+            *library, scheduler,
+            MpvEngineOptions{.hardwareDecoding = hardwareDecoding, .cacheFolder = cacheFolder});
+      });
+}};
+
+const Provider<StreamUrlRewriter> streamUrlRewriterProvider{[](Providers&) {
+  return std::make_shared<StreamUrlRewriter>([](const QString& address) { return address; });
+}};
+
+}  // namespace zelvo

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <mpv/client.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+#include <memory>
+
+#include "core/time/scheduler.h"
+#include "features/player/live_reopen.h"
+#include "features/player/mpv_library.h"
+#include "features/player/player_engine.h"
+
+namespace zelvo {
+
+// How an MpvEngine is set up.
+struct MpvEngineOptions {
+  // Whether the video view may decode on the graphics card; libmpv itself always gets "hwdec"
+  // "auto".
+  bool hardwareDecoding = false;
+  // Where libmpv keeps its disk cache (without one it holds the whole cache in memory).
+  QString cacheFolder;
+  // libmpv's "ao" and "audio-device"; empty leaves libmpv's own choice.
+  QByteArray audioOutput;
+  QByteArray audioDevice;
+};
+
+// The playback engine over one libmpv player handle. libmpv reports on its own threads; its
+// wakeup callback posts one drain to the UI thread, which folds every waiting report into the
+// state in libmpv's order. Without libmpv every open fails with the loader's text.
+//
+// The video view attaches through `handle()` and `api()`: it makes its render context on the
+// handle, then calls `enableVideo("libmpv")`; until then libmpv decodes no video.
+class MpvEngine final : public QObject, public PlayerEngine {
+  Q_OBJECT
+
+ public:
+  MpvEngine(const MpvLibrary& library, std::shared_ptr<Scheduler> scheduler,
+            MpvEngineOptions options);
+  ~MpvEngine() override;
+
+  void open(const QString& address, const StreamHeaders& headers, bool live,
+            std::optional<std::chrono::milliseconds> start = std::nullopt) override;
+  void play() override;
+  void pause() override;
+  void seek(std::chrono::milliseconds position) override;
+  void setVolume(double volume) override;
+  void setRate(double rate) override;
+  void setAudioTrack(const EngineTrack& track) override;
+  void setSubtitleTrack(const EngineTrack& track) override;
+  void setVideoTrack(const EngineTrack& track) override;
+
+  const Observable<EngineState>& state() const override { return state_; }
+  const Observable<std::chrono::milliseconds>& position() const override { return position_; }
+
+  // The player handle and the calls to reach it, for the video view; null without libmpv.
+  mpv_handle* handle() const { return handle_; }
+  const MpvApi* api() const { return api_.get(); }
+  bool hardwareDecoding() const { return options_.hardwareDecoding; }
+  // Starts decoding video into the output `videoOutput` ("libmpv" for the render API).
+  void enableVideo(const QByteArray& videoOutput);
+
+ private:
+  enum class Hook : uint64_t { Load = 1, Unload = 2 };
+
+  void configure();
+  void queueDrain();
+  void drain();
+  void handleEvent(const mpv_event& event);
+  void onProperty(uint64_t id, const QVariant& value);
+  void onPosition(const QVariant& seconds);
+  void onPausedForCache(bool paused);
+  void onEndReached(bool reached);
+  void onHook(Hook hook, uint64_t id);
+  void onEndFile(const mpv_event_end_file& end);
+  void settleEnd();
+  QString failureText() const;
+  void onLiveEnded();
+  void reopenLive();
+  void load();
+  void fail(const QString& text);
+  void setText(const char* name, const QByteArray& value);
+  void setAsync(const char* name, const QByteArray& value);
+  bool currentLoadStarted() const { return currentEntry_ >= 0 && startedEntry_ == currentEntry_; }
+
+  std::shared_ptr<const MpvApi> api_;
+  QString libraryFailure_;
+  std::shared_ptr<Scheduler> scheduler_;
+  MpvEngineOptions options_;
+  mpv_handle* handle_ = nullptr;
+  std::atomic<bool> drainQueued_{false};
+
+  Observable<EngineState> state_{EngineState::initial()};
+  Observable<std::chrono::milliseconds> position_{std::chrono::milliseconds{0}};
+
+  // What plays now.
+  QString address_;
+  StreamHeaders headers_;
+  std::optional<std::chrono::milliseconds> start_;
+  bool live_ = false;
+  int64_t currentEntry_ = -1;       // libmpv's playlist entry of the current load
+  int64_t startedEntry_ = -1;       // the latest entry that libmpv started
+  int lastEndError_ = 0;            // libmpv's error code of the latest end; 0 for none
+  bool followingRedirect_ = false;  // the current entry expanded into a playlist
+  bool endPending_ = false;         // the current entry ended; settled when the drain is done
+  QString lastErrorLine_;           // the latest error line of the current load
+  EngineTrackSelection selection_;
+  QString primaryCue_;
+  QString secondaryCue_;
+
+  // Live streams: where the position stood when the stream was opened again, and the reopening.
+  std::chrono::milliseconds positionBase_{0};
+  LiveReopen reopen_;
+  TimerHandle reopenTimer_;
+  TimerHandle stallTimer_;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <map>
+
+namespace zelvo {
+
+// Makes a text from libmpv safe to store and show: in every address it holds, the user info and
+// the query go and the two segments after /live/, /movie/ and /series/ (an Xtream server's user
+// name and password) are masked; and every credential of the opened address (its user info, those
+// two segments, its query values) is masked wherever it appears, percent-encoded or not.
+QString redactPlaybackText(const QString& text, const QString& openedAddress);
+
+// Whether a libmpv log line at level "error" speaks of the file that plays: lines of the modules
+// "file", "stream", "cplayer", "vd" and "ad", and "ffmpeg" lines about the connection ("tcp:").
+// Empty lines, a decoder probe that libmpv recovers from and a missing sound device are not.
+bool isPlaybackErrorLine(QStringView prefix, QStringView text);
+
+// Whether an address may be handed to libmpv: http, https, udp and rtp only, so that a playlist
+// can make the player read no local file and start no other protocol handler.
+bool isPlayableScheme(const QString& address);
+
+// The failure of an address that isPlayableScheme refuses.
+QString unplayableAddressText();
+
+// The header lines ("Name: value") sent with a stream, by name. A field whose name or value holds a
+// control character (a line break above all) is left out, so that a playlist cannot add header
+// lines of its own; so is a field without a name.
+QList<QByteArray> headerFieldLines(const std::map<QString, QString>& fields);
+
+}  // namespace zelvo

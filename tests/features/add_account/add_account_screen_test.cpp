@@ -1,0 +1,256 @@
+#include <QAccessible>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <chrono>
+#include <functional>
+
+#include "app/routing/router.h"
+#include "data/repositories/account_repository.h"
+#include "data/repositories/repository_providers.h"
+#include "data/repositories/sync_controller.h"
+#include "features/add_account/add_account_view_model.h"
+#include "support/screen_test.h"
+#include "support/screens/add_account_setup.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+// The input inside a ZvTextField.
+QQuickItem* inputOf(QQuickItem* field) {
+  return field->findChild<QQuickItem*>(u"fieldInput"_s);
+}
+
+// Every text a label below `root` shows, without the marks that set its reading direction.
+QStringList textsBelow(QQuickItem* root) {
+  QStringList texts;
+  for (QObject* child : root->findChildren<QObject*>()) {
+    const QVariant text = child->property("text");
+    if (child->inherits("QQuickText") && text.isValid()) {
+      texts << text.toString().remove(QRegularExpression(u"[\u200E\u200F]"_s));
+    }
+  }
+  return texts;
+}
+
+class AddAccountScreenTest : public ScreenTest {
+ protected:
+  AddAccountViewModel& load(const std::function<void(AddAccountWorld&)>& setUp = {},
+                            QSize size = kCompactWindow) {
+    world = &AddAccountWorld::prepare(screen);
+    if (setUp) {
+      setUp(*world);
+    }
+    QQuickItem* root = screen.load(ScreenSource::type(u"AddAccountScreen"_s), {}, size);
+    model = root->findChild<AddAccountViewModel*>();
+    return *model;
+  }
+
+  void fillXtream(const QString& password = u"secret"_s) {
+    model->setServer(world->origin());
+    model->setUsername(u"viewer"_s);
+    model->setPassword(password);
+  }
+
+  // Lets a test or a connect reach the server and come back, drawing as it goes.
+  void settle(const std::function<bool()>& done) {
+    ASSERT_TRUE(waitUntil([&] {
+      screen.advance(16ms);
+      return done();
+    }));
+  }
+
+  bool shown(QStringView name) {
+    QQuickItem* item = screen.find(name);
+    return item && item->isVisible();
+  }
+
+  AddAccountWorld* world = nullptr;
+  AddAccountViewModel* model = nullptr;
+};
+
+struct LanguageCase {
+  ScreenLanguage language;
+  QString heading;
+  QString server;
+  QString password;
+  QString required;
+  QString connect;
+};
+
+class AddAccountLanguageTest : public AddAccountScreenTest,
+                               public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(AddAccountLanguageTest, NamesEveryFieldAndMarksAnEmptyForm) {
+  const LanguageCase& c = GetParam();
+  screen.setLanguage(c.language);
+  load();
+
+  QQuickItem* heading = screen.item(u"addAccountHeading");
+  EXPECT_EQ(attached(heading, u"Accessible.role"_s).toInt(), int(QAccessible::Heading));
+  EXPECT_EQ(attached(heading, u"Accessible.name"_s).toString(), c.heading);
+  EXPECT_EQ(attached(inputOf(screen.item(u"serverField")), u"Accessible.name"_s).toString(),
+            c.server);
+  EXPECT_EQ(attached(inputOf(screen.item(u"passwordField")), u"Accessible.name"_s).toString(),
+            c.password);
+  EXPECT_EQ(attached(screen.item(u"connectButton"), u"Accessible.name"_s).toString(), c.connect);
+  EXPECT_TRUE(screen.item(u"passwordField")->property("textHidden").toBool());
+  EXPECT_FALSE(shown(u"savedProfilesBadge"));
+  EXPECT_TRUE(shown(u"saveAsProfileSwitch"));
+
+  screen.click(u"connectButton");
+  screen.advance(200ms);
+  for (const char16_t* field : {u"serverField", u"userField", u"passwordField"}) {
+    EXPECT_EQ(screen.item(field)->property("message").toString(), c.required);
+    EXPECT_EQ(screen.item(field)->property("status").toInt(), 2);  // the error look
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AddAccountLanguageTest,
+    ::testing::Values(LanguageCase{ScreenLanguage::english, u"Add IPTV account"_s, u"Server URL"_s,
+                                   u"Password"_s, u"Required"_s, u"Connect"_s},
+                      LanguageCase{ScreenLanguage::arabic, u"إضافة حساب IPTV"_s, u"رابط الخادم"_s,
+                                   u"كلمة المرور"_s, u"مطلوب"_s, u"اتصال"_s}));
+
+TEST_F(AddAccountScreenTest, RefusedCredentialsShowTheCalloutAndTheFieldMarks) {
+  load([](AddAccountWorld& prepared) { prepared.answerLogin(AddAccountWorld::kRefusedLogin); });
+  fillXtream(u"Wrong-Secret"_s);
+  screen.click(u"testButton");
+  settle([&] { return model->credentialsRejected(); });
+
+  EXPECT_TRUE(shown(u"credentialsCallout"));
+  EXPECT_TRUE(shown(u"testPanel"));
+  EXPECT_FALSE(shown(u"addAccountActions"));
+  EXPECT_EQ(attached(screen.item(u"credentialsCallout"), u"Accessible.name"_s).toString(),
+            u"Username or password is incorrect. Check the details from your provider and try "
+            u"again."_s);
+  EXPECT_EQ(screen.item(u"passwordField")->property("message").toString(),
+            u"Passwords are case-sensitive"_s);
+  EXPECT_EQ(screen.item(u"userField")->property("status").toInt(), 2);
+  EXPECT_EQ(screen.item(u"serverField")->property("status").toInt(), 1);  // the server answered
+  EXPECT_TRUE(textsBelow(screen.root()).contains(u"Couldn’t connect"_s));
+  const QString everything = textsBelow(screen.root()).join(u'\n');
+  EXPECT_FALSE(everything.contains(u"Wrong-Secret"_s));
+  EXPECT_TRUE(
+      zelvo::testing::waitFor(screen.providers().get(accountRepositoryProvider).all()).isEmpty());
+}
+
+TEST_F(AddAccountScreenTest, PlaylistModesShowTheirFieldsAndTheFileButton) {
+  load();
+  screen.click(u"segment_1");
+  screen.advance(300ms);
+  EXPECT_EQ(model->mode(), 1);
+  EXPECT_FALSE(shown(u"xtreamFields"));
+  EXPECT_TRUE(shown(u"playlistUrlField"));
+  EXPECT_TRUE(shown(u"orDivider"));
+  EXPECT_TRUE(shown(u"fileButton"));
+
+  screen.click(u"segment_2");
+  screen.advance(300ms);
+  EXPECT_FALSE(shown(u"playlistUrlField"));
+  EXPECT_FALSE(shown(u"orDivider"));
+  screen.click(u"connectButton");
+  screen.advance(200ms);
+  EXPECT_EQ(screen.item(u"fileButtonNote")->property("text").toString(), u"Required"_s);
+  EXPECT_EQ(attached(screen.item(u"fileButton"), u"Accessible.name"_s).toString(),
+            u"Choose a local file, Required"_s);
+}
+
+TEST_F(AddAccountScreenTest, AFailedConnectOffersTheSheetWhoseRetryConnectsAgain) {
+  load([](AddAccountWorld& prepared) {
+    prepared.server.route(u"/player_api.php"_s, Response{.status = 503});
+  });
+  fillXtream();
+  screen.click(u"connectButton");
+  settle([&] { return shown(u"connectFailureSheet") && !model->connecting(); });
+  screen.advance(500ms);
+  EXPECT_EQ(screen.item(u"connectFailureTitle")->property("text").toString(),
+            u"Couldn’t connect"_s);
+  EXPECT_FALSE(model->credentialsRejected());
+
+  world->answerLogin(AddAccountWorld::kActiveLogin);
+  screen.click(u"retryButton");
+  settle([&] {
+    return screen.providers().get(appRouterProvider).location().startsWith(u"/accounts/setup/"_s);
+  });
+  EXPECT_EQ(zelvo::testing::waitFor(screen.providers().get(accountRepositoryProvider).all()).size(),
+            1);
+  settle([&] { return screen.providers().get(syncControllerProvider).inFlight().isEmpty(); });
+}
+
+struct GuideCase {
+  const char* name;
+  bool reduceMotion;
+  std::chrono::milliseconds after;
+  bool between;  // the card is neither closed nor fully open yet
+};
+
+class AddAccountGuideCardTest : public AddAccountScreenTest,
+                                public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotion) {
+  const GuideCase& c = GetParam();
+  screen.setReduceMotion(c.reduceMotion);
+  load();
+  QQuickItem* card = screen.item(u"guideCard");
+  const qreal closed = card->height();
+  EXPECT_FALSE(shown(u"guideField"));
+  screen.click(u"guideCardHeader");
+  screen.advance(c.after);
+  const qreal open = card->property("openHeight").toReal();
+  EXPECT_GT(open, closed);
+  EXPECT_EQ(card->height() > closed && card->height() < open, c.between);
+  EXPECT_EQ(screen.item(u"guideCardChevron")->rotation() == 180, !c.between);
+  EXPECT_TRUE(model->guideCardOpen());
+  EXPECT_TRUE(shown(u"guideField"));
+  EXPECT_EQ(attached(inputOf(screen.item(u"guideField")), u"Accessible.name"_s).toString(),
+            u"EPG URL"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, AddAccountGuideCardTest,
+                         ::testing::Values(GuideCase{"HalfWay", false, 120ms, true},
+                                           GuideCase{"Done", false, 260ms, false},
+                                           GuideCase{"ReducedMotion", true, 16ms, false}),
+                         [](const ::testing::TestParamInfo<GuideCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(AddAccountScreenTest, TheBadgeCountsTheSavedProfiles) {
+  load([this](AddAccountWorld& prepared) {
+    zelvo::testing::waitFor(
+        screen.providers()
+            .get(accountRepositoryProvider)
+            .create(XtreamCredentials(prepared.origin(), u"viewer"_s, u"secret"_s),
+                    AccountKind::xtream, u"Den"_s));
+  });
+  settle([&] { return shown(u"savedProfilesBadge"); });
+  EXPECT_EQ(screen.item(u"savedProfilesBadge")->property("label").toString(), u"1 saved profile"_s);
+  EXPECT_TRUE(shown(u"saveAsProfileSwitch"));
+}
+
+TEST_F(AddAccountScreenTest, EditingFillsTheFormAndHidesTheSaveAsProfileSwitch) {
+  world = &AddAccountWorld::prepare(screen);
+  const Account account = zelvo::testing::waitFor(
+      screen.providers()
+          .get(accountRepositoryProvider)
+          .create(XtreamCredentials(world->origin(), u"viewer"_s, u"secret"_s,
+                                    world->origin() + u"/g.xml"_s),
+                  AccountKind::xtream, u"Den"_s));
+  QQuickItem* root = screen.load(ScreenSource::type(u"AddAccountScreen"_s),
+                                 {{u"editId"_s, account.id}}, kCompactWindow);
+  model = root->findChild<AddAccountViewModel*>();
+  settle([&] { return model->username() == u"viewer"_s; });
+  screen.advance(300ms);
+  EXPECT_FALSE(shown(u"saveAsProfileSwitch"));
+  EXPECT_TRUE(shown(u"guideField"));
+  EXPECT_EQ(inputOf(screen.item(u"nameField"))->property("text").toString(), u"Den"_s);
+  EXPECT_EQ(inputOf(screen.item(u"guideField"))->property("text").toString(),
+            world->origin() + u"/g.xml"_s);
+}
+
+}  // namespace
+}  // namespace zelvo::testing

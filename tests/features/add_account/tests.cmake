@@ -1,0 +1,23 @@
+# Test programs of src/features/add_account.
+# The add and edit account form: its rules, its view-model over real services, and its view.
+zelvo_add_gtest(features_add_account_tests
+  features/add_account/account_form_test.cpp
+  features/add_account/add_account_view_model_test.cpp)
+target_link_libraries(features_add_account_tests PRIVATE zelvo_test_http_server)
+if(ZELVO_GUI)
+  zelvo_add_screen_test(features_add_account_screen_tests
+    features/add_account/add_account_screen_test.cpp
+    support/screens/add_account_setup.cpp
+    support/screens/add_account_setup.h)
+  target_link_libraries(features_add_account_screen_tests PRIVATE zelvo_test_http_server)
+endif()
+
+# The connection-test panel: its texts and figures, its model over real tests, and its view.
+zelvo_add_gtest(features_connection_test_panel_tests
+  features/add_account/connection_test_panel_content_test.cpp
+  features/add_account/connection_test_panel_model_test.cpp)
+target_link_libraries(features_connection_test_panel_tests PRIVATE zelvo_test_http_server)
+if(ZELVO_GUI)
+  zelvo_add_screen_test(features_connection_test_panel_screen_tests
+    features/add_account/connection_test_panel_view_test.cpp)
+endif()

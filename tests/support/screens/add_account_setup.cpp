@@ -1,0 +1,120 @@
+#include "support/screens/add_account_setup.h"
+
+#include <QQuickItem>
+#include <memory>
+
+#include "features/add_account/add_account_view_model.h"
+#include "support/screen_stage.h"
+#include "support/screens/stage_data.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo::testing {
+
+const QByteArray AddAccountWorld::kActiveLogin =
+    R"({"user_info":{"auth":1,"status":"Active","max_connections":"2"},"server_info":{}})";
+const QByteArray AddAccountWorld::kRefusedLogin = R"({"user_info":{"auth":0}})";
+const QByteArray AddAccountWorld::kPlaylist =
+    "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1/1.ts\n"
+    "#EXTINF:-1 group-title=\"News\",Two\nhttp://127.0.0.1/2.ts\n";
+
+AddAccountWorld::AddAccountWorld(ScreenStage& stage) : stage_(stage) {}
+
+AddAccountWorld& AddAccountWorld::prepare(ScreenStage& stage) {
+  AddAccountWorld& world = stage.make<AddAccountWorld>(stage);
+  giveStageItsOwnData(stage);
+  world.answerLogin(kActiveLogin);
+  world.server.route(u"/list.m3u"_s, Response{.body = kPlaylist});
+  world.server.route(u"/guide.xml"_s, Response{.body = "<?xml version=\"1.0\"?><tv></tv>"});
+  return world;
+}
+
+QString AddAccountWorld::origin() const {
+  return u"http://127.0.0.1:%1"_s.arg(server.url().port());
+}
+
+void AddAccountWorld::holdLogin() {
+  server.route(u"/player_api.php"_s,
+               Response{.body = kActiveLogin, .interruption = Interruption::stallBeforeHeaders()});
+}
+
+void AddAccountWorld::answerLogin(const QByteArray& body) {
+  server.route(u"/player_api.php"_s, Response{.body = body});
+}
+
+void AddAccountWorld::onceLoaded(std::function<void(AddAccountViewModel&)> step) {
+  step_ = std::move(step);
+  QMetaObject::invokeMethod(
+      this, [this] { tryStep(); }, Qt::QueuedConnection);
+}
+
+void AddAccountWorld::tryStep() {
+  AddAccountViewModel* model =
+      stage_.root() ? stage_.root()->findChild<AddAccountViewModel*>() : nullptr;
+  if (!model || !model->attached()) {
+    QMetaObject::invokeMethod(
+        this, [this] { tryStep(); }, Qt::QueuedConnection);
+    return;
+  }
+  std::exchange(step_, nullptr)(*model);
+}
+
+namespace {
+
+// An Xtream form filled in for the world's server.
+void fillXtream(AddAccountWorld& world, AddAccountViewModel& model, const QString& password) {
+  model.setName(u"Living Room"_s);
+  model.setServer(world.origin());
+  model.setUsername(u"viewer"_s);
+  model.setPassword(password);
+}
+
+}  // namespace
+
+QVariantMap prepareAddAccount(ScreenStage& stage) {
+  AddAccountWorld::prepare(stage);
+  return {};
+}
+
+QVariantMap prepareAddAccountPlaylist(ScreenStage& stage) {
+  AddAccountWorld& world = AddAccountWorld::prepare(stage);
+  world.onceLoaded([&world](AddAccountViewModel& model) {
+    model.setMode(int(SourceMode::m3u));
+    model.setPlaylistName(u"Travel Pack"_s);
+    model.setPlaylistUrl(world.origin() + u"/list.m3u"_s);
+  });
+  return {};
+}
+
+QVariantMap prepareAddAccountTesting(ScreenStage& stage) {
+  AddAccountWorld& world = AddAccountWorld::prepare(stage);
+  world.holdLogin();
+  world.onceLoaded([&world](AddAccountViewModel& model) {
+    fillXtream(world, model, u"secret"_s);
+    model.test();
+  });
+  return {};
+}
+
+QVariantMap prepareAddAccountWrongPassword(ScreenStage& stage) {
+  AddAccountWorld& world = AddAccountWorld::prepare(stage);
+  world.answerLogin(AddAccountWorld::kRefusedLogin);
+  world.onceLoaded([&world](AddAccountViewModel& model) {
+    fillXtream(world, model, u"wrong"_s);
+    model.test();
+  });
+  return {};
+}
+
+QVariantMap prepareAddAccountPassed(ScreenStage& stage) {
+  AddAccountWorld& world = AddAccountWorld::prepare(stage);
+  world.onceLoaded([&world](AddAccountViewModel& model) {
+    fillXtream(world, model, u"secret"_s);
+    model.setXtreamGuide(world.origin() + u"/guide.xml"_s);
+    model.setGuideCardOpen(true);
+    model.test();
+  });
+  return {};
+}
+
+}  // namespace zelvo::testing

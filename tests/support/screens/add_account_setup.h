@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+
+#include "support/http_test_server.h"
+
+namespace zelvo {
+class AddAccountViewModel;
+}
+
+namespace zelvo::testing {
+
+class ScreenStage;
+
+// The add-account screen's world: a support folder of its own (database, preferences, imported
+// playlists), secrets in memory, and a local server with an Xtream login, a playlist and a guide.
+class AddAccountWorld : public QObject {
+ public:
+  static const QByteArray kActiveLogin;
+  static const QByteArray kRefusedLogin;
+  static const QByteArray kPlaylist;
+
+  explicit AddAccountWorld(ScreenStage& stage);
+
+  static AddAccountWorld& prepare(ScreenStage& stage);
+
+  // The server's address without a trailing "/".
+  QString origin() const;
+  // The login holds its answer until the server goes, so a test stays running.
+  void holdLogin();
+  void answerLogin(const QByteArray& body);
+  // Runs `step` on the screen's view-model as soon as the screen is loaded.
+  void onceLoaded(std::function<void(AddAccountViewModel&)> step);
+
+  HttpTestServer server;
+
+ private:
+  void tryStep();
+
+  ScreenStage& stage_;
+  std::function<void(AddAccountViewModel&)> step_;
+};
+
+QVariantMap prepareAddAccount(ScreenStage& stage);
+QVariantMap prepareAddAccountPlaylist(ScreenStage& stage);
+QVariantMap prepareAddAccountTesting(ScreenStage& stage);
+QVariantMap prepareAddAccountWrongPassword(ScreenStage& stage);
+QVariantMap prepareAddAccountPassed(ScreenStage& stage);
+
+}  // namespace zelvo::testing
