@@ -10,6 +10,8 @@ import Zelvo
 // Each page is made from its router entry once, when it comes onto the stack: the splash at "/",
 // the shell for the seven destinations (one page whatever branch it shows), our own page for a
 // location that matches no route, and a page naming the screen for the screens still to come.
+// Screens other than the splash are named by their file, so that their types load when they are
+// first shown rather than with the root view, before the first frame.
 Rectangle {
     id: root
 
@@ -28,29 +30,29 @@ Rectangle {
             };
         case "shell":
             return {
-                "component": shellPage,
+                "component": Qt.resolvedUrl("AppShell.qml"),
                 "properties": {}
             };
         case "welcome":
             return {
-                "component": onboardingPage,
+                "component": Qt.resolvedUrl("OnboardingScreen.qml"),
                 "properties": {}
             };
         case "accounts":
             return {
-                "component": profilesPage,
+                "component": Qt.resolvedUrl("ProfilesScreen.qml"),
                 "properties": {}
             };
         case "addAccount":
             return {
-                "component": addAccountPage,
+                "component": Qt.resolvedUrl("AddAccountScreen.qml"),
                 "properties": {
                     "editId": entry.parameters.edit ?? ""
                 }
             };
         case "accountSetup":
             return {
-                "component": accountSetupPage,
+                "component": Qt.resolvedUrl("AccountSetupScreen.qml"),
                 "properties": {
                     "accountId": entry.parameters.id
                 }
@@ -129,36 +131,6 @@ Rectangle {
         id: splashPage
 
         SplashScreen {}
-    }
-
-    Component {
-        id: shellPage
-
-        AppShell {}
-    }
-
-    Component {
-        id: onboardingPage
-
-        OnboardingScreen {}
-    }
-
-    Component {
-        id: profilesPage
-
-        ProfilesScreen {}
-    }
-
-    Component {
-        id: addAccountPage
-
-        AddAccountScreen {}
-    }
-
-    Component {
-        id: accountSetupPage
-
-        AccountSetupScreen {}
     }
 
     Component {

@@ -22,6 +22,13 @@ using testing::Interruption;
 using testing::Response;
 
 constexpr int kPlayLimitMs = 15'000;  // libmpv against the loopback server; normally far less
+// A live stream that ends is asked for again within 1 s; the sanitizers slow libmpv's reports
+// down enough to need more room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kReopenLimitMs = 2000;
+#else
+constexpr qint64 kReopenLimitMs = 1000;
+#endif
 
 class MpvEngineTest : public ::testing::Test {
  protected:
@@ -186,7 +193,7 @@ TEST_F(MpvEngineTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
                               kPlayLimitMs));
   const qint64 requestedAgain = clock.elapsed();
   ASSERT_FALSE(positions.empty());
-  EXPECT_LE(requestedAgain - lastFirstRunReport, 1000) << "reopened within 1 s of the end";
+  EXPECT_LE(requestedAgain - lastFirstRunReport, kReopenLimitMs) << "reopened soon after the end";
   const milliseconds firstRunEnd = positions.back();
   ASSERT_GT(firstRunEnd, milliseconds{1000}) << "the first run played";
 
