@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -6,10 +7,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <array>
+#include <QThread>
 #include <memory>
-#include <random>
-#include <string>
 
 #include "bench/catalogue_data.h"
 #include "bench/frame_bench.h"
@@ -22,15 +21,32 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// A connection test of a 300,000-entry playlist from the loopback server, run once with the
-// connection-test panel (model and view in a window) showing every state of the test and once
-// with the tester alone, in the same run. The panel's share of the wall time is the difference
-// of the two; the time spent inside the model's updates is counted on its own as well.
+// A connection test of a 300,000-entry playlist from the loopback server, run in the same
+// iteration three ways: with the tester alone (no view), with a window that draws a spinning
+// square and nothing else (what presenting frames costs whatever is drawn), and with the
+// connection-test panel (model and view in that window) showing every state of the test.
+//
+// panel_share_pct compares the panel with the tester alone; panel_over_frames_pct compares it with
+// the window that presents frames at the same pace, which leaves the panel's own work: its model's
+// updates, the bindings, layout and drawing they cause. model_updates_pct is the time inside the
+// model's show() calls (a state that only moves figures is kept there for the next frame, which
+// shows it; that work counts in ui_cpu_panel_ms). ui_cpu_* are the UI thread's processor time of
+// each way, process_cpu_* the whole process's.
+//
+// The server runs on a thread of its own, as a real server runs elsewhere: on the UI thread every
+// frame would hold up the server's writing as well as the tester's reading.
 
 namespace zelvo::bench {
 namespace {
 
 constexpr int kEntries = 300'000;
+
+// The processor time of `clock` (the calling thread's or the whole process's), in milliseconds.
+double cpuMs(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 // The loopback server with the playlist (with its length, so the panel shows its bar) and a
 // guide.
@@ -51,18 +67,71 @@ class PlaylistServer {
   testing::HttpTestServer server_;
 };
 
-// The panel as the add-account screen floats it, over a page of the form's size.
+// The playlist server on a thread of its own, made and destroyed there.
+class ServerThread {
+ public:
+  ServerThread() {
+    anchor_.moveToThread(&thread_);
+    thread_.start();
+    QMetaObject::invokeMethod(
+        &anchor_,
+        [this] {
+          server_ = std::make_unique<PlaylistServer>();
+          address_ = server_->address();
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  ServerThread(const ServerThread&) = delete;
+  ServerThread& operator=(const ServerThread&) = delete;
+  ~ServerThread() {
+    QMetaObject::invokeMethod(
+        &anchor_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+
+  QString address() const { return address_; }
+
+ private:
+  QThread thread_;
+  QObject anchor_;
+  std::unique_ptr<PlaylistServer> server_;
+  QString address_;
+};
+
+// The panel as the add-account screen floats it, over a page of the form's size; with
+// `framesOnly` set the panel is hidden and a spinning square keeps the window drawing instead.
 const QByteArray kPanelPage = R"(
 import QtQuick
 import Zelvo
 
 Item {
+    property bool framesOnly: false
+
+    Rectangle {
+        x: 40
+        y: 40
+        width: 40
+        height: 40
+        color: "orange"
+        visible: parent.framesOnly
+
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+            running: parent.visible
+        }
+    }
+
     ConnectionTestPanel {
         objectName: "panel"
         x: 16
         y: 200
         width: 520
         height: implicitHeight
+        visible: !parent.framesOnly
         panelModel: benchPanelModel
     }
 }
@@ -70,17 +139,23 @@ Item {
 
 struct TestRunTimes {
   double wallMs = 0;
-  double panelMs = 0;  // inside the model's updates
+  double uiCpuMs = 0;
+  double processCpuMs = 0;  // with the server, the parser and the software renderer's threads
+  double panelMs = 0;       // inside the model's updates
   int states = 0;
+  int frames = 0;
   bool passed = false;
 };
 
 // Runs one test to its end; with a model, shows each of its states as it arrives.
 TestRunTimes runTest(const ConnectionTester& tester, const QString& address,
-                     ConnectionTestPanelModel* model) {
+                     ConnectionTestPanelModel* model, const int& frames) {
   TestRunTimes times;
   QEventLoop loop;
   QObject context;
+  const int framesBefore = frames;
+  const double uiCpuBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+  const double processCpuBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
   QElapsedTimer wall;
   wall.start();
   tester.testPlaylist(PlaylistCredentials(address))
@@ -98,12 +173,15 @@ TestRunTimes runTest(const ConnectionTester& tester, const QString& address,
                          .onDone = [&loop] { loop.quit(); }});
   loop.exec();
   times.wallMs = double(wall.nsecsElapsed()) / 1e6;
+  times.uiCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - uiCpuBefore;
+  times.processCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore;
+  times.frames = frames - framesBefore;
   return times;
 }
 
 void BM_ConnectionTestWithPanel(benchmark::State& state) {
   ensureGuiApplication();
-  PlaylistServer server;
+  const ServerThread server;
   QTemporaryDir folder;
   const ConnectionTester tester(std::make_shared<HttpClient>(),
                                 std::make_shared<PlaylistFiles>(folder.path()),
@@ -115,37 +193,65 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
   int frames = 0;
   QObject::connect(&page.window(), &QQuickWindow::frameSwapped, &page.window(),
                    [&frames] { ++frames; });
-  page.awaitFrame();
-  runTest(tester, server.address(), nullptr);  // warms the connection pool and the allocator
+  const auto showFramesOnly = [&page](bool framesOnly) {
+    page.root().setProperty("framesOnly", framesOnly);
+    page.awaitFrame();
+  };
+  showFramesOnly(true);
+  runTest(tester, server.address(), nullptr, frames);  // warms the connection pool and allocator
 
-  double alone = 0;
-  double shown = 0;
-  double inside = 0;
-  int states = 0;
-  int drawn = 0;
+  TestRunTimes alone;
+  TestRunTimes drawing;
+  TestRunTimes shown;
   for (auto _ : state) {
-    const TestRunTimes without = runTest(tester, server.address(), nullptr);
+    state.PauseTiming();
+    showFramesOnly(false);
     model.clear();
-    const int framesBefore = frames;
-    const TestRunTimes with = runTest(tester, server.address(), &model);
-    drawn += frames - framesBefore;
-    if (!without.passed || !with.passed) {
+    page.window().hide();
+    state.ResumeTiming();
+    const TestRunTimes without = runTest(tester, server.address(), nullptr, frames);
+
+    state.PauseTiming();
+    page.window().show();
+    showFramesOnly(true);
+    state.ResumeTiming();
+    const TestRunTimes framesOnly = runTest(tester, server.address(), nullptr, frames);
+
+    state.PauseTiming();
+    showFramesOnly(false);
+    state.ResumeTiming();
+    const TestRunTimes with = runTest(tester, server.address(), &model, frames);
+
+    if (!without.passed || !framesOnly.passed || !with.passed) {
       state.SkipWithError("the test did not pass");
       return;
     }
-    alone += without.wallMs;
-    shown += with.wallMs;
-    inside += with.panelMs;
-    states += with.states;
-    page.awaitFrame();
+    for (auto [sum, run] : {std::pair{&alone, &without}, std::pair{&drawing, &framesOnly},
+                            std::pair{&shown, &with}}) {
+      sum->wallMs += run->wallMs;
+      sum->uiCpuMs += run->uiCpuMs;
+      sum->processCpuMs += run->processCpuMs;
+      sum->panelMs += run->panelMs;
+      sum->states += run->states;
+      sum->frames += run->frames;
+    }
   }
   const double runs = double(state.iterations());
-  state.counters["alone_ms"] = alone / runs;
-  state.counters["with_panel_ms"] = shown / runs;
-  state.counters["panel_share_pct"] = 100 * (shown - alone) / shown;
-  state.counters["model_updates_pct"] = 100 * inside / shown;
-  state.counters["states"] = states / runs;
-  state.counters["frames"] = drawn / runs;
+  state.counters["alone_ms"] = alone.wallMs / runs;
+  state.counters["frames_only_ms"] = drawing.wallMs / runs;
+  state.counters["with_panel_ms"] = shown.wallMs / runs;
+  state.counters["panel_share_pct"] = 100 * (shown.wallMs - alone.wallMs) / shown.wallMs;
+  state.counters["panel_over_frames_pct"] = 100 * (shown.wallMs - drawing.wallMs) / shown.wallMs;
+  state.counters["model_updates_pct"] = 100 * shown.panelMs / shown.wallMs;
+  state.counters["ui_cpu_alone_ms"] = alone.uiCpuMs / runs;
+  state.counters["ui_cpu_frames_only_ms"] = drawing.uiCpuMs / runs;
+  state.counters["ui_cpu_panel_ms"] = shown.uiCpuMs / runs;
+  state.counters["process_cpu_alone_ms"] = alone.processCpuMs / runs;
+  state.counters["process_cpu_frames_only_ms"] = drawing.processCpuMs / runs;
+  state.counters["process_cpu_panel_ms"] = shown.processCpuMs / runs;
+  state.counters["states"] = shown.states / runs;
+  state.counters["frames_only_frames"] = drawing.frames / runs;
+  state.counters["panel_frames"] = shown.frames / runs;
 }
 BENCHMARK(BM_ConnectionTestWithPanel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

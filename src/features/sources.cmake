@@ -1,5 +1,5 @@
 # The screens, one folder per screen family: view-models in C++, views in QML.
 foreach(feature IN ITEMS common splash shell account_problem browse add_account account_setup onboarding
-                        profiles player)
+                        profiles player live)
   include("${CMAKE_CURRENT_LIST_DIR}/${feature}/sources.cmake")
 endforeach()

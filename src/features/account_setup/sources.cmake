@@ -7,8 +7,6 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_account_setup_dir}/account_setup_decision.h"
   "${zelvo_account_setup_dir}/account_setup_view_model.cpp"
   "${zelvo_account_setup_dir}/account_setup_view_model.h"
-  "${zelvo_account_setup_dir}/setup_glow.cpp"
-  "${zelvo_account_setup_dir}/setup_glow.h"
   "${zelvo_account_setup_dir}/setup_section_line.cpp"
   "${zelvo_account_setup_dir}/setup_section_line.h"
   "${zelvo_account_setup_dir}/setup_stats.cpp"

@@ -42,6 +42,24 @@ QCoro::Task<> deleteCopy(std::shared_ptr<PlaylistFiles> files, QString path) {
   }
 }
 
+// Lists the account among those removed at the next launch exactly when `temporary`. A listed
+// account is saved in the list again, since an earlier save of the list may have failed.
+QCoro::Task<> markTemporary(std::shared_ptr<AppSettingsController> settings, QString id,
+                            bool temporary) {
+  if (!temporary && !settings->settings().temporaryAccountIds().contains(id)) {
+    co_return;
+  }
+  auto marking = settings->update([id, temporary](const AppSettings& current) {
+    QStringList ids = current.temporaryAccountIds();
+    ids.removeAll(id);
+    if (temporary) {
+      ids.append(id);
+    }
+    return current.copyWith({.temporaryAccountIds = ids});
+  });
+  co_await std::move(marking);
+}
+
 }  // namespace
 
 AddAccountViewModel::AddAccountViewModel(QObject* parent) : ViewModel(parent) {}
@@ -271,76 +289,108 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     co_return;
   }
 
-  // From here on the account is being stored: a copy the form chose belongs to it now, and
-  // the services stay with this coroutine should the screen go meanwhile.
+  // From here on the account is being stored; the services stay with this coroutine should the
+  // screen go meanwhile.
   const std::optional<QString> copy = std::exchange(importedCopy_, std::nullopt);
   const std::optional<QString> replaced = storedFile_;
+  const PlaylistCredentials* playlist = collected->credentials.as<PlaylistCredentials>();
+  const std::optional<QString> used = playlist ? playlist->filePath() : std::nullopt;
   const std::shared_ptr<PlaylistFiles> files = playlistFiles_;
   const std::shared_ptr<SyncController> sync = sync_;
   const std::shared_ptr<Session> session = session_;
+  const auto progress = std::make_shared<SaveProgress>(SaveProgress{.created = created_});
   std::optional<Account> account;
   try {
-    auto saving = save(*collected, *test);
+    auto saving = save(*collected, *test, progress);
     account = co_await std::move(saving);
-    auto starting = sync->start(*account, test->snapshot ? std::optional(*test->snapshot)
-                                                         : std::nullopt);  // runs on by itself
-    auto selecting = session->select(account->id);
-    co_await std::move(selecting);
   } catch (...) {
-    if (!account && copy) {
-      if (self) {
-        importedCopy_ = copy;
-      } else {
-        auto deleting = deleteCopy(files, *copy);  // runs on by itself
+    // Told below, once the files are settled: a save that failed halfway may have stored some.
+  }
+  if (progress->credentialsStored) {
+    // The account uses `used` now: the copy it held before and a copy it never took go.
+    for (const std::optional<QString>& unused : {copy, replaced}) {
+      if (unused && unused != used) {
+        auto deleting = deleteCopy(files, *unused);  // runs on by itself
       }
     }
-    if (self) {
-      setConnecting(false);
-      showFailureSnack();
-    }
-    co_return;
-  }
-  const PlaylistCredentials* playlist = collected->credentials.as<PlaylistCredentials>();
-  const std::optional<QString> used = playlist ? playlist->filePath() : std::nullopt;
-  if (copy && copy != used) {
+  } else if (copy && !self) {
     auto deleting = deleteCopy(files, *copy);  // runs on by itself
   }
-  if (replaced && replaced != used) {
-    auto deleting = deleteCopy(files, *replaced);  // runs on by itself
+  if (self) {
+    created_ = progress->created;
+    if (progress->credentialsStored) {
+      storedFile_ = used;
+    } else {
+      importedCopy_ = copy;
+    }
+  }
+
+  bool connected = account.has_value();
+  if (connected) {
+    try {
+      auto starting = sync->start(*account, test->snapshot ? std::optional(*test->snapshot)
+                                                           : std::nullopt);  // runs on by itself
+      auto selecting = session->select(account->id);
+      co_await std::move(selecting);
+    } catch (...) {
+      connected = false;
+    }
   }
   if (!self) {
     co_return;
   }
-  storedFile_ = used;
+  if (!connected) {
+    setConnecting(false);
+    showFailureSnack();
+    co_return;
+  }
   router_->replace(Routes::accountSetup(account->id));
   setConnecting(false);
 }
 
-QCoro::Task<Account> AddAccountViewModel::save(CollectedAccount collected, ConnectionTest test) {
-  const std::shared_ptr<AccountRepository> accounts = accountRepository_;
-  const AccountKind kind = accountKindOf(collected.credentials);
-  if (!editing()) {
-    const bool temporary = !saveAsProfile_;
-    const std::shared_ptr<AppSettingsController> settings = settings_;
-    auto creating = accounts->create(collected.credentials, kind, collected.displayName, test.info);
-    const Account account = co_await std::move(creating);
-    if (temporary) {
-      auto marking = settings->update([id = account.id](const AppSettings& current) {
-        QStringList ids = current.temporaryAccountIds();
-        ids.append(id);
-        return current.copyWith({.temporaryAccountIds = ids});
-      });
-      co_await std::move(marking);
-    }
+QCoro::Task<Account> AddAccountViewModel::save(CollectedAccount collected, ConnectionTest test,
+                                               std::shared_ptr<SaveProgress> progress) {
+  if (editing()) {
+    auto updating = update(editId_, std::move(collected), test.info, progress);
+    const Account account = co_await std::move(updating);
     co_return account;
   }
-  const QString id = editId_;
+  const std::shared_ptr<AccountRepository> accounts = accountRepository_;
+  const std::shared_ptr<AppSettingsController> settings = settings_;
+  const bool temporary = !saveAsProfile_;
+  const AccountKind kind = accountKindOf(collected.credentials);
+  std::optional<Account> account;
+  if (progress->created && progress->created->kind == kind) {
+    auto updating = update(progress->created->id, std::move(collected), test.info, progress);
+    account = co_await std::move(updating);
+  } else {
+    if (progress->created) {
+      // The account added for another kind of source goes, so that its kind is never wrong.
+      auto removing = accounts->remove(progress->created->id);
+      co_await std::move(removing);
+      progress->created.reset();
+    }
+    auto creating = accounts->create(collected.credentials, kind, collected.displayName, test.info);
+    account = co_await std::move(creating);
+    progress->created = account;
+    progress->credentialsStored = true;
+  }
+  auto marking = markTemporary(settings, account->id, temporary);
+  co_await std::move(marking);
+  co_return *account;
+}
+
+QCoro::Task<Account> AddAccountViewModel::update(QString id, CollectedAccount collected,
+                                                 std::optional<XtreamAccountInfo> info,
+                                                 std::shared_ptr<SaveProgress> progress) {
+  const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   auto renaming = accounts->rename(id, collected.displayName);
   co_await std::move(renaming);
   auto updating = accounts->updateCredentials(id, collected.credentials);
   co_await std::move(updating);
-  if (test.info) {
-    auto updatingStatus = accounts->updateStatus(id, *test.info);
+  progress->credentialsStored = true;
+  if (info) {
+    auto updatingStatus = accounts->updateStatus(id, *info);
     co_await std::move(updatingStatus);
   }
   auto reading = accounts->byId(id);

@@ -39,7 +39,8 @@ class WatchedQuery;
 // The add and edit account screen's state and actions: the form of the chosen source, its marks,
 // the connection test shown in the panel, and Connect, which tests (or reuses a passed test of
 // exactly these credentials), saves the account, starts its first sync, makes it the active one
-// and opens its setup screen. With `editId` set the form edits that account instead.
+// and opens its setup screen. With `editId` set the form edits that account instead. When a step
+// after the account was added fails, Connect again updates that account instead of adding another.
 //
 // A playlist file the user picks is copied into the playlists folder at once; a copy that no
 // saved account ends up using (a later pick replaced it, or the screen was left without saving)
@@ -168,8 +169,22 @@ class AddAccountViewModel : public ViewModel {
   void dropTest();
   void settleRun(TestOutcome outcome);
   bool reusable(const AccountCredentials& credentials) const;
-  // Adds or updates the account as the collected form says; gives the stored account.
-  QCoro::Task<Account> save(CollectedAccount collected, ConnectionTest test);
+  // What a save has done so far, read also when a later step of it failed.
+  struct SaveProgress {
+    // The account this screen added, while it exists.
+    std::optional<Account> created;
+    // The account holds the collected credentials, and with them their playlist file.
+    bool credentialsStored = false;
+  };
+  // Adds the account, or updates the edited one or the one an earlier Connect of this screen
+  // added, as the collected form says; gives the stored account.
+  QCoro::Task<Account> save(CollectedAccount collected, ConnectionTest test,
+                            std::shared_ptr<SaveProgress> progress);
+  // Gives a stored account the collected name and credentials and, after an Xtream login, its
+  // status; gives the account as stored then.
+  QCoro::Task<Account> update(QString id, CollectedAccount collected,
+                              std::optional<XtreamAccountInfo> info,
+                              std::shared_ptr<SaveProgress> progress);
   QCoro::Task<> loadForEdit(QString id);
   void showFailureSnack();
   // The imported copy that no saved account uses yet goes.
@@ -189,6 +204,9 @@ class AddAccountViewModel : public ViewModel {
   std::optional<QString> importedCopy_;
   // The file of the edited account as stored, to delete once an edit replaces it.
   std::optional<QString> storedFile_;
+  // The account an earlier Connect added before a later step of it failed: Connect again updates
+  // it instead of adding another.
+  std::optional<Account> created_;
   ConnectionTestPanelModel panel_;
 
   std::shared_ptr<ConnectionTester> tester_;

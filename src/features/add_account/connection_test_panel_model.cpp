@@ -54,17 +54,62 @@ ConnectionTestPanelModel::ConnectionTestPanelModel(QObject* parent)
 ConnectionTestPanelModel::~ConnectionTestPanelModel() = default;
 
 void ConnectionTestPanelModel::show(const ConnectionTest& test) {
-  steps_ = test.steps;
-  failure_ = test.failure;
-  done_ = test.done;
-  present();
+  if (framePaced_ && shown_ && movesOnlyFigures(test)) {
+    setPending(test);
+    return;
+  }
+  setPending(std::nullopt);
+  adopt(test);
   if (!shown_) {
     shown_ = true;
     Q_EMIT shownChanged();
   }
 }
 
+void ConnectionTestPanelModel::presentPending() {
+  if (!pending_) {
+    return;
+  }
+  const ConnectionTest test = std::move(*pending_);
+  setPending(std::nullopt);
+  adopt(test);
+}
+
+void ConnectionTestPanelModel::setFramePaced(bool paced) {
+  if (paced == framePaced_) {
+    return;
+  }
+  framePaced_ = paced;
+  Q_EMIT framePacedChanged();
+  // Without a view that draws, nothing would show the waiting state.
+  presentPending();
+}
+
+void ConnectionTestPanelModel::adopt(const ConnectionTest& test) {
+  steps_ = test.steps;
+  failure_ = test.failure;
+  done_ = test.done;
+  present();
+}
+
+bool ConnectionTestPanelModel::movesOnlyFigures(const ConnectionTest& test) const {
+  return test.done == done_ && test.failure.has_value() == failure_.has_value() &&
+         std::equal(test.steps.begin(), test.steps.end(), steps_.begin(), steps_.end(),
+                    [](const TestStep& a, const TestStep& b) {
+                      return a.id == b.id && a.state == b.state;
+                    });
+}
+
+void ConnectionTestPanelModel::setPending(std::optional<ConnectionTest> test) {
+  const bool waited = pending_.has_value();
+  pending_ = std::move(test);
+  if (waited != pending_.has_value()) {
+    Q_EMIT pendingChanged();
+  }
+}
+
 void ConnectionTestPanelModel::clear() {
+  setPending(std::nullopt);
   if (!shown_) {
     return;
   }

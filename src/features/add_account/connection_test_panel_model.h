@@ -19,7 +19,11 @@ namespace zelvo {
 // the failure's detail, in the language of `localeName` (the view binds it to the interface's).
 // The add-account screen owns one and hands it every state of its test. A new state changes only
 // what differs from the last one: the rows whose text, state or bar moved, and the header when it
-// changed, so a download that reports every piece redraws one row.
+// changed, so a download that reports every piece redraws one row. A view that draws frames can
+// pace the model: a state that only moves figures (a download's bytes and bar) then waits for the
+// view's next frame, where the latest such state is shown, so a download that reports hundreds of
+// pieces a second updates the panel once a frame. A state that moves a step or the header is
+// shown at once.
 class ConnectionTestPanelModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -33,6 +37,11 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   Q_PROPERTY(QString line READ line NOTIFY headerChanged)
   // The failure's technical detail, shown after the rows; empty without one.
   Q_PROPERTY(QString detail READ detail NOTIFY headerChanged)
+  // Set by a view that shows the model in a window that draws: figure-only states wait for
+  // presentPending(), which the view calls once a frame.
+  Q_PROPERTY(bool framePaced READ framePaced WRITE setFramePaced NOTIFY framePacedChanged)
+  // A figure-only state waits for the next frame.
+  Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
 
  public:
   enum Role {
@@ -57,6 +66,8 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   void show(const ConnectionTest& test);
   // Hides the panel.
   void clear();
+  // Shows the state that waits for a frame, if any.
+  Q_INVOKABLE void presentPending();
 
   bool shown() const { return shown_; }
   QString localeName() const { return localeName_; }
@@ -66,6 +77,9 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   QString title() const { return header_.title; }
   QString line() const { return header_.line; }
   QString detail() const { return header_.detail.value_or(QString()); }
+  bool framePaced() const { return framePaced_; }
+  void setFramePaced(bool paced);
+  bool pending() const { return pending_.has_value(); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -75,12 +89,19 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   void shownChanged();
   void localeNameChanged();
   void headerChanged();
+  void framePacedChanged();
+  void pendingChanged();
   // A step moved to another state: assistive technology hears of it.
   void stepStateChanged(int row);
 
  private:
+  // Keeps `test` as the state to show and shows it.
+  void adopt(const ConnectionTest& test);
   // Shows `steps` and the header of the last state in the current language.
   void present();
+  // Whether `test` differs from the shown state in its figures only.
+  bool movesOnlyFigures(const ConnectionTest& test) const;
+  void setPending(std::optional<ConnectionTest> test);
 
   std::unique_ptr<const AppLocalizations> l10n_;
   QString localeName_;
@@ -90,6 +111,9 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   QList<TestStep> steps_;
   std::optional<ZelvoFailure> failure_;
   bool done_ = false;
+  bool framePaced_ = false;
+  // The latest figure-only state, waiting for the view's next frame.
+  std::optional<ConnectionTest> pending_;
   TestPanelHeader header_;
   std::vector<TestPanelRow> rows_;
 };

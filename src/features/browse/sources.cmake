@@ -18,8 +18,14 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_browse_dir}/media_tiles.h"
   "${zelvo_browse_dir}/poster_grid_layout.cpp"
   "${zelvo_browse_dir}/poster_grid_layout.h"
+  "${zelvo_browse_dir}/poster_grid_rows.cpp"
+  "${zelvo_browse_dir}/poster_grid_rows.h"
   "${zelvo_browse_dir}/poster_list_model.cpp"
-  "${zelvo_browse_dir}/poster_list_model.h")
+  "${zelvo_browse_dir}/poster_list_model.h"
+  "${zelvo_browse_dir}/poster_row_cells.cpp"
+  "${zelvo_browse_dir}/poster_row_cells.h"
+  "${zelvo_browse_dir}/source_following_model.cpp"
+  "${zelvo_browse_dir}/source_following_model.h")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${zelvo_browse_dir}")
 
@@ -32,6 +38,7 @@ set(zelvo_browse_qml
   "${zelvo_browse_dir}/qml/LiveCard.qml"
   "${zelvo_browse_dir}/qml/PosterGrid.qml"
   "${zelvo_browse_dir}/qml/PosterGridCell.qml"
+  "${zelvo_browse_dir}/qml/PosterGridRow.qml"
   "${zelvo_browse_dir}/qml/PosterTile.qml"
   "${zelvo_browse_dir}/qml/RailSection.qml"
   "${zelvo_browse_dir}/qml/ScreenHeader.qml"

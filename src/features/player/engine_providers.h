@@ -18,7 +18,7 @@ using StreamUrlRewriter = std::function<QString(const QString& address)>;
 // libmpv, loaded once by its file name on first use.
 extern const Provider<MpvLibrary> mpvLibraryProvider;
 // The default makes MpvEngines over mpvLibraryProvider and the container's scheduler, with the
-// disk cache in the temporary folder.
+// disk cache in a folder of the user's data that only the user can read.
 extern const Provider<PlayerEngineFactory> playerEngineFactoryProvider;
 // The default leaves addresses as they are.
 extern const Provider<StreamUrlRewriter> streamUrlRewriterProvider;

@@ -101,6 +101,13 @@ constexpr auto kOptions = std::to_array<std::pair<const char*, const char*>>({
 
 constexpr milliseconds kStallLimit{5000};  // libmpv's network time-out
 
+// Destroys a player handle on Qt's global pool: libmpv's teardown takes some 50 ms.
+std::shared_ptr<mpv_handle> shareHandle(mpv_handle* handle, std::shared_ptr<const MpvApi> api) {
+  return {handle, [api = std::move(api)](mpv_handle* owned) {
+            QThreadPool::globalInstance()->start([api, owned] { api->terminateDestroy(owned); });
+          }};
+}
+
 QByteArray secondsText(milliseconds span, int decimals) {
   return QByteArray::number(static_cast<double>(span.count()) / 1000.0, 'f', decimals);
 }
@@ -122,11 +129,21 @@ MpvEngine::~MpvEngine() {
   if (handle_ == nullptr) {
     return;
   }
-  // After this returns libmpv calls back no more; its teardown (some 50 ms) runs off the UI
-  // thread.
+  // After this returns libmpv calls back no more. A video view may still hold the handle until it
+  // has freed its render context: nothing plays meanwhile.
   api_->setWakeupCallback(handle_, nullptr, nullptr);
-  QThreadPool::globalInstance()->start(
-      [api = api_, handle = handle_] { api->terminateDestroy(handle); });
+  const char* stop[] = {"stop", nullptr};
+  api_->commandAsync(handle_, 0, stop);
+}
+
+std::span<const std::pair<const char*, const char*>> mpvHandleOptions() {
+  return kOptions;
+}
+
+void enableMpvVideo(const MpvApi& api, mpv_handle* handle, const char* videoOutput) {
+  api.setPropertyString(handle, "vo", videoOutput);
+  api.setPropertyString(handle, "hwdec", "auto");
+  api.setPropertyString(handle, "vid", "auto");
 }
 
 void MpvEngine::configure() {
@@ -155,6 +172,7 @@ void MpvEngine::configure() {
     api_.reset();
     return;
   }
+  sharedHandle_ = shareHandle(handle_, api_);
   for (const Observed& observed : kObserved) {
     api_->observeProperty(handle_, observed.id, observed.name, observed.format);
   }
@@ -168,12 +186,18 @@ void MpvEngine::configure() {
 }
 
 void MpvEngine::enableVideo(const QByteArray& videoOutput) {
-  if (handle_ == nullptr) {
-    return;
+  if (handle_ != nullptr) {
+    enableMpvVideo(*api_, handle_, videoOutput.constData());
   }
-  setText("vo", videoOutput);
-  setText("hwdec", "auto");
-  setText("vid", "auto");
+}
+
+MpvVideoSource MpvEngine::videoSource() const {
+  return {.api = api_, .handle = sharedHandle_, .hardwareDecoding = options_.hardwareDecoding};
+}
+
+void MpvEngine::setPictureAspect(std::optional<double> aspect) {
+  setAsync("video-aspect-override",
+           aspect ? QByteArray::number(*aspect, 'f', 6) : QByteArrayLiteral("no"));
 }
 
 // Runs on libmpv's threads: posts at most one drain at a time.
@@ -281,6 +305,7 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       const auto size = pictureSize(value);
       next.width = size ? std::optional(size->first) : std::nullopt;
       next.height = size ? std::optional(size->second) : std::nullopt;
+      videoSize_.set(size ? QSize(size->first, size->second) : QSize());
       break;
     }
     case TrackList:

@@ -3,10 +3,13 @@
 #include <mpv/client.h>
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <atomic>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "core/time/scheduler.h"
 #include "features/player/live_reopen.h"
@@ -27,12 +30,29 @@ struct MpvEngineOptions {
   QByteArray audioDevice;
 };
 
+// What the video view draws from. The handle is shared: libmpv must see the view's render context
+// freed before the handle is destroyed, and whichever of the engine and the view goes last
+// destroys it (off the UI thread).
+struct MpvVideoSource {
+  std::shared_ptr<const MpvApi> api;
+  std::shared_ptr<mpv_handle> handle;  // null without libmpv
+  bool hardwareDecoding = false;
+};
+
+// The options every player handle starts with, in the order they are set: no video until a view
+// attaches (see enableMpvVideo), paused until played.
+std::span<const std::pair<const char*, const char*>> mpvHandleOptions();
+
+// Lets `handle` decode video into the output `videoOutput` ("libmpv" once a render context
+// exists): until then the engine decodes none.
+void enableMpvVideo(const MpvApi& api, mpv_handle* handle, const char* videoOutput);
+
 // The playback engine over one libmpv player handle. libmpv reports on its own threads; its
 // wakeup callback posts one drain to the UI thread, which folds every waiting report into the
 // state in libmpv's order. Without libmpv every open fails with the loader's text.
 //
-// The video view attaches through `handle()` and `api()`: it makes its render context on the
-// handle, then calls `enableVideo("libmpv")`; until then libmpv decodes no video.
+// The video view attaches through `videoSource()`: it makes its render context on the handle,
+// then enables the video output "libmpv"; until then libmpv decodes no video.
 class MpvEngine final : public QObject, public PlayerEngine {
   Q_OBJECT
 
@@ -55,12 +75,17 @@ class MpvEngine final : public QObject, public PlayerEngine {
   const Observable<EngineState>& state() const override { return state_; }
   const Observable<std::chrono::milliseconds>& position() const override { return position_; }
 
-  // The player handle and the calls to reach it, for the video view; null without libmpv.
+  // The player handle and the calls to reach it; null without libmpv.
   mpv_handle* handle() const { return handle_; }
   const MpvApi* api() const { return api_.get(); }
-  bool hardwareDecoding() const { return options_.hardwareDecoding; }
-  // Starts decoding video into the output `videoOutput` ("libmpv" for the render API).
+  MpvVideoSource videoSource() const;
+  // Starts decoding video into the output `videoOutput`, as enableMpvVideo.
   void enableVideo(const QByteArray& videoOutput);
+
+  // The decoded picture's size; empty until a picture is known.
+  const Observable<QSize>& videoSize() const { return videoSize_; }
+  // The aspect libmpv draws the picture at, width over height; none for the picture's own.
+  void setPictureAspect(std::optional<double> aspect);
 
  private:
   enum class Hook : uint64_t { Load = 1, Unload = 2 };
@@ -90,10 +115,12 @@ class MpvEngine final : public QObject, public PlayerEngine {
   std::shared_ptr<Scheduler> scheduler_;
   MpvEngineOptions options_;
   mpv_handle* handle_ = nullptr;
+  std::shared_ptr<mpv_handle> sharedHandle_;  // owns handle_ once it is initialised
   std::atomic<bool> drainQueued_{false};
 
   Observable<EngineState> state_{EngineState::initial()};
   Observable<std::chrono::milliseconds> position_{std::chrono::milliseconds{0}};
+  Observable<QSize> videoSize_{QSize()};
 
   // What plays now.
   QString address_;

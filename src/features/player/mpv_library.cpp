@@ -35,7 +35,13 @@ bool resolveAll(QLibrary& library, MpvApi& api) {
          resolve(library, "mpv_hook_continue", api.hookContinue) &&
          resolve(library, "mpv_wait_event", api.waitEvent) &&
          resolve(library, "mpv_set_wakeup_callback", api.setWakeupCallback) &&
-         resolve(library, "mpv_error_string", api.errorString);
+         resolve(library, "mpv_error_string", api.errorString) &&
+         resolve(library, "mpv_render_context_create", api.renderContextCreate) &&
+         resolve(library, "mpv_render_context_free", api.renderContextFree) &&
+         resolve(library, "mpv_render_context_render", api.renderContextRender) &&
+         resolve(library, "mpv_render_context_update", api.renderContextUpdate) &&
+         resolve(library, "mpv_render_context_set_update_callback",
+                 api.renderContextSetUpdateCallback);
 }
 
 MpvLibrary failed(const QString& text) {

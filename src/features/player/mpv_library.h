@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mpv/client.h>
+#include <mpv/render.h>
 
 #include <QString>
 #include <memory>
@@ -31,6 +32,12 @@ struct MpvApi {
   decltype(&mpv_wait_event) waitEvent = nullptr;
   decltype(&mpv_set_wakeup_callback) setWakeupCallback = nullptr;
   decltype(&mpv_error_string) errorString = nullptr;
+  // The render API, through which the video view draws the picture.
+  decltype(&mpv_render_context_create) renderContextCreate = nullptr;
+  decltype(&mpv_render_context_free) renderContextFree = nullptr;
+  decltype(&mpv_render_context_render) renderContextRender = nullptr;
+  decltype(&mpv_render_context_update) renderContextUpdate = nullptr;
+  decltype(&mpv_render_context_set_update_callback) renderContextSetUpdateCallback = nullptr;
 };
 
 // The outcome of loading libmpv: the resolved calls, or why there are none.

@@ -16,3 +16,8 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_player_dir}/playback_text.cpp"
   "${zelvo_player_dir}/playback_text.h"
   "${zelvo_player_dir}/player_engine.h")
+
+# The parts built over the engine, each listed in its own file.
+foreach(player_part IN ITEMS video controller window)
+  include("${zelvo_player_dir}/${player_part}.cmake")
+endforeach()

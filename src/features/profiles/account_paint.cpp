@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRadialGradient>
-#include <algorithm>
 
 namespace zelvo {
 namespace {
@@ -21,10 +19,6 @@ constexpr qreal kRingWidth = 1.5;
 constexpr qreal kDotDiameter = 10;
 constexpr qreal kDotTop = 8;
 constexpr qreal kDotRight = 26;
-
-constexpr qreal kBackdropRadius = 1.1;
-constexpr qreal kBackdropFadeEnd = 0.7;
-constexpr int kBackdropReduction = 4;
 
 }  // namespace
 
@@ -59,30 +53,6 @@ void AccountSquare::paint(QPainter* painter) {
   painter->setBrush(QColor::fromRgbF(1, 1, 1, 0.85f));
   painter->drawEllipse(
       QRectF(size.width() - kDotRight - kDotDiameter, kDotTop, kDotDiameter, kDotDiameter));
-}
-
-ProfilesBackdrop::ProfilesBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setOpaquePainting(true);
-  setSmooth(true);
-}
-
-void ProfilesBackdrop::paint(QPainter* painter) {
-  const QSizeF size(width(), height());
-  QRadialGradient background(QPointF(size.width() / 2, 0),
-                             kBackdropRadius * std::min(size.width(), size.height()));
-  background.setColorAt(0, QColor(0x1A, 0x12, 0x10));
-  background.setColorAt(kBackdropFadeEnd, QColor(0x08, 0x08, 0x0B));
-  background.setColorAt(1, QColor(0x08, 0x08, 0x0B));
-  painter->fillRect(QRectF(QPointF(0, 0), size), background);
-}
-
-void ProfilesBackdrop::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.size() != oldGeometry.size()) {
-    const QSize reduced = (newGeometry.size() / kBackdropReduction).toSize();
-    setTextureSize(reduced.expandedTo(QSize(1, 1)));
-    update();
-  }
 }
 
 }  // namespace zelvo

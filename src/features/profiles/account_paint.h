@@ -35,21 +35,4 @@ class AccountSquare : public QQuickPaintedItem {
   bool decorated_ = false;
 };
 
-// The profiles screen's background, filling it: a radial gradient centred at the top centre with
-// a radius of 1.1 of the shorter side, #1A1210 at the centre fading to #08080B at 70 % and
-// beyond. It has no edges to keep sharp, so it is drawn at a quarter of the resolution and scaled
-// up, once per size. Decorative.
-class ProfilesBackdrop : public QQuickPaintedItem {
-  Q_OBJECT
-  QML_ELEMENT
-
- public:
-  explicit ProfilesBackdrop(QQuickItem* parent = nullptr);
-
-  void paint(QPainter* painter) override;
-
- protected:
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-};
-
 }  // namespace zelvo

@@ -29,9 +29,10 @@ WidgetServices* WidgetServices::of(const QQmlEngine* engine) {
 }
 
 void installWidgetServices(QQmlEngine& engine, Providers& providers) {
-  // The engine owns and deletes the provider and the services.
+  // The engine owns and deletes the providers and the services.
   engine.addImageProvider(QLatin1StringView(kZvIconProvider), new ZvIconImageProvider);
   engine.addImageProvider(QLatin1StringView(kZvShadowProvider), new ZvShadowImageProvider);
+  engine.addImageProvider(QLatin1StringView(kZvAmbientProvider), new ZvAmbientTextureProvider);
   engine.addImageProvider(QLatin1StringView(kZvImageProvider), new ZvImageProvider);
   auto* services = new WidgetServices(providers, &engine);
   engine.setProperty(kServicesProperty, QVariant::fromValue<QObject*>(services));

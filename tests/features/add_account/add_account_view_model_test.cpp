@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "core/session/session.h"
 #include "core/session/session_providers.h"
 #include "core/settings/app_settings_controller.h"
+#include "core/settings/stored_settings.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/secret_store.h"
 #include "data/providers/core_providers.h"
@@ -407,6 +409,100 @@ TEST_F(AddAccountViewModelTest, AnEditThatReplacesTheFileDeletesTheOldCopyAndKee
   EXPECT_TRUE(testing::waitUntil([&] { return !QFile::exists(oldCopy); }));
   EXPECT_TRUE(QFile::exists(newCopy));
 }
+
+struct RetryCase {
+  const char* name;
+  SourceMode first;
+  bool saveAsProfile;
+  // The source of the form when Connect is pressed again.
+  SourceMode retried;
+  AccountKind kind;
+};
+
+// Connect fails after the account was added: the settings cannot be saved, so marking the account
+// temporary or making it the active one fails. Connect again reuses that account.
+class ConnectRetryTest : public AddAccountViewModelTest,
+                         public ::testing::WithParamInterface<RetryCase> {
+ protected:
+  void fill(SourceMode mode) {
+    model->setMode(int(mode));
+    if (mode == SourceMode::xtream) {
+      fillXtream();
+    } else if (mode == SourceMode::m3u) {
+      model->setPlaylistUrl(origin() + u"/list.m3u"_s);
+    } else {
+      testing::waitFor(model->pickFileTask(writeFile(u"pack.m3u"_s, kPlaylist)));
+    }
+  }
+
+  // A folder where the preferences file goes makes every save of the settings fail.
+  void breakSettingsSaves(bool broken) {
+    if (broken) {
+      ASSERT_TRUE(QDir().mkpath(preferencesFile()));
+    } else {
+      ASSERT_TRUE(QDir(preferencesFile()).removeRecursively());
+    }
+  }
+
+  QString preferencesFile() const {
+    return QDir(container.supportFolder()).filePath(u"preferences.json"_s);
+  }
+
+  AppSettings savedSettings() {
+    return readSettings(*testing::waitFor(openPreferences(container.supportFolder())));
+  }
+};
+
+TEST_P(ConnectRetryTest, ConnectAgainUpdatesTheAccountItAddedBefore) {
+  const RetryCase& c = GetParam();
+  router().go(u"/accounts/add"_s);
+  open();
+  fill(c.first);
+  model->setSaveAsProfile(c.saveAsProfile);
+  breakSettingsSaves(true);
+  connect();
+
+  EXPECT_FALSE(model->connecting());
+  ASSERT_NE(providers().get(snackHostProvider).current(), nullptr);
+  EXPECT_EQ(providers().get(snackHostProvider).current()->message(),
+            u"Something went wrong. Please try again."_s);
+  EXPECT_EQ(stored().size(), 1);
+  EXPECT_EQ(router().location(), u"/accounts/add"_s);
+
+  breakSettingsSaves(false);
+  if (c.retried != c.first) {
+    fill(c.retried);
+  }
+  connect();
+
+  const QList<Account> all = stored();
+  ASSERT_EQ(all.size(), 1);
+  const Account& account = all.first();
+  EXPECT_EQ(account.kind, c.kind);
+  EXPECT_EQ(router().location(), u"/accounts/setup/"_s + account.id);
+  const AppSettings saved = savedSettings();
+  EXPECT_EQ(saved.activeAccountId(), account.id);
+  EXPECT_EQ(saved.temporaryAccountIds(), c.saveAsProfile ? QStringList() : QStringList{account.id});
+  const auto credentials = testing::waitFor(accounts().credentials(account.id));
+  ASSERT_TRUE(credentials.has_value());
+  if (const auto* playlist = credentials->as<PlaylistCredentials>(); playlist) {
+    model.reset();  // the screen goes, and the copy the account uses stays
+    QThreadPool::globalInstance()->waitForDone();  // where copies are deleted
+    const std::optional<QString> file = playlist->filePath();
+    EXPECT_EQ(file.has_value(), c.kind == AccountKind::file);
+    EXPECT_TRUE(!file || QFile::exists(*file));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAFailedStep, ConnectRetryTest,
+    ::testing::Values(RetryCase{"TheSelectionFailed", SourceMode::xtream, true, SourceMode::xtream,
+                                AccountKind::xtream},
+                      RetryCase{"MarkingAFileAccountTemporaryFailed", SourceMode::file, false,
+                                SourceMode::file, AccountKind::file},
+                      RetryCase{"TheSourceChangedBeforeTheRetry", SourceMode::xtream, true,
+                                SourceMode::m3u, AccountKind::m3u}),
+    [](const ::testing::TestParamInfo<RetryCase>& param) { return std::string(param.param.name); });
 
 struct BackCase {
   const char* name;

@@ -153,6 +153,63 @@ TEST(ConnectionTestPanelModel, ADownloadUpdatesOnlyItsRowAndShowsABarOnlyWithAKn
   EXPECT_EQ(redraws.resets, 0);
 }
 
+// Paced by a view that draws, a download's pieces wait for the next frame, which shows the latest
+// of them; a state that moves a step or ends the test is shown at once.
+TEST(ConnectionTestPanelModel, APacedModelShowsFigureOnlyStatesAtTheNextFrame) {
+  ConnectionTestPanelModel model;
+  model.setFramePaced(true);
+  const auto downloading = [](qint64 bytes) {
+    return ConnectionTest{
+        .steps = {step(TestStepId::reach, TestStepState::done).with({.latency = 38ms}),
+                  step(TestStepId::download, TestStepState::running)
+                      .with({.bytes = bytes, .total = 4096}),
+                  step(TestStepId::read), step(TestStepId::guide)}};
+  };
+  model.show(downloading(1024));
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25")
+      << "the first state shows at once";
+  const Redraws redraws(model);
+
+  model.show(downloading(2048));
+  model.show(downloading(3072));
+  EXPECT_TRUE(model.pending());
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25");
+  EXPECT_TRUE(redraws.changedRows.empty());
+
+  model.presentPending();
+  EXPECT_FALSE(model.pending());
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 3 KB | Running bar 0.75");
+  EXPECT_EQ(redraws.changedRows, (std::vector<std::pair<int, int>>{{1, 1}}));
+  model.presentPending();
+  EXPECT_EQ(redraws.changedRows.size(), 1U) << "nothing waits: the next frame changes nothing";
+
+  model.show(downloading(3584));
+  ConnectionTest downloaded = downloading(4096);
+  downloaded.steps[1] = downloaded.steps[1].with({.state = TestStepState::done});
+  downloaded.steps[2] = downloaded.steps[2].with({.state = TestStepState::running});
+  model.show(downloaded);
+  EXPECT_FALSE(model.pending()) << "a moved step shows at once and replaces the waiting state";
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 4 KB | Done");
+  EXPECT_EQ(redraws.movedSteps, (std::vector<int>{1, 2}));
+
+  ConnectionTest reading = downloaded;
+  reading.steps[2] = reading.steps[2].with({.count = 40});
+  model.show(reading);
+  ASSERT_TRUE(model.pending());
+  model.setFramePaced(false);
+  EXPECT_FALSE(model.pending()) << "without a view that draws, the waiting state shows at once";
+  EXPECT_EQ(rowLine(model, 2), "Reading channels & VOD | 40 | Running");
+
+  model.setFramePaced(true);
+  model.show(downloaded);
+  ASSERT_TRUE(model.pending());
+  model.clear();
+  EXPECT_FALSE(model.pending());
+  model.presentPending();
+  EXPECT_FALSE(model.shown()) << "a closed panel stays closed";
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
 TEST(ConnectionTestPanelModel, APassWithAFailedGuideStillWorks) {
   ConnectionTestPanelModel model;
   model.show(ConnectionTest{

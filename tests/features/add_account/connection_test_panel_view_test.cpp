@@ -160,6 +160,30 @@ INSTANTIATE_TEST_SUITE_P(
       return texts.param.language == ScreenLanguage::english ? "English" : "Arabic";
     });
 
+using ConnectionTestPanelPacing = PanelScreenTest;
+
+// However often a download reports, the panel takes its latest figures once a frame.
+TEST_F(ConnectionTestPanelPacing, ADownloadsPiecesShowAtTheNextFrame) {
+  auto& model = screen.make<ConnectionTestPanelModel>();
+  model.show(kDownloading);
+  screen.load(ScreenSource::type(u"ConnectionTestPanel"_s),
+              {{u"panelModel"_s, QVariant::fromValue(&model)}});
+  EXPECT_TRUE(model.framePaced());
+  const auto figure = [this] {
+    return screen.item(u"testStep_1")->findChild<QQuickItem*>(u"stepFigure"_s)->property("text");
+  };
+
+  for (const qint64 bytes : {2048, 3072}) {
+    ConnectionTest moreBytes = kDownloading;
+    moreBytes.steps[1] = moreBytes.steps[1].with({.bytes = bytes});
+    model.show(moreBytes);
+  }
+  EXPECT_EQ(figure(), u"1 KB"_s);
+  screen.advance(100ms);
+  EXPECT_EQ(figure(), u"3 KB"_s);
+  EXPECT_FALSE(model.pending());
+}
+
 using ConnectionTestPanelAnnouncements = PanelScreenTest;
 
 TEST_F(ConnectionTestPanelAnnouncements, TellTheHeaderAndEachStepThatMoves) {

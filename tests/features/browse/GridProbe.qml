@@ -1,23 +1,23 @@
 import QtQuick
 import Zelvo
 
-// A poster grid of `count` captioned posters filling the window; `alive` counts its tiles that
-// have been made and not yet destroyed.
+// A poster grid of captioned posters filling the window, over the list model `model`; `alive`
+// counts its tiles that have been made and not yet destroyed.
 PosterGrid {
     id: grid
 
-    property int count: 0
     property int alive: 0
 
     extraHeight: 40
-    model: count
     delegate: PosterGridCell {
         id: cell
 
+        required property string title
+
         PosterTile {
-            objectName: "tile_" + cell.index
+            objectName: "tile_" + cell.cellIndex
             width: parent.width
-            title: "Poster " + cell.index
+            title: cell.title
             showTitle: true
             Component.onCompleted: grid.alive += 1
             Component.onDestruction: grid.alive -= 1

@@ -19,6 +19,8 @@
 #include "data/repositories/library_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "features/browse/media_tiles.h"
+#include "features/browse/poster_grid_layout.h"
+#include "features/browse/poster_list_model.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/screen_test.h"
 #include "support/wait_for.h"
@@ -347,9 +349,63 @@ TEST_F(BrowseTest, ARailWithoutItemsTakesNoSpace) {
   EXPECT_GT(rail->height(), 60);
 }
 
+// `count` posters titled "Movie 1" to "Movie <count>", for the grid probe.
+QList<PosterListEntry> posterEntries(int count, const QString& prefix = u"Movie"_s) {
+  QList<PosterListEntry> entries;
+  for (int index = 0; index < count; ++index) {
+    entries.append({.itemId = Utf8Text(QString::number(index)),
+                    .title = Utf8Text(u"%1 %2"_s.arg(prefix).arg(index + 1))});
+  }
+  return entries;
+}
+
+class PosterGridTest : public ScreenTest {
+ protected:
+  // The grid goes before the model it shows, with the delegates it pooled for reuse.
+  ~PosterGridTest() override {
+    screen.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QQuickItem* loadGrid(int count, QSize window = kCompactWindow,
+                       ScreenLanguage language = ScreenLanguage::english) {
+    screen.close();
+    screen.setLanguage(language);
+    posters.setEntries(posterEntries(count));
+    return screen.load(ScreenSource::file(kGridProbe),
+                       {{u"model"_s, QVariant::fromValue<QObject*>(&posters)}}, window);
+  }
+
+  // The tiles shown (rows kept for reuse are hidden) named `name`.
+  std::vector<QQuickItem*> shownTiles(const QString& name) const {
+    std::vector<QQuickItem*> tiles = screen.findAll(name);
+    std::erase_if(tiles, [](QQuickItem* tile) { return !tile->isVisible(); });
+    return tiles;
+  }
+
+  // The titles of the tiles on screen, by cell: every tile must show its own cell's item.
+  void expectTilesShowTheirItems(const QString& prefix = u"Movie"_s) {
+    QQuickItem* grid = screen.root();
+    const double row = grid->property("cellHeight").toDouble();
+    const double top = grid->property("contentY").toDouble();
+    const int firstRow = int(top / row);
+    const int columns = grid->property("layout").value<PosterGridLayout>().columns;
+    const int count = int(posters.rowCount());
+    const int lastCell = std::min(count, (firstRow + int(grid->height() / row) + 1) * columns);
+    for (int cell = firstRow * columns; cell < lastCell; ++cell) {
+      const std::vector<QQuickItem*> tiles = shownTiles(u"tile_%1"_s.arg(cell));
+      ASSERT_EQ(tiles.size(), 1u) << "one tile for cell " << cell;
+      EXPECT_EQ(tiles.front()->property("title").toString(), u"%1 %2"_s.arg(prefix).arg(cell + 1));
+    }
+    EXPECT_TRUE(shownTiles(u"tile_%1"_s.arg(count)).empty()) << "no tile past the end";
+  }
+
+  PosterListModel posters;
+};
+
 // The grid's cells start at the side inset and run from the start edge, 12 apart, in both
 // directions; a wide window takes more columns and the wider inset.
-TEST_F(BrowseTest, PosterGridCellsRunFromTheStartInsetInBothDirections) {
+TEST_F(PosterGridTest, CellsRunFromTheStartInsetInBothDirections) {
   struct Case {
     ScreenLanguage language;
     QSize window;
@@ -360,9 +416,7 @@ TEST_F(BrowseTest, PosterGridCellsRunFromTheStartInsetInBothDirections) {
                         Case{ScreenLanguage::arabic, kCompactWindow, 3, 20},
                         Case{ScreenLanguage::english, kExpandedWindow, 8, 32},
                         Case{ScreenLanguage::arabic, kExpandedWindow, 8, 32}}) {
-    screen.close();
-    screen.setLanguage(c.language);
-    screen.load(ScreenSource::file(kGridProbe), {{u"count"_s, 40}}, c.window);
+    loadGrid(40, c.window, c.language);
     const double width = c.window.width();
     const double cell = (width - 2 * c.inset - 12 * (c.columns - 1)) / c.columns;
     const bool mirrored = c.language == ScreenLanguage::arabic;
@@ -381,12 +435,10 @@ TEST_F(BrowseTest, PosterGridCellsRunFromTheStartInsetInBothDirections) {
 }
 
 // Scrolling far through a long grid keeps only the cells near the view alive, whatever the pace of
-// the scroll: cells that leave the view are pooled or deleted, never kept.
-TEST_F(BrowseTest, ScrollingFarThroughTheGridKeepsOnlyTheCellsNearTheViewAlive) {
+// the scroll, and every cell reused on the way shows its new item.
+TEST_F(PosterGridTest, ScrollingFarKeepsOnlyTheCellsNearTheViewEachShowingItsItem) {
   for (const int rowsAFrame : {1, 5}) {
-    screen.close();
-    screen.load(ScreenSource::file(kGridProbe), {{u"count"_s, 450}}, kCompactWindow);
-    QQuickItem* grid = screen.root();
+    QQuickItem* grid = loadGrid(451);
     const double row = grid->property("cellHeight").toDouble();
     const double end = grid->property("contentHeight").toDouble() - grid->height();
     // The three columns of a compact window, over the rows in view and one either side.
@@ -397,13 +449,59 @@ TEST_F(BrowseTest, ScrollingFarThroughTheGridKeepsOnlyTheCellsNearTheViewAlive) 
       grid->setProperty("contentY", y);
       screen.advance(16ms);
       mostAlive = std::max(mostAlive, grid->property("alive").toInt());
+      if (int(y / row) % 20 == 7) {
+        expectTilesShowTheirItems();
+      }
     }
     grid->setProperty("contentY", end);
     screen.advance(16ms);
-    EXPECT_NE(screen.find(u"tile_449"_s), nullptr) << "scrolled to the end";
-    // A frame that jumps past the view makes the new cells before the old ones go.
+    expectTilesShowTheirItems();
+    EXPECT_EQ(shownTiles(u"tile_450"_s).size(), 1u) << "the last row, of one cell";
+    // A frame that jumps past the view takes the cells that left it.
     EXPECT_LE(mostAlive, 2 * nearView) << rowsAFrame << " rows a frame";
+    grid->setProperty("contentY", 0);
+    screen.advance(16ms);
+    expectTilesShowTheirItems();
   }
+}
+
+// Tab visits the posters in the grid's order, also after rows were reused out of turn by a scroll
+// down and back up.
+TEST_F(PosterGridTest, TabVisitsThePostersInTheGridsOrder) {
+  QQuickItem* grid = loadGrid(451);
+  const double row = grid->property("cellHeight").toDouble();
+  for (const int top : {12, 30, 9, 10}) {
+    grid->setProperty("contentY", top * row);
+    screen.advance(16ms);
+  }
+  child(screen.item(u"tile_30"_s), u"tilePoster"_s)->forceActiveFocus(Qt::TabFocusReason);
+  for (int cell = 31; cell < 37; ++cell) {
+    screen.pressKey(Qt::Key_Tab);
+    QQuickItem* focused = screen.focusedItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->parentItem()->objectName(), u"tile_%1"_s.arg(cell));
+  }
+}
+
+// A model that changes under the grid shows its new items in the cells it has: fewer items drop
+// the cells past the end, more add them, and a wider window takes more columns.
+TEST_F(PosterGridTest, FollowsItsModelAndWidth) {
+  loadGrid(40);
+  posters.setEntries(posterEntries(4, u"Series"_s));
+  screen.advance(16ms);
+  expectTilesShowTheirItems(u"Series"_s);
+  posters.setEntries(posterEntries(0));
+  screen.advance(16ms);
+  EXPECT_EQ(screen.root()->property("alive").toInt(), 0);
+  EXPECT_EQ(screen.root()->property("contentHeight").toDouble(), 0);
+  posters.setEntries(posterEntries(40));
+  screen.advance(16ms);
+  expectTilesShowTheirItems();
+  screen.resize(kExpandedWindow);
+  screen.advance(16ms);
+  EXPECT_EQ(screen.root()->property("layout").value<PosterGridLayout>().columns, 8);
+  expectTilesShowTheirItems();
+  EXPECT_NEAR(screen.item(u"tile_8"_s)->mapToScene({0, 0}).x(), 32, 0.05) << "the second row";
 }
 
 }  // namespace

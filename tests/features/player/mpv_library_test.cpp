@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "core/time/manual_time.h"
 #include "core/time/time_providers.h"
+#include "data/providers/core_providers.h"
 #include "features/player/engine_providers.h"
 #include "features/player/mpv_engine.h"
 
@@ -71,6 +74,11 @@ TEST(MpvLibraryTest, FactoryMakesEnginesOverTheContainersLibrary) {
   Providers providers;
   const ManualTime time(QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC));
   time.install(providers);
+  const QTemporaryDir folders;
+  providers.override(platformFoldersProvider,
+                     std::make_shared<PlatformFolders>(PlatformFolders{
+                         .applicationSupport = folders.filePath(QStringLiteral("support")),
+                         .temporary = folders.path()}));
   providers.override(
       mpvLibraryProvider,
       std::make_shared<MpvLibrary>(MpvLibrary::load(QStringLiteral("libmpv-zelvo-missing.so.2"))));
@@ -80,6 +88,11 @@ TEST(MpvLibraryTest, FactoryMakesEnginesOverTheContainersLibrary) {
   EXPECT_EQ(engine->state().value().error, providers.get(mpvLibraryProvider).failure);
   EXPECT_EQ(providers.get(streamUrlRewriterProvider)(QStringLiteral("http://h/a?b=c")),
             QStringLiteral("http://h/a?b=c"));
+  // What streams sent stays in a folder of the user's data that no one else can read.
+  const QFileInfo cache(folders.filePath(QStringLiteral("support/player_cache")));
+  EXPECT_TRUE(cache.isDir());
+  EXPECT_EQ(cache.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

@@ -31,3 +31,8 @@ target_compile_definitions(features_player_engine_tests PRIVATE
 zelvo_strict_warnings(features_player_engine_tests)
 gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES FIXTURES_REQUIRED player_media)
+
+# Test programs of the parts built over the engine.
+foreach(player_part IN ITEMS video controller window)
+  include("${CMAKE_CURRENT_LIST_DIR}/${player_part}_tests.cmake")
+endforeach()

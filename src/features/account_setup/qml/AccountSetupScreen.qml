@@ -302,8 +302,18 @@ Rectangle {
         id: summaryView
 
         Item {
-            SetupGlow {
+            // Green at 14 % over the background at the centre, the background from 0.7 out.
+            ZvRadialBackdrop {
                 anchors.fill: parent
+                centre: Qt.point(0, -0.3)
+                radius: 0.62
+                stops: [{
+                        "position": 0,
+                        "color": Qt.tint(ZvTheme.background, Qt.rgba(ZvTheme.success.r, ZvTheme.success.g, ZvTheme.success.b, 0.14))
+                    }, {
+                        "position": 0.7,
+                        "color": ZvTheme.background
+                    }]
             }
 
             SetupPage {

@@ -2,42 +2,73 @@ import QtQuick
 import QtQuick.Window
 import Zelvo
 
-// A grid of posters that makes only the cells in view, so that a catalogue of any length scrolls
-// smoothly in bounded memory. Its columns follow its width (posterColumns of the width between the
-// side insets: 20 in compact windows, else 32); cells stand 12 apart in a row and rows 18 apart; a
-// cell is a 2:3 poster, 8, then `extraHeight` of caption. Each delegate is a PosterGridCell holding
-// the tile; the screen's other sections go in the header.
+// A grid of posters that makes only the cells near the view and reuses them as the view moves, so
+// that a catalogue of any length scrolls smoothly in bounded memory. Its columns follow its width
+// (posterColumns of the width between the side insets: 20 in compact windows, else 32); cells
+// stand 12 apart in a row and rows 18 apart; a cell is a 2:3 poster, 8, then `extraHeight` of
+// caption. The grid is a list of rows: a row that leaves the view is kept for the next row to
+// come, whose cells then take the new items' data in place. Each cell is a PosterGridCell holding
+// the tile, with required properties for the model's roles it shows (they change as the cell is
+// reused); the screen's other sections go in the header.
 //
 //   PosterGrid {
 //       anchors.fill: parent
 //       extraHeight: 40
 //       model: page.movies
 //       delegate: PosterGridCell {
+//           id: cell
 //           required property string title
 //           required property string poster
-//           PosterTile { width: parent.width; title: parent.title; source: parent.poster; showTitle: true }
+//           PosterTile { width: parent.width; title: cell.title; source: cell.poster; showTitle: true }
 //       }
 //   }
-GridView {
+Item {
     id: root
 
     property real extraHeight: 0
+    // The items: a list model, such as a PosterListModel.
+    property alias model: rowModel.source
+    // The cell of one item: a PosterGridCell.
+    property Component delegate
+    property alias header: rows.header
+    property alias contentY: rows.contentY
+    property alias contentHeight: rows.contentHeight
+    property alias interactive: rows.interactive
     readonly property bool compactWindow: ZvTheme.windowSizeOf(Window.width) === ZvWindowSize.Compact
     readonly property posterGridLayout layout: Browse.gridLayout(width, compactWindow, extraHeight)
+    // From the top of one row to the top of the next.
+    readonly property real cellHeight: layout.cellHeight + layout.rowGap
 
-    // Where the tile of cell `index` starts, in the grid's content coordinates.
-    function tileX(index) {
-        const column = index % layout.columns;
-        const offset = layout.sideInset + column * (layout.cellWidth + layout.columnGap);
-        return LayoutMirroring.enabled ? width - offset - layout.cellWidth : offset;
+    ListView {
+        id: rows
+
+        anchors.fill: parent
+        model: PosterGridRows {
+            id: rowModel
+
+            columns: root.layout.columns
+        }
+        delegate: PosterGridRow {
+            id: row
+
+            required property int firstCell
+
+            width: rows.width
+            height: root.cellHeight
+            layout: root.layout
+            source: rowModel.source
+            first: firstCell
+            delegate: root.delegate
+            // A row kept for reuse shows another row's items until it is reused: hidden, it is
+            // neither focused nor read by assistive technology.
+            ListView.onPooled: row.visible = false
+            ListView.onReused: row.visible = true
+        }
+        reuseItems: true
+        // No row is current, so none is held back from reuse when it leaves the view; focus stays
+        // on the focused poster, as the arrow keys move no current row.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
     }
-
-    // A hair under an even share, so that rounding never drops a column.
-    cellWidth: width / layout.columns - 0.001
-    cellHeight: layout.cellHeight + layout.rowGap
-    // Cells that leave the view are pooled for reuse where Qt pools grid cells; Qt 6.4's GridView
-    // hands them back unpooled, and they are destroyed when the event loop next runs its deferred
-    // deletions, so the cells alive stay those near the view either way.
-    reuseItems: true
-    boundsBehavior: Flickable.StopAtBounds
 }

@@ -1,23 +1,15 @@
 import QtQuick
 import Zelvo
 
-// One cell of a PosterGrid: places its content where the grid's layout puts the tile, as wide as
-// a tile and as high as a tile and its caption.
+// One cell of a PosterGrid, as wide as a tile and as high as a tile and its caption, where the
+// grid's layout puts the tile. A cell is reused for other items as the grid scrolls: its required
+// properties then change.
 Item {
-    id: cell
+    // The cell's row in the grid's model.
+    required property int cellIndex
+    readonly property PosterGridRow row: parent as PosterGridRow
 
-    required property int index
-    readonly property GridView grid: GridView.view
-    default property alias content: place.data
-
-    width: grid ? grid.cellWidth : 0
-    height: grid ? grid.cellHeight : 0
-
-    Item {
-        id: place
-
-        x: cell.grid ? cell.grid.tileX(cell.index) - cell.x : 0
-        width: cell.grid ? cell.grid.layout.cellWidth : 0
-        height: cell.grid ? cell.grid.layout.cellHeight : 0
-    }
+    x: row ? row.tileX(cellIndex) : 0
+    width: row ? row.layout.cellWidth : 0
+    height: row ? row.layout.cellHeight : 0
 }

@@ -109,10 +109,13 @@ Item {
                             maxLines: 1
                         }
 
+                        // Two lines where one cannot hold it, rather than a cut count.
                         ZvLabel {
                             width: parent.width
                             text: L10n.livingRoomChannels
                             style: ZvTheme.text.caption
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                         }
                     }

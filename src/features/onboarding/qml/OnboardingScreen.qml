@@ -201,6 +201,8 @@ Item {
                 objectName: "onboardingPage" + index
                 width: pager.width
                 height: pager.height
+                // The art may reach past its page: never into the page beside it.
+                clip: true
 
                 Item {
                     id: artArea

@@ -21,8 +21,17 @@ Item {
         deleteDialog: deleteDialog
     }
 
-    ProfilesBackdrop {
+    ZvRadialBackdrop {
         anchors.fill: parent
+        centre: Qt.point(0, -1)
+        radius: 1.1
+        stops: [{
+                "position": 0,
+                "color": "#1A1210"
+            }, {
+                "position": 0.7,
+                "color": "#08080B"
+            }]
     }
 
     Item {

@@ -94,8 +94,20 @@ Item {
         }
     }
 
-    SplashBackdrop {
+    ZvRadialBackdrop {
         anchors.fill: parent
+        centre: Qt.point(0, -0.08)
+        radius: 1
+        stops: [{
+                "position": 0,
+                "color": "#1A0E0A"
+            }, {
+                "position": 0.55,
+                "color": "#08080B"
+            }, {
+                "position": 1,
+                "color": "#050507"
+            }]
         Accessible.ignored: true
     }
 

@@ -1,6 +1,7 @@
 #include "shared/widgets/effects/shadow_image_provider.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
 #include <QStringList>
 #include <cmath>
@@ -99,6 +100,42 @@ QImage ZvShadowImageProvider::requestImage(const QString& id, QSize* size, const
     *size = image.size();
   }
   return image;
+}
+
+namespace {
+
+// A picture uploaded as a texture of its own, outside the scene graph's atlas.
+class OwnTextureFactory final : public QQuickTextureFactory {
+ public:
+  explicit OwnTextureFactory(QImage image) : image_(std::move(image)) {}
+
+  QSGTexture* createTexture(QQuickWindow* window) const override {
+    return window->createTextureFromImage(image_);
+  }
+  QSize textureSize() const override { return image_.size(); }
+  int textureByteCount() const override { return int(image_.sizeInBytes()); }
+  QImage image() const override { return image_; }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace
+
+ZvAmbientTextureProvider::ZvAmbientTextureProvider()
+    : QQuickImageProvider(QQuickImageProvider::Texture) {}
+
+QQuickTextureFactory* ZvAmbientTextureProvider::requestTexture(const QString& id, QSize* size,
+                                                               const QSize&) {
+  const std::optional<EffectPicture> picture = effectPictureFromId(id);
+  const auto* ambient = picture ? std::get_if<AmbientPicture>(&*picture) : nullptr;
+  if (!ambient) {
+    return nullptr;
+  }
+  if (size) {
+    *size = ambient->size;
+  }
+  return new OwnTextureFactory(paintAmbient(*ambient));
 }
 
 }  // namespace zelvo

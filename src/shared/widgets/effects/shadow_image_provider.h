@@ -11,8 +11,10 @@
 
 namespace zelvo {
 
-// The name the shadow and glow pictures are served under: image://zvshadow/<id>.
+// The names the pictures are served under: shadows as image://zvshadow/<id>, glows as
+// image://zvambient/<id>.
 inline constexpr auto kZvShadowProvider = "zvshadow";
+inline constexpr auto kZvAmbientProvider = "zvambient";
 
 // Every picture side is at most this many pixels: larger boxes are drawn as nine-patches of a
 // smaller picture, and an id asking for more names no picture.
@@ -41,14 +43,26 @@ std::optional<EffectPicture> effectPictureFromId(const QString& id);
 // 42 % of the radius and nothing at the edge, the radius being half the shorter side.
 QImage paintAmbient(const AmbientPicture& picture);
 
-// Draws the pictures ZvShadow and ZvAmbient ask for, on the thread that asks (the GUI thread for a
-// synchronous image). Qt's pixmap cache keeps one texture per id.
+// Draws the pictures ZvShadow asks for (and any other picture an id names), on the thread that asks
+// (the GUI thread for a synchronous image). Qt's pixmap cache keeps one texture per id.
 class ZvShadowImageProvider final : public QQuickImageProvider {
  public:
   ZvShadowImageProvider();
 
   // The picture the id names; an empty image for an id that names none.
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+// Draws the glows ZvAmbient asks for, each uploaded as a texture of its own. In the scene graph's
+// shared atlas, the first of these large pictures would make the atlas, which on a software
+// OpenGL costs the window's first frame (the splash shows two glows) tens of milliseconds.
+class ZvAmbientTextureProvider final : public QQuickImageProvider {
+ public:
+  ZvAmbientTextureProvider();
+
+  // The glow the id names; none for an id that names no glow.
+  QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
+                                       const QSize& requestedSize) override;
 };
 
 }  // namespace zelvo

@@ -1,4 +1,4 @@
-# Shadows, glows and the frosted glass panel.
+# Shadows, glows, radial backdrops and the frosted glass panel.
 set(zelvo_widgets_effects_dir "${CMAKE_CURRENT_LIST_DIR}")
 target_sources(zelvo_app PRIVATE
   "${zelvo_widgets_effects_dir}/shadow_image_provider.cpp"
@@ -8,7 +8,9 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_widgets_effects_dir}/shadow_painter.cpp"
   "${zelvo_widgets_effects_dir}/shadow_painter.h"
   "${zelvo_widgets_effects_dir}/zv_effects.cpp"
-  "${zelvo_widgets_effects_dir}/zv_effects.h")
+  "${zelvo_widgets_effects_dir}/zv_effects.h"
+  "${zelvo_widgets_effects_dir}/zv_radial_backdrop.cpp"
+  "${zelvo_widgets_effects_dir}/zv_radial_backdrop.h")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${zelvo_widgets_effects_dir}")
 

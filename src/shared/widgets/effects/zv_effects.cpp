@@ -36,7 +36,7 @@ QString ambientSource(qreal width, qreal height, const QColor& color, qreal inte
       size.width() > kLargestShadowPicture || size.height() > kLargestShadowPicture) {
     return {};
   }
-  return QStringLiteral("image://") + QLatin1StringView(kZvShadowProvider) + u'/' +
+  return QStringLiteral("image://") + QLatin1StringView(kZvAmbientProvider) + u'/' +
          ambientPictureId(AmbientPicture{.size = size, .color = withAlpha(color, centreAlpha)});
 }
 

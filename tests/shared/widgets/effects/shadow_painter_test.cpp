@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "shared/widgets/effects/shadow_image_provider.h"
@@ -260,9 +261,27 @@ TEST(ShadowImageProviderTest, AnIdNamesItsPictureAndHostileIdsNameNothing) {
   }
 }
 
+TEST(AmbientTextureProviderTest, ServesGlowsAndNothingElse) {
+  ZvAmbientTextureProvider provider;
+  const AmbientPicture ambient{.size = QSize(500, 400), .color = QColor::fromRgba(0x387CC4FF)};
+  QSize size;
+  const std::unique_ptr<QQuickTextureFactory> glow(
+      provider.requestTexture(ambientPictureId(ambient), &size, {}));
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(size, ambient.size);
+  EXPECT_EQ(glow->image(), paintAmbient(ambient));
+
+  const ShadowPicture shadow{.shape = QSize(30, 20), .radius = 4.5, .sigma = 3, .color = Qt::red};
+  for (const QString& id : {shadowPictureId(shadow), u"ambient/3000x10/ff000000"_s, u""_s}) {
+    SCOPED_TRACE(id.toStdString());
+    EXPECT_EQ(std::unique_ptr<QQuickTextureFactory>(provider.requestTexture(id, nullptr, {})),
+              nullptr);
+  }
+}
+
 TEST(AmbientTest, TheGlowFadesFromItsCentreToTheEdgeOfItsCircle) {
   EXPECT_EQ(ambientSource(360, 360, QColor(0xFF, 0x7A, 0x3D), 0.22),
-            u"image://zvshadow/ambient/500x500/1cff7a3d"_s);  // 0.5 × 0.22 of 255
+            u"image://zvambient/ambient/500x500/1cff7a3d"_s);  // 0.5 × 0.22 of 255
   EXPECT_TRUE(ambientSource(360, 360, Qt::red, 0).isEmpty());
   EXPECT_TRUE(ambientSource(3000, 360, Qt::red, 1).isEmpty());
 

@@ -1,0 +1,32 @@
+import QtQuick
+import Zelvo
+
+// One row of a PosterGrid: the cells of `source` from `first` on, as many as the layout has
+// columns, each placed by its PosterGridCell where the layout puts its tile.
+Item {
+    id: row
+
+    property alias source: cells.source
+    property alias first: cells.first
+    property posterGridLayout layout
+    property alias delegate: repeater.delegate
+
+    // Where the tile of the grid's cell `cellIndex` starts in the row.
+    function tileX(cellIndex) {
+        const column = cellIndex % layout.columns;
+        const offset = layout.sideInset + column * (layout.cellWidth + layout.columnGap);
+        return LayoutMirroring.enabled ? width - offset - layout.cellWidth : offset;
+    }
+
+    PosterRowCells {
+        id: cells
+
+        columns: row.layout.columns
+    }
+
+    Repeater {
+        id: repeater
+
+        model: cells
+    }
+}

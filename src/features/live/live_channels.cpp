@@ -1,0 +1,36 @@
+#include "features/live/live_channels.h"
+
+#include <utility>
+
+namespace zelvo {
+
+LiveChannels::LiveChannels(std::shared_ptr<const Source> source)
+    : LiveChannels(std::move(source), {}, {}) {}
+
+LiveChannels::LiveChannels(std::shared_ptr<const Source> source, Pick pick,
+                           std::vector<std::shared_ptr<const ObservableBase>> inputs)
+    : source_(std::move(source)), pick_(std::move(pick)), inputs_(std::move(inputs)) {
+  connect(source_.get(), &ObservableBase::changed, this, &LiveChannels::update);
+  for (const std::shared_ptr<const ObservableBase>& input : inputs_) {
+    connect(input.get(), &ObservableBase::changed, this, &LiveChannels::update);
+  }
+  update();
+}
+
+void LiveChannels::update() {
+  const std::optional<QList<Channel>>& rows = source_->value();
+  std::optional<QList<Channel>> shown = !rows ? std::nullopt : pick_ ? pick_(*rows) : rows;
+  std::exception_ptr error = source_->error();
+  const bool failureChanged = error != error_;
+  error_ = std::move(error);
+  const bool rowsChanged = shown ? !rows_ || *rows_ != *shown : rows_ != nullptr;
+  if (!rowsChanged && !failureChanged) {
+    return;
+  }
+  if (rowsChanged) {
+    rows_ = shown ? std::make_shared<const QList<Channel>>(std::move(*shown)) : nullptr;
+  }
+  Q_EMIT changed();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,59 @@
+#include "video_framebuffer.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+
+#include "features/player/video_render_context.h"
+
+namespace zelvo {
+namespace {
+
+class VideoFramebufferRenderer final : public QQuickFramebufferObject::Renderer {
+ public:
+  VideoFramebufferRenderer(MpvVideoSource source, std::shared_ptr<VideoFrameSignal> frames)
+      : source_(std::move(source)), frames_(std::move(frames)) {}
+
+  void render() override {
+    QOpenGLFramebufferObject* target = framebufferObject();
+    if (!context_) {
+      context_ = VideoRenderContext::openGl(source_, frames_);
+    }
+    if (!context_) {
+      // The handle's render context belongs to a view that is letting go of it (it is freed on a
+      // later frame): black until then, and try again on the next frame.
+      QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+      gl->glClearColor(0, 0, 0, 1);
+      gl->glClear(GL_COLOR_BUFFER_BIT);
+      if (source_.handle) {
+        update();
+      }
+      return;
+    }
+    context_->takeNewFrame();
+    context_->drawOpenGl(static_cast<int>(target->handle()), target->size());
+  }
+
+ private:
+  MpvVideoSource source_;
+  std::shared_ptr<VideoFrameSignal> frames_;
+  std::unique_ptr<VideoRenderContext> context_;
+};
+
+}  // namespace
+
+VideoFramebuffer::VideoFramebuffer(MpvVideoSource source, QQuickItem* parent)
+    : QQuickFramebufferObject(parent),
+      source_(std::move(source)),
+      frames_(std::make_shared<VideoFrameSignal>(this)) {}
+
+VideoFramebuffer::~VideoFramebuffer() {
+  frames_->detach();
+}
+
+// Runs on the render thread with the OpenGL context current, while the item's thread waits.
+QQuickFramebufferObject::Renderer* VideoFramebuffer::createRenderer() const {
+  return new VideoFramebufferRenderer(source_, frames_);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,162 @@
+#include "video_view.h"
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGRendererInterface>
+#include <cmath>
+
+#include "features/player/mpv_engine.h"
+#include "features/player/video_fit.h"
+#include "features/player/video_framebuffer.h"
+#include "features/player/video_software_surface.h"
+
+namespace zelvo {
+namespace {
+
+VideoFit videoFit(VideoView::Fit fit) {
+  switch (fit) {
+    case VideoView::Fit::Cover:
+      return VideoFit::Cover;
+    case VideoView::Fit::Fill:
+      return VideoFit::Fill;
+    case VideoView::Fit::Contain:
+      break;
+  }
+  return VideoFit::Contain;
+}
+
+// The part of the picture inside the view, on whole logical pixels.
+QRectF visiblePart(const QRectF& picture, const QRectF& box) {
+  const QRectF part = picture.intersected(box);
+  return QRectF(QPointF(std::round(part.left()), std::round(part.top())),
+                QPointF(std::round(part.right()), std::round(part.bottom())));
+}
+
+}  // namespace
+
+VideoView::VideoView(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+}
+
+// The surface goes first: its render context is freed before the engine's handle may go.
+VideoView::~VideoView() = default;
+
+void VideoView::setEngine(QObject* engine) {
+  if (engine == engine_) {
+    return;
+  }
+  bind(engine);
+  Q_EMIT engineChanged();
+}
+
+void VideoView::bind(QObject* engine) {
+  disconnect(engineGone_);
+  engineWatch_ = std::make_unique<QObject>();
+  engine_ = engine;
+  mpvEngine_ = qobject_cast<MpvEngine*>(engine);
+  videoSize_ = QSize();
+  sentAspect_.reset();
+  if (mpvEngine_) {
+    mpvEngine_->videoSize().watch(engineWatch_.get(), [this](const QSize& size) {
+      videoSize_ = size;
+      layOut();
+    });
+  }
+  if (engine != nullptr) {
+    // An engine that goes takes its picture along: the surface frees its render context.
+    engineGone_ = connect(engine, &QObject::destroyed, this, [this] {
+      bind(nullptr);
+      Q_EMIT engineChanged();
+    });
+  }
+  replaceSurface();
+  layOut();
+}
+
+void VideoView::setFit(Fit fit) {
+  if (fit == fit_) {
+    return;
+  }
+  fit_ = fit;
+  layOut();
+  Q_EMIT fitChanged();
+}
+
+void VideoView::setAspectRatio(qreal aspectRatio) {
+  if (aspectRatio == aspectRatio_) {
+    return;
+  }
+  aspectRatio_ = aspectRatio;
+  layOut();
+  Q_EMIT aspectRatioChanged();
+}
+
+void VideoView::replaceSurface() {
+  surface_.reset();
+  if (!mpvEngine_ || window() == nullptr) {
+    return;
+  }
+  MpvVideoSource source = mpvEngine_->videoSource();
+  if (!source.handle) {
+    return;
+  }
+  const bool openGl = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+  if (openGl && source.hardwareDecoding) {
+    surface_ = std::make_unique<VideoFramebuffer>(std::move(source), this);
+  } else {
+    surface_ = std::make_unique<VideoSoftwareSurface>(std::move(source), this);
+  }
+  surface_->setObjectName(QStringLiteral("videoSurface"));
+  layOut();
+}
+
+void VideoView::layOut() {
+  const QRectF box = boundingRect();
+  const std::optional<double> ratio =
+      aspectRatio_ > 0 ? std::optional<double>(aspectRatio_) : std::nullopt;
+  const QRectF picture = videoPictureRect(box.size(), videoSize_, ratio, videoFit(fit_));
+  if (picture != pictureRect_) {
+    pictureRect_ = picture;
+    Q_EMIT pictureRectChanged();
+  }
+  if (!surface_) {
+    return;
+  }
+  const QRectF part = visiblePart(picture, box);
+  surface_->setPosition(part.topLeft());
+  surface_->setSize(part.size());
+  // libmpv fills the surface at the picture's aspect, cropping what lies outside the view.
+  const std::optional<double> aspect =
+      picture.isEmpty() ? std::nullopt : std::optional<double>(picture.width() / picture.height());
+  if (aspect != sentAspect_ && mpvEngine_) {
+    sentAspect_ = aspect;
+    mpvEngine_->setPictureAspect(aspect);
+  }
+}
+
+QSGNode* VideoView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
+  auto* node = static_cast<QSGRectangleNode*>(oldNode);
+  if (node == nullptr) {
+    node = window()->createRectangleNode();
+    node->setColor(Qt::black);
+  }
+  node->setRect(boundingRect());
+  return node;
+}
+
+void VideoView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) {
+    layOut();
+    update();
+  }
+}
+
+void VideoView::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange) {
+    replaceSurface();
+  }
+}
+
+}  // namespace zelvo

@@ -1,0 +1,386 @@
+#include "features/live/live_providers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+#include "core/settings/settings_providers.h"
+#include "data/db/tables.h"
+#include "data/providers/core_providers.h"
+#include "data/repositories/repository_providers.h"
+#include "features/common/feature_providers.h"
+#include "features/common/numbered_ids.h"
+#include "features/live/channel_locks.h"
+#include "support/data_container.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace zelvo {
+namespace {
+
+using testing::numbered;
+
+const QString kFirst = u"first"_s;
+const QString kSecond = u"second"_s;
+const QString kAll = kAllChannelsKey.toString();
+const QString kFavorites = kFavoriteChannelsKey.toString();
+const QString kLocked = kLockedChannelsKey.toString();
+
+QStringList idsOf(const QList<Channel>& rows) {
+  QStringList ids;
+  for (const Channel& row : rows) {
+    ids.append(row.id);
+  }
+  return ids;
+}
+
+// The ids of a list as one line, "(none)" while it has no rows.
+QString shown(const LiveChannels& list) {
+  return list.value() ? idsOf(*list.value()).join(u' ') : u"(none)"_s;
+}
+
+// Runs the event loop until the list shows `expected`; what it shows then.
+QString settled(const LiveChannels& list, const QString& expected) {
+  testing::waitUntil([&] { return shown(list) == expected; });
+  return shown(list);
+}
+
+// Runs the event loop until the value holds what `holds` asks for.
+template <typename Source, typename Holds>
+bool eventually(const Source& source, Holds holds) {
+  return testing::waitUntil([&] { return source.value() && holds(*source.value()); });
+}
+
+// Every line a list shows from now on, in order.
+class ListRecorder {
+ public:
+  explicit ListRecorder(const LiveChannels& list) {
+    QObject::connect(&list, &ObservableBase::changed, &context_,
+                     [this, &list] { lines_.append(shown(list)); });
+  }
+  const QStringList& lines() const { return lines_; }
+
+ private:
+  QObject context_;
+  QStringList lines_;
+};
+
+// Two accounts wired as the program wires them, the first active, with the adult filter on (its
+// default).
+class LiveProvidersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container.usePreferences();
+    write([](db::Writer& writer) {
+      for (const QString& id : {kFirst, kSecond}) {
+        writer.insert<db::AccountsTable>({.id = id,
+                                          .name = id,
+                                          .kind = AccountKind::m3u,
+                                          .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+      }
+    });
+    activate(kFirst);
+  }
+
+  Providers& providers() { return container.providers; }
+
+  template <typename Job>
+  void write(Job job) {
+    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
+  }
+
+  void change(AppSettings::Changes changes) {
+    testing::waitFor(providers().get(appSettingsProvider).update([changes](const AppSettings& now) {
+      return now.copyWith(changes);
+    }));
+  }
+  void activate(std::optional<QString> id) {
+    change({.activeAccountId = [id] { return id; }});
+  }
+
+  // Channels in the order given, each "id" or "id/category".
+  void addChannels(const QStringList& specs, const QString& accountId = kFirst) {
+    write([specs, accountId](db::Writer& writer) {
+      qint64 sortIndex = 0;
+      for (const QString& spec : specs) {
+        const QStringList parts = spec.split(u'/');
+        writer.insert<db::ChannelsTable>(
+            {.accountId = accountId,
+             .id = parts[0],
+             .name = parts[0],
+             .categoryId = parts.size() > 1 ? std::optional(parts[1]) : std::nullopt,
+             .sortIndex = sortIndex++});
+      }
+    });
+  }
+  void addLiveCategory(const QString& id, bool adult, const QString& accountId = kFirst) {
+    write([id, adult, accountId](db::Writer& writer) {
+      writer.insert<db::CategoriesTable>({.accountId = accountId,
+                                          .kind = ContentKind::live,
+                                          .id = id,
+                                          .name = id,
+                                          .sortIndex = 0,
+                                          .isAdult = adult});
+    });
+  }
+  void addFavorite(const QString& id, const QString& accountId = kFirst) {
+    testing::waitFor(providers()
+                         .get(libraryRepositoryProvider)
+                         .toggleFavorite(accountId, ContentKind::live, id));
+  }
+  void setLocked(LockKind kind, const QString& id, bool locked, const QString& accountId = kFirst) {
+    testing::waitFor(
+        providers().get(lockRepositoryProvider).setLocked(accountId, kind, id, locked));
+  }
+  // A programme on each guide channel, from 10 minutes before `at` to 10 minutes after.
+  void addProgrammes(const QStringList& guideIds, const QDateTime& at) {
+    write([guideIds, at](db::Writer& writer) {
+      for (const QString& guideId : guideIds) {
+        writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
+                                               .channelId = guideId,
+                                               .start = at.addSecs(-600),
+                                               .stop = at.addSecs(600),
+                                               .title = guideId});
+      }
+    });
+  }
+
+  std::shared_ptr<const LiveChannels> list(const QString& key) {
+    return liveChannelsProvider.get(providers(), key);
+  }
+  QDateTime now() const { return container.time.clock().now(); }
+
+  testing::DataContainer container;
+};
+
+TEST_F(LiveProvidersTest, ACategoryLockLocksItsChannelsUntilTheLockGoes) {
+  addLiveCategory(u"news"_s, false);
+  addChannels({u"n1/news"_s, u"solo"_s, u"s1/sport"_s, u"n2/news"_s, u"free"_s});
+  setLocked(LockKind::liveCategory, u"news"_s, true);
+  setLocked(LockKind::channel, u"solo"_s, true);
+  setLocked(LockKind::movieCategory, u"sport"_s, true);  // another kind's category locks nothing
+  const std::shared_ptr<const LiveChannels> locked = list(kLocked);
+  EXPECT_EQ(settled(*locked, u"n1 solo n2"_s), u"n1 solo n2"_s);
+
+  const std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks = providers().share(locksProvider);
+  const Channel n1 = locked->value()->at(0);
+  ASSERT_TRUE(locks->value());
+  EXPECT_TRUE(isChannelLocked(n1, *locks->value()));
+
+  setLocked(LockKind::liveCategory, u"news"_s, false);
+  EXPECT_TRUE(eventually(*locks, [&](const QSet<LockKey>& set) { return set.size() == 2; }));
+  EXPECT_FALSE(isChannelLocked(n1, *locks->value()));
+  EXPECT_EQ(settled(*locked, u"solo"_s), u"solo"_s);
+}
+
+TEST_F(LiveProvidersTest, TheAdultFilterHidesOnlyInAll) {
+  addLiveCategory(u"adult"_s, true);
+  addLiveCategory(u"news"_s, false);
+  addChannels({u"n1/news"_s, u"x1/adult"_s, u"free"_s, u"x2/adult"_s});
+  addFavorite(u"x1"_s);
+  setLocked(LockKind::channel, u"x2"_s, true);
+
+  const std::shared_ptr<const LiveChannels> all = list(kAll);
+  const ListRecorder allSeen(*all);
+  EXPECT_EQ(settled(*all, u"n1 free"_s), u"n1 free"_s);
+  EXPECT_EQ(allSeen.lines(), QStringList{u"n1 free"_s}) << "never a hidden channel, not even once";
+  EXPECT_EQ(settled(*list(kFavorites), u"x1"_s), u"x1"_s);
+  EXPECT_EQ(settled(*list(kLocked), u"x2"_s), u"x2"_s);
+  EXPECT_EQ(settled(*list(u"adult"_s), u"x1 x2"_s), u"x1 x2"_s);
+
+  change({.adultFilter = false});
+  EXPECT_EQ(settled(*all, u"n1 x1 free x2"_s), u"n1 x1 free x2"_s);
+  change({.adultFilter = true});
+  EXPECT_EQ(settled(*all, u"n1 free"_s), u"n1 free"_s);
+}
+
+TEST_F(LiveProvidersTest, NowAndNextCoverTheFirst600ChannelsOfAList) {
+  const QStringList ids = numbered(u"c"_s, 1, 601);
+  QStringList specs;
+  QStringList guideIds;
+  for (const QString& id : ids) {
+    specs.append(id + u"/big"_s);
+    guideIds.append(u"stream:"_s + id);
+  }
+  addChannels(specs);
+  addProgrammes(guideIds, now());
+
+  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), u"big"_s);
+  ASSERT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return !map.isEmpty(); }));
+  EXPECT_EQ(nowNext->value()->size(), 600);
+  ASSERT_TRUE(nowNext->value()->contains(u"stream:c600"_s));
+  EXPECT_EQ(nowNext->value()->value(u"stream:c600"_s).now->title, u"stream:c600"_s);
+  EXPECT_FALSE(nowNext->value()->contains(u"stream:c601"_s));
+}
+
+TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
+  addChannels({u"c1/news"_s});
+  const QDateTime start = now();
+  write([start](db::Writer& writer) {
+    const struct {
+      const char16_t* guideId;
+      int from;
+      int to;
+      const char16_t* title;
+    } programmes[] = {{u"stream:c1", -600, 20, u"Headlines"},
+                      {u"stream:c1", 20, 3600, u"Weather"},
+                      {u"stream:c2", -600, 3600, u"Match"}};
+    for (const auto& programme : programmes) {
+      writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
+                                             .channelId = QString::fromUtf16(programme.guideId),
+                                             .start = start.addSecs(programme.from),
+                                             .stop = start.addSecs(programme.to),
+                                             .title = QString::fromUtf16(programme.title)});
+    }
+  });
+  const std::shared_ptr<const LiveNowNext> nowNext =
+      liveNowNextProvider.get(providers(), u"news"_s);
+  const auto titleNow = [](const QString& guideId) {
+    return [guideId](const LiveNowNext::Map& map) {
+      const auto found = map.constFind(guideId);
+      return found != map.constEnd() && found->now ? found->now->title : u"(nothing)"_s;
+    };
+  };
+  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
+    return titleNow(u"stream:c1"_s)(map) == u"Headlines"_s;
+  }));
+  EXPECT_EQ(nowNext->value()->value(u"stream:c1"_s).next->title, u"Weather"_s);
+
+  container.time.advance(kClockTick);  // past the end of "Headlines"
+  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
+    return titleNow(u"stream:c1"_s)(map) == u"Weather"_s;
+  }));
+
+  write([](db::Writer& writer) {  // a new channel of the list: no tick needed
+    writer.insert<db::ChannelsTable>({.accountId = kFirst,
+                                      .id = u"c2"_s,
+                                      .name = u"c2"_s,
+                                      .categoryId = u"news"_s,
+                                      .sortIndex = 5});
+  });
+  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
+    return titleNow(u"stream:c2"_s)(map) == u"Match"_s;
+  }));
+}
+
+TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
+  addLiveCategory(u"news"_s, false);
+  addLiveCategory(u"news"_s, false, kSecond);
+  addChannels({u"a1/news"_s, u"a2/news"_s, u"a3"_s});
+  addChannels({u"b1/news"_s, u"b2"_s}, kSecond);
+  addFavorite(u"a2"_s);
+  addFavorite(u"b2"_s, kSecond);
+  setLocked(LockKind::channel, u"a1"_s, true);
+  setLocked(LockKind::liveCategory, u"news"_s, true, kSecond);
+  addProgrammes({u"stream:a1"_s}, now());
+
+  struct Case {
+    QString key;
+    QString first;
+    QString second;
+  };
+  const Case cases[] = {{kAll, u"a1 a2 a3"_s, u"b1 b2"_s},
+                        {kFavorites, u"a2"_s, u"b2"_s},
+                        {kLocked, u"a1"_s, u"b1"_s},
+                        {u"news"_s, u"a1 a2"_s, u"b1"_s}};
+  std::vector<std::shared_ptr<const LiveChannels>> lists;
+  std::vector<std::unique_ptr<ListRecorder>> recorders;
+  for (const Case& item : cases) {
+    lists.push_back(list(item.key));
+    EXPECT_EQ(settled(*lists.back(), item.first), item.first) << item.key.toStdString();
+    recorders.push_back(std::make_unique<ListRecorder>(*lists.back()));
+  }
+  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), kAll);
+  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.size() == 1; }));
+  const auto counts = liveCategoryCountsProvider.get(providers());
+  EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
+    return map == QHash<QString, qint64>{{u"news"_s, 2}};
+  }));
+
+  activate(kSecond);
+  for (qsizetype index = 0; index < std::ssize(cases); ++index) {
+    const Case& item = cases[index];
+    EXPECT_EQ(settled(*lists[index], item.second), item.second) << item.key.toStdString();
+    EXPECT_EQ(recorders[index]->lines(), (QStringList{u"(none)"_s, item.second}))
+        << item.key.toStdString() << ": nothing of the first account after the switch";
+  }
+  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
+  EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
+    return map == QHash<QString, qint64>{{u"news"_s, 1}};
+  }));
+
+  activate(std::nullopt);
+  for (const auto& each : lists) {
+    EXPECT_EQ(settled(*each, QString()), QString());
+  }
+  EXPECT_TRUE(eventually(*counts, [](const auto& map) { return map.isEmpty(); }));
+  EXPECT_TRUE(eventually(*providers().share(locksProvider),
+                         [](const QSet<LockKey>& set) { return set.isEmpty(); }));
+}
+
+TEST_F(LiveProvidersTest, AKeyThatNamesNoCategoryGivesAnEmptyList) {
+  addChannels({u"c1/news"_s, u"c2"_s});
+  EXPECT_EQ(settled(*list(u"nowhere"_s), QString()), QString());
+  EXPECT_TRUE(eventually(*liveNowNextProvider.get(providers(), u"nowhere"_s),
+                         [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
+}
+
+TEST_F(LiveProvidersTest, CategoryCountsCountTheChannelsOfEachLiveCategory) {
+  addChannels({u"n1/news"_s, u"s1/sport"_s, u"n2/news"_s, u"free"_s});
+  const auto counts = liveCategoryCountsProvider.get(providers());
+  const QHash<QString, qint64> expected{{u"news"_s, 2}, {u"sport"_s, 1}};
+  EXPECT_TRUE(eventually(*counts, [&](const auto& map) { return map == expected; }));
+  addChannels({u"n3/news"_s}, kSecond);  // another account's channel counts nowhere here
+  write([](db::Writer& writer) {
+    writer.insert<db::ChannelsTable>({.accountId = kFirst,
+                                      .id = u"s2"_s,
+                                      .name = u"s2"_s,
+                                      .categoryId = u"sport"_s,
+                                      .sortIndex = 9});
+  });
+  const QHash<QString, qint64> more{{u"news"_s, 2}, {u"sport"_s, 2}};
+  EXPECT_TRUE(eventually(*counts, [&](const auto& map) { return map == more; }));
+}
+
+TEST_F(LiveProvidersTest, HoldersOfAKeyShareOneMemberAndOneVectorOfRows) {
+  addChannels({u"c1"_s, u"c2"_s});
+  setLocked(LockKind::channel, u"c1"_s, true);
+  std::shared_ptr<const LiveChannels> first = list(kLocked);
+  std::shared_ptr<const LiveChannels> second = list(kLocked);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(settled(*first, u"c1"_s), u"c1"_s);
+  const ChannelRows rows = first->value();
+  EXPECT_EQ(second->value().get(), rows.get());
+
+  // A new lock set that locks the same channels keeps the rows and tells no one.
+  const ListRecorder seen(*first);
+  setLocked(LockKind::movieCategory, u"m"_s, true);
+  EXPECT_TRUE(eventually(*providers().share(locksProvider),
+                         [](const QSet<LockKey>& set) { return set.size() == 2; }));
+  EXPECT_EQ(first->value().get(), rows.get());
+  EXPECT_EQ(seen.lines(), QStringList{});
+
+  // The member goes with its last holder; the next read starts afresh.
+  const LiveChannels* const member = first.get();
+  first.reset();
+  EXPECT_EQ(list(kLocked).get(), member) << "still held by the second holder";
+  const std::weak_ptr<const LiveChannels> watched = second;
+  second.reset();
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(idsOf(*rows), QStringList{u"c1"_s}) << "the rows stay with whoever holds them";
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,27 @@
+# Test programs of the player's controller part.
+
+# A PlayerEngine that records calls and plays the state the test gives it, for every test of what
+# is built over the engine.
+add_library(zelvo_test_fake_player_engine STATIC
+  "${CMAKE_CURRENT_LIST_DIR}/fake_player_engine.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/fake_player_engine.h")
+target_link_libraries(zelvo_test_fake_player_engine PUBLIC zelvo_app)
+target_include_directories(zelvo_test_fake_player_engine PUBLIC "${ZELVO_TESTS_DIR}")
+zelvo_strict_warnings(zelvo_test_fake_player_engine)
+
+# The controller over a fake engine, a temporary database, a loopback server and manual time.
+zelvo_add_gtest(features_player_controller_tests
+  features/player/playback_controller_test.cpp
+  features/player/track_choice_test.cpp)
+target_link_libraries(features_player_controller_tests PRIVATE
+  zelvo_test_fake_player_engine zelvo_test_http_server)
+
+# The controller over real libmpv on the generated clips.
+add_executable(features_player_controller_mpv_tests
+  "${CMAKE_CURRENT_LIST_DIR}/playback_controller_mpv_test.cpp")
+target_link_libraries(features_player_controller_mpv_tests PRIVATE
+  zelvo_app zelvo_test_main zelvo_test_media)
+target_include_directories(features_player_controller_mpv_tests PRIVATE "${ZELVO_TESTS_DIR}")
+zelvo_strict_warnings(features_player_controller_mpv_tests)
+gtest_discover_tests(features_player_controller_mpv_tests DISCOVERY_MODE PRE_TEST
+  PROPERTIES FIXTURES_REQUIRED player_media)
