@@ -4,7 +4,10 @@
 #include "support/screens/account_setup_screen_setup.h"
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
+#include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/live_preview_setup.h"
 #include "support/screens/onboarding_setup.h"
+#include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
 #include "support/screens/shell_setup.h"
@@ -82,6 +85,12 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareAccountSetupDone},
       {u"profiles"_s, ScreenSource::type(u"ProfilesScreen"_s), &prepareProfiles},
       {u"profiles-editing"_s, ScreenSource::type(u"ProfilesScreen"_s), &prepareProfilesEditing},
+      {u"player-controls-gallery"_s, supportFile(u"specimen/PlayerControlsGallery.qml"_s)},
+      {u"player-settings-gallery"_s, supportFile(u"specimen/PlayerSettingsGallery.qml"_s),
+       &preparePlayerSettingsGallery},
+      {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
+       &prepareChannelPanelGallery},
+      {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
   };
 }
 

@@ -53,8 +53,14 @@ add_executable(zelvo_render_screens
   support/screens/add_account_setup.h
   support/screens/browse_gallery_setup.cpp
   support/screens/browse_gallery_setup.h
+  support/screens/channel_panel_gallery_setup.cpp
+  support/screens/channel_panel_gallery_setup.h
+  support/screens/live_preview_setup.cpp
+  support/screens/live_preview_setup.h
   support/screens/onboarding_setup.cpp
   support/screens/onboarding_setup.h
+  support/screens/player_settings_gallery_setup.cpp
+  support/screens/player_settings_gallery_setup.h
   support/screens/profiles_setup.cpp
   support/screens/profiles_setup.h
   support/screens/root_view_setup.cpp
@@ -67,7 +73,8 @@ add_executable(zelvo_render_screens
   support/screens/test_panel_gallery_setup.h
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
-target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server)
+target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server
+  zelvo_test_fake_player_engine zelvo_test_media)
 zelvo_strict_warnings(zelvo_render_screens)
 
 add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)

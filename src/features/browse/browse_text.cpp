@@ -14,6 +14,12 @@ PosterGridLayout Browse::gridLayout(double width, bool compactWindow, double ext
   return posterGridLayout(width, compactWindow, extraHeight);
 }
 
+int Browse::gridKeyTarget(int cell, int count, int columns, int key, int modifiers,
+                          bool mirrored) const {
+  return posterGridKeyTarget(cell, count, columns, key, Qt::KeyboardModifiers::fromInt(modifiers),
+                             mirrored);
+}
+
 QString Browse::rating(const QVariant& rating) const {
   bool isNumber = false;
   const double value = rating.toDouble(&isNumber);

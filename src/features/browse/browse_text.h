@@ -23,6 +23,9 @@ class Browse : public QObject {
   Q_INVOKABLE int posterColumns(double width) const;
   Q_INVOKABLE zelvo::PosterGridLayout gridLayout(double width, bool compactWindow,
                                                  double extraHeight) const;
+  // The cell an arrow key moves a poster grid's focus to; see posterGridKeyTarget.
+  Q_INVOKABLE int gridKeyTarget(int cell, int count, int columns, int key, int modifiers,
+                                bool mirrored) const;
   // "7.0"; empty for a value that is not a number.
   Q_INVOKABLE QString rating(const QVariant& rating) const;
   // The language's name in the interface language `localeName` ("en" or "ar"); bind to

@@ -36,4 +36,27 @@ PosterGridLayout posterGridLayout(double width, bool compactWindow, double extra
           .cellHeight = 1.5 * cellWidth + kPosterToCaption + std::max(0.0, extraHeight)};
 }
 
+int posterGridKeyTarget(int cell, int count, int columns, int key, Qt::KeyboardModifiers modifiers,
+                        bool mirrored) {
+  constexpr Qt::KeyboardModifiers kChordModifiers =
+      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (cell < 0 || cell >= count || columns < 1 || (modifiers & kChordModifiers)) {
+    return -1;
+  }
+  const int forward = mirrored ? Qt::Key_Left : Qt::Key_Right;
+  const int backward = mirrored ? Qt::Key_Right : Qt::Key_Left;
+  int target = -1;
+  if (key == forward) {
+    target = cell + 1;
+  } else if (key == backward) {
+    target = cell - 1;
+  } else if (key == Qt::Key_Up) {
+    target = cell - columns;
+  } else if (key == Qt::Key_Down) {
+    const bool lastRow = cell / columns == (count - 1) / columns;
+    target = lastRow ? -1 : std::min(cell + columns, count - 1);
+  }
+  return target >= 0 && target < count ? target : -1;
+}
+
 }  // namespace zelvo

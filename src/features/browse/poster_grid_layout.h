@@ -40,4 +40,12 @@ struct PosterGridLayout {
 // `extraHeight` high (0 for none).
 PosterGridLayout posterGridLayout(double width, bool compactWindow, double extraHeight);
 
+// The cell that the arrow key `key` moves the focus to from cell `cell` of a grid of `count` cells
+// in `columns` columns, or -1 when the key does not move it (another key, a key with Shift,
+// Control, Alt or Meta held, or a move off the grid). Left and Right go to the previous and next
+// cell, on to the neighbouring row's end or start; in a right-to-left layout (`mirrored`) Left
+// goes forward. Up and Down keep the column; Down into a shorter last row takes its last cell.
+int posterGridKeyTarget(int cell, int count, int columns, int key, Qt::KeyboardModifiers modifiers,
+                        bool mirrored);
+
 }  // namespace zelvo

@@ -14,6 +14,18 @@ double OnboardingArt::canvasHeight() const {
   return kArtCanvasHeight;
 }
 
+double OnboardingArt::outerOrbitWidth() const {
+  return kOuterOrbitWidth;
+}
+
+double OnboardingArt::outerOrbitHeight() const {
+  return kOuterOrbitHeight;
+}
+
+double OnboardingArt::fitScale(double width, double height) const {
+  return onboardingArtScale(width, height);
+}
+
 double OnboardingArt::heartScale(double cycle) const {
   return heartbeatScale(cycle);
 }

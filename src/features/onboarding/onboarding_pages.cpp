@@ -1,6 +1,7 @@
 #include "features/onboarding/onboarding_pages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/design/typography.h"
 #include "core/l10n/app_localizations.h"
@@ -41,6 +42,21 @@ double heartbeatScale(double cycle) {
     return 1.35 + (0.9 - 1.35) * ((t - 0.3) / 0.25);
   }
   return 0.9 + (1.0 - 0.9) * ((t - 0.55) / 0.45);
+}
+
+double onboardingArtDrawnWidth() {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr double kStroke = 1;
+  const double tilt = kOrbitTiltDegrees * kPi / 180;
+  // The horizontal reach of a tilted ellipse from its centre, which is the canvas's middle.
+  const double reach =
+      std::hypot(kOuterOrbitWidth / 2 * std::cos(tilt), kOuterOrbitHeight / 2 * std::sin(tilt));
+  return std::max(kArtColumnWidth, 2 * reach + kStroke);
+}
+
+double onboardingArtScale(double width, double height) {
+  const double scale = std::min(width / onboardingArtDrawnWidth(), height / kArtCanvasHeight);
+  return scale > 0 ? scale : 0;
 }
 
 }  // namespace zelvo

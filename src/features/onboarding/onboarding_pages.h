@@ -22,7 +22,21 @@ inline constexpr std::chrono::milliseconds kPageTurnReduced{140};
 inline constexpr double kArtColumnWidth = 412;
 inline constexpr double kArtCanvasHeight = 480;
 
+// The first page's outer orbit: an ellipse of this size, tilted back by this many degrees, centred
+// at (206, 235) of the canvas. It reaches past the canvas's sides.
+inline constexpr double kOuterOrbitWidth = 520;
+inline constexpr double kOuterOrbitHeight = 230;
+inline constexpr double kOrbitTiltDegrees = 14;
+
 std::chrono::milliseconds pageTurnDuration(bool reduceMotion);
+
+// How wide an illustration is drawn: the canvas, and past both of its sides the tilted outer orbit
+// with its 1-pixel line.
+double onboardingArtDrawnWidth();
+
+// The largest scale, up or down, at which an illustration and all it draws fit a box of `width`
+// by `height`; 0 for a box with no room.
+double onboardingArtScale(double width, double height);
 
 // The page's position in the walk through, "Step 2 of 3", as an overline: upper-cased where the
 // type set upper-cases overlines. The numbers are Western digits in every language.

@@ -18,6 +18,6 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_player_dir}/player_engine.h")
 
 # The parts built over the engine, each listed in its own file.
-foreach(player_part IN ITEMS video controller window)
+foreach(player_part IN ITEMS video controller window screen layers settings chrome channels preview)
   include("${zelvo_player_dir}/${player_part}.cmake")
 endforeach()

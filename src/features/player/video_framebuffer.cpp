@@ -30,14 +30,21 @@ class VideoFramebufferRenderer final : public QQuickFramebufferObject::Renderer 
       }
       return;
     }
-    context_->takeNewFrame();
-    context_->drawOpenGl(static_cast<int>(target->handle()), target->size());
+    // libmpv draws only a new frame; a framebuffer that already holds the current one keeps it.
+    const bool newFrame = context_->takeNewFrame();
+    if (!newFrame && drawnTarget_ == target) {
+      return;
+    }
+    // Qt Quick shows the framebuffer's texture the way OpenGL draws it: libmpv draws unflipped.
+    context_->drawOpenGl(static_cast<int>(target->handle()), target->size(), false);
+    drawnTarget_ = target;
   }
 
  private:
   MpvVideoSource source_;
   std::shared_ptr<VideoFrameSignal> frames_;
   std::unique_ptr<VideoRenderContext> context_;
+  const QOpenGLFramebufferObject* drawnTarget_ = nullptr;  // holds the current frame
 };
 
 }  // namespace

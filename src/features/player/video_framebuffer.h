@@ -8,9 +8,9 @@
 
 namespace zelvo {
 
-// The video view's surface on the OpenGL scene graph: libmpv's OpenGL renderer draws each frame
-// into the item's framebuffer on the render thread, where the render context is also made and
-// freed.
+// The video view's surface on the OpenGL scene graph: libmpv's OpenGL renderer draws each new
+// frame into the item's framebuffer on the render thread, where the render context is also made
+// and freed. Without a new frame the framebuffer keeps the last one.
 class VideoFramebuffer final : public QQuickFramebufferObject {
   Q_OBJECT
 

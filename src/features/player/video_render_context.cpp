@@ -86,14 +86,13 @@ bool VideoRenderContext::takeNewFrame() {
   return (source_.api->renderContextUpdate(context_) & MPV_RENDER_UPDATE_FRAME) != 0;
 }
 
-void VideoRenderContext::drawOpenGl(int framebuffer, QSize size) {
+void VideoRenderContext::drawOpenGl(int framebuffer, QSize size, bool flipY) {
   mpv_opengl_fbo target{
       .fbo = framebuffer, .w = size.width(), .h = size.height(), .internal_format = 0};
-  // Qt Quick shows the framebuffer's texture the way OpenGL draws it: libmpv draws unflipped.
-  int flipY = 0;
+  int flip = flipY ? 1 : 0;
   int blockForTargetTime = 0;
   mpv_render_param parameters[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
-                                   {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                                   {MPV_RENDER_PARAM_FLIP_Y, &flip},
                                    {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
                                    {MPV_RENDER_PARAM_INVALID, nullptr}};
   source_.api->renderContextRender(context_, parameters);

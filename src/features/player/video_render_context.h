@@ -30,8 +30,9 @@ class VideoRenderContext {
 
   // Takes libmpv's pending work; true when a new frame waits to be drawn.
   bool takeNewFrame();
-  // Draws the current frame into the OpenGL framebuffer `framebuffer` of `size`, upright.
-  void drawOpenGl(int framebuffer, QSize size);
+  // Draws the current frame over the OpenGL framebuffer `framebuffer` of `size`: its top on the
+  // first row, or on the last with `flipY` (a window's framebuffer).
+  void drawOpenGl(int framebuffer, QSize size, bool flipY);
   // Draws the current frame over the whole of `image` (Format_RGBX8888).
   void drawSoftware(QImage& image);
 

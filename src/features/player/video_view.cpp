@@ -93,21 +93,26 @@ void VideoView::setAspectRatio(qreal aspectRatio) {
 
 void VideoView::replaceSurface() {
   surface_.reset();
+  surface_ = makeSurface();
+  if (surface_) {
+    surface_->setObjectName(QStringLiteral("videoSurface"));
+  }
+  layOut();
+}
+
+std::unique_ptr<QQuickItem> VideoView::makeSurface() {
   if (!mpvEngine_ || window() == nullptr) {
-    return;
+    return nullptr;
   }
   MpvVideoSource source = mpvEngine_->videoSource();
   if (!source.handle) {
-    return;
+    return nullptr;
   }
   const bool openGl = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
   if (openGl && source.hardwareDecoding) {
-    surface_ = std::make_unique<VideoFramebuffer>(std::move(source), this);
-  } else {
-    surface_ = std::make_unique<VideoSoftwareSurface>(std::move(source), this);
+    return std::make_unique<VideoFramebuffer>(std::move(source), this);
   }
-  surface_->setObjectName(QStringLiteral("videoSurface"));
-  layOut();
+  return std::make_unique<VideoSoftwareSurface>(std::move(source), this);
 }
 
 void VideoView::layOut() {
@@ -119,10 +124,16 @@ void VideoView::layOut() {
     pictureRect_ = picture;
     Q_EMIT pictureRectChanged();
   }
+  const QRectF part = visiblePart(picture, box);
+  // The black fill shows only where the picture leaves some of the view uncovered.
+  const bool covered = surface_ && !box.isEmpty() && part == box;
+  if (covered != pictureCoversView_) {
+    pictureCoversView_ = covered;
+    update();
+  }
   if (!surface_) {
     return;
   }
-  const QRectF part = visiblePart(picture, box);
   surface_->setPosition(part.topLeft());
   surface_->setSize(part.size());
   // libmpv fills the surface at the picture's aspect, cropping what lies outside the view.
@@ -136,6 +147,10 @@ void VideoView::layOut() {
 
 QSGNode* VideoView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
   auto* node = static_cast<QSGRectangleNode*>(oldNode);
+  if (pictureCoversView_) {
+    delete node;
+    return nullptr;
+  }
   if (node == nullptr) {
     node = window()->createRectangleNode();
     node->setColor(Qt::black);

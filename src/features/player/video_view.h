@@ -13,8 +13,9 @@ class MpvEngine;
 // Shows the video of the engine bound to `engine` (an MpvEngine; any other object, or none,
 // leaves the view black): black fill around the picture, which lies where videoPictureRect puts
 // it for `fit` and `aspectRatio`. The picture is drawn by libmpv's OpenGL renderer on the OpenGL
-// scene graph when the engine may decode on the graphics card, else by its software renderer.
-// libmpv decodes the engine's video only while a view shows it.
+// scene graph when the engine may decode on the graphics card, else by its software renderer; a
+// new picture is drawn only when libmpv has a new frame or the view's size changed. libmpv
+// decodes the engine's video only while a view shows it.
 class VideoView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -54,6 +55,7 @@ class VideoView : public QQuickItem {
  private:
   void bind(QObject* engine);
   void replaceSurface();
+  std::unique_ptr<QQuickItem> makeSurface();
   void layOut();
 
   QPointer<QObject> engine_;
@@ -64,6 +66,7 @@ class VideoView : public QQuickItem {
   qreal aspectRatio_ = 0;
   QSize videoSize_;
   QRectF pictureRect_;
+  bool pictureCoversView_ = false;
   std::optional<double> sentAspect_;
   std::unique_ptr<QQuickItem> surface_;
 };

@@ -45,10 +45,11 @@ class ImageDownloads::Network : public QObject {
     tickets_.emplace(ticket, address);
     auto found = downloads_.find(address);
     if (found == downloads_.end()) {
-      found = downloads_.emplace(address, Download{.reply = request(address, QUrl(address))}).first;
-      count(&DownloadTally::started);
+      found = downloads_.emplace(address, Download{.turn = nextTurn_++}).first;
+      waiting_.emplace(found->second.turn, address);
     }
     found->second.requesters.emplace(ticket, std::move(delivery));
+    startWaiting();
   }
 
   void release(Ticket ticket) {
@@ -61,19 +62,20 @@ class ImageDownloads::Network : public QObject {
     const auto found = downloads_.find(address);
     found->second.requesters.erase(ticket);
     if (found->second.requesters.empty()) {
-      QNetworkReply* reply = found->second.reply;
-      downloads_.erase(found);
-      count(&DownloadTally::cancelled);
-      reply->abort();
+      stop(found);
+      startWaiting();
     }
   }
 
   void clear() {
     while (!downloads_.empty()) {
-      QNetworkReply* reply = downloads_.begin()->second.reply;
-      count(&DownloadTally::cancelled);
-      deliver(downloads_.begin(), std::nullopt);
-      reply->abort();
+      const auto download = downloads_.begin();
+      const std::map<Ticket, Delivery> requesters = std::move(download->second.requesters);
+      stop(download);
+      for (const auto& [ticket, delivery] : requesters) {
+        tickets_.erase(ticket);
+        delivery(std::nullopt);
+      }
     }
     if (cache_) {
       cache_->clear();
@@ -92,13 +94,43 @@ class ImageDownloads::Network : public QObject {
 
  private:
   struct Download {
+    // Null while it waits for its turn.
     QNetworkReply* reply = nullptr;
+    // Later downloads have higher turns; the highest waiting one starts first.
+    quint64 turn = 0;
     QByteArray body;
     bool overLimit = false;
     int redirects = 0;
     std::map<Ticket, Delivery> requesters;
   };
   using Downloads = std::map<QString, Download>;
+
+  // Starts the latest waiting downloads while fewer than kMostInFlight talk to the network.
+  void startWaiting() {
+    while (inFlight_ < kMostInFlight && !waiting_.empty()) {
+      const auto latest = std::prev(waiting_.end());
+      const auto found = downloads_.find(latest->second);
+      waiting_.erase(latest);
+      ++inFlight_;
+      found->second.reply = request(found->first, QUrl(found->first));
+      count(&DownloadTally::started);
+    }
+  }
+
+  // Ends a download without delivering anything: drops it while it waits, else aborts it.
+  void stop(Downloads::iterator download) {
+    QNetworkReply* reply = download->second.reply;
+    if (!reply) {
+      waiting_.erase(download->second.turn);
+      downloads_.erase(download);
+      count(&DownloadTally::dropped);
+      return;
+    }
+    downloads_.erase(download);
+    --inFlight_;
+    count(&DownloadTally::cancelled);
+    reply->abort();
+  }
 
   QNetworkAccessManager& manager() {
     if (!manager_) {
@@ -186,14 +218,16 @@ class ImageDownloads::Network : public QObject {
     reply->abort();
   }
 
-  // Hands the body to every requester of a download, which ends.
+  // Hands the body to every requester of a download, which ends and makes way for a waiting one.
   void deliver(Downloads::iterator download, const std::optional<QByteArray>& body) {
     const std::map<Ticket, Delivery> requesters = std::move(download->second.requesters);
     downloads_.erase(download);
+    --inFlight_;
     for (const auto& [ticket, delivery] : requesters) {
       tickets_.erase(ticket);
       delivery(body);
     }
+    startWaiting();
   }
 
   void count(qint64 DownloadTally::*field) {
@@ -205,6 +239,10 @@ class ImageDownloads::Network : public QObject {
   std::unique_ptr<QNetworkAccessManager> manager_;
   QNetworkDiskCache* cache_ = nullptr;
   Downloads downloads_;
+  // The addresses of the downloads waiting for their turn, by turn.
+  std::map<quint64, QString> waiting_;
+  quint64 nextTurn_ = 0;
+  int inFlight_ = 0;
   std::map<Ticket, QString> tickets_;
   mutable std::mutex tallyMutex_;
   DownloadTally tally_;

@@ -12,12 +12,14 @@
 namespace zelvo {
 
 // How many downloads the image cache started, stopped because no one wanted them any more
-// (or because the cache was cleared), completed with a body and failed.
+// (or because the cache was cleared), completed with a body and failed; and how many it dropped
+// while they waited for their turn, before asking anything of the network.
 struct DownloadTally {
   qint64 started = 0;
   qint64 cancelled = 0;
   qint64 completed = 0;
   qint64 failed = 0;
+  qint64 dropped = 0;
 
   friend bool operator==(const DownloadTally&, const DownloadTally&) = default;
 };
@@ -26,7 +28,9 @@ struct DownloadTally {
 // cache folder (its default size, answers taken from it whenever it holds them), on a thread of
 // its own so that neither the downloads' signals nor the disk cache's file writes ever reach the
 // UI thread. Requests for one address share one download, which stops when its last requester
-// releases it.
+// releases it. At most kMostInFlight downloads talk to the network at once; the others wait, the
+// latest asked for going first (in a scrolling list that is what is on screen now), and one whose
+// requesters all leave while it waits is dropped without a request.
 //
 // A download fails (its requesters get no body) on any network error or error status, after more
 // than 5 redirects or a redirect to anything but an http(s) address with a host, or on a body over
@@ -39,6 +43,7 @@ class ImageDownloads {
 
   static constexpr qint64 kLargestBody = 16 * 1024 * 1024;
   static constexpr int kMostRedirects = 5;
+  static constexpr int kMostInFlight = 6;
 
   explicit ImageDownloads(const QString& folder);
   ~ImageDownloads();

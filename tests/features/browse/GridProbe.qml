@@ -1,8 +1,9 @@
 import QtQuick
 import Zelvo
 
-// A poster grid of captioned posters filling the window, over the list model `model`; `alive`
-// counts its tiles that have been made and not yet destroyed.
+// A poster grid of captioned posters, with their pictures where the items have them, filling the
+// window, over the list model `model`; `alive` counts its tiles that have been made and not yet
+// destroyed.
 PosterGrid {
     id: grid
 
@@ -13,11 +14,13 @@ PosterGrid {
         id: cell
 
         required property string title
+        required property string poster
 
         PosterTile {
             objectName: "tile_" + cell.cellIndex
             width: parent.width
             title: cell.title
+            source: cell.poster
             showTitle: true
             Component.onCompleted: grid.alive += 1
             Component.onDestruction: grid.alive -= 1

@@ -59,6 +59,48 @@ TEST(PosterGridLayoutTest, CellsAreTwoToThreePostersPlusTheCaption) {
   EXPECT_EQ(wide.rowGap, 18);
 }
 
+// Arrow keys over a grid of 11 cells in 4 columns (a last row of 3): within rows and on across
+// their ends, the same column up and down, the short last row's last cell below a longer column,
+// mirrored Left and Right, and nothing for chords, other keys or moves off the grid.
+TEST(PosterGridKeyTargetTest, ArrowsMoveAlongRowsAndColumns) {
+  struct Case {
+    int cell;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool mirrored;
+    int target;
+  };
+  const Case cases[] = {
+      {5, Qt::Key_Right, {}, false, 6},
+      {3, Qt::Key_Right, {}, false, 4},
+      {4, Qt::Key_Left, {}, false, 3},
+      {0, Qt::Key_Left, {}, false, -1},
+      {10, Qt::Key_Right, {}, false, -1},
+      {5, Qt::Key_Left, {}, true, 6},
+      {4, Qt::Key_Right, {}, true, 3},
+      {0, Qt::Key_Right, {}, true, -1},
+      {6, Qt::Key_Up, {}, false, 2},
+      {2, Qt::Key_Up, {}, false, -1},
+      {2, Qt::Key_Down, {}, false, 6},
+      {6, Qt::Key_Down, {}, false, 10},
+      {7, Qt::Key_Down, {}, false, 10},
+      {9, Qt::Key_Down, {}, false, -1},
+      {9, Qt::Key_Up, {}, true, 5},
+      {5, Qt::Key_Right, Qt::ShiftModifier, false, -1},
+      {5, Qt::Key_Down, Qt::ControlModifier, false, -1},
+      {5, Qt::Key_Right, Qt::KeypadModifier, false, 6},
+      {5, Qt::Key_Tab, {}, false, -1},
+      {11, Qt::Key_Left, {}, false, -1},
+      {-1, Qt::Key_Right, {}, false, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(posterGridKeyTarget(c.cell, 11, 4, c.key, c.modifiers, c.mirrored), c.target)
+        << "cell " << c.cell << " key " << c.key << " mirrored " << c.mirrored;
+  }
+  EXPECT_EQ(posterGridKeyTarget(0, 1, 3, Qt::Key_Down, {}, false), -1) << "a lone cell";
+  EXPECT_EQ(posterGridKeyTarget(0, 5, 0, Qt::Key_Right, {}, false), -1) << "no columns yet";
+}
+
 TEST(IsNewTest, LessThanThirtyDaysBeforeNowOrLater) {
   const std::pair<std::optional<QDateTime>, bool> cases[] = {
       {kNow.addDays(-30).addSecs(3600), true},  // 29 days and 23 hours ago

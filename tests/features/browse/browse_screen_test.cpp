@@ -21,7 +21,9 @@
 #include "features/browse/media_tiles.h"
 #include "features/browse/poster_grid_layout.h"
 #include "features/browse/poster_list_model.h"
+#include "shared/images/image_downloads.h"
 #include "shared/widgets/snacks/snack_host.h"
+#include "support/http_test_server.h"
 #include "support/screen_test.h"
 #include "support/wait_for.h"
 
@@ -480,6 +482,151 @@ TEST_F(PosterGridTest, TabVisitsThePostersInTheGridsOrder) {
     QQuickItem* focused = screen.focusedItem();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->parentItem()->objectName(), u"tile_%1"_s.arg(cell));
+  }
+}
+
+// The tile that has the keyboard's focus: its cell's number, or -1 when no tile has it.
+int focusedCell(const ScreenStage& stage) {
+  QQuickItem* focused = stage.focusedItem();
+  if (!focused || !focused->parentItem()) {
+    return -1;
+  }
+  const QString name = focused->parentItem()->objectName();
+  return name.startsWith(u"tile_"_s) ? name.mid(5).toInt() : -1;
+}
+
+// The arrow keys move the focus between the posters of a 3-column grid of 451 (a last row of
+// one): along the rows and on across their ends, mirrored in Arabic, up and down a column and
+// into the short last row, never off the grid; the poster reached shows its ring and speaks its
+// title, and a poster out of view is scrolled into it.
+TEST_F(PosterGridTest, ArrowKeysMoveTheFocusFromPosterToPoster) {
+  struct Step {
+    Qt::Key key;
+    int cell;
+  };
+  struct Case {
+    ScreenLanguage language;
+    int start;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {ScreenLanguage::english,
+       4,
+       {{Qt::Key_Right, 5},
+        {Qt::Key_Right, 6},
+        {Qt::Key_Left, 5},
+        {Qt::Key_Down, 8},
+        {Qt::Key_Up, 5},
+        {Qt::Key_Up, 2},
+        {Qt::Key_Up, 2},
+        {Qt::Key_Left, 1},
+        {Qt::Key_Left, 0},
+        {Qt::Key_Left, 0}}},
+      {ScreenLanguage::arabic,
+       4,
+       {{Qt::Key_Left, 5},
+        {Qt::Key_Left, 6},
+        {Qt::Key_Right, 5},
+        {Qt::Key_Down, 8},
+        {Qt::Key_Right, 7}}},
+      {ScreenLanguage::english,
+       446,
+       {{Qt::Key_Down, 449}, {Qt::Key_Right, 450}, {Qt::Key_Right, 450}, {Qt::Key_Up, 447}}},
+      {ScreenLanguage::english,
+       448,
+       {{Qt::Key_Down, 450}, {Qt::Key_Down, 450}, {Qt::Key_Left, 449}}},
+  };
+  for (const Case& c : cases) {
+    QQuickItem* grid = loadGrid(451, kCompactWindow, c.language);
+    const double row = grid->property("cellHeight").toDouble();
+    grid->setProperty("contentY", (c.start / 3) * row);
+    screen.advance(16ms);
+    child(screen.item(u"tile_%1"_s.arg(c.start)), u"tilePoster"_s)
+        ->forceActiveFocus(Qt::TabFocusReason);
+    for (const Step& step : c.steps) {
+      screen.pressKey(step.key);
+      screen.advance(16ms);
+      ASSERT_EQ(focusedCell(screen), step.cell) << "after key " << step.key << " from " << c.start;
+      QQuickItem* poster = screen.focusedItem();
+      EXPECT_TRUE(child(poster, u"posterRing"_s)->isVisible()) << step.cell;
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(poster)->text(QAccessible::Name),
+                u"Movie %1"_s.arg(step.cell + 1));
+    }
+  }
+}
+
+// Holding Down from the first poster walks its column to the grid's end: each poster reached is
+// scrolled wholly into view; Up walks back to the top.
+TEST_F(PosterGridTest, TheFocusedPosterIsScrolledIntoView) {
+  QQuickItem* grid = loadGrid(451);
+  child(screen.item(u"tile_1"_s), u"tilePoster"_s)->forceActiveFocus(Qt::TabFocusReason);
+  const auto expectInView = [&](int cell) {
+    QQuickItem* tile = screen.focusedItem()->parentItem();
+    ASSERT_EQ(focusedCell(screen), cell);
+    const double top = tile->mapToScene({0, 0}).y();
+    EXPECT_GE(top, -0.5) << cell;
+    EXPECT_LE(top + tile->height(), grid->height() + 0.5) << cell;
+  };
+  for (int cell = 4; cell < 451; cell += 3) {
+    screen.pressKey(Qt::Key_Down);
+    screen.advance(16ms);
+    expectInView(cell);
+  }
+  for (int cell = 448 - 3; cell >= 1; cell -= 3) {
+    screen.pressKey(Qt::Key_Up);
+    screen.advance(16ms);
+    expectInView(cell);
+  }
+}
+
+// Scrolling far through posters whose pictures never come asks the server only for a few of them:
+// at most six at a time, the pictures of posters that left the view are cancelled or never asked
+// for, and the six the grid waits for at the end are those of posters at the view.
+TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor) {
+  QTemporaryDir folder;
+  screen.providers().override(
+      platformFoldersProvider,
+      std::make_shared<PlatformFolders>(
+          PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
+  HttpTestServer server;
+  QList<PosterListEntry> entries = posterEntries(451);
+  for (int index = 0; index < 451; ++index) {
+    const QString target = u"/poster/%1.jpg"_s.arg(index);
+    server.route(target,
+                 Response{.body = "late", .interruption = Interruption::stallBeforeHeaders()});
+    entries[index].poster = Utf8Text(server.url(target).toString());
+  }
+  QQuickItem* grid = loadGrid(0);
+  posters.setEntries(entries);
+  screen.advance(16ms);
+  const double row = grid->property("cellHeight").toDouble();
+  constexpr int kLastTop = 120;
+  for (int top = 5; top <= kLastTop; top += 5) {
+    grid->setProperty("contentY", top * row);
+    screen.advance(16ms);
+  }
+  const DownloadTally tally = [&] {
+    const std::shared_ptr<ImageDownloads> downloads =
+        screen.providers().get(imageCacheProvider).downloads();
+    EXPECT_TRUE(waitUntil([&] {
+      return server.stalledResponses() == 6 &&
+             downloads->tally().started - downloads->tally().cancelled == 6;
+    }));
+    return downloads->tally();
+  }();
+  EXPECT_LE(server.requests().size(), tally.started) << "one request a picture at most";
+  EXPECT_LE(tally.started, 6 * (kLastTop / 5 + 1)) << "six at a time, a frame at most";
+  EXPECT_GT(tally.dropped, tally.started) << "most were never asked for";
+  // The last six to reach the server are of posters in view or in the rows made just past it, or
+  // of the two scroll steps before, whose cancelled requests a busy machine can deliver late.
+  constexpr int kLateSteps = 2;
+  const int firstInView = 3 * (kLastTop - 2 - kLateSteps * 5);
+  const int lastInView = 3 * (kLastTop + int(std::ceil(grid->height() / row)) + 2);
+  const QList<Request>& requests = server.requests();
+  for (qsizetype index = requests.size() - 6; index < requests.size(); ++index) {
+    const int cell = requests[index].path.section(u'/', 2, 2).section(u'.', 0, 0).toInt();
+    EXPECT_GE(cell, firstInView) << requests[index].path.toStdString();
+    EXPECT_LT(cell, lastInView) << requests[index].path.toStdString();
   }
 }
 

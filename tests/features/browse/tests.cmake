@@ -5,4 +5,5 @@ zelvo_add_gtest(features_browse_grid_model_tests features/browse/poster_grid_mod
 target_link_libraries(features_browse_grid_model_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_browse_screen_tests features/browse/browse_screen_test.cpp)
+  target_link_libraries(features_browse_screen_tests PRIVATE zelvo_test_http_server)
 endif()

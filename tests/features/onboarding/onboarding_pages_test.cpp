@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cmath>
 
 #include "core/design/typography.h"
 #include "core/l10n/app_localizations.h"
@@ -27,6 +28,37 @@ TEST(OnboardingStepLabel, UpperCasesTheLatinOverlineAndKeepsWesternDigitsInArabi
     const auto messages = lookupAppLocalizations(locale);
     EXPECT_EQ(onboardingStepLabel(*messages, ZvTypography::forLocale(locale), page), label)
         << locale.toStdString() << " page " << page;
+  }
+}
+
+// The channel count of the first page's card never wraps away from its word.
+TEST(OnboardingMessages, TheChannelCountKeepsToItsWord) {
+  EXPECT_EQ(lookupAppLocalizations(u"en"_s)->livingRoomChannels(),
+            u"Living Room · 1,284\u00A0channels"_s);
+  EXPECT_EQ(lookupAppLocalizations(u"ar"_s)->livingRoomChannels(),
+            u"غرفة المعيشة · 1,284\u00A0قناة"_s);
+}
+
+// The art scales to the largest size at which the canvas and the orbit reaching past its sides
+// (520 by 230 tilted by 14 degrees: about 508 across) fit: width-bound in a narrow box,
+// height-bound in a low one, up as well as down, and not at all in a box with no room.
+TEST(OnboardingArtScale, FitsTheOrbitAsWellAsTheCanvas) {
+  EXPECT_NEAR(onboardingArtDrawnWidth(), 508.6, 0.1);
+  const struct {
+    double width;
+    double height;
+    double scale;
+  } cases[] = {
+      {390, 600, 390 / onboardingArtDrawnWidth()},
+      {560, 400, 400 / 480.0},
+      {560, 900, 560 / onboardingArtDrawnWidth()},
+      {1280, 960, 2.0},
+      {0, 500, 0},
+      {400, -10, 0},
+      {std::nan(""), 500, 0},
+  };
+  for (const auto& [width, height, scale] : cases) {
+    EXPECT_NEAR(onboardingArtScale(width, height), scale, 1e-9) << width << " x " << height;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <QAccessible>
 #include <QQuickItem>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/routing/router.h"
 #include "core/settings/settings_providers.h"
@@ -195,6 +197,39 @@ TEST_F(OnboardingScreenTest, NarrowWindowKeepsTheArtWholeAboveTheText) {
   EXPECT_LT(cardArea.width(), 280) << "scaled down";
   const QRectF textArea = screen.item(u"onboardingStep0")->mapRectToItem(page, {});
   EXPECT_LE(cardArea.bottom(), textArea.top());
+}
+
+// The first page's outer orbit, which reaches past the art's canvas, shows whole inside its page
+// in a phone, a tablet and a desktop window, in both directions of layout.
+TEST_F(OnboardingScreenTest, TheOuterOrbitShowsWholeAtEverySize) {
+  constexpr double kPi = 3.14159265358979323846;
+  load();
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    screen.setLanguage(language);
+    for (const QSize size : {kCompactWindow, QSize(700, 900), kExpandedWindow}) {
+      screen.resize(size);
+      screen.advance(1500ms);
+      QQuickItem* orbit = screen.item(u"connectOuterOrbit");
+      QQuickItem* page = screen.item(u"onboardingPage0");
+      const double a = orbit->width() / 2;
+      const double b = orbit->height() / 2;
+      double left = page->width();
+      double right = 0;
+      double top = page->height();
+      for (int step = 0; step < 360; ++step) {
+        const double angle = step * kPi / 180;
+        const QPointF point =
+            orbit->mapToItem(page, QPointF(a + a * std::cos(angle), b + b * std::sin(angle)));
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+      }
+      EXPECT_GE(left, 0) << size.width();
+      EXPECT_LE(right, page->width()) << size.width();
+      EXPECT_GE(top, 0) << size.width();
+      EXPECT_NEAR(left + right, page->width(), 1) << "centred at " << size.width();
+    }
+  }
 }
 
 TEST_F(OnboardingScreenTest, SkipAndGetStartedStoreThePreferenceAndOpenTheAddAccountScreen) {

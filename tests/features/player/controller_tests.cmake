@@ -1,10 +1,12 @@
 # Test programs of the player's controller part.
 
-# A PlayerEngine that records calls and plays the state the test gives it, for every test of what
-# is built over the engine.
+# Engines for every test of what is built over the engine: a PlayerEngine that records calls and
+# plays the state the test gives it, and real libmpv engines that play silently.
 add_library(zelvo_test_fake_player_engine STATIC
   "${CMAKE_CURRENT_LIST_DIR}/fake_player_engine.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/fake_player_engine.h")
+  "${CMAKE_CURRENT_LIST_DIR}/fake_player_engine.h"
+  "${CMAKE_CURRENT_LIST_DIR}/silent_mpv_engines.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/silent_mpv_engines.h")
 target_link_libraries(zelvo_test_fake_player_engine PUBLIC zelvo_app)
 target_include_directories(zelvo_test_fake_player_engine PUBLIC "${ZELVO_TESTS_DIR}")
 zelvo_strict_warnings(zelvo_test_fake_player_engine)
@@ -20,7 +22,7 @@ target_link_libraries(features_player_controller_tests PRIVATE
 add_executable(features_player_controller_mpv_tests
   "${CMAKE_CURRENT_LIST_DIR}/playback_controller_mpv_test.cpp")
 target_link_libraries(features_player_controller_mpv_tests PRIVATE
-  zelvo_app zelvo_test_main zelvo_test_media)
+  zelvo_app zelvo_test_main zelvo_test_media zelvo_test_fake_player_engine)
 target_include_directories(features_player_controller_mpv_tests PRIVATE "${ZELVO_TESTS_DIR}")
 zelvo_strict_warnings(features_player_controller_mpv_tests)
 gtest_discover_tests(features_player_controller_mpv_tests DISCOVERY_MODE PRE_TEST

@@ -6,12 +6,10 @@
 #include <memory>
 
 #include "core/settings/settings_providers.h"
-#include "core/time/time_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
-#include "features/player/engine_providers.h"
-#include "features/player/mpv_engine.h"
 #include "features/player/playback_controller.h"
+#include "features/player/silent_mpv_engines.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
@@ -29,22 +27,6 @@ QString idWhere(const std::vector<EngineTrack>& tracks,
   return found == tracks.end() ? u"(none)"_s : found->id;
 }
 
-// Real libmpv engines that play sound into libmpv's null output: probing the machine's sound
-// devices can take longer than the test waits.
-void useSilentEngines(Providers& providers, const QString& cacheFolder) {
-  const std::shared_ptr<MpvLibrary> library = providers.share(mpvLibraryProvider);
-  const std::shared_ptr<Scheduler> scheduler = providers.share(schedulerProvider);
-  providers.override(
-      playerEngineFactoryProvider,
-      std::make_shared<PlayerEngineFactory>([library, scheduler, cacheFolder](bool hardwareDecoding)
-                                                -> std::unique_ptr<PlayerEngine> {
-        return std::make_unique<MpvEngine>(*library, scheduler,
-                                           MpvEngineOptions{.hardwareDecoding = hardwareDecoding,
-                                                            .cacheFolder = cacheFolder,
-                                                            .audioOutput = "null"});
-      }));
-}
-
 // The controller over real libmpv, playing the three-height, two-language clip from the loopback
 // server: the remembered choices select the tracks libmpv reports.
 TEST(PlaybackControllerMpvTest, RememberedChoicesSelectTheClipsTracks) {
@@ -53,7 +35,7 @@ TEST(PlaybackControllerMpvTest, RememberedChoicesSelectTheClipsTracks) {
   container.usePreferences();
   Providers& providers = container.providers;
   const QTemporaryDir cacheFolder;
-  useSilentEngines(providers, cacheFolder.path());
+  testing::useSilentMpvEngines(providers, cacheFolder.path());
   const QUrl address = testing::serveClip(server, u"/movie/clip.mp4"_s, u"movie.mp4"_s);
   testing::waitFor(providers.get(databaseProvider).write([address](db::Writer& writer) {
     writer.insert<db::AccountsTable>({.id = u"home"_s,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <QSGRectangleNode>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kPictureLimitMs = 15'000;  // libmpv against the loopback server; normally far less
 
 // The clip's picture is 320 x 240: red in its upper half, blue in its lower half.
-enum class Colour { Red, Blue, Black };
+enum class Colour { Red, Blue, Black, White };
 
 struct Probe {
   QPoint at;  // in the view's logical pixels
@@ -32,6 +33,8 @@ const char* nameOf(Colour colour) {
       return "red";
     case Colour::Blue:
       return "blue";
+    case Colour::White:
+      return "white";
     case Colour::Black:
       break;
   }
@@ -44,11 +47,30 @@ bool looksLike(QColor pixel, Colour colour) {
       return pixel.red() > 180 && pixel.green() < 70 && pixel.blue() < 70;
     case Colour::Blue:
       return pixel.blue() > 180 && pixel.red() < 70 && pixel.green() < 70;
+    case Colour::White:
+      return pixel.red() > 225 && pixel.green() > 225 && pixel.blue() > 225;
     case Colour::Black:
       break;
   }
   return pixel.red() < 30 && pixel.green() < 30 && pixel.blue() < 30;
 }
+
+// An opaque white rectangle in the scene.
+class WhiteBlock final : public QQuickItem {
+ public:
+  explicit WhiteBlock(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) override {
+    auto* node = static_cast<QSGRectangleNode*>(oldNode);
+    if (node == nullptr) {
+      node = window()->createRectangleNode();
+      node->setColor(Qt::white);
+    }
+    node->setRect(boundingRect());
+    return node;
+  }
+};
 
 class VideoViewTest : public ::testing::Test {
  protected:
@@ -216,6 +238,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {{475, 365}, Colour::Blue},
                  {{240, 400}, Colour::Black}}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The picture keeps its place among the scene's items: over what lies below the view, under what
+// lies above it, and it stays when the window is drawn again with no new frame.
+TEST_F(VideoViewTest, DrawsBetweenTheItemsBelowAndAbove) {
+  auto engine = makeEngine(true);
+  window_ = std::make_unique<QQuickWindow>();
+  window_->resize({480, 360});
+  auto* below = new WhiteBlock(window_->contentItem());
+  below->setSize({480, 360});
+  auto* view = new VideoView(window_->contentItem());
+  view->setPosition({80, 60});
+  view->setSize({320, 240});
+  view->setFit(VideoView::Fit::Fill);
+  auto* above = new WhiteBlock(window_->contentItem());
+  above->setPosition({80, 60});
+  above->setSize({80, 240});
+  window_->show();
+  view->setEngine(engine.get());
+  play(*engine);
+
+  const std::vector<Probe> probes{{{40, 30}, Colour::White},  {{120, 120}, Colour::White},
+                                  {{280, 120}, Colour::Red},  {{280, 240}, Colour::Blue},
+                                  {{390, 290}, Colour::Blue}, {{240, 340}, Colour::White}};
+  ASSERT_TRUE(showsInTime(probes));
+  engine->pause();
+  above->setX(100);
+  EXPECT_TRUE(showsInTime({{{90, 120}, Colour::Red}, {{140, 120}, Colour::White}}));
+  EXPECT_TRUE(showsInTime(probes));
+}
 
 // libmpv decodes no video until a view has a render context on the engine, and stops when the
 // view goes; the engine plays on.

@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "data/repositories/folder_size.h"
 #include "qcoro/qcorofuture.h"
@@ -110,6 +112,43 @@ TEST_F(ImageDownloadsTest, ADownloadStopsWhenItsLastRequesterReleasesIt) {
   ASSERT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
   EXPECT_EQ(downloads.tally(), (DownloadTally{.started = 1, .cancelled = 1}));
   EXPECT_EQ(deliveries.count(), 0) << "released requesters hear nothing";
+}
+
+// Downloads beyond the six in flight wait, the latest asked for starting first as one ends; one
+// released while it waits never reaches the server.
+TEST_F(ImageDownloadsTest, AtMostSixTalkToTheNetworkAndThoseNoOneWantsAnyMoreNeverStart) {
+  constexpr int kAsked = 10;
+  std::vector<ImageDownloads::Ticket> tickets;
+  for (int index = 0; index < kAsked; ++index) {
+    server.route(u"/%1.png"_s.arg(index),
+                 Response{.body = "late", .interruption = Interruption::stallBeforeHeaders()});
+    tickets.push_back(downloads.fetch(address(u"/%1.png"_s.arg(index)), deliveries.to(index)));
+  }
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 6; }));
+  const auto asked = [&] {
+    QStringList paths;
+    for (const testing::Request& request : server.requests()) {
+      paths.append(request.path);
+    }
+    paths.sort();
+    return paths;
+  };
+  EXPECT_EQ(downloads.tally().started, 6);
+
+  downloads.release(tickets[6]);
+  downloads.release(tickets[7]);
+  downloads.release(tickets[0]);
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 6 && asked().size() == 7; }));
+  EXPECT_TRUE(asked().contains(u"/9.png"_s)) << "the latest waiting one goes first";
+
+  for (const int index : {8, 1, 2, 3, 4, 5, 9}) {
+    downloads.release(tickets[std::size_t(index)]);
+  }
+  ASSERT_TRUE(waitUntil([&] { return server.openConnections() == 0; }));
+  EXPECT_EQ(asked(), (QStringList{u"/0.png"_s, u"/1.png"_s, u"/2.png"_s, u"/3.png"_s, u"/4.png"_s,
+                                  u"/5.png"_s, u"/9.png"_s}));
+  EXPECT_EQ(downloads.tally(), (DownloadTally{.started = 7, .cancelled = 7, .dropped = 3}));
+  EXPECT_EQ(deliveries.count(), 0);
 }
 
 TEST_F(ImageDownloadsTest, FailuresDeliverNoBody) {

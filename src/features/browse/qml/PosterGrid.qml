@@ -9,7 +9,8 @@ import Zelvo
 // caption. The grid is a list of rows: a row that leaves the view is kept for the next row to
 // come, whose cells then take the new items' data in place. Each cell is a PosterGridCell holding
 // the tile, with required properties for the model's roles it shows (they change as the cell is
-// reused); the screen's other sections go in the header.
+// reused); the screen's other sections go in the header. The arrow keys move the focus from cell
+// to cell (see Browse.gridKeyTarget), scrolling the cell they reach into view.
 //
 //   PosterGrid {
 //       anchors.fill: parent
@@ -39,6 +40,18 @@ Item {
     // From the top of one row to the top of the next.
     readonly property real cellHeight: layout.cellHeight + layout.rowGap
 
+    // Moves the focus from cell `cell` as the arrow `key` asks; whether it moved.
+    function moveFocus(cell, key, modifiers) {
+        const count = rowModel.source ? rowModel.source.rowCount() : 0;
+        const target = Browse.gridKeyTarget(cell, count, layout.columns, key, modifiers, LayoutMirroring.enabled);
+        if (target < 0)
+            return false;
+        const rowIndex = Math.floor(target / layout.columns);
+        rows.positionViewAtIndex(rowIndex, ListView.Contain);
+        const row = rows.itemAtIndex(rowIndex);
+        return row !== null && row.focusCell(target);
+    }
+
     ListView {
         id: rows
 
@@ -52,17 +65,32 @@ Item {
             id: row
 
             required property int firstCell
+            // A row kept for reuse shows another row's items until it is reused: hidden, it is
+            // neither focused nor read by assistive technology. It is hidden once the list is done
+            // moving: a list that scrolls on takes it up again at once, and hiding and showing a
+            // row touches every item in it.
+            property bool pooled: false
+
+            function hideIfPooled() {
+                if (pooled)
+                    visible = false;
+            }
 
             width: rows.width
             height: root.cellHeight
+            grid: root
             layout: root.layout
             source: rowModel.source
             first: firstCell
             delegate: root.delegate
-            // A row kept for reuse shows another row's items until it is reused: hidden, it is
-            // neither focused nor read by assistive technology.
-            ListView.onPooled: row.visible = false
-            ListView.onReused: row.visible = true
+            ListView.onPooled: {
+                pooled = true;
+                Qt.callLater(hideIfPooled);
+            }
+            ListView.onReused: {
+                pooled = false;
+                visible = true;
+            }
         }
         reuseItems: true
         // No row is current, so none is held back from reuse when it leaves the view; focus stays

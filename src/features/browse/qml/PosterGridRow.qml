@@ -10,12 +10,20 @@ Item {
     property alias first: cells.first
     property posterGridLayout layout
     property alias delegate: repeater.delegate
+    // The PosterGrid, which moves the focus between cells.
+    property Item grid
 
     // Where the tile of the grid's cell `cellIndex` starts in the row.
     function tileX(cellIndex) {
         const column = cellIndex % layout.columns;
         const offset = layout.sideInset + column * (layout.cellWidth + layout.columnGap);
         return LayoutMirroring.enabled ? width - offset - layout.cellWidth : offset;
+    }
+
+    // Gives the grid's cell `cellIndex` of this row the focus; whether it took it.
+    function focusCell(cellIndex) {
+        const cell = repeater.itemAt(cellIndex - first);
+        return cell !== null && cell.takeFocus();
     }
 
     PosterRowCells {

@@ -4,7 +4,8 @@ import QtQuick.Shapes
 import Zelvo
 
 // The first page's picture on its 412 by 480 canvas: an account card signed in and online, with
-// the kinds of source around it and a play tile, over two tilted orbits. Pieces are placed from
+// the kinds of source around it and a play tile, over two tilted orbits, the outer one reaching
+// past the canvas's sides (the page scales the art to show it whole). Pieces are placed from
 // the canvas's physical edges in every language; the rows inside them follow the layout.
 Item {
     id: art
@@ -40,8 +41,9 @@ Item {
     }
 
     OrbitRing {
-        width: 520
-        height: 230
+        objectName: "connectOuterOrbit"
+        width: OnboardingArt.outerOrbitWidth
+        height: OnboardingArt.outerOrbitHeight
         tint: Qt.rgba(1, 1, 1, 0.10)
     }
 

@@ -212,11 +212,10 @@ Item {
                     anchors.top: parent.top
                     anchors.bottom: textBlock.top
 
+                    // Scaled so that all it draws fits, the orbits reaching past the canvas too.
                     Loader {
-                        readonly property real fit: Math.min(artArea.width / OnboardingArt.canvasWidth, artArea.height / OnboardingArt.canvasHeight)
-
                         anchors.centerIn: parent
-                        scale: Math.max(0, fit)
+                        scale: OnboardingArt.fitScale(artArea.width, artArea.height)
                         sourceComponent: [connectArt, libraryArt, resumeArt][page.index]
                     }
                 }

@@ -12,7 +12,7 @@ import Zelvo
 //   blurred: the locked look, blurred with sigma 5
 //   status: Image.Null, Image.Loading, Image.Ready or Image.Error
 // Any other source (a file, a resource, inline data, a share, a relative address) is never opened:
-// it shows the fallback. A network picture shows a skeleton while it loads; a picture that was not
+// it shows the fallback. A hidden image asks for nothing. A network picture shows a skeleton while it loads; a picture that was not
 // waiting in memory fades in over 600 ms (240 ms under reduce motion).
 Item {
     id: image
@@ -33,7 +33,10 @@ Item {
     }
 
     readonly property int kind: ZvImageCache.kindOf(source)
-    readonly property string address: ZvImageCache.address(ZvImageCache.generation, source, width, height, Screen.devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
+    // Only a shown picture is asked for: a hidden one (in a list's pool of rows kept for reuse, on
+    // a page not on top) lets its request go, and asks again once shown, at once from memory when
+    // the picture waits there.
+    readonly property string address: !visible ? "" : ZvImageCache.address(ZvImageCache.generation, source, width, height, Screen.devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
     // Read once per address: a picture waiting in memory shows at once, without skeleton or fade.
     readonly property bool readyAtOnce: ZvImageCache.isReady(address)
     // An empty picture is how the cache reports one it could not have.

@@ -85,49 +85,55 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.5)
         }
 
-        Rectangle {
+        // The title on the art, made only for a poster that has one (most grids caption theirs).
+        Loader {
             anchors.fill: parent
-            radius: root.radius
-            visible: root.title.length > 0
-            gradient: Gradient {
-                GradientStop {
-                    position: 0.45
-                    color: "transparent"
+            active: root.title.length > 0
+            visible: active
+
+            sourceComponent: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    radius: root.radius
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0.45
+                            color: "transparent"
+                        }
+                        GradientStop {
+                            position: 1
+                            color: Qt.rgba(0, 0, 0, 0.82)
+                        }
+                    }
                 }
-                GradientStop {
-                    position: 1
-                    color: Qt.rgba(0, 0, 0, 0.82)
+
+                // The title's soft shadow: the same text in black at 60 %, 2 pixels lower.
+                ZvContentText {
+                    anchors.left: titleLabel.left
+                    anchors.right: titleLabel.right
+                    anchors.top: titleLabel.top
+                    anchors.topMargin: 2
+                    text: titleLabel.text
+                    style: titleLabel.style
+                    color: Qt.rgba(0, 0, 0, 0.6)
+                    maxLines: 3
+                    Accessible.ignored: true
+                }
+
+                ZvContentText {
+                    id: titleLabel
+
+                    objectName: "posterTitle"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 10
+                    text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
+                    style: ZvMediaStyle.posterTitle(ZvTheme.text, root.titleSize)
+                    maxLines: 3
+                    Accessible.ignored: true
                 }
             }
-        }
-
-        // The title's soft shadow: the same text in black at 60 %, 2 pixels lower.
-        ZvContentText {
-            anchors.left: titleLabel.left
-            anchors.right: titleLabel.right
-            anchors.top: titleLabel.top
-            anchors.topMargin: 2
-            visible: titleLabel.visible
-            text: titleLabel.text
-            style: titleLabel.style
-            color: Qt.rgba(0, 0, 0, 0.6)
-            maxLines: 3
-            Accessible.ignored: true
-        }
-
-        ZvContentText {
-            id: titleLabel
-
-            objectName: "posterTitle"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 10
-            visible: root.title.length > 0
-            text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
-            style: ZvMediaStyle.posterTitle(ZvTheme.text, root.titleSize)
-            maxLines: 3
-            Accessible.ignored: true
         }
 
         Row {
@@ -150,34 +156,43 @@ Item {
             height: childrenRect.height
         }
 
-        ZvProgressBar {
+        // The progress bar and the lock are made only for the posters that show them.
+        Loader {
             objectName: "posterProgress"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 6
-            visible: root.showsProgress
-            value: visible ? root.progress : 0
+            active: root.showsProgress
+            visible: active
+
+            sourceComponent: ZvProgressBar {
+                value: root.showsProgress ? root.progress : 0
+            }
         }
 
-        Rectangle {
+        Loader {
             objectName: "posterLock"
             anchors.centerIn: parent
             width: 40
             height: 40
-            radius: 14
-            visible: root.locked
-            color: Qt.rgba(0, 0, 0, 0.5)
-            border.width: 1
-            border.color: Qt.rgba(1, 0.776, 0.361, 0.4)
+            active: root.locked
+            visible: active
 
-            ZvIcon {
-                objectName: "posterLockIcon"
-                anchors.centerIn: parent
-                icon: ZvIcons.lock
-                size: 20
-                color: ZvTheme.warning
-                semanticLabel: L10n.locked
+            sourceComponent: Rectangle {
+                radius: 14
+                color: Qt.rgba(0, 0, 0, 0.5)
+                border.width: 1
+                border.color: Qt.rgba(1, 0.776, 0.361, 0.4)
+
+                ZvIcon {
+                    objectName: "posterLockIcon"
+                    anchors.centerIn: parent
+                    icon: ZvIcons.lock
+                    size: 20
+                    color: ZvTheme.warning
+                    semanticLabel: L10n.locked
+                }
             }
         }
     }

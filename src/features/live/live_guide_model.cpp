@@ -1,0 +1,66 @@
+#include "features/live/live_guide_model.h"
+
+#include <utility>
+
+#include "core/l10n/app_locale.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/l10n_providers.h"
+#include "features/common/feature_providers.h"
+
+namespace zelvo {
+
+LiveGuideModel::LiveGuideModel(QObject* parent) : ViewModel(parent) {}
+
+LiveGuideModel::~LiveGuideModel() = default;
+
+QVariant LiveGuideModel::channel() const {
+  return QVariant::fromValue(channel_);
+}
+
+void LiveGuideModel::setChannel(const QVariant& channel) {
+  Channel next = channel.value<Channel>();
+  if (next == channel_) {
+    return;
+  }
+  channel_ = std::move(next);
+  Q_EMIT channelChanged();
+  update();
+}
+
+QVariant LiveGuideModel::nowNext() const {
+  return nowNext_ ? QVariant::fromValue(*nowNext_) : QVariant();
+}
+
+void LiveGuideModel::setNowNext(const QVariant& nowNext) {
+  std::optional<NowNext> next =
+      nowNext.canConvert<NowNext>() ? std::optional(nowNext.value<NowNext>()) : std::nullopt;
+  if (next == nowNext_) {
+    return;
+  }
+  nowNext_ = std::move(next);
+  Q_EMIT nowNextChanged();
+  update();
+}
+
+void LiveGuideModel::onAttached(Providers& providers) {
+  clock_ = providers.share(localClockProvider);
+  connect(clock_.get(), &ObservableBase::changed, this, &LiveGuideModel::update);
+  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
+    l10n_ = lookupAppLocalizations(name);
+    update();
+  });
+}
+
+void LiveGuideModel::update() {
+  if (!l10n_) {
+    return;
+  }
+  LiveGuideFace next = liveGuideFace(*l10n_, channel_, nowNext_, clock_->value());
+  if (next == face_) {
+    return;
+  }
+  face_ = std::move(next);
+  Q_EMIT faceChanged();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,191 @@
+import QtQuick
+import Zelvo
+
+// The selected channel's 16:9 preview: its artwork, its live video (muted at first), a shade, the
+// live badge, and along the bottom the current programme's start and stop times around its
+// progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
+// asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
+// it stays across channel changes and starts again muted when the view is made anew.
+//
+//   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
+ZvPressable {
+    id: root
+
+    property var channel
+    property var nowNext
+    property real radius: 22
+    property bool muted: true
+    // Whether its place is shown; false pauses the video.
+    property bool active: true
+    readonly property liveGuideFace face: guide.face
+
+    signal fullScreen
+
+    implicitHeight: width * 9 / 16
+    pressedScale: 0.99
+    button: true
+    dimWhenDisabled: false
+    semanticLabel: face.spokenLabel
+    onTap: root.fullScreen()
+
+    LiveGuideModel {
+        id: guide
+
+        objectName: "previewGuide"
+        channel: root.channel
+        nowNext: root.nowNext
+    }
+
+    ZvShadow {
+        anchors.fill: parent
+        radius: root.radius
+        color: Qt.rgba(ZvChannelLogos.gradientFor(root.face.channelName).light.r,
+                       ZvChannelLogos.gradientFor(root.face.channelName).light.g,
+                       ZvChannelLogos.gradientFor(root.face.channelName).light.b, 0.35)
+        offsetY: 12
+        blur: 32
+        spread: -10
+    }
+
+    ZvFocusRing {
+        radius: root.radius
+        shown: root.interaction.focused
+    }
+
+    Item {
+        id: box
+
+        anchors.fill: parent
+        clip: true
+
+        LiveArtwork {
+            objectName: "previewArtwork"
+            anchors.fill: parent
+            source: root.face.artwork
+            channelName: root.face.channelName
+            radius: root.radius
+        }
+
+        LivePreviewVideo {
+            objectName: "previewVideo"
+            anchors.fill: parent
+            channel: root.channel
+            muted: root.muted
+            active: root.active
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(0, 0, 0, 0.45)
+                }
+                GradientStop {
+                    position: 0.3
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 0.6
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0, 0, 0, 0.75)
+                }
+            }
+        }
+
+        ZvLiveBadge {
+            objectName: "previewLiveBadge"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 14
+        }
+
+        Item {
+            id: bottomRow
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 14
+            anchors.rightMargin: 8
+            anchors.bottomMargin: 8
+            height: 36
+
+            ZvLabel {
+                id: startTime
+
+                objectName: "previewStart"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.face.hasNow
+                width: visible ? implicitWidth : 0
+                text: root.face.nowStart
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                readingDirection: Qt.LeftToRight
+                Accessible.ignored: true
+            }
+
+            ZvProgressBar {
+                objectName: "previewProgress"
+                anchors.left: startTime.right
+                anchors.right: stopTime.left
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.face.hasNow
+                value: root.face.progress
+            }
+
+            ZvLabel {
+                id: stopTime
+
+                objectName: "previewStop"
+                anchors.right: muteButton.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.face.hasNow
+                width: visible ? implicitWidth : 0
+                text: root.face.nowStop
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                readingDirection: Qt.LeftToRight
+                Accessible.ignored: true
+            }
+
+            ZvIconButton {
+                id: muteButton
+
+                objectName: "previewMute"
+                anchors.right: fullScreenButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                icon: root.muted ? ZvIcons.volume : ZvIcons.audio
+                iconColor: root.muted ? ZvTheme.textSecondary : ZvTheme.accent
+                variant: ZvIconButtonVariant.Plain
+                size: ZvIconButtonSize.Md
+                boxSize: 36
+                iconSize: 20
+                semanticLabel: L10n.mute
+                onTap: root.muted = !root.muted
+            }
+
+            ZvIconButton {
+                id: fullScreenButton
+
+                objectName: "previewFullScreen"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.fullscreen
+                variant: ZvIconButtonVariant.Plain
+                size: ZvIconButtonSize.Md
+                boxSize: 36
+                iconSize: 20
+                iconColor: ZvTheme.textPrimary
+                semanticLabel: L10n.fullScreen
+                onTap: root.fullScreen()
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import Zelvo
+
+// One channel of the player's channel panel, 60 high: the number (left to right, 28 wide), the
+// logo, the name with the equaliser when it plays and the lock when it is locked, and the current
+// programme below it. The playing row is tinted in the accent. Assistive technology reads it as a
+// button named by the channel, selected when it plays.
+ZvPressable {
+    id: root
+
+    required property string number
+    required property string name
+    required property string logo
+    required property string programme
+    required property bool playing
+    required property bool locked
+
+    readonly property real radius: 14
+
+    implicitHeight: 60
+    pressedScale: 0.97
+    button: true
+    dimWhenDisabled: false
+    semanticLabel: name
+    selected: playing
+
+    Rectangle {
+        objectName: "panelRowBackground"
+        anchors.fill: parent
+        radius: root.radius
+        color: root.playing ? Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.14) : "transparent"
+    }
+
+    ZvFocusRing {
+        radius: root.radius
+        shown: root.interaction.focused
+    }
+
+    // The number keeps its digits left to right; the slot itself follows the layout.
+    Item {
+        id: numberSlot
+
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: numberLabel.height
+
+        ZvLabel {
+            id: numberLabel
+
+            objectName: "panelRowNumber"
+            text: root.number
+            style: ZvTheme.typographyEn.numeric.withSize(10.5).withColor("#8E8A97")
+            readingDirection: Qt.LeftToRight
+            LayoutMirroring.enabled: false
+            Accessible.ignored: true
+        }
+    }
+
+    ZvChannelLogo {
+        id: logo
+
+        objectName: "panelRowLogo"
+        anchors.left: numberSlot.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        size: 36
+        name: root.name
+        logo: root.logo
+    }
+
+    Column {
+        id: lines
+
+        anchors.left: logo.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+
+        Item {
+            width: lines.width
+            height: nameLabel.height
+
+            ZvContentText {
+                id: nameLabel
+
+                objectName: "panelRowName"
+                anchors.left: parent.left
+                width: Math.min(implicitWidth, lines.width - (marks.width > 0 ? marks.width + 6 : 0))
+                text: root.name
+                style: ZvTheme.text.titleSmall.withSize(13).withWeight(800)
+                maxLines: 1
+                // Measured on one line, so that the marks can follow it.
+                wrapMode: Text.NoWrap
+                Accessible.ignored: true
+            }
+
+            Row {
+                id: marks
+
+                anchors.left: nameLabel.right
+                anchors.leftMargin: 6
+                anchors.verticalCenter: nameLabel.verticalCenter
+                spacing: 6
+
+                ZvEqualizer {
+                    objectName: "panelRowEqualizer"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.playing
+                    size: 12
+                    color: ZvTheme.accent
+                    Accessible.ignored: true
+                }
+
+                ZvIcon {
+                    objectName: "panelRowLock"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.locked
+                    icon: ZvIcons.lock
+                    size: 12
+                    color: ZvTheme.warning
+                }
+            }
+        }
+
+        ZvContentText {
+            objectName: "panelRowProgramme"
+            width: lines.width
+            visible: root.programme.length > 0
+            text: root.programme
+            style: ZvTheme.text.caption
+            maxLines: 1
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Zelvo
+
+// One section of the settings panel: a heading of an icon and an overline text above the
+// section's controls.
+//
+//   PlayerSettingsSection {
+//       icon: ZvIcons.audio; heading: L10n.audioTrack
+//       Column { ... }
+//   }
+Column {
+    id: root
+
+    required property int icon
+    required property string heading
+
+    spacing: 10
+
+    Row {
+        spacing: 6
+
+        ZvIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            icon: root.icon
+            size: 14
+            color: "#8E8A97"
+        }
+
+        ZvLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: ZvTheme.text.overlineText(root.heading)
+            style: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overline.withSize(10) : ZvTheme.text.overline
+            Accessible.role: Accessible.Heading
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Zelvo
+
+// The settings panel's playback speeds: six equal segments on a dark strip, the current speed
+// filled with the accent. `segments` are the panel model's speed segments; `chosen` reports the
+// position of a pressed one.
+Rectangle {
+    id: root
+
+    property var segments
+
+    signal chosen(int index)
+
+    implicitHeight: 34 + 2 * 4
+    radius: 14
+    color: "#17171E"
+
+    Row {
+        id: row
+
+        readonly property real cellWidth: repeater.count > 0 ? (width - (repeater.count - 1) * spacing) / repeater.count : 0
+
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 4
+
+        Repeater {
+            id: repeater
+
+            model: root.segments
+
+            ZvPressable {
+                id: cell
+
+                required property var model
+                required property int index
+
+                objectName: "speed_" + index
+                width: row.cellWidth
+                height: 34
+                button: true
+                dimWhenDisabled: false
+                semanticLabel: model.accessibleName
+                selected: model.selected
+                onTap: root.chosen(index)
+
+                ZvFocusRing {
+                    radius: 10
+                    shown: cell.interaction.focused
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: cell.selected ? "#FF7A3D" : "transparent"
+
+                    Behavior on color {
+                        enabled: !ZvTheme.reduceMotion
+
+                        ColorAnimation {
+                            duration: 140
+                        }
+                    }
+                }
+
+                ZvLabel {
+                    anchors.centerIn: parent
+                    text: cell.model.label
+                    style: ZvTheme.typographyEn.bodySmall.withSize(12).withWeight(800)
+                    color: cell.selected ? "#1C0C04" : "#B4B0BA"
+                    readingDirection: Qt.LeftToRight
+
+                    Behavior on color {
+                        enabled: !ZvTheme.reduceMotion
+
+                        ColorAnimation {
+                            duration: 140
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

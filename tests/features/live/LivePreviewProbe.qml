@@ -1,0 +1,40 @@
+import QtQuick
+import Zelvo
+
+// The selected channel's preview, now/next card and schedule as the live screen places them,
+// counting the preview's requests for full screen.
+Rectangle {
+    id: root
+
+    property var channel
+    property var nowNext
+    property int fullScreenRequests: 0
+
+    color: "black"
+
+    Column {
+        width: parent.width
+        spacing: 12
+
+        LivePreview {
+            objectName: "preview"
+            width: parent.width
+            channel: root.channel
+            nowNext: root.nowNext
+            onFullScreen: root.fullScreenRequests += 1
+        }
+
+        NowNextCard {
+            objectName: "card"
+            width: parent.width
+            channel: root.channel
+            nowNext: root.nowNext
+        }
+
+        LiveSchedule {
+            objectName: "schedule"
+            width: parent.width
+            channel: root.channel
+        }
+    }
+}

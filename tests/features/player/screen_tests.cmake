@@ -1,0 +1,9 @@
+# Test programs of the player's screen part.
+# The key rules and the gesture arithmetic, as tables.
+zelvo_add_gtest(features_player_screen_input_tests features/player/player_screen_input_test.cpp)
+
+# The screen's state and input model over a fake engine, a temporary database, the container's
+# router, the window channel to a runner and manual time.
+zelvo_add_gtest(features_player_screen_model_tests features/player/player_screen_model_test.cpp)
+target_link_libraries(features_player_screen_model_tests PRIVATE
+  zelvo_test_fake_player_engine zelvo_engine)
