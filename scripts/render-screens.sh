@@ -19,6 +19,7 @@ build=${ZELVO_RENDER_BUILD:-build/render}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_GUI=ON \
   -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF -DZELVO_SANITIZE=OFF >/dev/null
 cmake --build "$build" --target zelvo_render_screens
+bash tests/support/media/make_clips.sh "$build/media_clips"
 mkdir -p "$out"
 xvfb-run --auto-servernum --server-args='-screen 0 1920x1080x24' \
   env QT_QPA_PLATFORM=xcb "$build/tests/zelvo_render_screens" "$@" "$out"

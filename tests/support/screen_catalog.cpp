@@ -7,6 +7,7 @@
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/onboarding_setup.h"
+#include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
@@ -91,6 +92,12 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
+      {u"player-loading"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLoading},
+      {u"player-live"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLive},
+      {u"player-vod"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerVod},
+      {u"player-settings"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerSettings},
+      {u"player-channels"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerChannels},
+      {u"player-failure"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerFailure},
   };
 }
 

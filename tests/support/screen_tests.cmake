@@ -59,6 +59,8 @@ add_executable(zelvo_render_screens
   support/screens/live_preview_setup.h
   support/screens/onboarding_setup.cpp
   support/screens/onboarding_setup.h
+  support/screens/player_screen_setup.cpp
+  support/screens/player_screen_setup.h
   support/screens/player_settings_gallery_setup.cpp
   support/screens/player_settings_gallery_setup.h
   support/screens/profiles_setup.cpp

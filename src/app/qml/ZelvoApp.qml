@@ -57,6 +57,14 @@ Rectangle {
                     "accountId": entry.parameters.id
                 }
             };
+        case "play":
+        case "playEpisode":
+            return {
+                "component": Qt.resolvedUrl("PlayerScreen.qml"),
+                "properties": {
+                    "parameters": entry.parameters
+                }
+            };
         case "notFound":
             return {
                 "component": notFoundPage,

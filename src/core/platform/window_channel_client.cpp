@@ -1,5 +1,6 @@
 #include "core/platform/window_channel_client.h"
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 #include <memory>
@@ -12,24 +13,33 @@ namespace {
 // The one answer to a call: the reply's, or no result when the reply is dropped unanswered.
 class PendingAnswer {
  public:
-  PendingAnswer() { promise_.start(); }
-  ~PendingAnswer() { give(QVariant()); }
+  PendingAnswer() : promise_(std::make_unique<QPromise<QVariant>>()) { promise_->start(); }
+  ~PendingAnswer() {
+    if (QCoreApplication::closingDown()) {
+      // A reply dropped with the application's last undelivered events: the waiting side is
+      // never resumed, and telling it would post into the event queue being torn down, which
+      // holds its lock and would wait on itself. The promise goes with the process.
+      static_cast<void>(promise_.release());
+      return;
+    }
+    give(QVariant());
+  }
 
   PendingAnswer(const PendingAnswer&) = delete;
   PendingAnswer& operator=(const PendingAnswer&) = delete;
 
-  QFuture<QVariant> future() { return promise_.future(); }
+  QFuture<QVariant> future() { return promise_->future(); }
 
   void give(const QVariant& value) {
     if (given_)
       return;
     given_ = true;
-    promise_.addResult(value);
-    promise_.finish();
+    promise_->addResult(value);
+    promise_->finish();
   }
 
  private:
-  QPromise<QVariant> promise_;
+  std::unique_ptr<QPromise<QVariant>> promise_;
   bool given_ = false;
 };
 

@@ -14,18 +14,8 @@ void PosterRowCells::setFirst(int first) {
   Q_EMIT firstChanged();
 }
 
-void PosterRowCells::setColumns(int columns) {
-  columns = std::max(1, columns);
-  if (columns == columns_) {
-    return;
-  }
-  columns_ = columns;
-  follow();
-  Q_EMIT columnsChanged();
-}
-
 QVariant PosterRowCells::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+  if (!holds(index)) {
     return {};
   }
   const int cell = first_ + index.row();
@@ -42,7 +32,7 @@ QHash<int, QByteArray> PosterRowCells::roleNames() const {
 }
 
 int PosterRowCells::rowsFor(int sourceRows) const {
-  return std::clamp(sourceRows - first_, 0, columns_);
+  return std::clamp(sourceRows - first_, 0, columns());
 }
 
 void PosterRowCells::sourceDataChanged(int first, int last, const QList<int>& roles) {

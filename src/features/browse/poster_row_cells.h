@@ -2,33 +2,29 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "source_following_model.h"
+#include "poster_columns_model.h"
 
 namespace zelvo {
 
 // The cells of one row of a poster grid: the `columns` rows of `source` from `first` on (fewer in
 // the last row), with the source's roles and cellIndex, the cell's row in the source. A row that
 // moves to other cells changes `first`: its delegates stay and take the new cells' data.
-class PosterRowCells : public SourceFollowingModel {
+class PosterRowCells : public PosterColumnsModel {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int first READ first WRITE setFirst NOTIFY firstChanged)
-  Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
 
  public:
-  using SourceFollowingModel::SourceFollowingModel;
+  using PosterColumnsModel::PosterColumnsModel;
 
   int first() const { return first_; }
   void setFirst(int first);
-  int columns() const { return columns_; }
-  void setColumns(int columns);
 
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
  Q_SIGNALS:
   void firstChanged();
-  void columnsChanged();
 
  protected:
   int rowsFor(int sourceRows) const override;
@@ -39,7 +35,6 @@ class PosterRowCells : public SourceFollowingModel {
   // The role of cellIndex: past every role of the source.
   int cellIndexRole_ = Qt::UserRole + 1;
   int first_ = 0;
-  int columns_ = 1;
 };
 
 }  // namespace zelvo

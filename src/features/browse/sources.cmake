@@ -18,6 +18,8 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_browse_dir}/media_tiles.h"
   "${zelvo_browse_dir}/poster_grid_layout.cpp"
   "${zelvo_browse_dir}/poster_grid_layout.h"
+  "${zelvo_browse_dir}/poster_columns_model.cpp"
+  "${zelvo_browse_dir}/poster_columns_model.h"
   "${zelvo_browse_dir}/poster_grid_rows.cpp"
   "${zelvo_browse_dir}/poster_grid_rows.h"
   "${zelvo_browse_dir}/poster_list_model.cpp"

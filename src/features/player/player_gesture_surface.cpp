@@ -180,8 +180,12 @@ void PlayerGestureSurface::hoverEnterEvent(QHoverEvent*) {
   Q_EMIT hovered();
 }
 
-void PlayerGestureSurface::hoverMoveEvent(QHoverEvent*) {
-  Q_EMIT hovered();
+void PlayerGestureSurface::hoverMoveEvent(QHoverEvent* event) {
+  // The window repeats hover events for a still pointer whenever the scene under it changes
+  // (the chrome fading out, say): only a pointer that moved is the user's.
+  if (event->position() != event->oldPosF()) {
+    Q_EMIT hovered();
+  }
 }
 
 void PlayerGestureSurface::beginSequence(QPointF position, bool isMouse) {

@@ -5,20 +5,28 @@
 #include <utility>
 
 #include "app/routing/router.h"
+#include "core/l10n/app_locale.h"
+#include "core/l10n/app_localizations.h"
+#include "core/l10n/l10n_providers.h"
 #include "core/session/session_providers.h"
+#include "core/settings/settings_providers.h"
 #include "core/time/time_providers.h"
 #include "data/core/failure.h"
+#include "data/db/data_enums.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
+#include "features/common/feature_providers.h"
 #include "features/live/channel_locks.h"
 #include "features/live/live_providers.h"
 #include "features/player/display_awake.h"
 #include "features/player/playback_controller.h"
 #include "features/player/player_keys.h"
+#include "features/player/player_labels.h"
 #include "features/player/player_screen_target.h"
 #include "features/player/player_window.h"
 #include "qcoro/qcorosignal.h"
+#include "shared/screens/assign_if_changed.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,19 +52,26 @@ bool isTrue(const QVariant& value) {
 
 }  // namespace
 
-PlayerScreenModel::PlayerScreenModel(QObject* parent) : ViewModel(parent) {}
+PlayerScreenModel::PlayerScreenModel(QObject* parent) : ViewModel(parent) {
+  // Every change of the screen's own state that a layer reads.
+  for (const auto signal :
+       {&PlayerScreenModel::viewSizeChanged, &PlayerScreenModel::controlsShownChanged,
+        &PlayerScreenModel::lockedChanged, &PlayerScreenModel::lockHintChanged,
+        &PlayerScreenModel::panelChanged, &PlayerScreenModel::inPipChanged,
+        &PlayerScreenModel::dragChanged, &PlayerScreenModel::firstFrameShownChanged,
+        &PlayerScreenModel::liveChanged}) {
+    connect(this, signal, this, &PlayerScreenModel::refreshLayers);
+  }
+}
 
 PlayerScreenModel::~PlayerScreenModel() {
   close();
 }
 
 void PlayerScreenModel::setParameters(const QVariantMap& parameters) {
-  if (parameters == parameters_) {
-    return;
+  if (assignIfChanged(*this, parameters_, parameters, &PlayerScreenModel::parametersChanged)) {
+    target_ = playTargetOfRoute(parameters);
   }
-  parameters_ = parameters;
-  target_ = playTargetOfRoute(parameters);
-  Q_EMIT parametersChanged();
 }
 
 void PlayerScreenModel::setTarget(PlayTargetPtr target) {
@@ -89,6 +104,17 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   catalog_ = providers.share(catalogRepositoryProvider);
   activeAccountId_ = providers.share(activeAccountIdProvider);
   displayAwake_ = providers.share(displayAwakeProvider);
+  locale_ = providers.share(appLocaleProvider);
+  settings_ = providers.share(appSettingsProvider);
+  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
+    l10n_ = lookupAppLocalizations(name);
+    refreshFailure();
+    refreshSettingsStatus();
+    refreshGuide();
+    Q_EMIT captionChanged();
+  });
+  connect(settings_.get(), &AppSettingsController::changed, this,
+          &PlayerScreenModel::subtitleSettingsChanged);
   if (!target_) {
     return;  // nothing to play: the screen stays closed and takes no input
   }
@@ -97,13 +123,30 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   listeners_ = std::make_unique<QObject>();
   controller_->engine()->state().watch(listeners_.get(),
                                        [this](const EngineState& state) { onEngine(state); });
-  controller_->nowPlaying().watch(listeners_.get(),
-                                  [this](const std::shared_ptr<const NowPlaying>&) { onShown(); });
+  clock_ = providers.share(localClockProvider);
+  clock_->watch(listeners_.get(), [this](const QDateTime&) { refreshGuide(); });
+  controller_->nowPlaying().watch(listeners_.get(), [this](const auto&) {
+    onShown();
+    refreshGuide();
+    Q_EMIT shownChanged();
+    Q_EMIT captionChanged();
+  });
+  controller_->behindLive().watch(listeners_.get(), [this](bool) { Q_EMIT behindLiveChanged(); });
+  controller_->error().watch(listeners_.get(), [this](const auto&) { refreshFailure(); });
+  controller_->upNext().watch(listeners_.get(), [this](const auto&) {
+    refreshLayers();
+    Q_EMIT upNextChanged();
+  });
+  controller_->engine()->position().watch(listeners_.get(), [this](std::chrono::milliseconds) {
+    refreshSettingsStatus();
+    Q_EMIT positionChanged();
+  });
   window_->inPip().watch(listeners_.get(), [this](bool inPip) { onPip(inPip); });
   window_->fullscreen().watch(listeners_.get(), [this](bool) { Q_EMIT fullscreenChanged(); });
   window_->enterImmersive();
   Q_EMIT controllerChanged();
   Q_EMIT engineChanged();
+  refreshLayers();
 }
 
 void PlayerScreenModel::close() {
@@ -141,10 +184,193 @@ const EngineState& PlayerScreenModel::engineState() const {
   return playing ? playing->state().value() : EngineState::initial();
 }
 
+std::shared_ptr<const NowPlaying> PlayerScreenModel::shown() const {
+  return controller_ ? controller_->nowPlaying().value() : nullptr;
+}
+
 PlayTargetPtr PlayerScreenModel::shownTarget() const {
-  const std::shared_ptr<const NowPlaying> shown =
-      controller_ ? controller_->nowPlaying().value() : nullptr;
-  return shown ? shown->target : nullptr;
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item ? item->target : nullptr;
+}
+
+QString PlayerScreenModel::title() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item ? item->title : QString();
+}
+
+QVariantList PlayerScreenModel::captionRuns() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  QVariantList runs;
+  if (!item || !l10n_) {
+    return runs;
+  }
+  for (const CaptionRun& run : vodCaption(*l10n_, *item, engineState())) {
+    runs.append(QVariantMap{{u"text"_s, run.text}, {u"quality"_s, run.quality}});
+  }
+  return runs;
+}
+
+QString PlayerScreenModel::channelNumber() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->channel && item->channel->number ? QString::number(*item->channel->number)
+                                                        : QString();
+}
+
+bool PlayerScreenModel::hasPreviousEpisode() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->previous.has_value();
+}
+
+bool PlayerScreenModel::hasNextEpisode() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->next.has_value();
+}
+
+bool PlayerScreenModel::episode() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->episode.has_value();
+}
+
+qreal PlayerScreenModel::position() const {
+  const PlayerEngine* playing = engine();
+  return playing ? qreal(playing->position().value().count()) : 0;
+}
+
+QString PlayerScreenModel::artwork() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item ? item->artwork.value_or(QString()) : QString();
+}
+
+int PlayerScreenModel::upNextSeconds() const {
+  return controller_ ? controller_->upNext().value().value_or(-1) : -1;
+}
+
+QString PlayerScreenModel::nextTitle() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->next ? item->next->title.toString() : QString();
+}
+
+QString PlayerScreenModel::nextSeasonEpisode() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->next && l10n_ ? l10n_->seasonEpisode(item->next->season, item->next->episode)
+                                     : QString();
+}
+
+QString PlayerScreenModel::nextImage() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  if (!item || !item->next) {
+    return QString();
+  }
+  const QString still = item->next->still.toString();
+  return still.isEmpty() ? item->artwork.value_or(QString()) : still;
+}
+
+QString PlayerScreenModel::channelId() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->channel ? item->channel->id : QString();
+}
+
+QString PlayerScreenModel::categoryId() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item && item->channel ? item->channel->categoryId.value_or(QString()) : QString();
+}
+
+QString PlayerScreenModel::categoryName() const {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  return item ? item->categoryName.value_or(QString()) : QString();
+}
+
+QString PlayerScreenModel::aspectLabel() const {
+  return l10n_ ? zelvo::aspectLabel(*l10n_, aspect_) : QString();
+}
+
+QString PlayerScreenModel::speedLabel() const {
+  return speedChipLabel(engineState().rate);
+}
+
+QString PlayerScreenModel::qualityLabel() const {
+  const std::optional<QString> quality = zelvo::qualityLabel(engineState().height);
+  return quality ? *quality : l10n_ ? l10n_->autoOption() : QString();
+}
+
+QString PlayerScreenModel::liveQuality() const {
+  return liveQualityLabel(engineState().height).value_or(QString());
+}
+
+void PlayerScreenModel::refreshGuide() {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  if (!item || !item->channel || !l10n_ || !clock_) {
+    return;
+  }
+  const LiveGuideFace guide = liveGuideFace(*l10n_, *item->channel, item->guide, clock_->value());
+  assignIfChanged(*this, guide_, guide, &PlayerScreenModel::guideChanged);
+}
+
+void PlayerScreenModel::togglePlay() {
+  if (isOpen()) {
+    controller_->togglePlay();
+    bump();
+  }
+}
+
+void PlayerScreenModel::seekTo(qreal position) {
+  if (isOpen()) {
+    engine()->seek(milliseconds(qint64(position)));
+    bump();
+  }
+}
+
+void PlayerScreenModel::playPreviousEpisode() {
+  if (isOpen()) {
+    auto playing = controller_->playPreviousEpisode();  // runs on by itself
+  }
+}
+
+void PlayerScreenModel::playNextEpisode() {
+  if (isOpen()) {
+    auto playing = controller_->playNextEpisode();  // runs on by itself
+  }
+}
+
+void PlayerScreenModel::cancelUpNext() {
+  if (isOpen()) {
+    controller_->cancelUpNext();
+  }
+}
+
+void PlayerScreenModel::goLive() {
+  if (isOpen()) {
+    controller_->goLive();
+  }
+}
+
+void PlayerScreenModel::openGuide() {
+  if (isOpen()) {
+    router_->replace(u"/guide"_s);
+  }
+}
+
+void PlayerScreenModel::retry() {
+  if (isOpen()) {
+    auto retrying = controller_->retry();  // runs on by itself
+  }
+}
+
+void PlayerScreenModel::cycleAspect() {
+  setAspect(nextAspect(aspect_));
+  bump();
+}
+
+void PlayerScreenModel::cycleSpeed() {
+  if (!isOpen()) {
+    return;
+  }
+  engine()->setRate(nextSpeed(engineState().rate));
+  bump();
+}
+
+bool PlayerScreenModel::behindLive() const {
+  return controller_ && controller_->behindLive().value();
 }
 
 bool PlayerScreenModel::fullscreen() const {
@@ -160,71 +386,101 @@ bool PlayerScreenModel::live() const {
 }
 
 void PlayerScreenModel::setAspect(AspectMode aspect) {
-  if (aspect == aspect_) {
-    return;
-  }
-  aspect_ = aspect;
-  Q_EMIT aspectChanged();
+  assignIfChanged(*this, aspect_, aspect, &PlayerScreenModel::aspectChanged,
+                  &PlayerScreenModel::captionChanged);
 }
 
 // State changes that the view shows.
 
 void PlayerScreenModel::setControlsShown(bool shown) {
-  if (shown != controlsShown_) {
-    controlsShown_ = shown;
-    Q_EMIT controlsShownChanged();
-  }
+  assignIfChanged(*this, controlsShown_, shown, &PlayerScreenModel::controlsShownChanged);
 }
 
 void PlayerScreenModel::setLockedState(bool locked) {
-  if (locked != locked_) {
-    locked_ = locked;
-    Q_EMIT lockedChanged();
-    Q_EMIT canLeaveChanged();
-  }
+  assignIfChanged(*this, locked_, locked, &PlayerScreenModel::lockedChanged,
+                  &PlayerScreenModel::canLeaveChanged);
 }
 
 void PlayerScreenModel::setLockHint(bool hint) {
-  if (hint != lockHint_) {
-    lockHint_ = hint;
-    Q_EMIT lockHintChanged();
-  }
+  assignIfChanged(*this, lockHint_, hint, &PlayerScreenModel::lockHintChanged);
 }
 
 void PlayerScreenModel::setPanel(PlayerPanel panel) {
-  if (panel != panel_) {
-    panel_ = panel;
-    Q_EMIT panelChanged();
-    Q_EMIT canLeaveChanged();
-  }
+  assignIfChanged(*this, panel_, panel, &PlayerScreenModel::panelChanged,
+                  &PlayerScreenModel::canLeaveChanged);
 }
 
 void PlayerScreenModel::setDrag(PlayerDrag drag) {
-  if (drag != drag_) {
-    drag_ = drag;
-    Q_EMIT dragChanged();
-  }
+  assignIfChanged(*this, drag_, drag, &PlayerScreenModel::dragChanged);
 }
 
 void PlayerScreenModel::setLevel(double level) {
-  if (level != level_) {
-    level_ = level;
-    Q_EMIT levelChanged();
-  }
+  assignIfChanged(*this, level_, level, &PlayerScreenModel::levelChanged);
 }
 
 void PlayerScreenModel::setScrubTarget(std::optional<milliseconds> target) {
-  if (target != scrubTarget_) {
-    scrubTarget_ = target;
-    Q_EMIT scrubTargetChanged();
-  }
+  assignIfChanged(*this, scrubTarget_, target, &PlayerScreenModel::scrubTargetChanged);
 }
 
 void PlayerScreenModel::setSeekBadge(std::optional<SeekBadge> badge) {
-  if (badge != seekBadge_) {
-    seekBadge_ = badge;
-    Q_EMIT seekBadgeChanged();
+  assignIfChanged(*this, seekBadge_, badge, &PlayerScreenModel::seekBadgeChanged);
+}
+
+QString PlayerScreenModel::subtitleSize() const {
+  const SubtitleSize size = settings_ ? settings_->settings().subtitleSize() : SubtitleSize{};
+  return nameOf(size).toString();
+}
+
+QString PlayerScreenModel::subtitleStyle() const {
+  const SubtitleStyle style = settings_ ? settings_->settings().subtitleStyle() : SubtitleStyle{};
+  return nameOf(style).toString();
+}
+
+void PlayerScreenModel::refreshLayers() {
+  const std::shared_ptr<const NowPlaying> item = shown();
+  const EngineState& state = engineState();
+  const PlayerLayers layers = playerLayersFor({
+      .size = {viewWidth_, viewHeight_},
+      .insets = {},
+      .targetKind = target_ ? target_->kind : PlayKind::live,
+      .nowPlayingKind = item ? std::optional(item->target->kind) : std::nullopt,
+      .controlsShown = controlsShown_,
+      .locked = locked_,
+      .lockHint = lockHint_,
+      .inPip = inPip_,
+      .panel = panel_,
+      .drag = drag_,
+      .buffering = state.buffering,
+      .hasVideoWidth = state.width.has_value(),
+      .firstFrameShown = firstFrameShown_,
+      .hasError = controller_ && controller_->error().value() != nullptr,
+      .hasChannel = item && item->channel.has_value(),
+      .hasArtwork = item && item->artwork.has_value(),
+      .upNext = controller_ ? controller_->upNext().value() : std::nullopt,
+      .hasNextEpisode = item && item->next.has_value(),
+  });
+  assignIfChanged(*this, layers_, layers, &PlayerScreenModel::layersChanged);
+  assignIfChanged(*this, subtitleLines_, layers.subtitlesShown ? state.subtitle : QStringList(),
+                  &PlayerScreenModel::subtitleLinesChanged);
+  assignIfChanged(*this, playing_, state.playing, &PlayerScreenModel::playingChanged);
+}
+
+void PlayerScreenModel::refreshFailure() {
+  const std::shared_ptr<const PlaybackError> error =
+      controller_ ? controller_->error().value() : nullptr;
+  const PlayerFailureContent failure =
+      error && l10n_ ? playerFailureContent(*l10n_, *error) : PlayerFailureContent();
+  assignIfChanged(*this, failure_, failure, &PlayerScreenModel::failureChanged);
+  refreshLayers();
+}
+
+void PlayerScreenModel::refreshSettingsStatus() {
+  if (!l10n_ || !controller_) {
+    return;
   }
+  const QString status = settingsStatusText(*l10n_, layers_.live, title(), engineState().playing,
+                                            engine()->position().value());
+  assignIfChanged(*this, settingsStatus_, status, &PlayerScreenModel::settingsStatusChanged);
 }
 
 void PlayerScreenModel::setEngineVolume(double level) {
@@ -245,29 +501,23 @@ void PlayerScreenModel::onEngine(const EngineState& state) {
   const PlayTargetPtr shown = shownTarget();
   if (shown != firstFrameTarget_ && state.playing && !state.buffering && state.width) {
     firstFrameTarget_ = shown;
-    onShown();
   }
+  onShown();
+  Q_EMIT captionChanged();
 }
 
 void PlayerScreenModel::onShown() {
   const PlayTargetPtr shown = shownTarget();
-  const bool live = shown && shown->kind == PlayKind::live;
-  if (live != live_) {
-    live_ = live;
-    Q_EMIT liveChanged();
-  }
-  const bool firstFrame = firstFrameTarget_ && firstFrameTarget_ == shown;
-  if (firstFrame != firstFrameShown_) {
-    firstFrameShown_ = firstFrame;
-    Q_EMIT firstFrameShownChanged();
-  }
+  assignIfChanged(*this, live_, shown && shown->kind == PlayKind::live,
+                  &PlayerScreenModel::liveChanged);
+  assignIfChanged(*this, firstFrameShown_, firstFrameTarget_ && firstFrameTarget_ == shown,
+                  &PlayerScreenModel::firstFrameShownChanged);
+  refreshLayers();
+  refreshSettingsStatus();
 }
 
 void PlayerScreenModel::onPip(bool inPip) {
-  if (inPip != inPip_) {
-    inPip_ = inPip;
-    Q_EMIT inPipChanged();
-  }
+  assignIfChanged(*this, inPip_, inPip, &PlayerScreenModel::inPipChanged);
   if (inPip) {
     setPanel(PlayerPanel::None);
   }

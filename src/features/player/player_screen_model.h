@@ -13,17 +13,24 @@
 #include "data/db/rows.h"
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
+#include "features/live/live_guide_face.h"
 #include "features/player/engine_state.h"
 #include "features/player/play_target.h"
+#include "features/player/player_failure_view.h"
 #include "features/player/player_gesture_math.h"
+#include "features/player/player_layers.h"
 #include "features/player/player_screen_kinds.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
 
+class AppLocale;
+class AppLocalizations;
+class AppSettingsController;
 class CatalogRepository;
 class DisplayAwake;
+struct NowPlaying;
 class ParentalService;
 class PlaybackController;
 class PlayerEngine;
@@ -83,6 +90,56 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(bool live READ live NOTIFY liveChanged)
   // Back navigation may leave the screen: no panel is open and the controls are not locked.
   Q_PROPERTY(bool canLeave READ canLeave NOTIFY canLeaveChanged)
+  // What each of the screen's layers shows, derived from all of the above, the engine's state and
+  // what the controller knows.
+  Q_PROPERTY(zelvo::PlayerLayers layers READ layers NOTIFY layersChanged)
+  // What the failure view says; empty while nothing failed.
+  Q_PROPERTY(zelvo::PlayerFailureContent failure READ failure NOTIFY failureChanged)
+  // The status line beside the settings panel: "Paused · 00:12", or a live item's title.
+  Q_PROPERTY(QString settingsStatus READ settingsStatus NOTIFY settingsStatusChanged)
+  // The engine plays (not paused).
+  Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+  // What the chrome tells about the item that shows: its title; for a movie or an episode the
+  // caption line as runs [{text, quality}] (the quality run is coloured); for a channel its
+  // number ("" without) and its number and category joined by " · ".
+  Q_PROPERTY(QString title READ title NOTIFY shownChanged)
+  Q_PROPERTY(QVariantList captionRuns READ captionRuns NOTIFY captionChanged)
+  Q_PROPERTY(QString channelNumber READ channelNumber NOTIFY shownChanged)
+  Q_PROPERTY(bool hasPreviousEpisode READ hasPreviousEpisode NOTIFY shownChanged)
+  Q_PROPERTY(bool hasNextEpisode READ hasNextEpisode NOTIFY shownChanged)
+  Q_PROPERTY(bool episode READ episode NOTIFY shownChanged)
+  // The up-next card: the seconds left (-1 while none counts), the next episode's title, its
+  // "S1 · E3" line and its picture (the item's artwork when it has none).
+  Q_PROPERTY(int upNextSeconds READ upNextSeconds NOTIFY upNextChanged)
+  Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY shownChanged)
+  Q_PROPERTY(QString nextSeasonEpisode READ nextSeasonEpisode NOTIFY captionChanged)
+  Q_PROPERTY(QString nextImage READ nextImage NOTIFY shownChanged)
+  // A live channel's name, number, logo and guide at the shared clock's time.
+  Q_PROPERTY(zelvo::LiveGuideFace guide READ guide NOTIFY guideChanged)
+  // The live quality badge ("FHD"); "" while the picture's height is unknown.
+  Q_PROPERTY(QString liveQuality READ liveQuality NOTIFY captionChanged)
+  // The item's artwork address, "" without.
+  Q_PROPERTY(QString artwork READ artwork NOTIFY shownChanged)
+  // The playing channel's id, its category's id and name, for the channel panel.
+  Q_PROPERTY(QString channelId READ channelId NOTIFY shownChanged)
+  Q_PROPERTY(QString categoryId READ categoryId NOTIFY shownChanged)
+  Q_PROPERTY(QString categoryName READ categoryName NOTIFY shownChanged)
+  // The chips' labels: the aspect mode, the speed ("1.0×") and the picture's quality ("720p",
+  // "Auto" while the height is unknown).
+  Q_PROPERTY(QString aspectLabel READ aspectLabel NOTIFY captionChanged)
+  Q_PROPERTY(QString speedLabel READ speedLabel NOTIFY captionChanged)
+  Q_PROPERTY(QString qualityLabel READ qualityLabel NOTIFY captionChanged)
+  // The engine's position, length and buffered end, in milliseconds, for the scrub bar.
+  Q_PROPERTY(qreal position READ position NOTIFY positionChanged)
+  Q_PROPERTY(qreal duration READ duration NOTIFY playingChanged)
+  Q_PROPERTY(qreal buffered READ buffered NOTIFY playingChanged)
+  // A live channel plays behind its live edge.
+  Q_PROPERTY(bool behindLive READ behindLive NOTIFY behindLiveChanged)
+  // The engine's current subtitle entries, none while the layers withhold them.
+  Q_PROPERTY(QStringList subtitleLines READ subtitleLines NOTIFY subtitleLinesChanged)
+  // The subtitle settings, named as the settings store them ("medium", "outline").
+  Q_PROPERTY(QString subtitleSize READ subtitleSize NOTIFY subtitleSettingsChanged)
+  Q_PROPERTY(QString subtitleStyle READ subtitleStyle NOTIFY subtitleSettingsChanged)
 
  public:
   static constexpr std::chrono::milliseconds kHideDelay{4'000};
@@ -127,6 +184,54 @@ class PlayerScreenModel : public ViewModel {
   bool firstFrameShown() const;
   bool live() const;
   bool canLeave() const { return panel_ == PlayerPanel::None && !locked_; }
+  PlayerLayers layers() const { return layers_; }
+  PlayerFailureContent failure() const { return failure_; }
+  QString settingsStatus() const { return settingsStatus_; }
+  bool playing() const { return playing_; }
+  QStringList subtitleLines() const { return subtitleLines_; }
+  QString title() const;
+  QVariantList captionRuns() const;
+  QString channelNumber() const;
+  bool hasPreviousEpisode() const;
+  bool hasNextEpisode() const;
+  bool episode() const;
+  qreal position() const;
+  qreal duration() const { return qreal(engineState().duration.count()); }
+  qreal buffered() const { return qreal(engineState().buffer.count()); }
+  bool behindLive() const;
+  QString artwork() const;
+  LiveGuideFace guide() const { return guide_; }
+  QString liveQuality() const;
+  int upNextSeconds() const;
+  QString nextTitle() const;
+  QString nextSeasonEpisode() const;
+  QString nextImage() const;
+  QString channelId() const;
+  QString categoryId() const;
+  QString categoryName() const;
+  QString aspectLabel() const;
+  QString speedLabel() const;
+  QString qualityLabel() const;
+
+  // The transport's commands: the play toggle (then bump), a seek to a position of the scrub
+  // bar in milliseconds (then bump), the episodes before and after, back to the live edge.
+  Q_INVOKABLE void togglePlay();
+  Q_INVOKABLE void seekTo(qreal position);
+  Q_INVOKABLE void playPreviousEpisode();
+  Q_INVOKABLE void playNextEpisode();
+  Q_INVOKABLE void cancelUpNext();
+  Q_INVOKABLE void goLive();
+  // The live chrome's guide chip: the guide in the player's place.
+  Q_INVOKABLE void openGuide();
+  // The failure view's Retry.
+  Q_INVOKABLE void retry();
+
+  // The aspect chip: the next mode of the cycle, then bump.
+  Q_INVOKABLE void cycleAspect();
+  // The speed chip: the next playback speed, then bump.
+  Q_INVOKABLE void cycleSpeed();
+  QString subtitleSize() const;
+  QString subtitleStyle() const;
 
   // The first frame is drawn: the view has taken the keyboard focus; shows the chrome and starts
   // its auto-hide.
@@ -194,6 +299,18 @@ class PlayerScreenModel : public ViewModel {
   void firstFrameShownChanged();
   void liveChanged();
   void canLeaveChanged();
+  void layersChanged();
+  void failureChanged();
+  void settingsStatusChanged();
+  void playingChanged();
+  void subtitleLinesChanged();
+  void subtitleSettingsChanged();
+  void shownChanged();
+  void captionChanged();
+  void upNextChanged();
+  void guideChanged();
+  void positionChanged();
+  void behindLiveChanged();
 
  protected:
   void onAttached(Providers& providers) override;
@@ -202,6 +319,7 @@ class PlayerScreenModel : public ViewModel {
   PlayerEngine* engine() const;
   const EngineState& engineState() const;
   PlayTargetPtr shownTarget() const;
+  std::shared_ptr<const NowPlaying> shown() const;
   bool isOpen() const { return open_; }
 
   void close();
@@ -221,6 +339,10 @@ class PlayerScreenModel : public ViewModel {
   void setScrubTarget(std::optional<std::chrono::milliseconds> target);
   void setSeekBadge(std::optional<SeekBadge> badge);
   void setEngineVolume(double level);
+  void refreshLayers();
+  void refreshFailure();
+  void refreshSettingsStatus();
+  void refreshGuide();
 
   QVariantMap parameters_;
   PlayTargetPtr target_;
@@ -235,6 +357,10 @@ class PlayerScreenModel : public ViewModel {
   std::shared_ptr<CatalogRepository> catalog_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
   std::shared_ptr<DisplayAwake> displayAwake_;
+  std::shared_ptr<AppLocale> locale_;
+  std::shared_ptr<AppSettingsController> settings_;
+  std::unique_ptr<AppLocalizations> l10n_;
+  std::shared_ptr<Observable<QDateTime>> clock_;
   std::shared_ptr<PlaybackController> controller_;
   std::unique_ptr<QObject> listeners_;  // the engine, the controller and the window are heard
                                         // while it lives
@@ -264,6 +390,12 @@ class PlayerScreenModel : public ViewModel {
   PlayTargetPtr firstFrameTarget_;
   bool firstFrameShown_ = false;
   bool live_ = false;
+  bool playing_ = false;
+  PlayerLayers layers_;
+  PlayerFailureContent failure_;
+  QString settingsStatus_;
+  QStringList subtitleLines_;
+  LiveGuideFace guide_;
 };
 
 }  // namespace zelvo

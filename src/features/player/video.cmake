@@ -13,7 +13,9 @@ target_sources(zelvo_app PRIVATE
   "${zelvo_player_video_dir}/video_software_surface.cpp"
   "${zelvo_player_video_dir}/video_software_surface.h"
   "${zelvo_player_video_dir}/video_view.cpp"
-  "${zelvo_player_video_dir}/video_view.h")
+  "${zelvo_player_video_dir}/video_view.h"
+  "${zelvo_player_video_dir}/video_window_surface.cpp"
+  "${zelvo_player_video_dir}/video_window_surface.h")
 # The QML type registration includes each QML type's header by its bare name.
 target_include_directories(zelvo_app PRIVATE "${zelvo_player_video_dir}")
 # QQuickFramebufferObject draws into QOpenGLFramebufferObjects.

@@ -9,6 +9,7 @@
 #include "features/player/video_fit.h"
 #include "features/player/video_framebuffer.h"
 #include "features/player/video_software_surface.h"
+#include "features/player/video_window_surface.h"
 
 namespace zelvo {
 namespace {
@@ -92,27 +93,72 @@ void VideoView::setAspectRatio(qreal aspectRatio) {
 }
 
 void VideoView::replaceSurface() {
+  watchWindow();
+  const QRectF part = visiblePart(pictureRect_, boundingRect());
   surface_.reset();
-  surface_ = makeSurface();
+  surfaceKind_ = surfaceKindFor(part);
+  surface_ = makeSurface(surfaceKind_);
   if (surface_) {
     surface_->setObjectName(QStringLiteral("videoSurface"));
   }
   layOut();
 }
 
-std::unique_ptr<QQuickItem> VideoView::makeSurface() {
-  if (!mpvEngine_ || window() == nullptr) {
-    return nullptr;
+// Whether the picture covers the window follows the window's size too.
+void VideoView::watchWindow() {
+  if (window() == watchedWindow_) {
+    return;
   }
-  MpvVideoSource source = mpvEngine_->videoSource();
-  if (!source.handle) {
-    return nullptr;
+  watchedWindow_ = window();
+  windowWatch_ = std::make_unique<QObject>();
+  if (watchedWindow_) {
+    connect(watchedWindow_, &QWindow::widthChanged, windowWatch_.get(), [this] { layOut(); });
+    connect(watchedWindow_, &QWindow::heightChanged, windowWatch_.get(), [this] { layOut(); });
+  }
+}
+
+VideoView::SurfaceKind VideoView::surfaceKindFor(const QRectF& visiblePart) const {
+  if (!mpvEngine_ || !mpvEngine_->videoSource().handle || window() == nullptr) {
+    return SurfaceKind::None;
   }
   const bool openGl = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
-  if (openGl && source.hardwareDecoding) {
-    return std::make_unique<VideoFramebuffer>(std::move(source), this);
+  if (!openGl || !mpvEngine_->videoSource().hardwareDecoding) {
+    return SurfaceKind::Software;
   }
-  return std::make_unique<VideoSoftwareSurface>(std::move(source), this);
+  return coversWindow(visiblePart) ? SurfaceKind::Window : SurfaceKind::Framebuffer;
+}
+
+std::unique_ptr<QQuickItem> VideoView::makeSurface(SurfaceKind kind) {
+  switch (kind) {
+    case SurfaceKind::Software:
+      return std::make_unique<VideoSoftwareSurface>(mpvEngine_->videoSource(), this);
+    case SurfaceKind::Framebuffer:
+      return std::make_unique<VideoFramebuffer>(mpvEngine_->videoSource(), this);
+    case SurfaceKind::Window:
+      return std::make_unique<VideoWindowSurface>(mpvEngine_->videoSource(), this);
+    case SurfaceKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+// Whether the picture's visible part fills the window, unclipped: then nothing of the window shows
+// beside it, and libmpv may draw over the whole of the window's framebuffer.
+bool VideoView::coversWindow(const QRectF& visiblePart) const {
+  const QQuickWindow* shown = window();
+  if (shown == nullptr || visiblePart.isEmpty()) {
+    return false;
+  }
+  const QRectF whole(QPointF(), shown->size());
+  if (mapRectToScene(visiblePart) != whole) {
+    return false;
+  }
+  for (const QQuickItem* item = this; item != nullptr; item = item->parentItem()) {
+    if (item->clip() && !item->mapRectToScene(item->boundingRect()).contains(whole)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void VideoView::layOut() {
@@ -125,6 +171,10 @@ void VideoView::layOut() {
     Q_EMIT pictureRectChanged();
   }
   const QRectF part = visiblePart(picture, box);
+  if (surface_ && surfaceKindFor(part) != surfaceKind_) {
+    replaceSurface();
+    return;
+  }
   // The black fill shows only where the picture leaves some of the view uncovered.
   const bool covered = surface_ && !box.isEmpty() && part == box;
   if (covered != pictureCoversView_) {

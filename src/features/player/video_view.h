@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSize>
 #include <memory>
 #include <optional>
@@ -14,8 +15,10 @@ class MpvEngine;
 // leaves the view black): black fill around the picture, which lies where videoPictureRect puts
 // it for `fit` and `aspectRatio`. The picture is drawn by libmpv's OpenGL renderer on the OpenGL
 // scene graph when the engine may decode on the graphics card, else by its software renderer; a
-// new picture is drawn only when libmpv has a new frame or the view's size changed. libmpv
-// decodes the engine's video only while a view shows it.
+// new picture is drawn only when libmpv has a new frame or the view's size changed. A picture
+// that covers the whole window is drawn straight into the window's framebuffer, any other into a
+// framebuffer of its own that the window then shows. libmpv decodes the engine's video only while
+// a view shows it.
 class VideoView : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -53,15 +56,22 @@ class VideoView : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
+  enum class SurfaceKind { None, Software, Framebuffer, Window };
+
   void bind(QObject* engine);
   void replaceSurface();
-  std::unique_ptr<QQuickItem> makeSurface();
+  void watchWindow();
+  SurfaceKind surfaceKindFor(const QRectF& visiblePart) const;
+  std::unique_ptr<QQuickItem> makeSurface(SurfaceKind kind);
+  bool coversWindow(const QRectF& visiblePart) const;
   void layOut();
 
   QPointer<QObject> engine_;
   QPointer<MpvEngine> mpvEngine_;
   std::unique_ptr<QObject> engineWatch_;  // the context of the engine's watchers
   QMetaObject::Connection engineGone_;
+  QPointer<QQuickWindow> watchedWindow_;
+  std::unique_ptr<QObject> windowWatch_;  // the context of the window's size watchers
   Fit fit_ = Fit::Contain;
   qreal aspectRatio_ = 0;
   QSize videoSize_;
@@ -69,6 +79,7 @@ class VideoView : public QQuickItem {
   bool pictureCoversView_ = false;
   std::optional<double> sentAspect_;
   std::unique_ptr<QQuickItem> surface_;
+  SurfaceKind surfaceKind_ = SurfaceKind::None;
 };
 
 }  // namespace zelvo

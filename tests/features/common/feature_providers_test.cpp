@@ -77,7 +77,7 @@ class FeatureProvidersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     container.usePreferences();
-    write([](db::Writer& writer) {
+    container.write([](db::Writer& writer) {
       for (const QString& id : {kFirst, kSecond, kXtream}) {
         writer.insert<db::AccountsTable>(
             {.id = id,
@@ -90,29 +90,16 @@ class FeatureProvidersTest : public ::testing::Test {
         providers()
             .get(credentialStoreProvider)
             .save(kXtream, XtreamCredentials(server.url().toString(), u"user"_s, u"secret"_s)));
-    activate(kFirst);
+    container.activate(kFirst);
   }
 
   Providers& providers() { return container.providers; }
 
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
-  }
-
-  void change(AppSettings::Changes changes) {
-    testing::waitFor(providers().get(appSettingsProvider).update([changes](const AppSettings& now) {
-      return now.copyWith(changes);
-    }));
-  }
-  void activate(std::optional<QString> id) {
-    change({.activeAccountId = [id] { return id; }});
-  }
-  void setAdultFilter(bool on) { change({.adultFilter = on}); }
+  void setAdultFilter(bool on) { container.changeSettings({.adultFilter = on}); }
 
   // Channels in the order given, each "id", "id/category" or "id/category/guide id".
   void addChannels(const QStringList& specs, const QString& accountId = kFirst) {
-    write([specs, accountId](db::Writer& writer) {
+    container.write([specs, accountId](db::Writer& writer) {
       qint64 sortIndex = 0;
       for (const QString& spec : specs) {
         const QStringList parts = spec.split(u'/');
@@ -130,7 +117,7 @@ class FeatureProvidersTest : public ::testing::Test {
     });
   }
   void addLiveCategory(const QString& id, bool adult) {
-    write([id, adult](db::Writer& writer) {
+    container.write([id, adult](db::Writer& writer) {
       writer.insert<db::CategoriesTable>({.accountId = kFirst,
                                           .kind = ContentKind::live,
                                           .id = id,
@@ -153,7 +140,7 @@ class FeatureProvidersTest : public ::testing::Test {
   }
   void addProgramme(const QString& guideId, const QDateTime& start, const QDateTime& stop,
                     const QString& title) {
-    write([=](db::Writer& writer) {
+    container.write([=](db::Writer& writer) {
       writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
                                              .channelId = guideId,
                                              .start = start,
@@ -173,7 +160,7 @@ TEST_F(FeatureProvidersTest, WithoutAnActiveAccountEveryValueIsEmpty) {
   addChannels({u"c1"_s, u"c2"_s});
   addFavorites({u"c1"_s});
   watch({u"c2"_s});
-  activate(std::nullopt);
+  container.activate(std::nullopt);
 
   const auto isEmpty = [](const auto& value) { return value.isEmpty(); };
   EXPECT_TRUE(eventually(*favoriteIdsProvider.get(providers(), ContentKind::live), isEmpty));
@@ -206,7 +193,7 @@ TEST_F(FeatureProvidersTest, ListsAreRebuiltForTheNewAccountOnASwitch) {
   };
   record(*favorites, favoritesSeen);
   record(*live, liveSeen);
-  activate(kSecond);
+  container.activate(kSecond);
   EXPECT_EQ(settledIds(*favorites, {u"b3"_s, u"b1"_s}), (QStringList{u"b3"_s, u"b1"_s}));
   EXPECT_EQ(settledIds(*live, {u"b3"_s, u"b1"_s, u"b2"_s}),
             (QStringList{u"b3"_s, u"b1"_s, u"b2"_s}));
@@ -245,7 +232,7 @@ TEST_F(FeatureProvidersTest, LiveNowTakesCatalogueChangesAtTheNextTick) {
   const std::shared_ptr<const LiveNow> live = liveNowProvider.get(providers());
   EXPECT_EQ(settledIds(*live, {u"c1"_s, u"c2"_s}), (QStringList{u"c1"_s, u"c2"_s}));
 
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     writer.insert<db::ChannelsTable>(
         {.accountId = kFirst, .id = u"c0"_s, .name = u"c0"_s, .sortIndex = -1});
   });
@@ -329,7 +316,7 @@ TEST_F(FeatureProvidersTest, TheClockGivesTheLocalTimeAtOnceAndEveryThirtySecond
 }
 
 TEST_F(FeatureProvidersTest, ShelvesHoldTwentyRowsInTheirOrder) {
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     for (int index = 0; index < 25; ++index) {
       const QString id = QString::number(index);
       const QDateTime added = QDateTime::fromSecsSinceEpoch(1000 - index);
@@ -388,7 +375,7 @@ bool failed(const ObservableBase& member) {
 // The details families keep an answer for the next visit, but not a failure: a failed first
 // request would otherwise hide the plot and the cast until the program is started again.
 TEST_F(FeatureProvidersTest, DetailsAreKeptButAFailureIsAskedAgain) {
-  activate(kXtream);
+  container.activate(kXtream);
   const struct {
     const char* name;
     QString target;
@@ -429,7 +416,7 @@ TEST_F(FeatureProvidersTest, DetailsAreKeptButAFailureIsAskedAgain) {
 }
 
 TEST_F(FeatureProvidersTest, TheCatalogueHeadSkipsExcludedCategoriesAndKeepsItsOrder) {
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     const struct {
       const char* id;
       const char* category;

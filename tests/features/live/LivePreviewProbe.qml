@@ -21,6 +21,7 @@ Rectangle {
             width: parent.width
             channel: root.channel
             nowNext: root.nowNext
+            cornerColor: root.color
             onFullScreen: root.fullScreenRequests += 1
         }
 

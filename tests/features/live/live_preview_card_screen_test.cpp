@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/session/session_providers.h"
 #include "data/db/tables.h"
@@ -136,6 +138,38 @@ TEST_F(LivePreviewCardTest, TheScheduleLabelsTheWindowInBothLanguages) {
   EXPECT_EQ(spoken(screen.findAll(u"scheduleRow2").front()).name,
             u"Next, Late, "_s + Fmt::range(at(21, 30), at(22, 30)));
 }
+
+// The schedule's rows in either reading direction: the time range's 92-pixel box holds its text
+// and keeps a gap of 10 on the title's side, which lies after it (right in English, left in
+// Arabic).
+class ScheduleRowLayoutTest : public LivePreviewCardTest,
+                              public ::testing::WithParamInterface<ScreenLanguage> {};
+
+TEST_P(ScheduleRowLayoutTest, TheTimeRangeHoldsItsTextAndKeepsAGapBeforeTheTitle) {
+  load(channel(u"news"_s, u"News"_s), std::nullopt, GetParam());
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return scheduleTexts().size() == 3;
+  }));
+  const std::vector<QQuickItem*> ranges = screen.findAll(u"scheduleRange");
+  const std::vector<QQuickItem*> titles = screen.findAll(u"scheduleTitle");
+  ASSERT_EQ(ranges.size(), titles.size());
+  const bool rightToLeft = GetParam() == ScreenLanguage::arabic;
+  for (std::size_t row = 0; row < ranges.size(); ++row) {
+    const QRectF range = ranges[row]->mapRectToScene(ranges[row]->boundingRect());
+    const QRectF title = titles[row]->mapRectToScene(titles[row]->boundingRect());
+    EXPECT_EQ(range.width(), 92);
+    EXPECT_LE(ranges[row]->property("contentWidth").toReal(), range.width()) << "row " << row;
+    EXPECT_EQ(rightToLeft ? range.left() - title.right() : title.left() - range.right(), 10)
+        << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, ScheduleRowLayoutTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic),
+                         [](const ::testing::TestParamInfo<ScreenLanguage>& language) {
+                           return language.param == ScreenLanguage::arabic ? "Arabic" : "English";
+                         });
 
 TEST_F(LivePreviewCardTest, WithoutAProgrammeOnAirTheCardSaysSoAndShowsNoSlots) {
   const NowNext futureOnly{.next = programme(21, 30, 22, 30, u"Late"_s)};

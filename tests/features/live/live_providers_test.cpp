@@ -83,36 +83,16 @@ class LiveProvidersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     container.usePreferences();
-    write([](db::Writer& writer) {
-      for (const QString& id : {kFirst, kSecond}) {
-        writer.insert<db::AccountsTable>({.id = id,
-                                          .name = id,
-                                          .kind = AccountKind::m3u,
-                                          .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-      }
-    });
-    activate(kFirst);
+    container.addPlaylistAccount(kFirst);
+    container.addPlaylistAccount(kSecond);
+    container.activate(kFirst);
   }
 
   Providers& providers() { return container.providers; }
 
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
-  }
-
-  void change(AppSettings::Changes changes) {
-    testing::waitFor(providers().get(appSettingsProvider).update([changes](const AppSettings& now) {
-      return now.copyWith(changes);
-    }));
-  }
-  void activate(std::optional<QString> id) {
-    change({.activeAccountId = [id] { return id; }});
-  }
-
   // Channels in the order given, each "id" or "id/category".
   void addChannels(const QStringList& specs, const QString& accountId = kFirst) {
-    write([specs, accountId](db::Writer& writer) {
+    container.write([specs, accountId](db::Writer& writer) {
       qint64 sortIndex = 0;
       for (const QString& spec : specs) {
         const QStringList parts = spec.split(u'/');
@@ -126,7 +106,7 @@ class LiveProvidersTest : public ::testing::Test {
     });
   }
   void addLiveCategory(const QString& id, bool adult, const QString& accountId = kFirst) {
-    write([id, adult, accountId](db::Writer& writer) {
+    container.write([id, adult, accountId](db::Writer& writer) {
       writer.insert<db::CategoriesTable>({.accountId = accountId,
                                           .kind = ContentKind::live,
                                           .id = id,
@@ -146,7 +126,7 @@ class LiveProvidersTest : public ::testing::Test {
   }
   // A programme on each guide channel, from 10 minutes before `at` to 10 minutes after.
   void addProgrammes(const QStringList& guideIds, const QDateTime& at) {
-    write([guideIds, at](db::Writer& writer) {
+    container.write([guideIds, at](db::Writer& writer) {
       for (const QString& guideId : guideIds) {
         writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
                                                .channelId = guideId,
@@ -200,9 +180,9 @@ TEST_F(LiveProvidersTest, TheAdultFilterHidesOnlyInAll) {
   EXPECT_EQ(settled(*list(kLocked), u"x2"_s), u"x2"_s);
   EXPECT_EQ(settled(*list(u"adult"_s), u"x1 x2"_s), u"x1 x2"_s);
 
-  change({.adultFilter = false});
+  container.changeSettings({.adultFilter = false});
   EXPECT_EQ(settled(*all, u"n1 x1 free x2"_s), u"n1 x1 free x2"_s);
-  change({.adultFilter = true});
+  container.changeSettings({.adultFilter = true});
   EXPECT_EQ(settled(*all, u"n1 free"_s), u"n1 free"_s);
 }
 
@@ -228,7 +208,7 @@ TEST_F(LiveProvidersTest, NowAndNextCoverTheFirst600ChannelsOfAList) {
 TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
   addChannels({u"c1/news"_s});
   const QDateTime start = now();
-  write([start](db::Writer& writer) {
+  container.write([start](db::Writer& writer) {
     const struct {
       const char16_t* guideId;
       int from;
@@ -263,7 +243,7 @@ TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
     return titleNow(u"stream:c1"_s)(map) == u"Weather"_s;
   }));
 
-  write([](db::Writer& writer) {  // a new channel of the list: no tick needed
+  container.write([](db::Writer& writer) {  // a new channel of the list: no tick needed
     writer.insert<db::ChannelsTable>({.accountId = kFirst,
                                       .id = u"c2"_s,
                                       .name = u"c2"_s,
@@ -309,7 +289,7 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     return map == QHash<QString, qint64>{{u"news"_s, 2}};
   }));
 
-  activate(kSecond);
+  container.activate(kSecond);
   for (qsizetype index = 0; index < std::ssize(cases); ++index) {
     const Case& item = cases[index];
     EXPECT_EQ(settled(*lists[index], item.second), item.second) << item.key.toStdString();
@@ -321,7 +301,7 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     return map == QHash<QString, qint64>{{u"news"_s, 1}};
   }));
 
-  activate(std::nullopt);
+  container.activate(std::nullopt);
   for (const auto& each : lists) {
     EXPECT_EQ(settled(*each, QString()), QString());
   }
@@ -343,7 +323,7 @@ TEST_F(LiveProvidersTest, CategoryCountsCountTheChannelsOfEachLiveCategory) {
   const QHash<QString, qint64> expected{{u"news"_s, 2}, {u"sport"_s, 1}};
   EXPECT_TRUE(eventually(*counts, [&](const auto& map) { return map == expected; }));
   addChannels({u"n3/news"_s}, kSecond);  // another account's channel counts nowhere here
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     writer.insert<db::ChannelsTable>({.accountId = kFirst,
                                       .id = u"s2"_s,
                                       .name = u"s2"_s,

@@ -40,30 +40,18 @@ class ScheduleProviderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     container.usePreferences();
-    write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = u"home"_s,
-                                        .name = u"home"_s,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-    });
-    testing::waitFor(providers().get(appSettingsProvider).update([](const AppSettings& settings) {
-      return settings.copyWith({.activeAccountId = [] { return std::optional(u"home"_s); },
-                                .localeCode = [] { return std::optional(u"en"_s); }});
-    }));
+    container.addPlaylistAccount(u"home"_s);
+    container.changeSettings({.activeAccountId = [] { return std::optional(u"home"_s); },
+                              .localeCode = [] { return std::optional(u"en"_s); }});
   }
 
   Providers& providers() { return container.providers; }
   QDateTime now() const { return container.time.clock().now(); }
 
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
-  }
-
   // A programme of `minutes` length from `offset` minutes after the start time.
   void addProgramme(qint64 offset, qint64 minutes, const QString& channel = u"one.tv"_s) {
     const QDateTime start = now().addSecs(offset * 60);
-    write([=](db::Writer& writer) {
+    container.write([=](db::Writer& writer) {
       writer.insert<db::EpgProgrammesTable>({.accountId = u"home"_s,
                                              .channelId = channel,
                                              .start = start,

@@ -9,4 +9,13 @@ if(ZELVO_GUI)
   zelvo_add_screen_test(features_live_preview_card_tests
     features/live/live_preview_card_screen_test.cpp)
   target_link_libraries(features_live_preview_card_tests PRIVATE zelvo_test_fake_player_engine)
+
+  # The preview over real libmpv on a generated clip from the loopback server.
+  add_executable(features_live_preview_corners_tests
+    features/live/live_preview_corners_screen_test.cpp)
+  target_link_libraries(features_live_preview_corners_tests PRIVATE
+    zelvo_screen_test zelvo_test_media zelvo_test_fake_player_engine)
+  zelvo_strict_warnings(features_live_preview_corners_tests)
+  gtest_discover_tests(features_live_preview_corners_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES FIXTURES_REQUIRED player_media)
 endif()

@@ -62,11 +62,8 @@ class ChannelPanelModelTest : public ::testing::Test {
     container.providers.override(activeAccountIdProvider,
                                  std::make_shared<Observable<std::optional<QString>>>(kAccount));
     const QDateTime now = container.time.clock().now();
-    write([now](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = kAccount,
-                                        .name = kAccount,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+    container.addPlaylistAccount(kAccount);
+    container.write([now](db::Writer& writer) {
       for (int index = 0; index < 30; ++index) {
         writer.insert<db::ChannelsTable>({.accountId = kAccount,
                                           .id = channelId(index),
@@ -102,11 +99,6 @@ class ChannelPanelModelTest : public ::testing::Test {
                                              .stop = now.addSecs(3600),
                                              .title = u"Match of the day"_s});
     });
-  }
-
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(container.providers.get(databaseProvider).write(std::move(job)));
   }
 
   // A panel for the playing channel, attached and followed by Qt's model checks.
@@ -193,7 +185,7 @@ TEST_F(ChannelPanelModelTest, AListThatArrivesLaterScrollsOnceOnItsFirstChannels
   EXPECT_FALSE(model->initialScrollArranged()) << "an empty list arranges nothing";
 
   const auto addLate = [this](int from, int to) {
-    write([from, to](db::Writer& writer) {
+    container.write([from, to](db::Writer& writer) {
       for (int index = from; index < to; ++index) {
         writer.insert<db::ChannelsTable>({.accountId = kAccount,
                                           .id = u"late%1"_s.arg(index),

@@ -38,11 +38,8 @@ class LivePreviewModelTest : public ::testing::Test {
   void SetUp() override {
     container.usePreferences();
     engines = FakeEngines::install(providers());
-    testing::waitFor(providers().get(databaseProvider).write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = u"home"_s,
-                                        .name = u"home"_s,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+    container.addPlaylistAccount(u"home"_s);
+    container.write([](db::Writer& writer) {
       for (const QString& id : {u"ch1"_s, u"ch2"_s, u"ch3"_s, u"kids"_s, u"broken"_s}) {
         writer.insert<db::ChannelsTable>(
             {.accountId = u"home"_s,
@@ -53,11 +50,9 @@ class LivePreviewModelTest : public ::testing::Test {
       }
       writer.insert<db::ContentLocksTable>(
           {.accountId = u"home"_s, .kind = LockKind::channel, .itemId = u"kids"_s});
-    }));
-    testing::waitFor(providers().get(appSettingsProvider).update([](const AppSettings& settings) {
-      return settings.copyWith({.activeAccountId = [] { return std::optional(u"home"_s); },
-                                .localeCode = [] { return std::optional(u"en"_s); }});
-    }));
+    });
+    container.changeSettings({.activeAccountId = [] { return std::optional(u"home"_s); },
+                              .localeCode = [] { return std::optional(u"en"_s); }});
     SnackHost& host = providers().get(snackHostProvider);
     QObject::connect(&host, &SnackHost::currentChanged, &host, [this, &host] {
       if (host.current()) {

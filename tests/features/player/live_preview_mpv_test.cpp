@@ -36,16 +36,9 @@ TEST(LivePreviewMpvTest, PlaysALiveChannelAndShowsItsPicture) {
                         .streamUrl = address.toString(),
                         .catchupDays = 0,
                         .sortIndex = 0};
-  testing::waitFor(providers.get(databaseProvider).write([channel](db::Writer& writer) {
-    writer.insert<db::AccountsTable>({.id = u"home"_s,
-                                      .name = u"home"_s,
-                                      .kind = AccountKind::m3u,
-                                      .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-    writer.insertRow<db::ChannelsTable>(channel);
-  }));
-  testing::waitFor(providers.get(appSettingsProvider).update([](const AppSettings& settings) {
-    return settings.copyWith({.activeAccountId = [] { return std::optional(u"home"_s); }});
-  }));
+  container.addPlaylistAccount(u"home"_s);
+  container.write([channel](db::Writer& writer) { writer.insertRow<db::ChannelsTable>(channel); });
+  container.activate(u"home"_s);
 
   LivePreviewModel model;
   model.setChannel(QVariant::fromValue(channel));

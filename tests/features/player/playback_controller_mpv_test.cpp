@@ -37,21 +37,16 @@ TEST(PlaybackControllerMpvTest, RememberedChoicesSelectTheClipsTracks) {
   const QTemporaryDir cacheFolder;
   testing::useSilentMpvEngines(providers, cacheFolder.path());
   const QUrl address = testing::serveClip(server, u"/movie/clip.mp4"_s, u"movie.mp4"_s);
-  testing::waitFor(providers.get(databaseProvider).write([address](db::Writer& writer) {
-    writer.insert<db::AccountsTable>({.id = u"home"_s,
-                                      .name = u"home"_s,
-                                      .kind = AccountKind::m3u,
-                                      .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+  container.addPlaylistAccount(u"home"_s);
+  container.write([address](db::Writer& writer) {
     writer.insert<db::MoviesTable>({.accountId = u"home"_s,
                                     .id = u"clip"_s,
                                     .name = u"Clip"_s,
                                     .streamUrl = address.toString(),
                                     .sortIndex = 0});
-  }));
-  testing::waitFor(providers.get(appSettingsProvider).update([](const AppSettings& settings) {
-    return settings.copyWith(
-        {.activeAccountId = [] { return std::optional(u"home"_s); }, .defaultQuality = u"720"_s});
-  }));
+  });
+  container.changeSettings(
+      {.activeAccountId = [] { return std::optional(u"home"_s); }, .defaultQuality = u"720"_s});
 
   const std::shared_ptr<PlaybackController> controller =
       PlaybackController::create(providers, PlayTarget::movie(u"clip"_s));

@@ -73,7 +73,7 @@ class PlaybackControllerTest : public ::testing::Test {
   void SetUp() override {
     container.usePreferences();
     engines = FakeEngines::install(providers());
-    write([now = now()](db::Writer& writer) {
+    container.write([now = now()](db::Writer& writer) {
       for (const QString& id : {kAccount, kXtream}) {
         writer.insert<db::AccountsTable>(
             {.id = id,
@@ -149,7 +149,7 @@ class PlaybackControllerTest : public ::testing::Test {
         providers()
             .get(credentialStoreProvider)
             .save(kXtream, XtreamCredentials(server.url().toString(), u"user"_s, u"secret"_s)));
-    activate(kAccount);
+    container.activate(kAccount);
   }
 
   void TearDown() override {
@@ -163,20 +163,6 @@ class PlaybackControllerTest : public ::testing::Test {
   const AppSettings& settings() { return providers().get(appSettingsProvider).settings(); }
   QDateTime now() const { return container.time.clock().now(); }
   FakePlayerEngine& engine() const { return engines->last(); }
-
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
-  }
-
-  void change(AppSettings::Changes changes) {
-    testing::waitFor(providers().get(appSettingsProvider).update([changes](const AppSettings& now) {
-      return now.copyWith(changes);
-    }));
-  }
-  void activate(const QString& id) {
-    change({.activeAccountId = [id] { return std::optional(id); }});
-  }
 
   // Starts a player on the target and waits until its first load has ended.
   void start(const PlayTargetPtr& target) {
@@ -302,7 +288,7 @@ TEST_F(PlaybackControllerTest, RetryAfterTheFirstLoadFailedLoadsTheFailedTarget)
   EXPECT_FALSE(controller->nowPlaying().value());
   EXPECT_EQ(controller->target(), late);
 
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     writer.insert<db::ChannelsTable>({.accountId = kAccount,
                                       .id = u"late"_s,
                                       .name = u"Late"_s,
@@ -317,7 +303,7 @@ TEST_F(PlaybackControllerTest, RetryAfterTheFirstLoadFailedLoadsTheFailedTarget)
 
 // The series details are kept for the next visit, but a failed fetch is not: Retry asks again.
 TEST_F(PlaybackControllerTest, RetryAfterFailedSeriesDetailsAsksTheServerAgain) {
-  activate(kXtream);
+  container.activate(kXtream);
   const QString target = u"/player_api.php?action=get_series_info&series_id=s9"_s;
   server.route(target, Response{.status = 500});
   start(PlayTarget::episode(u"s9"_s, u"e7"_s));
@@ -337,7 +323,7 @@ TEST_F(PlaybackControllerTest, RetryAfterFailedSeriesDetailsAsksTheServerAgain) 
 }
 
 TEST_F(PlaybackControllerTest, MovieDetailsGiveWayAfterSixSeconds) {
-  activate(kXtream);
+  container.activate(kXtream);
   server.route(
       u"/player_api.php?action=get_vod_info&vod_id=x1"_s,
       Response{.body = R"({"info":{"genre":"Noir","backdrop_path":["http://img.test/b.jpg"]}})",
@@ -365,7 +351,7 @@ TEST_F(PlaybackControllerTest, MovieDetailsGiveWayAfterSixSeconds) {
 }
 
 TEST_F(PlaybackControllerTest, MovieDetailsInTimeGiveGenreAndBackdrop) {
-  activate(kXtream);
+  container.activate(kXtream);
   server.route(
       u"/player_api.php?action=get_vod_info&vod_id=x1"_s,
       Response{.body = R"({"info":{"genre":"Noir","backdrop_path":["http://img.test/b.jpg"]}})"});
@@ -460,7 +446,7 @@ TEST_F(PlaybackControllerTest, AnUnawaitedDisposeStillSavesAndReleases) {
 TEST_F(PlaybackControllerTest, AFailedProgressSaveStillLoadsTheNextItem) {
   start(PlayTarget::movie(u"m1"_s));
   playAt(20'000ms);
-  write([](db::Writer& writer) {
+  container.write([](db::Writer& writer) {
     writer.execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON watch_progress"
         " BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -531,7 +517,7 @@ TEST_F(PlaybackControllerTest, NoCountdownWithoutANextEpisodeOrAutoplay) {
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.name);
-    change({.autoplayNext = item.autoplay});
+    container.changeSettings({.autoplayNext = item.autoplay});
     start(item.target);
     playAt(50'000ms, 60'000ms);
     engine().report([](EngineState& state) { state.completed = true; });
@@ -555,7 +541,7 @@ TEST_F(PlaybackControllerTest, CancellingTheCountdownStaysOnTheEpisode) {
 }
 
 TEST_F(PlaybackControllerTest, RememberedTrackChoicesApplyOncePerLoad) {
-  change({.defaultQuality = u"480"_s});
+  container.changeSettings({.defaultQuality = u"480"_s});
   EXPECT_EQ(settings().audioLanguages(), (QStringList{u"ar"_s, u"en"_s}));
   EXPECT_EQ(settings().subtitleLanguage(), std::nullopt);
   start(PlayTarget::movie(u"m1"_s));
@@ -726,7 +712,7 @@ TEST_F(PlaybackControllerTest, TheGuideIsRefreshedEveryThirtySeconds) {
   start(PlayTarget::live(u"ch1"_s));
   const std::shared_ptr<const NowPlaying> before = controller->nowPlaying().value();
   EXPECT_FALSE(before->guide->next);
-  write([now = now()](db::Writer& writer) {
+  container.write([now = now()](db::Writer& writer) {
     writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
                                            .channelId = u"one.tv"_s,
                                            .start = now.addSecs(1'200),

@@ -401,7 +401,7 @@ class PlayerFailureOfALoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     container.usePreferences();
-    testing::waitFor(providers().get(databaseProvider).write([](db::Writer& writer) {
+    container.write([](db::Writer& writer) {
       for (const auto& [id, kind] :
            {std::pair(u"home"_s, AccountKind::m3u), std::pair(u"remote"_s, AccountKind::xtream)}) {
         writer.insert<db::AccountsTable>(
@@ -417,7 +417,7 @@ class PlayerFailureOfALoadTest : public ::testing::Test {
                                       .name = u"Remote film"_s,
                                       .containerExt = u"mp4"_s,
                                       .sortIndex = 0});
-    }));
+    });
     testing::waitFor(
         providers()
             .get(credentialStoreProvider)
@@ -427,12 +427,6 @@ class PlayerFailureOfALoadTest : public ::testing::Test {
   void TearDown() override { testing::waitFor(controller->dispose()); }
 
   Providers& providers() { return container.providers; }
-
-  void activate(const QString& id) {
-    testing::waitFor(providers().get(appSettingsProvider).update([id](const AppSettings& now) {
-      return now.copyWith({.activeAccountId = [id] { return std::optional(id); }});
-    }));
-  }
 
   // Plays the target until the controller holds a failure; its content in English.
   PlayerFailureContent failureOf(const PlayTargetPtr& target) {
@@ -449,7 +443,7 @@ class PlayerFailureOfALoadTest : public ::testing::Test {
 
 TEST_F(PlayerFailureOfALoadTest, AMissingChannelSaysTheListHasNoSuchChannel) {
   const std::shared_ptr<testing::FakeEngines> engines = testing::FakeEngines::install(providers());
-  activate(u"home"_s);
+  container.activate(u"home"_s);
   const PlayerFailureContent content = failureOf(PlayTarget::live(u"nope"_s));
   EXPECT_EQ(content.body, u"This isn’t a valid M3U playlist."_s);
   EXPECT_EQ(content.detail, u"Channel not found"_s);
@@ -470,7 +464,7 @@ TEST_F(PlayerFailureOfALoadTest, AMovieTheServerRefusesBlamesTheProviderWithoutT
                                                             .cacheFolder = cacheFolder,
                                                             .audioOutput = "null"});
       }));
-  activate(u"remote"_s);
+  container.activate(u"remote"_s);
   const PlayerFailureContent content = failureOf(PlayTarget::movie(u"x1"_s));
   EXPECT_EQ(content.title, u"Can't play this stream"_s);
   EXPECT_EQ(content.body,

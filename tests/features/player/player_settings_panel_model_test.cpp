@@ -52,11 +52,8 @@ class PlayerSettingsPanelModelTest : public ::testing::Test {
   void SetUp() override {
     container.usePreferences();
     engines = FakeEngines::install(providers());
-    testing::waitFor(providers().get(databaseProvider).write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = u"home"_s,
-                                        .name = u"Home"_s,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+    container.addPlaylistAccount(u"home"_s, u"Home"_s);
+    container.write([](db::Writer& writer) {
       writer.insert<db::ChannelsTable>({.accountId = u"home"_s,
                                         .id = u"ch1"_s,
                                         .name = u"Channel one"_s,
@@ -67,9 +64,9 @@ class PlayerSettingsPanelModelTest : public ::testing::Test {
                                       .name = u"Film"_s,
                                       .streamUrl = u"http://stream.test/m1"_s,
                                       .sortIndex = 0});
-    }));
-    change({.activeAccountId = [] { return std::optional(u"home"_s); },
-            .localeCode = [] { return std::optional(u"en"_s); }});
+    });
+    container.changeSettings({.activeAccountId = [] { return std::optional(u"home"_s); },
+                              .localeCode = [] { return std::optional(u"en"_s); }});
   }
 
   void TearDown() override {
@@ -81,12 +78,6 @@ class PlayerSettingsPanelModelTest : public ::testing::Test {
   Providers& providers() { return container.providers; }
   const AppSettings& settings() { return providers().get(appSettingsProvider).settings(); }
   FakePlayerEngine& engine() const { return engines->last(); }
-
-  void change(AppSettings::Changes changes) {
-    testing::waitFor(providers().get(appSettingsProvider).update([changes](const AppSettings& now) {
-      return now.copyWith(changes);
-    }));
-  }
 
   // Plays the target until the engine has it open, with the panel over the player.
   void play(const PlayTargetPtr& target) {
@@ -183,7 +174,7 @@ TEST_F(PlayerSettingsPanelModelTest, SubtitleLookAndAspectGoToTheSettingsAndTheS
 }
 
 TEST_F(PlayerSettingsPanelModelTest, ALiveChannelInArabicHasNoSpeedSection) {
-  change({.localeCode = [] { return std::optional(u"ar"_s); }});
+  container.changeSettings({.localeCode = [] { return std::optional(u"ar"_s); }});
   play(PlayTarget::live(u"ch1"_s));
   EXPECT_EQ(panel.speedSegments()->count(), 0);
   EXPECT_EQ(labelsOf(panel.subtitleChips()), QStringList{u"*إيقاف"_s});

@@ -177,7 +177,7 @@ TEST_P(VideoViewFitTest, DrawsThePictureUprightInItsRectangle) {
   EXPECT_TRUE(showsInTime(c.probes));
   const auto* surface = view.findChild<QQuickItem*>(QStringLiteral("videoSurface"));
   ASSERT_NE(surface, nullptr);
-  EXPECT_EQ(surface->inherits("QQuickFramebufferObject"), drawsWithOpenGl(c.hardwareDecoding));
+  EXPECT_EQ(surface->inherits("zelvo::VideoSoftwareSurface"), !drawsWithOpenGl(c.hardwareDecoding));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,6 +266,30 @@ TEST_F(VideoViewTest, DrawsBetweenTheItemsBelowAndAbove) {
   above->setX(100);
   EXPECT_TRUE(showsInTime({{{90, 120}, Colour::Red}, {{140, 120}, Colour::White}}));
   EXPECT_TRUE(showsInTime(probes));
+}
+
+// A picture that covers the whole window is drawn straight into it; once the window grows past the
+// view, the picture keeps to the view and the items beside it show.
+TEST_F(VideoViewTest, KeepsToTheViewWhenTheWindowGrowsPastIt) {
+  auto engine = makeEngine(true);
+  window_ = std::make_unique<QQuickWindow>();
+  window_->resize({320, 240});
+  auto* below = new WhiteBlock(window_->contentItem());
+  below->setSize({480, 360});
+  auto* view = new VideoView(window_->contentItem());
+  view->setSize({320, 240});
+  window_->show();
+  view->setEngine(engine.get());
+  play(*engine);
+  ASSERT_TRUE(showsInTime({{{160, 60}, Colour::Red}, {{160, 180}, Colour::Blue}}));
+
+  window_->resize({480, 360});
+  EXPECT_TRUE(showsInTime({{{160, 60}, Colour::Red},
+                           {{160, 180}, Colour::Blue},
+                           {{400, 120}, Colour::White},
+                           {{160, 300}, Colour::White}}));
+  window_->resize({320, 240});
+  EXPECT_TRUE(showsInTime({{{160, 60}, Colour::Red}, {{160, 180}, Colour::Blue}}));
 }
 
 // libmpv decodes no video until a view has a render context on the engine, and stops when the

@@ -4,13 +4,14 @@
 #   movie.mp4          3 s; video 1920x1080, 1280x720, 854x480; audio "ara" and "eng";
 #                      subtitle "fre" with one two-line cue from 0.5 s to 2.5 s
 #   red_over_blue.mp4  2 s of a picture red in its upper half and blue in its lower half
+#   red_over_blue.ts   60 s of the same picture as MPEG-TS: a live channel that does not end
 #   live.ts            6 s of MPEG-TS at about 2.5 Mbit/s, so 600 kB hold about 2 s
 #   hls/index.m3u8     3 s of HLS in 1 s segments (hls/segment0.ts ...)
 #   garbage.bin        64 kB that no demuxer recognises
 set -euo pipefail
 out="$1"
 stamp="$out/clips.stamp"
-version=1
+version=2
 if [[ -f "$stamp" && "$(cat "$stamp")" == "$version" ]]; then
   exit 0
 fi
@@ -46,6 +47,12 @@ SRT
   "$work/red_over_blue.mp4"
 
 "${ff[@]}" \
+  -f lavfi -i "color=c=red:size=320x120:rate=10:duration=60" \
+  -f lavfi -i "color=c=blue:size=320x120:rate=10:duration=60" \
+  -filter_complex "[0][1]vstack" -c:v libx264 -preset ultrafast -qp 0 -pix_fmt yuv420p -g 10 \
+  -f mpegts "$work/red_over_blue.ts"
+
+"${ff[@]}" \
   -f lavfi -i "testsrc2=size=640x360:rate=25:duration=6" \
   -f lavfi -i "sine=frequency=440:duration=6" \
   -vf "noise=alls=40:allf=t" -c:v libx264 -preset ultrafast -b:v 2400k -minrate 2400k \
@@ -61,6 +68,6 @@ SRT
 # Deterministic bytes that are no media format: a repeated pattern of text and zeros.
 python3 -c "import sys; sys.stdout.buffer.write((b'zelvo-not-media\0' * 4096))" > "$work/garbage.bin"
 
-mv "$work/movie.mp4" "$work/red_over_blue.mp4" "$work/live.ts" "$work/garbage.bin" "$out/"
+mv "$work/movie.mp4" "$work/red_over_blue.mp4" "$work/red_over_blue.ts" "$work/live.ts" "$work/garbage.bin" "$out/"
 mv "$work/index.m3u8" "$work"/segment*.ts "$out/hls/"
 echo "$version" > "$stamp"

@@ -5,7 +5,8 @@ import Zelvo
 // live badge, and along the bottom the current programme's start and stop times around its
 // progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
 // asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
-// it stays across channel changes and starts again muted when the view is made anew.
+// it stays across channel changes and starts again muted when the view is made anew. The card's
+// rounded corners show `cornerColor`, the colour of what lies around it.
 //
 //   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
 ZvPressable {
@@ -17,6 +18,8 @@ ZvPressable {
     property bool muted: true
     // Whether its place is shown; false pauses the video.
     property bool active: true
+    // The colour around the card, which its rounded corners show while the video plays.
+    property color cornerColor: ZvTheme.background
     readonly property liveGuideFace face: guide.face
 
     signal fullScreen
@@ -67,11 +70,31 @@ ZvPressable {
         }
 
         LivePreviewVideo {
+            id: video
+
             objectName: "previewVideo"
             anchors.fill: parent
             channel: root.channel
             muted: root.muted
             active: root.active
+        }
+
+        // The video is a square picture: a ring in the colour around the card, cut by the box to
+        // the four corners that lie outside the card's rounded shape, rounds it. Unlike a mask
+        // effect, which the software scene graph skips, both scene graphs draw it.
+        Rectangle {
+            // Wide enough to reach from the rounded edge to the box's corner (radius × (√2 − 1)).
+            readonly property real band: Math.ceil(root.radius * (Math.SQRT2 - 1)) + 1
+
+            objectName: "previewCorners"
+            anchors.fill: parent
+            anchors.margins: -band
+            radius: root.radius + band
+            color: "transparent"
+            border.width: band
+            border.color: root.cornerColor
+            opacity: video.pictureOpacity
+            visible: opacity > 0
         }
 
         Rectangle {

@@ -69,6 +69,7 @@ Rectangle {
                 ZvContentText {
                     objectName: "scheduleTitle"
                     anchors.left: range.right
+                    anchors.leftMargin: 10
                     anchors.right: mark.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter

@@ -13,6 +13,8 @@ Item {
     property var channel
     property bool muted: true
     property bool active: true
+    // How far the picture has faded in, 0 to 1: what a host drawing over its edges follows.
+    readonly property real pictureOpacity: picture.opacity
 
     Accessible.ignored: true
 
@@ -26,6 +28,8 @@ Item {
     }
 
     VideoView {
+        id: picture
+
         objectName: "livePreviewPicture"
         anchors.fill: parent
         visible: model.engine !== null && opacity > 0

@@ -5,8 +5,10 @@ import Zelvo
 // user lands, the progress bar fills, and the splash replaces itself with that location. The
 // entrance runs 1,800 ms: the logo over its first 1,200 ms, the wordmark and tagline from 500 to
 // 1,400 ms and the progress block from 900 to 1,500 ms, each on the standard curve. Under reduced
-// motion the logo only fades in and the text does not slide. A part still fully transparent is
-// not drawn at all, which keeps the window's first frame to the backdrop, the glows and the notice.
+// motion the logo only fades in and the text does not slide. The logo, the text and the progress
+// block are made when their interval starts: the scene graph builds the nodes of hidden items too,
+// and their pictures and glyphs would weigh on the window's first frame, which shows only the
+// backdrop, the glows, the orbits and the notice.
 Item {
     id: root
 
@@ -19,6 +21,7 @@ Item {
     property real progressIn: 0
     // The bar's value, animated to the view-model's target.
     property real progress: 0
+    readonly property real logoSize: 112
 
     objectName: "splashScreen"
 
@@ -139,23 +142,24 @@ Item {
         width: root.width
         y: root.centreY - 100
 
-        Item {
+        Loader {
             width: parent.width
-            height: logo.height
+            height: root.logoSize
+            active: root.logoIn > 0
 
-            ZvLogoMark {
-                id: logo
-
-                objectName: "splashLogo"
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 112
-                animate: true
-                period: 5000
-                glow: true
-                opacity: root.reduceMotion ? root.logoIn : Math.min(1, root.logoIn / 0.6)
-                visible: opacity > 0
-                scale: root.reduceMotion ? 1 : 0.6 + 0.4 * root.logoIn
-                rotation: root.reduceMotion ? 0 : -(1 - root.logoIn) * 90
+            sourceComponent: Item {
+                ZvLogoMark {
+                    objectName: "splashLogo"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: root.logoSize
+                    animate: true
+                    period: 5000
+                    glow: true
+                    opacity: root.reduceMotion ? root.logoIn : Math.min(1, root.logoIn / 0.6)
+                    visible: opacity > 0
+                    scale: root.reduceMotion ? 1 : 0.6 + 0.4 * root.logoIn
+                    rotation: root.reduceMotion ? 0 : -(1 - root.logoIn) * 90
+                }
             }
         }
 
@@ -164,69 +168,77 @@ Item {
             height: 30
         }
 
-        Column {
-            objectName: "splashText"
+        Loader {
             width: parent.width
-            spacing: 10
-            opacity: root.textIn
-            visible: opacity > 0
-            transform: Translate {
-                y: root.reduceMotion ? 0 : (1 - root.textIn) * 14
-            }
+            active: root.textIn > 0
 
-            Item {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: wordmark.width + 8.8
-                height: wordmark.height
-
-                ZvWordmark {
-                    id: wordmark
-
-                    objectName: "splashWordmark"
-                    x: 8.8
-                    size: 40
-                    tracking: 0.22
-                    color: "#F5F1EB"
+            sourceComponent: Column {
+                objectName: "splashText"
+                spacing: 10
+                opacity: root.textIn
+                visible: opacity > 0
+                transform: Translate {
+                    y: root.reduceMotion ? 0 : (1 - root.textIn) * 14
                 }
-            }
 
-            ZvLabel {
-                objectName: "splashTagline"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, parent.width - 64)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                style: SplashStyle.tagline(ZvTheme.text.titleSmall, ZvTheme.localeName)
-                text: L10n.everyStreamYouOwnInOneOrbit
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: wordmark.width + 8.8
+                    height: wordmark.height
+
+                    ZvWordmark {
+                        id: wordmark
+
+                        objectName: "splashWordmark"
+                        x: 8.8
+                        size: 40
+                        tracking: 0.22
+                        color: "#F5F1EB"
+                    }
+                }
+
+                ZvLabel {
+                    objectName: "splashTagline"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, parent.width - 64)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    style: SplashStyle.tagline(ZvTheme.text.titleSmall, ZvTheme.localeName)
+                    text: L10n.everyStreamYouOwnInOneOrbit
+                }
             }
         }
     }
 
-    Column {
-        objectName: "splashProgress"
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.leftMargin: 64
         anchors.rightMargin: 64
         anchors.bottomMargin: 120
-        spacing: 14
-        opacity: root.progressIn
-        visible: opacity > 0
+        active: root.progressIn > 0
 
-        SplashGlowBar {
-            objectName: "splashProgressBar"
-            width: parent.width
-            value: root.progress
-        }
+        sourceComponent: Column {
+            objectName: "splashProgress"
+            spacing: 14
+            opacity: root.progressIn
+            visible: opacity > 0
 
-        ZvLabel {
-            objectName: "splashCaption"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, parent.width)
-            horizontalAlignment: Text.AlignHCenter
-            style: ZvTheme.text.caption
-            text: L10n.loadingYourLibrary
+            SplashGlowBar {
+                objectName: "splashProgressBar"
+                width: parent.width
+                value: root.progress
+            }
+
+            ZvLabel {
+                objectName: "splashCaption"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width)
+                horizontalAlignment: Text.AlignHCenter
+                style: ZvTheme.text.caption
+                text: L10n.loadingYourLibrary
+            }
         }
     }
 

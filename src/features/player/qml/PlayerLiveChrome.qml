@@ -1,0 +1,404 @@
+import QtQuick
+import Zelvo
+
+// The player's chrome for a live channel: a top row (back, the channel's logo, name, live and
+// quality badges, number and category; full screen, settings and the lock), the zap column at the
+// start edge, the transport (always left to right; forward only while behind the live edge) and at
+// the bottom the guide block with the live pill, the programme's progress and the chips (guide,
+// channels, aspect). While the channel panel is open the end side makes room for it.
+Item {
+    id: root
+
+    required property PlayerScreenModel screen
+    readonly property var guide: screen.guide
+    readonly property bool panelOpen: screen.panel === PlayerPanel.Channels
+    // The room kept clear at the end edge.
+    readonly property real endRoom: panelOpen ? 330 : 20
+
+    PlayerScrims {
+        anchors.fill: parent
+        sideScrim: root.panelOpen
+    }
+
+    Row {
+        id: topRow
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: root.endRoom
+        y: 16
+        spacing: 10
+
+        PlayerIconButton {
+            id: back
+
+            objectName: "playerBack"
+            icon: ZvIcons.back
+            label: L10n.back
+            diameter: 44
+            iconSize: 20
+            onActivated: root.screen.exit()
+        }
+
+        ZvChannelLogo {
+            id: logo
+
+            anchors.verticalCenter: parent.verticalCenter
+            size: 40
+            name: root.screen.title
+            logo: root.guide.logo
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: topRow.width - back.width - logo.width - trailing.width - 3 * topRow.spacing
+            spacing: 2
+
+            Row {
+                width: parent.width
+                spacing: 8
+
+                ZvContentText {
+                    id: title
+
+                    objectName: "playerTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // The title's own width, measured apart: a wrapping text's implicit width
+                    // follows the width it is given.
+                    width: Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width - badges.width - parent.spacing)
+                    text: root.screen.title
+                    maxLines: 1
+                    style: ZvTheme.text.titleSmall.withSize(15).withColor("#F5F1EB")
+
+                    TextMetrics {
+                        id: titleMetrics
+
+                        font: title.font
+                        text: title.text
+                    }
+                }
+
+                Row {
+                    id: badges
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    ZvBadge {
+                        tone: ZvBadgeTone.live
+                        label: L10n.liveBadge
+                        dense: true
+                    }
+
+                    ZvBadge {
+                        objectName: "playerLiveQuality"
+                        visible: root.screen.liveQuality !== ""
+                        tone: ZvBadgeTone.hd
+                        label: root.screen.liveQuality
+                        dense: true
+                    }
+                }
+            }
+
+            ZvLabel {
+                width: parent.width
+                visible: text !== ""
+                text: [root.guide.number !== "" ? L10n.channelNumberLabel(Number(root.guide.number)) : "", root.screen.categoryName].filter(part => part !== "").join(" · ")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                style: ZvTheme.text.caption.withColor("#B4B0BA")
+            }
+        }
+
+        Row {
+            id: trailing
+
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            PlayerIconButton {
+                objectName: "playerFullscreen"
+                icon: ZvIcons.fullscreen
+                label: root.screen.fullscreen ? L10n.exitFullScreen : L10n.fullScreen
+                diameter: 40
+                iconSize: 20
+                onActivated: root.screen.toggleFullscreen()
+            }
+
+            PlayerIconButton {
+                objectName: "playerSettingsButton"
+                icon: ZvIcons.cc
+                label: L10n.playbackSettings
+                diameter: 40
+                iconSize: 20
+                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+            }
+
+            PlayerIconButton {
+                objectName: "playerLockButton"
+                icon: ZvIcons.lock
+                label: L10n.lockControls
+                diameter: 40
+                iconSize: 20
+                outlined: true
+                onActivated: root.screen.setLocked(true)
+            }
+        }
+    }
+
+    VideoGlass {
+        objectName: "playerZapColumn"
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: 52
+        height: zapColumn.implicitHeight + 12
+        radius: 26
+
+        Column {
+            id: zapColumn
+
+            anchors.centerIn: parent
+
+            PlayerIconButton {
+                objectName: "playerChannelUp"
+                icon: ZvIcons.chevU
+                label: L10n.channelUp
+                diameter: 44
+                iconSize: 20
+                onActivated: root.screen.zapAdjacent(false)
+            }
+
+            Item {
+                width: 44
+                height: number.implicitHeight + 12
+
+                ZvLabel {
+                    id: number
+
+                    anchors.centerIn: parent
+                    readingDirection: Qt.LeftToRight
+                    text: root.guide.number !== "" ? root.guide.number : "–"
+                    style: ZvTheme.typographyEn.numeric.withSize(12).withColor("#F5F1EB")
+                }
+            }
+
+            PlayerIconButton {
+                objectName: "playerChannelDown"
+                icon: ZvIcons.chevD
+                label: L10n.channelDown
+                diameter: 44
+                iconSize: 20
+                onActivated: root.screen.zapAdjacent(true)
+            }
+        }
+    }
+
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.rightMargin: root.endRoom + 20
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        Row {
+            objectName: "playerTransport"
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            anchors.centerIn: parent
+            spacing: 26
+
+            PlayerIconButton {
+                objectName: "playerBack10"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.rew
+                label: L10n.back10Seconds
+                diameter: 52
+                iconSize: 28
+                onActivated: root.screen.seekBy(false)
+            }
+
+            PlayPauseButton {
+                objectName: "playerPlayPause"
+                playing: root.screen.playing
+                onActivated: root.screen.togglePlay()
+            }
+
+            PlayerIconButton {
+                objectName: "playerForward10"
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: root.screen.behindLive
+                icon: ZvIcons.fwd
+                label: L10n.forward10Seconds
+                diameter: 52
+                iconSize: 28
+                onActivated: root.screen.seekBy(true)
+            }
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 28
+        anchors.rightMargin: root.endRoom + 8
+        anchors.bottomMargin: 18
+        spacing: 12
+
+        Row {
+            width: parent.width
+            spacing: 16
+
+            Column {
+                anchors.bottom: parent.bottom
+                width: parent.width - livePill.width - parent.spacing
+                spacing: 4
+
+                ZvLabel {
+                    visible: !root.guide.hasNow
+                    text: L10n.noGuideData
+                    style: ZvTheme.text.titleSmall.withSize(15).withColor("#B4B0BA")
+                }
+
+                ZvLabel {
+                    visible: root.guide.hasNow
+                    text: root.guide.nowLabel
+                    style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor("#FF9663")
+                }
+
+                ZvContentText {
+                    objectName: "playerProgramme"
+                    width: parent.width
+                    visible: root.guide.hasNow
+                    text: root.guide.nowTitle
+                    maxLines: 1
+                    style: ZvTheme.text.titleSmall.withSize(17).withColor("#F5F1EB")
+                }
+
+                ZvContentText {
+                    width: parent.width
+                    visible: root.guide.hasNext
+                    text: root.guide.nextLabel + " · " + root.guide.nextTitle
+                    maxLines: 1
+                    style: ZvTheme.text.caption.withColor("#B4B0BA")
+                }
+            }
+
+            ZvPressable {
+                id: livePill
+
+                objectName: "playerLivePill"
+                anchors.bottom: parent.bottom
+                implicitWidth: pillRow.implicitWidth + 24
+                implicitHeight: 32
+                pressedScale: 0.97
+                button: true
+                semanticLabel: pillLabel.text
+                onTap: {
+                    if (root.screen.behindLive)
+                        root.screen.goLive();
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: root.screen.behindLive ? Qt.rgba(1, 1, 1, 0.14) : "#C93F0E"
+                    border.width: root.screen.behindLive ? 1 : 0
+                    border.color: Qt.rgba(1, 1, 1, 0.25)
+                }
+
+                Row {
+                    id: pillRow
+
+                    anchors.centerIn: parent
+                    spacing: 6
+
+                    ZvLiveDot {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 8
+                        color: root.screen.behindLive ? "#8E8A97" : "white"
+                    }
+
+                    ZvLabel {
+                        id: pillLabel
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.screen.behindLive ? L10n.backToLive : L10n.liveBadge
+                        style: ZvTheme.text.bodySmall.withSize(12).withWeight(800).withColor("white")
+                    }
+                }
+            }
+        }
+
+        Row {
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
+            width: parent.width
+            visible: root.guide.hasNow
+            spacing: 12
+
+            ZvLabel {
+                id: startTime
+
+                anchors.verticalCenter: parent.verticalCenter
+                readingDirection: Qt.LeftToRight
+                text: root.guide.nowStart
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor("#F5F1EB")
+            }
+
+            ProgrammeBar {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - startTime.width - endTime.width - 2 * parent.spacing
+                progress: root.guide.progress
+            }
+
+            ZvLabel {
+                id: endTime
+
+                anchors.verticalCenter: parent.verticalCenter
+                readingDirection: Qt.LeftToRight
+                text: root.guide.nowStop
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor("#B4B0BA")
+            }
+        }
+
+        Flickable {
+            width: parent.width
+            height: chips.implicitHeight
+            contentWidth: chips.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: chips
+
+                spacing: 8
+
+                PlayerChip {
+                    objectName: "guideChip"
+                    label: L10n.guide
+                    icon: ZvIcons.epg
+                    onActivated: root.screen.openGuide()
+                }
+
+                PlayerChip {
+                    objectName: "channelsChip"
+                    label: L10n.channelsLabel
+                    icon: ZvIcons.list
+                    active: root.panelOpen
+                    onActivated: root.panelOpen ? root.screen.closePanel() : root.screen.openPanel(PlayerPanel.Channels)
+                }
+
+                PlayerChip {
+                    objectName: "aspectChip"
+                    label: root.screen.aspectLabel
+                    icon: ZvIcons.aspect
+                    onActivated: root.screen.cycleAspect()
+                }
+            }
+        }
+    }
+}

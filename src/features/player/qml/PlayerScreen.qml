@@ -1,0 +1,495 @@
+import QtQuick
+import Zelvo
+
+// The player screen: one item (a live channel, a movie or an episode) over black, in twelve
+// layers from the bottom up: the video (with the item's artwork until the picture has a size), the
+// gesture surface, the buffering spinner, the chrome, the subtitles, the level pill, the seek
+// badge, the top pill (the way out of the controls lock, or the reconnecting notice), the settings
+// panel in its frame, the channel panel, the up-next card and the failure view. The model decides
+// everything; this view lays the layers out and fades them.
+//
+// Every key reaches the model before the focused control (the key filter); keys it does not keep
+// go on to the focused control and the focus traversal.
+FocusScope {
+    id: root
+
+    // The play location's parameters: kind, id and series.
+    property var parameters: ({})
+
+    readonly property var layers: player.layers
+    // The chrome and its fading layer are drawn over the picture.
+    readonly property int fadeDuration: 240
+
+    objectName: "playerScreen"
+    focus: true
+
+    // The top pill: the way out of the controls lock, or the notice that the stream reconnects
+    // (a live region, without a tap).
+    component TopPill: ZvPressable {
+        id: pill
+
+        property int kind: PlayerTopPill.None
+        readonly property bool lock: kind === PlayerTopPill.Lock
+
+        signal unlock
+
+        visible: kind !== PlayerTopPill.None
+        enabled: lock
+        implicitWidth: pillRow.implicitWidth + 32
+        implicitHeight: 40
+        pressedScale: 0.97
+        button: lock
+        dimWhenDisabled: false
+        semanticLabel: lock ? L10n.unlockControls : pillText.text
+        Accessible.role: lock ? Accessible.Button : Accessible.AlertMessage
+        onTap: unlock()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: pill.lock ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0x7C / 255, 0xC4 / 255, 1, 0.12)
+        }
+
+        Row {
+            id: pillRow
+
+            anchors.centerIn: parent
+            spacing: 10
+
+            ZvIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: pill.lock
+                icon: ZvIcons.lock
+                size: 18
+                color: "#F5F1EB"
+            }
+
+            ZvOrbitLoader {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !pill.lock
+                size: 16
+            }
+
+            ZvLabel {
+                id: pillText
+
+                objectName: "playerTopPillText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.lock ? L10n.controlsLockedTapToUnlock : L10n.reconnectingToStream
+                style: ZvTheme.text.bodySmall.withSize(12.5).withWeight(800).withColor(pill.lock ? "#F5F1EB" : "#7CC4FF")
+            }
+        }
+    }
+
+    // The settings panel at the end edge over a dimmed screen, and beside it, when there is room,
+    // what plays and the note that changes apply at once.
+    component SettingsFrame: Item {
+        id: frame
+
+        required property PlayerScreenModel screen
+        required property var layers
+
+        MouseArea {
+            objectName: "playerSettingsScrim"
+            anchors.fill: parent
+            onClicked: frame.screen.closePanel()
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.6)
+            }
+        }
+
+        Item {
+            objectName: "playerSettingsInfo"
+            visible: frame.layers.infoColumnPresent
+            anchors.left: parent.left
+            anchors.leftMargin: frame.layers.infoColumnStart
+            y: frame.layers.infoColumnTop
+            width: frame.layers.infoColumnWidth
+            height: frame.layers.infoColumnHeight
+
+            Row {
+                width: parent.width
+                spacing: 8
+
+                ZvIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: frame.screen.playing ? ZvIcons.play : ZvIcons.pause
+                    size: 20
+                    color: "#F5F1EB"
+                }
+
+                ZvContentText {
+                    objectName: "playerSettingsStatus"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 28
+                    text: frame.screen.settingsStatus
+                    maxLines: 1
+                    style: ZvTheme.text.titleSmall.withColor("#F5F1EB")
+                }
+            }
+
+            ZvLabel {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                text: L10n.changesApplyInstantly
+                wrapMode: Text.Wrap
+                style: ZvTheme.text.caption.withColor("#B4B0BA")
+            }
+        }
+
+        // The panel; its start corners round off when it leaves room beside it, and only its
+        // start side has an edge.
+        Item {
+            objectName: "playerSettingsPanelFrame"
+            anchors.right: parent.right
+            width: frame.layers.settingsWidth
+            height: parent.height
+            clip: true
+
+            Rectangle {
+                objectName: "playerSettingsPanelBox"
+                x: LayoutMirroring.enabled ? -radius : 0
+                y: -1
+                width: parent.width + radius
+                height: parent.height + 2
+                radius: frame.layers.settingsRoundedStart ? 28 : 0
+                color: "#121218"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.12)
+                antialiasing: true
+            }
+
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            PlayerSettingsPanel {
+                objectName: "playerSettingsPanel"
+                anchors.fill: parent
+                anchors.topMargin: 18
+                anchors.bottomMargin: 18
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                controller: frame.screen.controller
+                aspect: frame.screen.aspect
+                onAspectChosen: mode => frame.screen.aspect = mode
+                onClose: frame.screen.closePanel()
+            }
+        }
+    }
+
+    // What stopped playback, with Retry and the ways back, over everything else.
+    component FailureView: Rectangle {
+        id: failure
+
+        required property PlayerScreenModel screen
+
+        color: Qt.rgba(0, 0, 0, 0.94)
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ZvImage {
+            anchors.fill: parent
+            visible: failure.screen.artwork !== ""
+            source: failure.screen.artwork
+            opacity: 0.18
+            Accessible.ignored: true
+        }
+
+        Flickable {
+            id: scroller
+
+            anchors.fill: parent
+            contentHeight: Math.max(height, stateView.height + 48)
+            boundsBehavior: Flickable.StopAtBounds
+
+            ZvStateView {
+                id: stateView
+
+                objectName: "playerFailureState"
+                width: Math.min(440, scroller.width - 48)
+                x: (scroller.width - width) / 2
+                y: (scroller.contentHeight - height) / 2
+                title: failure.screen.failure.title
+                body: failure.screen.failure.body
+                detail: failure.screen.failure.detail
+                emblem: ZvStateEmblem {
+                    icon: ZvIcons.alert
+                    iconColor: "#FF6B6B"
+                }
+                actions: [
+                    ZvButton {
+                        objectName: "playerRetry"
+                        label: L10n.retry
+                        icon: ZvIcons.refresh
+                        variant: ZvButtonVariant.Primary
+                        size: ZvButtonSize.Md
+                        onTap: failure.screen.retry()
+                    },
+                    ZvButton {
+                        objectName: "playerFailureBack"
+                        label: L10n.back
+                        variant: ZvButtonVariant.Tonal
+                        size: ZvButtonSize.Md
+                        onTap: failure.screen.exit()
+                    }
+                ]
+            }
+        }
+
+        PlayerIconButton {
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            y: 16
+            icon: ZvIcons.back
+            label: L10n.back
+            diameter: 44
+            iconSize: 20
+            onActivated: failure.screen.exit()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    PlayerScreenModel {
+        id: player
+
+        objectName: "playerScreenModel"
+        parameters: root.parameters
+    }
+
+    PlayerKeyFilter {
+        scope: root
+        model: player
+    }
+
+    // The screen started: it has drawn its first frame, holds the keyboard focus and has started
+    // the chrome's auto-hide.
+    property bool started: false
+
+    function startOnce() {
+        const window = root.Window.window;
+        if (window)
+            window.frameSwapped.disconnect(root.startOnce);
+        if (root.started)
+            return;
+        root.started = true;
+        root.forceActiveFocus();
+        player.start();
+    }
+
+    function waitForFirstFrame() {
+        if (!root.started && root.Window.window)
+            root.Window.window.frameSwapped.connect(root.startOnce);
+    }
+
+    Component.onCompleted: {
+        player.setViewSize(width, height);
+        waitForFirstFrame();
+    }
+    Window.onWindowChanged: waitForFirstFrame()
+    onWidthChanged: player.setViewSize(width, height)
+    onHeightChanged: player.setViewSize(width, height)
+
+    // The pointer hides with the chrome.
+    HoverHandler {
+        cursorShape: player.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
+    }
+
+    // 1. Video, and the artwork before the picture has a size.
+    VideoView {
+        objectName: "playerVideo"
+        anchors.fill: parent
+        engine: player.engine
+        enabled: false
+        fit: player.aspect === AspectMode.Fill ? VideoView.Fill : player.aspect === AspectMode.Zoom ? VideoView.Cover : VideoView.Contain
+        aspectRatio: player.aspect === AspectMode.Wide ? 16 / 9 : 0
+    }
+
+    ZvImage {
+        objectName: "playerArtwork"
+        anchors.fill: parent
+        visible: root.layers.artworkShown
+        source: player.artwork
+        opacity: 0.45
+        Accessible.ignored: true
+    }
+
+    // 2. Gestures: every pointer event no layer above takes.
+    PlayerGestureSurface {
+        objectName: "playerGestures"
+        anchors.fill: parent
+        onTapUp: (x, y, isMouse) => player.tapUp(x, y, isMouse)
+        onDoubleTap: (x, y, isMouse) => player.doubleTap(x, y, isMouse)
+        onScaleStart: (x, y, count) => player.scaleStart(x, y, count)
+        onScaleUpdate: (x, y, count, scale) => player.scaleUpdate(x, y, count, scale)
+        onScaleEnd: player.scaleEnd()
+        onWheel: deltaY => player.wheel(deltaY)
+        onHovered: player.hover()
+    }
+
+    // 3. Buffering spinner.
+    ZvSpinner {
+        objectName: "playerSpinner"
+        anchors.centerIn: parent
+        size: 44
+        strokeWidth: 3
+        color: "#F5F1EB"
+        opacity: root.layers.spinnerOpacity
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: root.fadeDuration
+            }
+        }
+    }
+
+    // 4. Chrome: the loading, live or on-demand layout, faded in and out.
+    Loader {
+        id: chrome
+
+        objectName: "playerChrome"
+        anchors.fill: parent
+        active: root.layers.chromePresent
+        enabled: root.layers.chromeVisible
+        opacity: root.layers.chromeVisible ? 1 : 0
+        visible: opacity > 0
+        sourceComponent: root.layers.chromeLayout === PlayerChromeLayout.Live ? liveChrome : root.layers.chromeLayout === PlayerChromeLayout.OnDemand ? vodChrome : loadingChrome
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: root.fadeDuration
+            }
+        }
+    }
+
+    Component {
+        id: loadingChrome
+
+        PlayerLoadingChrome {
+            screen: player
+        }
+    }
+
+    Component {
+        id: liveChrome
+
+        PlayerLiveChrome {
+            screen: player
+        }
+    }
+
+    Component {
+        id: vodChrome
+
+        PlayerVodChrome {
+            screen: player
+        }
+    }
+
+    // 5. Subtitles.
+    SubtitleOverlay {
+        objectName: "playerSubtitles"
+        anchors.fill: parent
+        enabled: false
+        lines: player.subtitleLines
+        size: player.subtitleSize
+        style: player.subtitleStyle
+        bottomInset: root.layers.subtitleBottomInset
+        extraEndInset: root.layers.subtitleEndInset
+        sideInset: root.layers.subtitleSideInset
+    }
+
+    // 6. Level pill, at the right edge whatever the direction.
+    LevelPill {
+        objectName: "playerLevelPill"
+        x: root.width - 24 - width
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.layers.levelPillShown
+        icon: ZvIcons.volume
+        level: player.level
+        fill: "#FF7A3D"
+        label: L10n.volume
+    }
+
+    // 7. Seek badge: backwards on the left, forwards on the right, 12 % of the width in.
+    SeekBadge {
+        objectName: "playerSeekBadge"
+        x: player.seekBadgeForward ? root.width * 0.88 - width : root.width * 0.12
+        anchors.verticalCenter: parent.verticalCenter
+        enabled: false
+        visible: player.seekBadgeVisible
+        forward: player.seekBadgeForward
+        seconds: player.seekBadgeSeconds
+    }
+
+    // 8. Top pill.
+    TopPill {
+        objectName: "playerTopPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 16
+        kind: root.layers.topPill
+        onUnlock: player.setLocked(false)
+    }
+
+    // 9. Settings panel in its frame.
+    Loader {
+        objectName: "playerSettingsFrame"
+        anchors.fill: parent
+        active: root.layers.settingsPresent
+        sourceComponent: SettingsFrame {
+            screen: player
+            layers: root.layers
+        }
+    }
+
+    // 10. Channel panel, beside the live chrome.
+    Loader {
+        objectName: "playerChannelPanel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 12
+        width: 300
+        active: root.layers.channelPanelPresent
+        sourceComponent: ChannelPanel {
+            channelId: player.channelId
+            categoryId: player.categoryId
+            categoryName: player.categoryName
+            onZap: id => player.zap(id)
+            onClose: player.closePanel()
+        }
+    }
+
+    // 11. Up-next card.
+    Loader {
+        objectName: "playerUpNext"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 340
+        active: root.layers.upNextPresent
+        sourceComponent: UpNextCard {
+            screen: player
+            progress: root.layers.upNextProgress
+        }
+    }
+
+    // 12. Failure view, over everything.
+    Loader {
+        objectName: "playerFailure"
+        anchors.fill: parent
+        active: root.layers.failurePresent
+        sourceComponent: FailureView {
+            screen: player
+        }
+    }
+}

@@ -1,0 +1,241 @@
+import QtQuick
+import Zelvo
+
+// The player's chrome for a movie or an episode: a top row (back, title and caption, the
+// subtitle, audio and settings buttons, the lock), the transport in the middle (previous episode,
+// back 10 s, play or pause, forward 10 s, next episode; always left to right) and at the bottom the
+// scrub bar over the chips and the full-screen button. Below 600 wide the top row drops the
+// subtitle and audio buttons and the transport draws closer.
+Item {
+    id: root
+
+    required property PlayerScreenModel screen
+    readonly property bool compact: width < 600
+
+    PlayerScrims {
+        anchors.fill: parent
+    }
+
+    Row {
+        id: topRow
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        y: 16
+        spacing: 6
+
+        PlayerIconButton {
+            id: back
+
+            objectName: "playerBack"
+            icon: ZvIcons.back
+            label: L10n.back
+            diameter: 44
+            iconSize: 20
+            onActivated: root.screen.exit()
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: topRow.width - back.width - trailing.width - 2 * topRow.spacing
+
+            ZvContentText {
+                objectName: "playerTitle"
+                width: parent.width
+                text: root.screen.title
+                maxLines: 1
+                style: ZvTheme.text.titleSmall.withSize(16).withColor("#F5F1EB")
+            }
+
+            Row {
+                objectName: "playerCaption"
+                width: parent.width
+                clip: true
+
+                Repeater {
+                    model: root.screen.captionRuns
+
+                    ZvContentText {
+                        required property var modelData
+
+                        text: modelData.text
+                        maxLines: 1
+                        style: ZvTheme.text.caption.withColor(modelData.quality ? "#7CC4FF" : "#B4B0BA")
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: trailing
+
+            spacing: 6
+
+            PlayerIconButton {
+                visible: !root.compact
+                icon: ZvIcons.cc
+                label: L10n.subtitles
+                diameter: 44
+                iconSize: 20
+                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+            }
+
+            PlayerIconButton {
+                visible: !root.compact
+                icon: ZvIcons.audio
+                label: L10n.audioTrack
+                diameter: 44
+                iconSize: 20
+                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+            }
+
+            PlayerIconButton {
+                objectName: "playerSettingsButton"
+                icon: ZvIcons.settings
+                label: L10n.playbackSettings
+                diameter: 44
+                iconSize: 20
+                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+            }
+
+            Item {
+                width: 6
+                height: 1
+            }
+
+            PlayerIconButton {
+                objectName: "playerLockButton"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.lock
+                label: L10n.lockControls
+                diameter: 40
+                iconSize: 20
+                outlined: true
+                onActivated: root.screen.setLocked(true)
+            }
+        }
+    }
+
+    Row {
+        objectName: "playerTransport"
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (parent.height - height) / 2 * (1 - 0.12)
+        spacing: root.compact ? 18 : 30
+
+        PlayerIconButton {
+            id: previousEpisode
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.screen.episode
+            enabled: root.screen.hasPreviousEpisode
+            KeyNavigation.right: back10
+            icon: ZvIcons.prev
+            label: L10n.previousEpisode
+            diameter: 52
+            iconSize: 20
+            baseOpacity: 0.85
+            onActivated: root.screen.playPreviousEpisode()
+        }
+
+        PlayerIconButton {
+            id: back10
+
+            objectName: "playerBack10"
+            KeyNavigation.left: previousEpisode
+            KeyNavigation.right: playPause
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.rew
+            label: L10n.back10Seconds
+            diameter: 56
+            iconSize: 28
+            onActivated: root.screen.seekBy(false)
+        }
+
+        PlayPauseButton {
+            id: playPause
+
+            objectName: "playerPlayPause"
+            KeyNavigation.left: back10
+            KeyNavigation.right: forward10
+            playing: root.screen.playing
+            onActivated: root.screen.togglePlay()
+        }
+
+        PlayerIconButton {
+            id: forward10
+
+            objectName: "playerForward10"
+            KeyNavigation.left: playPause
+            KeyNavigation.right: nextEpisode
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.fwd
+            label: L10n.forward10Seconds
+            diameter: 56
+            iconSize: 28
+            onActivated: root.screen.seekBy(true)
+        }
+
+        PlayerIconButton {
+            id: nextEpisode
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.screen.episode
+            enabled: root.screen.hasNextEpisode
+            KeyNavigation.left: forward10
+            icon: ZvIcons.next
+            label: L10n.nextEpisode
+            diameter: 52
+            iconSize: 20
+            baseOpacity: 0.85
+            onActivated: root.screen.playNextEpisode()
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        anchors.bottomMargin: 18
+        spacing: 10
+
+        ScrubBar {
+            objectName: "playerScrubBar"
+            width: parent.width
+            position: root.screen.position
+            duration: root.screen.duration
+            buffered: root.screen.buffered
+            preview: root.screen.scrubTarget
+            onSeek: position => root.screen.seekTo(position)
+            onScrubStarted: root.screen.holdChrome()
+            onScrubEnded: root.screen.bump()
+        }
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            PlayerChips {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - fullscreenButton.width - parent.spacing
+                screen: root.screen
+            }
+
+            PlayerIconButton {
+                id: fullscreenButton
+
+                objectName: "playerFullscreen"
+                icon: ZvIcons.fullscreen
+                label: root.screen.fullscreen ? L10n.exitFullScreen : L10n.fullScreen
+                diameter: 40
+                iconSize: 20
+                onActivated: root.screen.toggleFullscreen()
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Zelvo
+
+// The card that counts down to the next episode: its picture filling up as the seconds run, "Up
+// next in 7", its title and "S1 · E3", then Play now and Cancel.
+VideoGlass {
+    id: root
+
+    required property PlayerScreenModel screen
+    // How far the countdown has run, 0 to 1.
+    property real progress: 0
+
+    radius: 20
+    padding: 14
+    shadowColor: Qt.rgba(0, 0, 0, 0.55)
+    shadowOffsetY: 24
+    shadowBlur: 60
+    implicitHeight: column.implicitHeight + 2 * padding
+
+    Column {
+        id: column
+
+        width: parent.width
+        spacing: 10
+
+        Row {
+            width: parent.width
+            spacing: 12
+
+            ZvThumb {
+                width: 120
+                height: 68
+                radius: 10
+                source: root.screen.nextImage
+                scrim: true
+                progress: root.progress
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 120 - parent.spacing
+                spacing: 2
+
+                ZvLabel {
+                    objectName: "upNextCountdown"
+                    text: L10n.upNextIn(root.screen.upNextSeconds)
+                    style: ZvTheme.text.overline.withColor("#FF9663")
+                }
+
+                ZvContentText {
+                    width: parent.width
+                    text: root.screen.nextTitle
+                    maxLines: 2
+                    style: ZvTheme.text.titleSmall.withSize(14)
+                }
+
+                ZvLabel {
+                    text: root.screen.nextSeasonEpisode
+                    style: ZvTheme.text.caption
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 8
+
+            ZvButton {
+                objectName: "upNextPlayNow"
+                width: parent.width - cancel.width - parent.spacing
+                label: L10n.playNow
+                icon: ZvIcons.play
+                variant: ZvButtonVariant.Primary
+                size: ZvButtonSize.Sm
+                onTap: root.screen.playNextEpisode()
+            }
+
+            ZvButton {
+                id: cancel
+
+                objectName: "upNextCancel"
+                label: L10n.cancel
+                variant: ZvButtonVariant.Ghost
+                size: ZvButtonSize.Sm
+                onTap: root.screen.cancelUpNext()
+            }
+        }
+    }
+}

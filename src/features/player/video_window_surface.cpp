@@ -1,0 +1,99 @@
+#include "video_window_surface.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+
+#include "features/player/video_render_context.h"
+
+namespace zelvo {
+namespace {
+
+// Draws the current frame over the whole of the framebuffer being drawn, which the surface covers.
+class VideoWindowNode final : public QSGRenderNode {
+ public:
+  VideoWindowNode(MpvVideoSource source, std::shared_ptr<VideoFrameSignal> frames)
+      : source_(std::move(source)), frames_(std::move(frames)) {}
+
+  // The item's thread, while the render thread waits.
+  void synchronize(QSizeF itemSize, QSize framebufferSize) {
+    itemSize_ = itemSize;
+    framebufferSize_ = framebufferSize;
+  }
+
+  void render(const RenderState* /*state*/) override {
+    // libmpv draws opaque: under a fading item the picture shows once it is whole, and goes at
+    // once.
+    if (inheritedOpacity() < 1) {
+      return;
+    }
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    // libmpv draws with its own state; the scene's depth and stencil tests must not cut it.
+    gl->glDisable(GL_DEPTH_TEST);
+    gl->glDisable(GL_STENCIL_TEST);
+    gl->glDisable(GL_SCISSOR_TEST);
+    gl->glDisable(GL_BLEND);
+    if (!context_) {
+      context_ = VideoRenderContext::openGl(source_, frames_);
+    }
+    if (!context_) {
+      // The handle's render context belongs to a view that is letting go of it (it is freed on a
+      // later frame): black until then, and try again on the next frame.
+      gl->glClearColor(0, 0, 0, 1);
+      gl->glClear(GL_COLOR_BUFFER_BIT);
+      if (source_.handle) {
+        frames_->notify();
+      }
+      return;
+    }
+    // The window's framebuffer is drawn afresh each frame: libmpv draws its latest frame, new or
+    // not, bottom row first as a window's framebuffer holds it.
+    context_->takeNewFrame();
+    GLint framebuffer = 0;
+    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    context_->drawOpenGl(framebuffer, framebufferSize_, true);
+  }
+
+  StateFlags changedStates() const override {
+    return DepthState | StencilState | ScissorState | ColorState | BlendState | CullState |
+           ViewportState | RenderTargetState;
+  }
+
+  RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+
+  QRectF rect() const override { return QRectF(QPointF(), itemSize_); }
+
+ private:
+  MpvVideoSource source_;
+  std::shared_ptr<VideoFrameSignal> frames_;
+  std::unique_ptr<VideoRenderContext> context_;
+  QSizeF itemSize_;
+  QSize framebufferSize_;
+};
+
+}  // namespace
+
+VideoWindowSurface::VideoWindowSurface(MpvVideoSource source, QQuickItem* parent)
+    : QQuickItem(parent),
+      source_(std::move(source)),
+      frames_(std::make_shared<VideoFrameSignal>(this)) {
+  setFlag(ItemHasContents);
+}
+
+VideoWindowSurface::~VideoWindowSurface() {
+  frames_->detach();
+}
+
+QSGNode* VideoWindowSurface::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
+  auto* node = static_cast<VideoWindowNode*>(oldNode);
+  if (node == nullptr) {
+    node = new VideoWindowNode(source_, frames_);
+  }
+  const QQuickWindow* shown = window();
+  node->synchronize(size(), shown->size() * shown->effectiveDevicePixelRatio());
+  node->markDirty(QSGNode::DirtyMaterial);
+  return node;
+}
+
+}  // namespace zelvo

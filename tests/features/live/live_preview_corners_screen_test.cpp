@@ -1,0 +1,108 @@
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QPointF>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "core/session/session_providers.h"
+#include "data/db/tables.h"
+#include "data/db/zelvo_database.h"
+#include "data/providers/core_providers.h"
+#include "features/player/live_preview_model.h"
+#include "features/player/silent_mpv_engines.h"
+#include "support/http_test_server.h"
+#include "support/media/media_clips.h"
+#include "support/screen_test.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+const QUrl kProbe = QUrl::fromLocalFile(
+    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/live/LivePreviewProbe.qml"));
+const QString kAccount = u"home"_s;
+
+bool near(QColor color, QColor expected) {
+  return std::abs(color.red() - expected.red()) <= 12 &&
+         std::abs(color.green() - expected.green()) <= 12 &&
+         std::abs(color.blue() - expected.blue()) <= 12;
+}
+
+// The preview of the probe (on black, the colour it gives as the one around the card) over real
+// libmpv, playing a channel whose picture is red over blue from the loopback server.
+class LivePreviewCornersTest : public ScreenTest {
+ protected:
+  LivePreviewCornersTest() {
+    useSilentMpvEngines(screen.providers(), cacheFolder.path());
+    screen.providers().override(
+        platformFoldersProvider,
+        std::make_shared<PlatformFolders>(
+            PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
+    screen.providers().override(activeAccountIdProvider,
+                                std::make_shared<Observable<std::optional<QString>>>(kAccount));
+    channel = {
+        .accountId = kAccount,
+        .id = u"news"_s,
+        .name = u"News"_s,
+        .streamUrl = serveClip(server, u"/live/news.mp4"_s, u"red_over_blue.mp4"_s).toString(),
+        .catchupDays = 0,
+        .sortIndex = 0};
+    zelvo::testing::waitFor(
+        screen.providers().get(databaseProvider).write([this](db::Writer& writer) {
+          writer.insert<db::AccountsTable>({.id = kAccount,
+                                            .name = kAccount,
+                                            .kind = AccountKind::m3u,
+                                            .createdAt = QDateTime::fromSecsSinceEpoch(100)});
+          writer.insertRow<db::ChannelsTable>(channel);
+        }));
+  }
+
+  QColor colorAt(const QImage& picture, QQuickItem* item, QPointF point) {
+    return picture.pixelColor(item->mapToScene(point).toPoint());
+  }
+
+  QTemporaryDir folder;
+  QTemporaryDir cacheFolder;
+  HttpTestServer server;
+  Channel channel;
+};
+
+TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardButNotItsRoundedCorners) {
+  screen.load(ScreenSource::file(kProbe), {{u"channel"_s, QVariant::fromValue(channel)}},
+              kCompactWindow);
+  QQuickItem* preview = screen.item(u"preview");
+  auto* model = preview->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return model->pictureOpacity() == 1; }));
+  const qreal width = preview->width();
+  const qreal height = preview->height();
+  QImage picture;
+  // The picture fades in on the stage's time; between the shades it is pure red over pure blue.
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    picture = screen.grab();
+    return near(colorAt(picture, preview, {width / 2, height * 0.4}), Qt::red) &&
+           near(colorAt(picture, preview, {width / 2, height * 0.58}), Qt::blue);
+  }));
+
+  for (const QPointF corner : {QPointF(1, 1), QPointF(width - 2, 1), QPointF(1, height - 2),
+                               QPointF(width - 2, height - 2)}) {
+    EXPECT_TRUE(near(colorAt(picture, preview, corner), Qt::black))
+        << "corner " << corner.x() << ", " << corner.y() << " is "
+        << qPrintable(colorAt(picture, preview, corner).name());
+  }
+  // Along the edges, between the corners, the video reaches the card's border.
+  EXPECT_GT(colorAt(picture, preview, {width / 2, 1}).red(), 100);
+  EXPECT_GT(colorAt(picture, preview, {width / 2, height - 2}).blue(), 30);
+}
+
+}  // namespace
+}  // namespace zelvo::testing
