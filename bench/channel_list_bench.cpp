@@ -1,23 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QColor>
-#include <QImage>
 #include <QList>
-#include <QPainter>
 #include <QQmlContext>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "bench/catalogue_data.h"
+#include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
 #include "shared/images/image_downloads.h"
 #include "shared/widgets/media/channel_list_model.h"
-#include "support/http_test_server.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,58 +26,19 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::bench {
 namespace {
 
-constexpr int kChannels = 200'000;
-constexpr int kLogoAddresses = 2'000;
 constexpr int kRowHeight = 66;
 // Fifteen rows a frame: every frame shows rows that were not on screen in the last one.
 constexpr double kScrollStep = 15.0 * kRowHeight;
 
-QByteArray logoPng(int index) {
-  QImage logo(QSize(96, 96), QImage::Format_ARGB32_Premultiplied);
-  logo.fill(Qt::transparent);
-  QPainter painter(&logo);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(QColor::fromHsl(index * 37 % 360, 170, 120));
-  painter.setPen(Qt::NoPen);
-  painter.drawRoundedRect(QRectF(8, 20, 80, 56), 12, 12);
-  painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  logo.save(&buffer, "PNG");
-  return bytes;
-}
-
-// The logos on the loopback server, at /logo/<n>.png.
-class LogoServer {
- public:
-  LogoServer() {
-    for (int index = 0; index < kLogoAddresses; ++index) {
-      server_.route(u"/logo/%1.png"_s.arg(index),
-                    testing::Response{.headers = {{"Content-Type", "image/png"},
-                                                  {"Cache-Control", "max-age=86400"}},
-                                      .body = logoPng(index)});
-    }
-  }
-
-  QString address(int index) const {
-    return server_.url(u"/logo/%1.png"_s.arg(index % kLogoAddresses)).toString();
-  }
-  qsizetype requests() const { return server_.requests().size(); }
-
- private:
-  testing::HttpTestServer server_;
-};
-
 QList<ChannelListEntry> channels(const LogoServer& logos) {
   QList<ChannelListEntry> entries;
-  entries.reserve(kChannels);
-  for (int index = 0; index < kChannels; ++index) {
+  entries.reserve(kChannelCount);
+  for (int index = 0; index < kChannelCount; ++index) {
     entries.append(ChannelListEntry{
         .number = index + 1,
         .flags = quint8(index % 11 == 0 ? ChannelListEntry::favorite : 0),
         .name = Utf8Text(u"Channel %1 HD"_s.arg(index + 1)),
-        .logo = Utf8Text(logos.address(index)),
+        .logo = Utf8Text(logos.address(std::size_t(index))),
         .subtitle = Utf8Text(index % 3 == 0 ? u"Evening news"_s : QString()),
     });
   }
@@ -147,7 +106,7 @@ class ChannelListPage {
 
 void BM_ChannelRowsAgainstTextRows(benchmark::State& state) {
   ensureGuiApplication();
-  const LogoServer logos;
+  const LogoServer logos(LogoShape::roundedRect);
   ChannelListPage text(false, logos);
   ChannelListPage rows(true, logos);
   const double before = residentBytes();

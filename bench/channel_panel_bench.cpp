@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QColor>
 #include <QDateTime>
-#include <QImage>
 #include <QObject>
-#include <QPainter>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +18,7 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
+#include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "core/async/observable.h"
 #include "core/session/session_providers.h"
@@ -31,7 +28,6 @@
 #include "data/providers/core_providers.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
-#include "support/http_test_server.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,45 +49,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kOpenings = 10;
-constexpr int kLogoAddresses = 2'000;
 constexpr qsizetype kPlayingIndex = 1'000;
 const QString kAccount = u"account"_s;
-
-QByteArray logoPng(int index) {
-  QImage logo(QSize(96, 96), QImage::Format_ARGB32_Premultiplied);
-  logo.fill(Qt::transparent);
-  QPainter painter(&logo);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(QColor::fromHsl(index * 37 % 360, 170, 120));
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(QRectF(8, 8, 80, 80));
-  painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  logo.save(&buffer, "PNG");
-  return bytes;
-}
-
-// The channels' logos on the loopback server, at /logo/<n>.png.
-class LogoServer {
- public:
-  LogoServer() {
-    for (int index = 0; index < kLogoAddresses; ++index) {
-      server_.route(u"/logo/%1.png"_s.arg(index),
-                    testing::Response{.headers = {{"Content-Type", "image/png"},
-                                                  {"Cache-Control", "max-age=86400"}},
-                                      .body = logoPng(index)});
-    }
-  }
-
-  QString address(std::size_t index) const {
-    return server_.url(u"/logo/%1.png"_s.arg(index % kLogoAddresses)).toString();
-  }
-
- private:
-  testing::HttpTestServer server_;
-};
 
 // The benchmark's catalogue with every logo on the loopback server instead of a provider's host.
 std::vector<ChannelSource> loopbackChannels(const LogoServer& logos) {
@@ -263,7 +222,7 @@ class PanelWorld {
   }
 
   QTemporaryDir folder_;
-  LogoServer logos_;
+  LogoServer logos_{LogoShape::disc};
   QStringListModel names_;
   QString playingId_;
   BenchPage page_;

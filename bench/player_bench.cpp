@@ -1,7 +1,7 @@
 // The player against a bare libmpv client, under Xvfb:
 //
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb build/<dir>/bench/player_bench
-//     [--quick] [--opens N] [--zaps N] [--runs N] [--cpu-seconds S] [--memory-seconds S]
+//     [--quick] [--opens N] [--zaps N] [--runs N] [--cpu-seconds S] [--memory-seconds S] [--help]
 //
 // Three players play the same 1080p clips from the same loopback server in windows of 1280x720:
 //   bare    the smallest libmpv client: the engine's options, libmpv's OpenGL render API straight
@@ -12,16 +12,21 @@
 // by the colour of a box over the picture's middle (player_bench_clips.sh), read back from the
 // window's buffer before each swap.
 //
-// Measured, every player in a process of its own, the players' order turning from run to run:
-//   open     open() to the first frame of the file, a new player each time (--opens, 10);
-//   zap      open() of the other live channel to its first frame, on one player (--zaps, 10);
-//   cpu      the process's processor time over 20 s of the 1080p file (--cpu-seconds), --runs (3);
+// Measured --runs times (3), every player in a process of its own each time, the players' order
+// turning from run to run, so that a busy spell of a shared machine falls on each player alike:
+//   open     open() to the first frame of the file, a new player each time (--opens, 10 a run);
+//   zap      open() of the other live channel to its first frame, on one player (--zaps, 10 a
+//            run);
+//   cpu      the process's processor time over 20 s of the 1080p file (--cpu-seconds);
 //   memory   the highest resident memory over 60 s of a 1080p live channel sent at its pace
-//            (--memory-seconds), --runs times, and its growth over the resident memory with the
-//            player's window up before open().
-// Prints every figure, then the medians and each one's ratio to the bare client's against the
-// targets: open and zap at most 1.3 times, processor time and memory at most 1.2 times.
-// --quick runs 3 opens, 3 zaps, one run of 5 s and one of 10 s, for a first look.
+//            (--memory-seconds), and its growth over the resident memory with the player's window
+//            up before open().
+// Prints every figure, then the medians over all runs and each one's ratio to the bare client's
+// against the targets: open and zap at most 1.3 times, processor time and memory at most 1.2
+// times. libmpv's own part of an open or a zap (reading the stream's start, trying the decoders
+// and the sound outputs) varies by tens of milliseconds from one to the next, so a median needs
+// several runs' figures. --quick runs 3 opens, 3 zaps, one run of 5 s and one of 10 s, for a
+// first look.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,7 +56,19 @@ namespace {
 
 const QSize kWindowSize{1280, 720};
 
+constexpr const char* kUsage =
+    "usage: player_bench [--quick] [--opens N] [--zaps N] [--runs N] [--cpu-seconds S]\n"
+    "                    [--memory-seconds S]\n"
+    "Runs the bare libmpv client, the engine and the video view side by side under X11.\n"
+    "  --opens N           opens a run, a new player each (10)\n"
+    "  --zaps N            zaps a run between two live channels on one player (10)\n"
+    "  --runs N            runs of every measure, the players' order turning (3)\n"
+    "  --cpu-seconds S     playback a processor-time run measures (20)\n"
+    "  --memory-seconds S  playback of a live channel a memory run measures (60)\n"
+    "  --quick             3 opens, 3 zaps, one run of 5 s and of 10 s\n";
+
 struct Settings {
+  bool help = false;
   int opens = 10;
   int zaps = 10;
   int runs = 3;
@@ -176,12 +193,15 @@ QStringList inTurn(int run) {
 }
 
 void measureLatency(const Settings& settings, Figures& figures) {
-  for (const auto& [task, count] : {std::pair{QStringLiteral("open"), settings.opens},
-                                    std::pair{QStringLiteral("zap"), settings.zaps}}) {
-    for (const QString& player : kPlayers) {
-      const std::vector<double> times = runInProcess(player, task, count);
-      printFigures(player, task, times);
-      figures[task][player] = times;
+  for (int run = 0; run < settings.runs; ++run) {
+    for (const auto& [task, count] : {std::pair{QStringLiteral("open"), settings.opens},
+                                      std::pair{QStringLiteral("zap"), settings.zaps}}) {
+      for (const QString& player : inTurn(run)) {
+        const std::vector<double> times = runInProcess(player, task, count);
+        printFigures(player, task, times);
+        std::vector<double>& all = figures[task][player];
+        all.insert(all.end(), times.begin(), times.end());
+      }
     }
   }
 }
@@ -239,8 +259,17 @@ Settings readSettings(const QStringList& arguments) {
   Settings settings;
   for (qsizetype index = 1; index < arguments.size(); ++index) {
     const QString& name = arguments[index];
+    if (name == QStringLiteral("--help")) {
+      settings.help = true;
+      continue;
+    }
     if (name == QStringLiteral("--quick")) {
-      settings = Settings{.opens = 3, .zaps = 3, .runs = 1, .cpuSeconds = 5, .memorySeconds = 10};
+      settings = Settings{.help = settings.help,
+                          .opens = 3,
+                          .zaps = 3,
+                          .runs = 1,
+                          .cpuSeconds = 5,
+                          .memorySeconds = 10};
       continue;
     }
     if (index + 1 >= arguments.size()) {
@@ -267,6 +296,10 @@ Settings readSettings(const QStringList& arguments) {
 int runBenchmark(int argc, char** argv) {
   const QCoreApplication application(argc, argv);
   const Settings settings = readSettings(QCoreApplication::arguments());
+  if (settings.help) {
+    std::printf("%s", kUsage);
+    return 0;
+  }
   makeClips();
   std::printf("load average before: %s\n", loadAverage().toUtf8().constData());
   Figures figures;

@@ -14,8 +14,8 @@
 #include "core/settings/stored_settings.h"
 #include "core/time/manual_time.h"
 #include "data/credentials/memory_secret_store.h"
-#include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "support/container_data.h"
 #include "support/wait_for.h"
 
 namespace zelvo::testing {
@@ -51,30 +51,20 @@ class DataContainer {
   // Runs `job` on the database and waits until it is stored.
   template <typename Job>
   void write(Job job) {
-    zelvo::testing::waitFor(providers.get(databaseProvider).write(std::move(job)));
+    writeRows(providers, std::move(job));
   }
 
   // Changes the settings and waits until they are stored.
   void changeSettings(AppSettings::Changes changes) {
-    zelvo::testing::waitFor(
-        providers.get(appSettingsProvider).update([changes](const AppSettings& now) {
-          return now.copyWith(changes);
-        }));
+    zelvo::testing::changeSettings(providers, std::move(changes));
   }
 
   // Makes `id` the active account; none when empty.
-  void activate(std::optional<QString> id) {
-    changeSettings({.activeAccountId = [id] { return id; }});
-  }
+  void activate(std::optional<QString> id) { activateAccount(providers, std::move(id)); }
 
   // Adds a playlist account named `name` (its id when empty), created at the epoch.
   void addPlaylistAccount(const QString& id, const QString& name = {}) {
-    write([id, name](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = id,
-                                        .name = name.isEmpty() ? id : name,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-    });
+    zelvo::testing::addPlaylistAccount(providers, id, name);
   }
 
  private:

@@ -76,7 +76,7 @@ add_executable(zelvo_render_screens
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
 target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server
-  zelvo_test_fake_player_engine zelvo_test_media)
+  zelvo_test_player_fakes zelvo_test_media)
 zelvo_strict_warnings(zelvo_render_screens)
 
 add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)

@@ -12,6 +12,10 @@ import Zelvo
 // location that matches no route, and a page naming the screen for the screens still to come.
 // Screens other than the splash are named by their file, so that their types load when they are
 // first shown rather than with the root view, before the first frame.
+//
+// The back inputs (Alt+Left, the platform's back key and the mouse's back button) pop the top page
+// through the router, which asks the page's guard first; they do nothing on the last page. While a
+// dialog or a sheet is open the keys do nothing, and the mouse's back button meets its scrim.
 Rectangle {
     id: root
 
@@ -62,6 +66,7 @@ Rectangle {
             return {
                 "component": Qt.resolvedUrl("PlayerScreen.qml"),
                 "properties": {
+                    "entry": entry,
                     "parameters": entry.parameters
                 }
             };
@@ -135,6 +140,18 @@ Rectangle {
         }
     }
 
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        enabled: !overlayLayer.showing
+        onActivated: ZelvoRouter.pop()
+    }
+
+    // Below every page: a page's control that takes the back button keeps it.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: ZelvoRouter.pop()
+    }
+
     Component {
         id: splashPage
 
@@ -179,6 +196,8 @@ Rectangle {
 
             // Dialogs, sheets and snacks, above the pages.
             ZvOverlayLayer {
+                id: overlayLayer
+
                 objectName: "overlayLayer"
                 anchors.fill: parent
                 backdrop: pages

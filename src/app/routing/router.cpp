@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "app/routing/back_guard.h"
 #include "core/session/session_providers.h"
 #include "shared/widgets/widget_services.h"
 
@@ -128,6 +129,10 @@ void RouteEntry::finish(const QVariant& result) {
   Q_EMIT finished(result);
 }
 
+bool RouteEntry::mayLeave() {
+  return !guard_ || guard_->allowsLeaving();
+}
+
 Router::Router(const Observable<std::optional<QString>>& activeAccountId, QObject* parent)
     : QObject(parent), activeAccountId_(activeAccountId) {
   stack_.push_back(makeEntry(u"/"_s));
@@ -169,6 +174,9 @@ void Router::go(const QString& location) {
     returnToShell(*match);
     return;
   }
+  if (!mayLeaveAbove(0)) {
+    return;
+  }
   RouteEntry* entry = makeEntry(target);
   if (isShell(match)) {
     setBranch(indexOf(*match->destination));
@@ -182,8 +190,7 @@ RouteEntry* Router::push(const QString& location) {
   const QString target = redirected(location);
   const std::optional<RouteMatch> match = matchRoute(Location::parse(target));
   if (isShell(match) && shellEntry()) {
-    returnToShell(*match);
-    return shellEntry();
+    return returnToShell(*match) ? shellEntry() : nullptr;
   }
   RouteEntry* entry = makeEntry(target);
   if (isShell(match)) {
@@ -195,7 +202,7 @@ RouteEntry* Router::push(const QString& location) {
 }
 
 bool Router::pop(const QVariant& result) {
-  if (!canPop()) {
+  if (!canPop() || !mayLeaveAbove(stack_.size() - 1)) {
     return false;
   }
   announce(StackChange::Pop, takeAbove(stack_.size() - 1), result);
@@ -209,6 +216,9 @@ void Router::replace(const QString& location) {
     returnToShell(*match);
     return;
   }
+  if (!mayLeaveAbove(stack_.size() - 1)) {
+    return;
+  }
   RouteEntry* entry = makeEntry(target);
   if (isShell(match)) {
     setBranch(indexOf(*match->destination));
@@ -220,7 +230,9 @@ void Router::replace(const QString& location) {
 }
 
 void Router::back() {
-  if (!pop()) {
+  if (canPop()) {
+    pop();
+  } else {
     go(u"/"_s);
   }
 }
@@ -244,7 +256,11 @@ void Router::goBranch(int index) {
 }
 
 QCoro::Task<QVariant> Router::pushForResult(QString location) {
-  const QFuture<QVariant> result = push(location)->result();
+  const RouteEntry* entry = push(location);
+  if (!entry) {
+    co_return QVariant();
+  }
+  const QFuture<QVariant> result = entry->result();
   const QVariant value = co_await result;
   co_return value;
 }
@@ -264,10 +280,20 @@ RouteEntry* Router::shellEntry() const {
   return found == stack_.end() ? nullptr : *found;
 }
 
-void Router::returnToShell(const RouteMatch& match) {
-  const auto shell = std::find(stack_.begin(), stack_.end(), shellEntry());
+bool Router::mayLeaveAbove(std::size_t count) {
+  const auto kept = stack_.rend() - qsizetype(count);
+  return std::all_of(stack_.rbegin(), kept, [](RouteEntry* entry) { return entry->mayLeave(); });
+}
+
+bool Router::returnToShell(const RouteMatch& match) {
+  const std::size_t shell =
+      std::size_t(std::find(stack_.begin(), stack_.end(), shellEntry()) - stack_.begin());
+  if (!mayLeaveAbove(shell + 1)) {
+    return false;
+  }
   setBranch(indexOf(*match.destination));
-  announce(StackChange::Pop, takeAbove(std::size_t(shell - stack_.begin()) + 1), QVariant());
+  announce(StackChange::Pop, takeAbove(shell + 1), QVariant());
+  return true;
 }
 
 std::vector<RouteEntry*> Router::takeAbove(std::size_t count) {

@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QString>
 #include <QVariant>
@@ -22,11 +23,13 @@ class QQmlEngine;
 
 namespace zelvo {
 
+class BackGuard;
 class Router;
 
 // One page of the root stack: the location it was opened at and the route it matched. It is also
 // the handle that push() returns: `finished(result)` fires once, when the page leaves the stack
-// (with the value given to pop(), or null when go() or replace() removed it).
+// (with the value given to pop(), or null when go() or replace() removed it). A page may guard its
+// leaving with a BackGuard (app/routing/back_guard.h).
 class RouteEntry : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -56,21 +59,26 @@ class RouteEntry : public QObject {
 
  private:
   friend class Router;
+  friend class BackGuard;
   // Delivers the page's result once; later calls do nothing.
   void finish(const QVariant& result);
+  // Whether the page may leave the stack now: its guard, if any, is asked (and told a refusal).
+  bool mayLeave();
 
   QString location_;
   std::optional<RouteMatch> match_;
   QPromise<QVariant> promise_;
   QFuture<QVariant> result_;
   bool finished_ = false;
+  QPointer<BackGuard> guard_;
 };
 
 // The application's navigation: one root stack of pages, the first of which is the splash. The
 // tab shell is one page of that stack whatever branch it shows; its branches keep their own state
 // in the shell's view. Every navigation first runs the account redirect: while no account is
-// active, a location that needs one opens "/accounts" instead. Lives on the UI thread for the
-// whole run.
+// active, a location that needs one opens "/accounts" instead. A navigation that would take a
+// guarded page off the stack first asks its guard, top page first; when one refuses, nothing
+// changes. Lives on the UI thread for the whole run.
 class Router : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -112,20 +120,22 @@ class Router : public QObject {
   Q_INVOKABLE void go(const QString& location);
   // Pushes the location over the current page; the handle tells when it is popped. A shell
   // location while the shell is in the stack goes back to the shell and switches its branch
-  // instead, and gives the shell's page.
+  // instead, and gives the shell's page (none when a page above it refused to leave).
   Q_INVOKABLE zelvo::RouteEntry* push(const QString& location);
-  // Pops the top page with a result; false (and nothing happens) when only one page is left.
+  // Pops the top page with a result; false (and nothing happens) when only one page is left or
+  // the top page refuses to leave. Also the way back of the back inputs (Alt+Left, the mouse's
+  // back button, the platform's back key), which do nothing on the last page.
   Q_INVOKABLE bool pop(const QVariant& result = {});
   // Replaces the top page with the location (a shell location while the shell is in the stack:
   // as push).
   Q_INVOKABLE void replace(const QString& location);
-  // A page's way back: pops it, or goes to the start ("/") when it is the only page.
+  // A page's Back button: pops it, or goes to the start ("/") when it is the only page.
   Q_INVOKABLE void back();
   // The shell's tab switch: another branch shows that branch as it was left; the current branch
   // again is reset to its root screen (branchReset).
   Q_INVOKABLE void goBranch(int index);
 
-  // push(), awaited: the value the page was popped with, or null.
+  // push(), awaited: the value the page was popped with, or null (also when nothing was pushed).
   QCoro::Task<QVariant> pushForResult(QString location);
 
  Q_SIGNALS:
@@ -141,8 +151,12 @@ class Router : public QObject {
   QString redirected(const QString& location) const;
   RouteEntry* makeEntry(const QString& location);
   RouteEntry* shellEntry() const;
-  // Makes the shell page the top and shows the match's branch.
-  void returnToShell(const RouteMatch& match);
+  // Whether the pages above `count` pages may leave the stack: asks their guards, top first, up
+  // to the first refusal.
+  bool mayLeaveAbove(std::size_t count);
+  // Makes the shell page the top and shows the match's branch; false (and nothing happens) when
+  // a page above the shell refuses to leave.
+  bool returnToShell(const RouteMatch& match);
   // Removes the pages above `count` pages and finishes them with `result`, top first.
   std::vector<RouteEntry*> takeAbove(std::size_t count);
   void setBranch(int index);

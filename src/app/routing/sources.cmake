@@ -1,8 +1,10 @@
 # The application's locations: the route table, the account redirect, the location builders, the
-# router with its navigation helpers, and the root view's model.
+# router with its navigation helpers and the pages' back guard, and the root view's model.
 target_sources(zelvo_app PRIVATE
   "${CMAKE_CURRENT_LIST_DIR}/app_destination.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/app_destination.h"
+  "${CMAKE_CURRENT_LIST_DIR}/back_guard.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/back_guard.h"
   "${CMAKE_CURRENT_LIST_DIR}/location.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/location.h"
   "${CMAKE_CURRENT_LIST_DIR}/root_view_model.cpp"

@@ -5,15 +5,19 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
+#include <QString>
+#include <vector>
 
 #include "features/player/channel_panel_rows.h"
 
 namespace zelvo {
 
-// The rows of the channel panel as a list model. A new list only inserts, removes, moves and
-// refreshes the rows that differ, so the view keeps its scroll position and its delegates when
-// the guide ticks, a lock changes or the playing channel moves on. Roles: channelId, number,
-// name, logo, programme, locked, playing.
+// The rows of the channel panel as a list model over the channel list it is given, which it
+// shares rather than copies. A row's programme, lock and highlight are worked out when the view
+// reads them, so a new guide, a lock change or a zap refreshes rows in place; a new channel list
+// only inserts, removes, moves and refreshes the rows that differ, so the view keeps its scroll
+// position and its delegates. Roles: channelId, number, name, logo, programme, locked, playing.
 class ChannelPanelList : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -32,8 +36,14 @@ class ChannelPanelList : public QAbstractListModel {
 
   using QAbstractListModel::QAbstractListModel;
 
-  const QList<ChannelPanelRow>& rows() const { return rows_; }
-  void setRows(QList<ChannelPanelRow> rows);
+  const QList<Channel>& channels() const { return channels_; }
+  // The row at `index`, which must be listed.
+  ChannelPanelRow row(int index) const;
+
+  void setChannels(QList<Channel> channels);
+  // Now and next by guide id.
+  void setGuide(QHash<QString, NowNext> guide);
+  void setLocks(QSet<LockKey> locks);
   // Moves the highlight to the row of `channelId` (none when it is not listed), refreshing only
   // the rows whose highlight changes.
   void setPlaying(const QString& channelId);
@@ -43,7 +53,16 @@ class ChannelPanelList : public QAbstractListModel {
   QHash<int, QByteArray> roleNames() const override;
 
  private:
-  QList<ChannelPanelRow> rows_;
+  // Takes a list whose ids differ from the shown ones through the row operations between them.
+  void moveTo(QList<Channel> channels);
+  // Tells the view of the changed rows (ascending), one signal per run of neighbours.
+  void announce(const std::vector<int>& rows, const QList<int>& roles = {});
+  void announceAll(const QList<int>& roles);
+
+  QList<Channel> channels_;
+  QHash<QString, NowNext> guide_;
+  QSet<LockKey> locks_;
+  QString playingId_;
 };
 
 }  // namespace zelvo

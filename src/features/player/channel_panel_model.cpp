@@ -1,7 +1,7 @@
 #include "features/player/channel_panel_model.h"
 
-#include <QHash>
 #include <QList>
+#include <QSet>
 
 #include "core/async/observable.h"
 #include "core/l10n/app_locale.h"
@@ -57,11 +57,11 @@ void ChannelPanelModel::choose(int row) {
   if (row < 0 || row >= count()) {
     return;
   }
-  const ChannelPanelRow& chosen = rows_.rows()[row];
-  if (chosen.playing) {
+  const QString& chosen = rows_.channels()[row].id;
+  if (chosen == channelId_) {
     Q_EMIT closeRequested();
   } else {
-    Q_EMIT zapRequested(chosen.id);
+    Q_EMIT zapRequested(chosen);
   }
 }
 
@@ -69,7 +69,8 @@ void ChannelPanelModel::onAttached(Providers& providers) {
   providers_ = &providers;
   locale_ = providers.share(appLocaleProvider);
   locks_ = providers.share(locksProvider);
-  connect(locks_.get(), &ObservableBase::changed, this, [this] { refresh(); });
+  connect(locks_.get(), &ObservableBase::changed, this, [this] { showLocks(); });
+  showLocks();
   locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
   watchKey();
 }
@@ -87,9 +88,10 @@ void ChannelPanelModel::watchKey() {
   const QString key = categoryId_.isEmpty() ? kAllChannelsKey.toString() : categoryId_;
   channels_ = liveChannelsProvider.get(*providers_, key);
   guide_ = liveNowNextProvider.get(*providers_, key);
-  connect(channels_.get(), &ObservableBase::changed, this, [this] { refresh(); });
-  connect(guide_.get(), &ObservableBase::changed, this, [this] { refresh(); });
-  refresh();
+  connect(channels_.get(), &ObservableBase::changed, this, [this] { showChannels(); });
+  connect(guide_.get(), &ObservableBase::changed, this, [this] { showGuide(); });
+  showChannels();
+  showGuide();
 }
 
 void ChannelPanelModel::speak(const QString& localeName) {
@@ -98,25 +100,26 @@ void ChannelPanelModel::speak(const QString& localeName) {
   Q_EMIT countChanged();
 }
 
-void ChannelPanelModel::refresh() {
-  if (!channels_) {
-    return;
-  }
-  // Each source counts as empty while it has no value.
-  const QList<Channel> channels = channels_->value() ? *channels_->value() : QList<Channel>();
-  const QHash<QString, NowNext> guide = guide_->value().value_or(QHash<QString, NowNext>());
-  const QSet<LockKey> locks = locks_->value().value_or(QSet<LockKey>());
-  const qsizetype before = rows_.rows().size();
-  rows_.setRows(channelPanelRows(
-      {.channels = channels, .guide = guide, .locks = locks, .playingId = channelId_}));
-  if (rows_.rows().size() != before) {
+void ChannelPanelModel::showChannels() {
+  const ChannelRows& channels = channels_->value();
+  const int before = count();
+  rows_.setChannels(channels ? *channels : QList<Channel>());
+  if (count() != before) {
     Q_EMIT countChanged();
   }
-  if (!initialScrollArranged_ && !channels.isEmpty()) {
+  if (!initialScrollArranged_ && count() > 0) {
     initialScrollArranged_ = true;
-    initialScroll_ = channelPanelInitialScroll(channels, channelId_);
+    initialScroll_ = channelPanelInitialScroll(rows_.channels(), channelId_);
     Q_EMIT initialScrollChanged();
   }
+}
+
+void ChannelPanelModel::showGuide() {
+  rows_.setGuide(guide_->value().value_or(LiveNowNext::Map()));
+}
+
+void ChannelPanelModel::showLocks() {
+  rows_.setLocks(locks_->value().value_or(QSet<LockKey>()));
 }
 
 }  // namespace zelvo

@@ -53,7 +53,7 @@ class ChannelPanelModel : public ViewModel {
   void setCategoryName(const QString& categoryName);
   QString title() const;
   ChannelPanelList* rows() { return &rows_; }
-  int count() const { return int(rows_.rows().size()); }
+  int count() const { return rows_.rowCount(); }
   QString countText() const;
   int rowHeight() const { return kChannelPanelRowHeight; }
   bool initialScrollArranged() const { return initialScrollArranged_; }
@@ -79,7 +79,10 @@ class ChannelPanelModel : public ViewModel {
   // Follows the lists of the current category key.
   void watchKey();
   void speak(const QString& localeName);
-  void refresh();
+  // Each passes its source's value on to the rows, or none while the source has no value.
+  void showChannels();
+  void showGuide();
+  void showLocks();
 
   Providers* providers_ = nullptr;
   std::shared_ptr<AppLocale> locale_;

@@ -4,21 +4,26 @@
 
 namespace zelvo {
 
-QList<ChannelPanelRow> channelPanelRows(const ChannelPanelSources& sources) {
-  QList<ChannelPanelRow> rows;
-  rows.reserve(sources.channels.size());
-  for (const Channel& channel : sources.channels) {
-    const auto guide = sources.guide.constFind(EpgRepository::guideIdOf(channel));
-    const bool hasProgramme = guide != sources.guide.constEnd() && guide->now.has_value();
-    rows.append({.id = channel.id,
-                 .number = channel.number ? QString::number(*channel.number) : QString(),
-                 .name = channel.name,
-                 .logo = channel.logo.value_or(QString()),
-                 .programme = hasProgramme ? guide->now->title : QString(),
-                 .locked = isChannelLocked(channel, sources.locks),
-                 .playing = channel.id == sources.playingId});
+QString channelPanelNumber(const Channel& channel) {
+  return channel.number ? QString::number(*channel.number) : QString();
+}
+
+QString channelPanelProgramme(const Channel& channel, const QHash<QString, NowNext>& guide) {
+  if (guide.isEmpty()) {
+    return {};
   }
-  return rows;
+  const auto entry = guide.constFind(EpgRepository::guideIdOf(channel));
+  return entry != guide.constEnd() && entry->now ? entry->now->title : QString();
+}
+
+ChannelPanelRow channelPanelRow(const Channel& channel, const ChannelPanelContext& context) {
+  return {.id = channel.id,
+          .number = channelPanelNumber(channel),
+          .name = channel.name,
+          .logo = channel.logo.value_or(QString()),
+          .programme = channelPanelProgramme(channel, context.guide),
+          .locked = isChannelLocked(channel, context.locks),
+          .playing = channel.id == context.playingId};
 }
 
 int channelPanelInitialScroll(const QList<Channel>& channels, const QString& playingId) {

@@ -29,17 +29,20 @@ struct ChannelPanelRow {
   friend bool operator==(const ChannelPanelRow&, const ChannelPanelRow&) = default;
 };
 
-// What the rows are made of: the list's channels in order, now and next by guide id, the
-// account's locks and the playing channel's id.
-struct ChannelPanelSources {
-  const QList<Channel>& channels;
+// What a row shows besides its channel: now and next by guide id, the account's locks and the
+// playing channel's id.
+struct ChannelPanelContext {
   const QHash<QString, NowNext>& guide;
   const QSet<LockKey>& locks;
   const QString& playingId;
 };
 
-// The rows of the panel, one per channel in the list's order.
-QList<ChannelPanelRow> channelPanelRows(const ChannelPanelSources& sources);
+// The channel's number as shown; empty for a channel without one.
+QString channelPanelNumber(const Channel& channel);
+// The title of the channel's current programme; empty for none.
+QString channelPanelProgramme(const Channel& channel, const QHash<QString, NowNext>& guide);
+// The whole row of a channel.
+ChannelPanelRow channelPanelRow(const Channel& channel, const ChannelPanelContext& context);
 
 // Where the list starts when the panel opens, before the view clamps it to its extent: the
 // playing channel as the third row, or the top when it is among the first three or not listed.

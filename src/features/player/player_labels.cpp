@@ -146,6 +146,22 @@ QString trackName(const AppLocalizations& l10n, const EngineTrack& track, int in
   return title.isEmpty() ? l10n.trackN(index + 1) : title;
 }
 
+std::optional<QString> subtitleChipLabel(const AppLocalizations& l10n, const EngineState& state) {
+  if (!state.tracks) {
+    return std::nullopt;
+  }
+  const std::vector<EngineTrack> subtitles = realTracks(state.tracks->subtitle);
+  if (subtitles.empty()) {
+    return std::nullopt;
+  }
+  const auto selected = std::ranges::find(subtitles, state.track.subtitle, &EngineTrack::id);
+  if (selected == subtitles.end()) {
+    return l10n.off();
+  }
+  return trackName(l10n, *selected, int(std::distance(subtitles.begin(), selected)),
+                   /*endonym=*/true);
+}
+
 std::optional<QString> audioLayout(const AppLocalizations& l10n, const EngineTrack& track) {
   const std::optional<int> channels =
       track.decodedChannels ? track.decodedChannels : track.demuxChannels;

@@ -46,6 +46,11 @@ AspectMode nextAspect(AspectMode mode);
 QString trackName(const AppLocalizations& l10n, const EngineTrack& track, int index,
                   bool endonym = false);
 
+// The subtitle chip's label: none while the engine lists no real subtitle track; "Off" when the
+// selected subtitle track is not one of them, else that track's name (trackName with its index
+// among the real subtitle tracks, the language in its own name).
+std::optional<QString> subtitleChipLabel(const AppLocalizations& l10n, const EngineState& state);
+
 // The channel layout of an audio track ("Stereo", "5.1 Surround", …) from its decoded channel
 // count, else the stream's; none without a count.
 std::optional<QString> audioLayout(const AppLocalizations& l10n, const EngineTrack& track);

@@ -82,8 +82,10 @@ PlayerLayers playerLayersFor(const PlayerLayerInputs& inputs) {
   layers.live = inputs.nowPlayingKind.value_or(inputs.targetKind) == PlayKind::live;
   layers.artworkShown = inputs.hasArtwork && !inputs.hasVideoWidth;
   layers.chromePresent = !inputs.inPip;
+  // A failure replaces what is shown: the chrome fades out under the failure view, so that its
+  // transport does not show through the view's dark backdrop behind the heading.
   layers.chromeVisible = inputs.controlsShown && !inputs.locked && !inputs.inPip &&
-                         inputs.panel != PlayerPanel::Settings;
+                         inputs.panel != PlayerPanel::Settings && !inputs.hasError;
   layers.chromeLayout = chromeLayoutFor(inputs);
   layers.reconnecting =
       !inputs.inPip && inputs.buffering && inputs.firstFrameShown && !inputs.hasError;

@@ -100,7 +100,8 @@ struct PlayerLayers {
   bool artworkShown = false;
   // 1 while the spinner shows, else 0 (the view fades between them).
   double spinnerOpacity = 0;
-  // The chrome layer exists (not in picture-in-picture) and is shown (faded in).
+  // The chrome layer exists (not in picture-in-picture) and is shown (faded in): wanted, not
+  // locked, without the settings panel and without a failure over it.
   bool chromePresent = true;
   bool chromeVisible = true;
   PlayerChromeLayout chromeLayout = PlayerChromeLayout::Loading;

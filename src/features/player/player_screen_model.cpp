@@ -125,11 +125,15 @@ void PlayerScreenModel::onAttached(Providers& providers) {
                                        [this](const EngineState& state) { onEngine(state); });
   clock_ = providers.share(localClockProvider);
   clock_->watch(listeners_.get(), [this](const QDateTime&) { refreshGuide(); });
+  favoriteChannels_ = favoriteIdsProvider.get(providers, ContentKind::live);
+  connect(favoriteChannels_.get(), &ObservableBase::changed, listeners_.get(),
+          [this] { Q_EMIT favoriteChanged(); });
   controller_->nowPlaying().watch(listeners_.get(), [this](const auto&) {
     onShown();
     refreshGuide();
     Q_EMIT shownChanged();
     Q_EMIT captionChanged();
+    Q_EMIT favoriteChanged();
   });
   controller_->behindLive().watch(listeners_.get(), [this](bool) { Q_EMIT behindLiveChanged(); });
   controller_->error().watch(listeners_.get(), [this](const auto&) { refreshFailure(); });
@@ -291,6 +295,16 @@ QString PlayerScreenModel::speedLabel() const {
 QString PlayerScreenModel::qualityLabel() const {
   const std::optional<QString> quality = zelvo::qualityLabel(engineState().height);
   return quality ? *quality : l10n_ ? l10n_->autoOption() : QString();
+}
+
+QString PlayerScreenModel::subtitleLabel() const {
+  return l10n_ ? subtitleChipLabel(*l10n_, engineState()).value_or(QString()) : QString();
+}
+
+bool PlayerScreenModel::favorite() const {
+  const QString channel = channelId();
+  return !channel.isEmpty() && favoriteChannels_ && favoriteChannels_->value() &&
+         favoriteChannels_->value()->contains(channel);
 }
 
 QString PlayerScreenModel::liveQuality() const {
@@ -459,7 +473,11 @@ void PlayerScreenModel::refreshLayers() {
       .upNext = controller_ ? controller_->upNext().value() : std::nullopt,
       .hasNextEpisode = item && item->next.has_value(),
   });
+  const bool failureToggles = layers.failurePresent != layers_.failurePresent;
   assignIfChanged(*this, layers_, layers, &PlayerScreenModel::layersChanged);
+  if (failureToggles) {
+    Q_EMIT canLeaveChanged();
+  }
   assignIfChanged(*this, subtitleLines_, layers.subtitlesShown ? state.subtitle : QStringList(),
                   &PlayerScreenModel::subtitleLinesChanged);
   assignIfChanged(*this, playing_, state.playing, &PlayerScreenModel::playingChanged);

@@ -88,7 +88,8 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
   // The item that shows is a live channel; false until something shows.
   Q_PROPERTY(bool live READ live NOTIFY liveChanged)
-  // Back navigation may leave the screen: no panel is open and the controls are not locked.
+  // Back navigation may leave the screen: no panel is open and the controls are not locked, or
+  // the failure view shows (over the lock pill and the panels, with a Back of its own).
   Q_PROPERTY(bool canLeave READ canLeave NOTIFY canLeaveChanged)
   // What each of the screen's layers shows, derived from all of the above, the engine's state and
   // what the controller knows.
@@ -129,6 +130,11 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(QString aspectLabel READ aspectLabel NOTIFY captionChanged)
   Q_PROPERTY(QString speedLabel READ speedLabel NOTIFY captionChanged)
   Q_PROPERTY(QString qualityLabel READ qualityLabel NOTIFY captionChanged)
+  // The subtitle chip's label: the selected subtitle track's name or "Off"; "" while the engine
+  // lists no subtitle track, when there is no chip.
+  Q_PROPERTY(QString subtitleLabel READ subtitleLabel NOTIFY captionChanged)
+  // The playing channel is one of the active account's favourite channels.
+  Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
   // The engine's position, length and buffered end, in milliseconds, for the scrub bar.
   Q_PROPERTY(qreal position READ position NOTIFY positionChanged)
   Q_PROPERTY(qreal duration READ duration NOTIFY playingChanged)
@@ -183,7 +189,9 @@ class PlayerScreenModel : public ViewModel {
   int seekBadgeSeconds() const { return seekBadge_ ? seekBadge_->seconds : 0; }
   bool firstFrameShown() const;
   bool live() const;
-  bool canLeave() const { return panel_ == PlayerPanel::None && !locked_; }
+  bool canLeave() const {
+    return layers_.failurePresent || (panel_ == PlayerPanel::None && !locked_);
+  }
   PlayerLayers layers() const { return layers_; }
   PlayerFailureContent failure() const { return failure_; }
   QString settingsStatus() const { return settingsStatus_; }
@@ -212,6 +220,8 @@ class PlayerScreenModel : public ViewModel {
   QString aspectLabel() const;
   QString speedLabel() const;
   QString qualityLabel() const;
+  QString subtitleLabel() const;
+  bool favorite() const;
 
   // The transport's commands: the play toggle (then bump), a seek to a position of the scrub
   // bar in milliseconds (then bump), the episodes before and after, back to the live edge.
@@ -311,6 +321,7 @@ class PlayerScreenModel : public ViewModel {
   void guideChanged();
   void positionChanged();
   void behindLiveChanged();
+  void favoriteChanged();
 
  protected:
   void onAttached(Providers& providers) override;
@@ -361,6 +372,7 @@ class PlayerScreenModel : public ViewModel {
   std::shared_ptr<AppSettingsController> settings_;
   std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<Observable<QDateTime>> clock_;
+  std::shared_ptr<AccountQuery<QSet<QString>>> favoriteChannels_;
   std::shared_ptr<PlaybackController> controller_;
   std::unique_ptr<QObject> listeners_;  // the engine, the controller and the window are heard
                                         // while it lives

@@ -171,7 +171,11 @@ void VideoView::layOut() {
     Q_EMIT pictureRectChanged();
   }
   const QRectF part = visiblePart(picture, box);
-  if (surface_ && surfaceKindFor(part) != surfaceKind_) {
+  // A new surface frees libmpv's render context, and libmpv then drops and selects the video
+  // again. While the picture's size is unknown (before the first frame, or for a moment while
+  // libmpv selects the video again) the surface stays as it is.
+  const bool pictureKnown = videoSize_.width() > 0 && videoSize_.height() > 0;
+  if (surface_ && pictureKnown && surfaceKindFor(part) != surfaceKind_) {
     replaceSurface();
     return;
   }

@@ -63,9 +63,28 @@ DecodePlan containPlan(QSize original, QSize box, const PictureTarget& target) {
           .blurSigma = target.blurSigma * perBoxPixel};
 }
 
-// Applies a plan's blur and corners to the kept picture.
+bool everyPixelOpaque(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) {
+    return true;
+  }
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    if (!std::all_of(line, line + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Applies a plan's blur and corners to the kept picture, and notes whether it is opaque inside
+// them (a blur repeats the edges, so it keeps an opaque picture opaque).
 QImage shapedPicture(const QImage& kept, const DecodePlan& plan) {
-  return roundPictureCorners(blurPicture(kept, plan.blurSigma), plan.radius);
+  QImage shaped = roundPictureCorners(blurPicture(kept, plan.blurSigma), plan.radius);
+  if (everyPixelOpaque(kept)) {
+    shaped.setText(QLatin1StringView(kOpaqueInsideText), QStringLiteral("1"));
+  }
+  return shaped;
 }
 
 }  // namespace
@@ -127,6 +146,10 @@ QImage decodePicture(const QByteArray& bytes, const PictureTarget& target) {
           ? whole
           : whole.scaled(plan.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return shapedPicture(plan.clip == scaled.rect() ? scaled : scaled.copy(plan.clip), plan);
+}
+
+bool isOpaqueInside(const QImage& decoded) {
+  return decoded.text(QLatin1StringView(kOpaqueInsideText)) == u'1';
 }
 
 }  // namespace zelvo

@@ -31,6 +31,12 @@ DecodePlan planDecode(QSize original, const PictureTarget& target);
 // decode scaled, as JPEG, never hold the full picture), then blurs and cuts its corners. A null
 // image when the bytes are no picture or one over kLargestPicturePixels. Safe on any thread; the
 // image cache's workers call it, and so can a benchmark.
+// A picture whose every pixel is opaque but where its corners are cut carries the text
+// kOpaqueInsideText with the value "1", which isOpaqueInside reads.
 QImage decodePicture(const QByteArray& bytes, const PictureTarget& target);
+
+inline constexpr auto kOpaqueInsideText = "zelvo-opaque-inside";
+// Whether decodePicture found the picture opaque inside its cut corners.
+bool isOpaqueInside(const QImage& decoded);
 
 }  // namespace zelvo

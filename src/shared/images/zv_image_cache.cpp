@@ -10,6 +10,7 @@
 #include "shared/images/decoded_picture_cache.h"
 #include "shared/images/image_provider.h"
 #include "shared/images/image_source.h"
+#include "shared/images/picture_decoder.h"
 #include "shared/images/picture_request.h"
 #include "shared/widgets/widget_services.h"
 
@@ -92,6 +93,15 @@ QString ZvImageCache::address(qint64 generation, const QString& source, qreal wi
 bool ZvImageCache::isReady(const QString& address) const {
   const QString prefix = u"image://"_s + QLatin1StringView(kZvImageProvider) + u'/';
   return address.startsWith(prefix) && cache_->pictures()->contains(address.mid(prefix.size()));
+}
+
+bool ZvImageCache::isOpaque(const QString& address) const {
+  const QString prefix = u"image://"_s + QLatin1StringView(kZvImageProvider) + u'/';
+  if (!address.startsWith(prefix)) {
+    return false;
+  }
+  const std::optional<QImage> picture = cache_->pictures()->find(address.mid(prefix.size()));
+  return picture && isOpaqueInside(*picture);
 }
 
 ZvImageCache* ZvImageCache::create(QQmlEngine* qmlEngine, QJSEngine*) {

@@ -14,8 +14,8 @@ namespace zelvo {
 class ImageCache;
 
 // The image cache as ZvImage sees it: what kind a source is, the picture address of a source for
-// a box, whether a picture is ready in memory, and the cache's generation, which moves on when
-// the cache is cleared. In QML the singleton ZvImageCache of the engine's container.
+// a box, whether a picture is ready in memory (and opaque), and the cache's generation, which moves
+// on when the cache is cleared. In QML the singleton ZvImageCache of the engine's container.
 class ZvImageCache : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -42,6 +42,9 @@ class ZvImageCache : public QObject {
                               int horizontalAlignment, int verticalAlignment, bool mirrored) const;
   // Whether the picture of an address waits decoded in memory, to be shown at once.
   Q_INVOKABLE bool isReady(const QString& address) const;
+  // Whether the picture of an address, waiting in memory, is opaque but where its corners are
+  // cut; false when it is not in memory.
+  Q_INVOKABLE bool isOpaque(const QString& address) const;
 
   // The instance over the cache of the container whose widget services `qmlEngine` has; it gives
   // the engine's image provider that cache.

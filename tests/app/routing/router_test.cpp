@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "app/routing/back_guard.h"
 #include "app/routing/routes.h"
 #include "support/wait_for.h"
 
@@ -287,6 +289,113 @@ TEST_F(RouterTest, NamesRoutesAndReadsTheirParameters) {
     EXPECT_EQ(top->routeName(), test.route);
     EXPECT_EQ(top->parameters(), test.parameters);
   }
+}
+
+// Every navigation that would take a guarded page off the stack asks its guard: while it refuses,
+// nothing changes and the guard hears of it once; while it allows, the navigation goes on.
+TEST_F(RouterTest, EveryWayOffTheStackAsksThePagesGuard) {
+  struct Case {
+    const char* path;
+    QString above;  // a page over the guarded one, if any
+    std::function<void()> navigate;
+    QString landsOn;
+  };
+  const std::vector<Case> cases = {
+      {"pop", {}, [this] { router.pop(u"done"_s); }, u"/movie/7"_s},
+      {"back", {}, [this] { router.back(); }, u"/movie/7"_s},
+      {"replace", {}, [this] { router.replace(u"/search"_s); }, u"/search"_s},
+      {"replace with a tab", {}, [this] { router.replace(u"/guide"_s); }, u"/guide"_s},
+      {"push a tab", {}, [this] { router.push(u"/favorites"_s); }, u"/favorites"_s},
+      {"go elsewhere", {}, [this] { router.go(u"/accounts"_s); }, u"/accounts"_s},
+      {"go to a tab", {}, [this] { router.go(u"/live"_s); }, u"/live"_s},
+      {"go from a page above", u"/pin"_s, [this] { router.go(u"/accounts"_s); }, u"/accounts"_s},
+      {"a tab from a page above", u"/pin"_s, [this] { router.push(u"/live"_s); }, u"/live"_s},
+  };
+  for (const Case& test : cases) {
+    for (const bool allows : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << test.path << (allows ? ", allowed" : ", refused"));
+      router.go(u"/home"_s);
+      router.push(Routes::movieDetails(u"7"));
+      RouteEntry* player = router.push(Routes::playMovie(u"7"));
+      record(player);
+      BackGuard guard;
+      guard.setEntry(player);
+      guard.setCanLeave(allows);
+      if (!test.above.isEmpty()) {
+        router.push(test.above);
+      }
+      const QStringList before = stackLocations();
+      int refused = 0;
+      QObject::connect(&guard, &BackGuard::refused, &guard, [&refused] { ++refused; });
+      int moved = 0;
+      QObject::connect(&router, &Router::locationChanged, &guard, [&moved] { ++moved; });
+      results.clear();
+      changes.clear();
+
+      test.navigate();
+      if (allows) {
+        EXPECT_EQ(router.location(), test.landsOn);
+        EXPECT_EQ(refused, 0);
+        EXPECT_TRUE(std::any_of(results.begin(), results.end(), [](const auto& result) {
+          return result.first == u"/play/movie/7"_s;
+        })) << "the page finished";
+        EXPECT_EQ(moved, 1);
+      } else {
+        EXPECT_EQ(stackLocations(), before);
+        EXPECT_EQ(refused, 1) << "asked once, and told it refused";
+        EXPECT_TRUE(results.empty()) << "no page finished";
+        EXPECT_TRUE(changes.empty()) << "the view heard of nothing";
+        EXPECT_EQ(moved, 0);
+      }
+    }
+  }
+}
+
+// The guard is read when a navigation asks; an entry's guard is the last one set, while it lives
+// and keeps to that entry.
+TEST_F(RouterTest, AGuardIsAskedWhileItGuardsItsEntry) {
+  router.go(u"/home"_s);
+  RouteEntry* player = router.push(Routes::playLive(u"3"));
+  BackGuard guard;
+  guard.setEntry(player);
+  guard.setCanLeave(false);
+  EXPECT_EQ(router.push(u"/live"_s), nullptr) << "a tab push that was refused gives no page";
+  EXPECT_EQ(testing::waitFor(router.pushForResult(u"/live"_s)), QVariant());
+  // A refusal that undoes what held the page (a panel closes) lets the next attempt through.
+  const auto undo =
+      QObject::connect(&guard, &BackGuard::refused, &guard, [&guard] { guard.setCanLeave(true); });
+  EXPECT_FALSE(router.pop());
+  EXPECT_EQ(router.location(), u"/play/live/3"_s);
+  EXPECT_TRUE(router.pop());
+  EXPECT_EQ(router.location(), u"/home"_s);
+  QObject::disconnect(undo);
+
+  // On the last page, back goes to the start and asks once.
+  router.go(u"/nowhere"_s);
+  guard.setEntry(router.entries().front());
+  guard.setCanLeave(false);
+  int refused = 0;
+  QObject::connect(&guard, &BackGuard::refused, &guard, [&refused] { ++refused; });
+  router.back();
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(router.location(), u"/nowhere"_s);
+
+  {
+    BackGuard newer;
+    newer.setEntry(router.entries().front());
+    router.replace(u"/welcome"_s);
+    EXPECT_EQ(router.location(), u"/welcome"_s) << "only the newer guard, which allows, is asked";
+  }
+  guard.setEntry(router.entries().front());
+  guard.setEntry(nullptr);
+  {
+    BackGuard gone;
+    gone.setEntry(router.entries().front());
+    gone.setCanLeave(false);
+  }
+  router.go(u"/accounts"_s);
+  EXPECT_EQ(router.location(), u"/accounts"_s) << "a guard that turned away or went asks nothing";
+  EXPECT_EQ(refused, 1);
 }
 
 }  // namespace

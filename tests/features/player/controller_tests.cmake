@@ -11,6 +11,15 @@ target_link_libraries(zelvo_test_fake_player_engine PUBLIC zelvo_app)
 target_include_directories(zelvo_test_fake_player_engine PUBLIC "${ZELVO_TESTS_DIR}")
 zelvo_strict_warnings(zelvo_test_fake_player_engine)
 
+# A player on fake engines for the tests over the player's screen: the fake engines with a
+# catalogue to play and the runner's end of the window channel.
+add_library(zelvo_test_player_fakes STATIC
+  "${ZELVO_TESTS_DIR}/support/container_data.h"
+  "${ZELVO_TESTS_DIR}/support/player_fakes.cpp"
+  "${ZELVO_TESTS_DIR}/support/player_fakes.h")
+target_link_libraries(zelvo_test_player_fakes PUBLIC zelvo_test_fake_player_engine zelvo_engine)
+zelvo_strict_warnings(zelvo_test_player_fakes)
+
 # The controller over a fake engine, a temporary database, a loopback server and manual time.
 zelvo_add_gtest(features_player_controller_tests
   features/player/playback_controller_test.cpp

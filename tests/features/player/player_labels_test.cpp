@@ -157,6 +157,42 @@ TEST(PlayerLabelsTest, AudioLayoutComesFromTheDecodedCountElseTheStreams) {
   }
 }
 
+TEST(PlayerLabelsTest, TheSubtitleChipNamesTheSelectedRealTrackElseReadsOff) {
+  EngineState none = EngineState::initial();
+  none.tracks = nullptr;
+  EngineState pseudoOnly = EngineState::initial();
+  pseudoOnly.tracks = std::make_shared<const EngineTracks>(EngineTracks::none());
+  pseudoOnly.track.subtitle = u"no"_s;
+  const auto withSubtitles = [](const QString& selected) {
+    EngineState state = EngineState::initial();
+    state.tracks = std::make_shared<const EngineTracks>(
+        tracksOf({}, {}, {track(u"3"_s, u"fre"_s), track(u"4"_s), track(u"5"_s, u"ara"_s)}));
+    state.track.subtitle = selected;
+    return state;
+  };
+  const struct {
+    const char* name;
+    EngineState state;
+    std::optional<QString> english;
+    std::optional<QString> arabic;
+  } cases[] = {
+      {"no track lists", none, std::nullopt, std::nullopt},
+      {"only the pseudo-tracks", pseudoOnly, std::nullopt, std::nullopt},
+      {"subtitles off", withSubtitles(u"no"_s), u"Off"_s, u"إيقاف"_s},
+      {"libmpv chooses", withSubtitles(u"auto"_s), u"Off"_s, u"إيقاف"_s},
+      {"a track that is gone", withSubtitles(u"9"_s), u"Off"_s, u"إيقاف"_s},
+      // Languages in their own names; an unnamed track by its place among the real tracks.
+      {"French", withSubtitles(u"3"_s), u"Français"_s, u"Français"_s},
+      {"unnamed", withSubtitles(u"4"_s), u"Track 2"_s, u"المسار 2"_s},
+      {"Arabic", withSubtitles(u"5"_s), u"العربية"_s, u"العربية"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(subtitleChipLabel(kEnglish, c.state), c.english);
+    EXPECT_EQ(subtitleChipLabel(kArabic, c.state), c.arabic);
+  }
+}
+
 // A state playing a picture `height` high with the given real audio tracks, the one with id
 // `audio` selected.
 EngineState playing(std::optional<int> height, std::vector<EngineTrack> audio,

@@ -88,7 +88,7 @@ TEST(PlayerLayersTest, TheItemsKindDecidesLiveAndTheChrome) {
   }
 }
 
-TEST(PlayerLayersTest, ChromeShowsOnlyWhenWantedUnlockedOutsidePipAndWithoutSettings) {
+TEST(PlayerLayersTest, ChromeShowsOnlyWhenWantedUnlockedOutsidePipWithoutSettingsOrFailure) {
   const struct {
     const char* name;
     Change change;
@@ -103,6 +103,7 @@ TEST(PlayerLayersTest, ChromeShowsOnlyWhenWantedUnlockedOutsidePipAndWithoutSett
        false},
       {"channels open", both(live, [](PlayerLayerInputs& in) { in.panel = PlayerPanel::Channels; }),
        true, true},
+      {"under the failure view", [](PlayerLayerInputs& in) { in.hasError = true; }, true, false},
   };
   for (const auto& c : cases) {
     const PlayerLayers layers = layersWith(c.change);

@@ -3,22 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/routing/router.h"
 #include "app/routing/routes.h"
-#include "core/platform/message_channels_provider.h"
 #include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
-#include "data/providers/core_providers.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
@@ -28,6 +24,7 @@
 #include "features/player/playback_controller.h"
 #include "features/player/player_window.h"
 #include "support/data_container.h"
+#include "support/player_fakes.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,15 +41,12 @@ namespace {
 using std::chrono::milliseconds;
 using testing::FakeEngines;
 using testing::FakePlayerEngine;
+using testing::kPlayerAccount;
+using testing::streamOf;
 using testing::waitUntil;
 
-const QString kAccount = u"home"_s;
 const QString kWindow = QString::fromLatin1(engine::kWindowChannel);
 constexpr milliseconds kTwoHours = 7'200'000ms;
-
-QString streamOf(const QString& id) {
-  return u"http://stream.test/"_s + id;
-}
 
 // Counts the keep-awake tokens alive.
 class CountingDisplayAwake final : public DisplayAwake {
@@ -70,57 +64,32 @@ class CountingDisplayAwake final : public DisplayAwake {
 // A player screen's model over a fake engine, on manual time, with a temporary database holding
 // one live category of four channels (the fourth locked) and a movie, the container's router,
 // the window channel to a runner that serves only "setFullScreen" and records every call, and a
-// display that counts its keep-awake tokens.
-class PlayerScreenModelTest : public ::testing::Test {
+// display that counts its keep-awake tokens. The runner is a base so that it outlives the
+// container's window bridge.
+class PlayerScreenModelTest : protected testing::FakeWindowRunner, public ::testing::Test {
  protected:
   void SetUp() override {
-    link.platformChannels().setHandler(
-        kWindow, [this](const QString& method, const QVariant& arguments) {
-          windowCalls << method + u' ' +
-                             QString::fromUtf8(
-                                 QJsonDocument(QJsonObject::fromVariantMap(arguments.toMap()))
-                                     .toJson(QJsonDocument::Compact));
-          return method == u"setFullScreen"_s
-                     ? engine::MethodResult::success(arguments.toMap().value(u"value"_s))
-                     : engine::MethodResult::notImplemented();
-        });
-    providers().override(messageChannelsProvider,
-                         std::shared_ptr<engine::MessageChannels>(&link.applicationChannels(),
-                                                                  [](engine::MessageChannels*) {}));
+    installWindowRunner(providers());
     providers().override(displayAwakeProvider, std::shared_ptr<DisplayAwake>(awake));
     container.usePreferences();
-    engines = FakeEngines::install(providers());
-    write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = kAccount,
-                                        .name = kAccount,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-      writer.insert<db::CategoriesTable>({.accountId = kAccount,
+    std::vector<testing::PlayerChannel> channels;
+    for (const int index : {1, 2, 3, 4}) {
+      const QString id = u"ch"_s + QString::number(index);
+      channels.push_back(
+          {.id = id, .name = u"Channel "_s + id, .categoryId = u"news"_s, .sortIndex = index});
+    }
+    engines = testing::installFakePlayer(providers(), channels);
+    container.write([](db::Writer& writer) {
+      writer.insert<db::CategoriesTable>({.accountId = kPlayerAccount,
                                           .kind = ContentKind::live,
                                           .id = u"news"_s,
                                           .name = u"News"_s,
                                           .sortIndex = 0});
-      for (const int index : {1, 2, 3, 4}) {
-        const QString id = u"ch"_s + QString::number(index);
-        writer.insert<db::ChannelsTable>({.accountId = kAccount,
-                                          .id = id,
-                                          .name = u"Channel "_s + id,
-                                          .categoryId = u"news"_s,
-                                          .streamUrl = streamOf(id),
-                                          .sortIndex = index});
-      }
-      writer.insert<db::MoviesTable>({.accountId = kAccount,
-                                      .id = u"m1"_s,
-                                      .name = u"Film"_s,
-                                      .streamUrl = streamOf(u"m1"_s),
-                                      .sortIndex = 0});
     });
-    testing::waitFor(providers().get(appSettingsProvider).update([](const AppSettings& now) {
-      return now.copyWith({.activeAccountId = [] { return std::optional(kAccount); }});
-    }));
+    container.activate(kPlayerAccount);
     testing::waitFor(providers()
                          .get(lockRepositoryProvider)
-                         .setLocked(kAccount, LockKind::channel, u"ch4"_s, true));
+                         .setLocked(kPlayerAccount, LockKind::channel, u"ch4"_s, true));
     router().go(u"/live"_s);
   }
 
@@ -132,11 +101,6 @@ class PlayerScreenModelTest : public ::testing::Test {
   PlaybackController& controller() const { return *model->controller(); }
   FakePlayerEngine& engine() const { return engines->last(); }
   void advance(milliseconds span) const { container.time.advance(span); }
-
-  template <typename Job>
-  void write(Job job) {
-    testing::waitFor(providers().get(databaseProvider).write(std::move(job)));
-  }
 
   // Opens the player at `target`'s location over "/live" and waits until the item shows.
   void open(const PlayTargetPtr& target) {
@@ -168,10 +132,7 @@ class PlayerScreenModelTest : public ::testing::Test {
   // The engine reports moving video of `duration` at `position`.
   void play(milliseconds duration = 0ms, milliseconds position = 0ms) {
     engine().report([duration](EngineState& state) {
-      state.playing = true;
-      state.buffering = false;
-      state.width = 1920;
-      state.height = 1080;
+      testing::showMovingVideo(state);
       state.duration = duration;
       state.volume = 50;
     });
@@ -196,8 +157,6 @@ class PlayerScreenModelTest : public ::testing::Test {
   }
   double lastVolume() const { return engineCalls(u"volume"_s).last().mid(7).toDouble(); }
 
-  engine::ChannelLink link{QCoreApplication::instance()};  // outlives the window bridge
-  QStringList windowCalls;
   std::shared_ptr<CountingDisplayAwake> awake = std::make_shared<CountingDisplayAwake>();
   testing::DataContainer container;
   std::shared_ptr<FakeEngines> engines;
@@ -408,7 +367,7 @@ TEST_F(PlayerScreenModelTest, ZapsFromQmlAndTheFirstFrameFollowsTheItem) {
   play();
   EXPECT_TRUE(model->firstFrameShown());
 
-  const Channel next{.accountId = kAccount,
+  const Channel next{.accountId = kPlayerAccount,
                      .id = u"ch2"_s,
                      .name = u"Channel ch2"_s,
                      .categoryId = u"news"_s,
@@ -621,6 +580,22 @@ TEST_F(PlayerScreenModelTest, TheSettingsPanelPausesOnlyAPlayingMovieAndResumesI
     EXPECT_EQ(engine().calls().mid(before.size()), calls);
     close();
   }
+}
+
+// The failure view lies over the lock pill and the panels, with a Back of its own: while it shows,
+// the screen may be left even locked.
+TEST_F(PlayerScreenModelTest, WhileTheFailureViewShowsTheScreenMayBeLeftEvenLocked) {
+  open(PlayTarget::movie(u"m1"_s));
+  model->setLocked(true);
+  ASSERT_FALSE(model->canLeave());
+  int changes = 0;
+  QObject::connect(model.get(), &PlayerScreenModel::canLeaveChanged, model.get(),
+                   [&changes] { ++changes; });
+  engine().report([](EngineState& state) { state.error = u"HTTP error 404 Not Found"_s; });
+  ASSERT_TRUE(waitUntil([this] { return model->layers().failurePresent; }));
+  EXPECT_TRUE(model->canLeave());
+  EXPECT_EQ(changes, 1);
+  close();
 }
 
 TEST_F(PlayerScreenModelTest, PictureInPictureClosesThePanel) {

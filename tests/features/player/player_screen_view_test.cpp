@@ -2,25 +2,26 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/routing/router.h"
 #include "app/routing/routes.h"
-#include "core/platform/message_channels_provider.h"
 #include "core/session/session_providers.h"
-#include "data/db/tables.h"
-#include "data/providers/core_providers.h"
-#include "engine/channel_link.h"
 #include "features/player/fake_player_engine.h"
 #include "features/player/playback_controller.h"
 #include "features/player/player_screen_model.h"
+#include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
 #include "support/wait_for.h"
@@ -37,55 +38,21 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const QString kAccount = u"home"_s;
-const QString kWindow = QString::fromLatin1(engine::kWindowChannel);
 constexpr milliseconds kTwoHours = 7'200'000ms;
 
 // The player screen on the stage over fake engines: a playlist account with a channel and a movie
 // in the stage's own data, the router at "/live" below the player, and the window channel to a
-// runner that serves "setFullScreen" and records every call.
-// The runner's end of the window channel; it outlives the stage, whose window bridge talks to it.
-struct WindowRunner {
-  engine::ChannelLink link{QCoreApplication::instance()};
-};
-
-class PlayerScreenViewTest : private WindowRunner, public ScreenTest {
+// runner that serves "setFullScreen" and records every call. The runner is a base so that it
+// outlives the stage, whose window bridge talks to it.
+class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
  protected:
   void SetUp() override {
     QAccessible::setActive(true);
     installShellServices(screen);
-    link.platformChannels().setHandler(
-        kWindow, [this](const QString& method, const QVariant& arguments) {
-          windowCalls << method + u' ' +
-                             QString::fromUtf8(
-                                 QJsonDocument(QJsonObject::fromVariantMap(arguments.toMap()))
-                                     .toJson(QJsonDocument::Compact));
-          return method == u"setFullScreen"_s
-                     ? engine::MethodResult::success(arguments.toMap().value(u"value"_s))
-                     : engine::MethodResult::notImplemented();
-        });
-    providers().override(messageChannelsProvider,
-                         std::shared_ptr<engine::MessageChannels>(&link.applicationChannels(),
-                                                                  [](engine::MessageChannels*) {}));
-    engines = FakeEngines::install(providers());
+    installWindowRunner(providers());
+    engines = installFakePlayer(providers());
     providers().override(activeAccountIdProvider,
-                         std::make_shared<Observable<std::optional<QString>>>(kAccount));
-    zelvo::testing::waitFor(providers().get(databaseProvider).write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = kAccount,
-                                        .name = kAccount,
-                                        .kind = AccountKind::m3u,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
-                                        .id = u"ch1"_s,
-                                        .name = u"Channel one"_s,
-                                        .streamUrl = u"http://stream.test/ch1"_s,
-                                        .sortIndex = 0});
-      writer.insert<db::MoviesTable>({.accountId = kAccount,
-                                      .id = u"m1"_s,
-                                      .name = u"Film"_s,
-                                      .streamUrl = u"http://stream.test/m1"_s,
-                                      .sortIndex = 0});
-    }));
+                         std::make_shared<Observable<std::optional<QString>>>(kPlayerAccount));
     router().go(u"/live"_s);
   }
 
@@ -114,10 +81,7 @@ class PlayerScreenViewTest : private WindowRunner, public ScreenTest {
   // The engine reports moving video of `duration` at `position`.
   void play(milliseconds duration, milliseconds position = 0ms) {
     engine().report([duration](EngineState& state) {
-      state.playing = true;
-      state.buffering = false;
-      state.width = 1920;
-      state.height = 1080;
+      showMovingVideo(state);
       state.duration = duration;
     });
     engine().reportPosition(position);
@@ -160,9 +124,104 @@ class PlayerScreenViewTest : private WindowRunner, public ScreenTest {
     EXPECT_FALSE(model().controlsShown()) << "seeking leaves the chrome hidden";
   }
 
-  QStringList windowCalls;
+  // The centre of an item, in the window.
+  QPointF centreOf(QStringView name) {
+    QQuickItem* item = screen.item(name);
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  }
+
+  // The chips that show, by name, in their order from the start edge.
+  QStringList chipsFromTheStart(ScreenLanguage language) {
+    std::vector<QQuickItem*> chips;
+    for (const QString& name : {u"guideChip"_s, u"channelsChip"_s, u"aspectChip"_s, u"speedChip"_s,
+                                u"qualityChip"_s, u"subtitleChip"_s, u"favoriteChip"_s}) {
+      if (QQuickItem* chip = screen.find(name); chip != nullptr && chip->isVisible()) {
+        chips.push_back(chip);
+      }
+    }
+    const bool rightToLeft = language == ScreenLanguage::arabic;
+    std::ranges::sort(chips, [rightToLeft](QQuickItem* a, QQuickItem* b) {
+      const qreal ax = a->mapToScene(QPointF()).x();
+      const qreal bx = b->mapToScene(QPointF()).x();
+      return rightToLeft ? ax > bx : ax < bx;
+    });
+    QStringList names;
+    for (const QQuickItem* chip : chips) {
+      names << chip->objectName();
+    }
+    return names;
+  }
+
   std::shared_ptr<FakeEngines> engines;
 };
+
+TEST_F(PlayerScreenViewTest, LiveChromeCentresPlayUnderTheSpinnerAndEndsItsChipsWithTheHeart) {
+  const struct {
+    ScreenLanguage language;
+    QSize size;
+    QString favorite;
+  } cases[] = {
+      {ScreenLanguage::english, {1280, 800}, u"Favorite"_s},
+      {ScreenLanguage::english, {390, 844}, u"Favorite"_s},
+      {ScreenLanguage::arabic, {1280, 800}, u"المفضلة"_s},
+      {ScreenLanguage::arabic, {390, 844}, u"المفضلة"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    SCOPED_TRACE(int(c.language));
+    open(u"live"_s, u"ch1"_s, c.size, c.language);
+    screen.advance(300ms);
+    ASSERT_EQ(screen.item(u"playerSpinner")->opacity(), 1) << "a live channel opening spins";
+    EXPECT_EQ(centreOf(u"playerSpinner"), centreOf(u"playerPlayPause"));
+    EXPECT_EQ(chipsFromTheStart(c.language),
+              (QStringList{u"guideChip"_s, u"channelsChip"_s, u"aspectChip"_s, u"favoriteChip"_s}));
+    EXPECT_EQ(attached(screen.item(u"favoriteChip"), u"Accessible.name"_s).toString(), c.favorite);
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// The heart reads the stored favourites: it fills once the write has reached the database.
+TEST_F(PlayerScreenViewTest, TheFavouriteChipAddsAndRemovesTheChannel) {
+  open(u"live"_s, u"ch1"_s);
+  QQuickItem* chip = screen.item(u"favoriteChip");
+  ASSERT_FALSE(model().favorite());
+  EXPECT_FALSE(attached(chip, u"Accessible.checked"_s).toBool());
+
+  screen.click(chip);
+  ASSERT_TRUE(waitUntil([this] { return model().favorite(); }));
+  EXPECT_TRUE(attached(chip, u"Accessible.checked"_s).toBool());
+
+  screen.click(chip);
+  ASSERT_TRUE(waitUntil([this] { return !model().favorite(); }));
+  EXPECT_FALSE(attached(chip, u"Accessible.checked"_s).toBool());
+}
+
+TEST_F(PlayerScreenViewTest, TheSubtitleChipFollowsTheAspectSpeedAndQualityOnceThereAreSubtitles) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(int(language));
+    open(u"movie"_s, u"m1"_s, {1280, 800}, language);
+    play(kTwoHours);
+    EXPECT_EQ(chipsFromTheStart(language),
+              (QStringList{u"aspectChip"_s, u"speedChip"_s, u"qualityChip"_s}));
+
+    engine().report([](EngineState& state) {
+      state.tracks = std::make_shared<const EngineTracks>(
+          tracksOf({}, {}, {track(u"1"_s, u"fre"_s), track(u"2"_s)}));
+      state.track.subtitle = u"1"_s;
+    });
+    screen.advance(16ms);
+    EXPECT_EQ(chipsFromTheStart(language),
+              (QStringList{u"aspectChip"_s, u"speedChip"_s, u"qualityChip"_s, u"subtitleChip"_s}));
+    EXPECT_EQ(attached(screen.item(u"subtitleChip"), u"Accessible.name"_s).toString(),
+              u"Français"_s);
+
+    screen.click(u"subtitleChip");
+    EXPECT_EQ(model().panel(), PlayerPanel::Settings);
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
 
 TEST_F(PlayerScreenViewTest, ArrowsWithTheChromeHiddenShowOneBadgeAtTwelvePercentFromEachSide) {
   checkSeekBadges(ScreenLanguage::english, u"\u221220 s"_s, u"+10 s"_s);
@@ -232,6 +291,59 @@ TEST_F(PlayerScreenViewTest, LockedEscapeOnlyShowsTheLockHint) {
 
   screen.click(pill);
   EXPECT_FALSE(model().locked());
+}
+
+// Through the whole program's view: while the controls are locked, every other way back is
+// refused as Escape is and only shows the lock hint; unlocked, Alt+Left leaves full screen and the
+// player.
+TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
+  router().go(u"/nowhere"_s);
+  router().push(Routes::playMovie(u"m1"_s));
+  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
+  ASSERT_TRUE(waitUntil([this] { return engines->made() > 0 && !engine().opened().empty(); }));
+  screen.advance(600ms);
+  play(kTwoHours);
+  model().toggleFullscreen();
+  ASSERT_TRUE(waitUntil([this] { return model().fullscreen(); }));
+  model().setLocked(true);
+
+  QQuickWindow* window = screen.item(u"playerScreen")->window();
+  const struct {
+    const char* path;
+    std::function<void()> attempt;
+  } attempts[] = {
+      {"Alt+Left", [this] { screen.pressKey(Qt::Key_Left, Qt::AltModifier); }},
+      {"the platform's back key", [this] { screen.pressKey(Qt::Key_Back); }},
+      {"the mouse's back button",
+       [window] { QTest::mouseClick(window, Qt::BackButton, Qt::NoModifier, QPoint(640, 400)); }},
+      {"a page's Back button", [this] { router().back(); }},
+      {"a replacement", [this] { router().replace(u"/guide"_s); }},
+      {"going elsewhere", [this] { router().go(u"/home"_s); }},
+  };
+  for (const auto& [path, attempt] : attempts) {
+    SCOPED_TRACE(path);
+    screen.advance(3'100ms);
+    ASSERT_FALSE(screen.item(u"playerTopPill")->isVisible()) << "the last hint has gone";
+    attempt();
+    screen.advance(16ms);
+    EXPECT_EQ(router().location(), u"/play/movie/m1"_s);
+    EXPECT_TRUE(screen.item(u"playerTopPill")->isVisible());
+    EXPECT_EQ(textOf(u"playerTopPillText"), u"Controls locked · tap to unlock"_s);
+    EXPECT_TRUE(model().fullscreen());
+  }
+
+  screen.click(u"playerTopPill");
+  ASSERT_FALSE(model().locked());
+  const qsizetype before = windowCalls.size();
+  const QPointer<PlayerScreenModel> player(&model());
+  screen.pressKey(Qt::Key_Left, Qt::AltModifier);
+  screen.advance(600ms);
+  EXPECT_EQ(router().location(), u"/nowhere"_s);
+  // The page that left is deleted later, as the program's event loop would.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(player, nullptr);
+  EXPECT_TRUE(waitUntil(
+      [&] { return windowCalls.mid(before).contains(u"setFullScreen {\"value\":false}"_s); }));
 }
 
 TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
@@ -304,10 +416,14 @@ TEST_F(PlayerScreenViewTest, AnEngineErrorShowsTheProviderSentenceWithoutTheAddr
   const QString detail = state->property("detail").toString();
   EXPECT_TRUE(detail.contains(u"404"_s)) << detail.toStdString();
   EXPECT_FALSE(detail.contains(u"s3cr3t"_s)) << detail.toStdString();
+  screen.advance(300ms);
+  EXPECT_EQ(screen.item(u"playerChrome")->opacity(), 0) << "nothing shows through the backdrop";
 
   const std::size_t opened = engine().opened().size();
   screen.click(u"playerRetry");
   ASSERT_TRUE(waitUntil([&] { return engine().opened().size() > opened; }));
+  screen.advance(300ms);
+  EXPECT_EQ(screen.item(u"playerChrome")->opacity(), 1) << "the retry brings the chrome back";
 }
 
 // The whole program's view, as the router moves: the play routes open the player screen.

@@ -40,6 +40,22 @@ QByteArray pngOf(QSize size) {
   return bytes;
 }
 
+// A picture with its right half see-through.
+QByteArray halfClearPng(QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(QColor(0xFF, 0x7A, 0x3D));
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = size.width() / 2; x < size.width(); ++x) {
+      image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
 int regularFilesIn(const QString& folder) {
   int count = 0;
   for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -235,6 +251,36 @@ TEST_F(ZvImageTest, AFailedPictureShowsTheFallbackOrTheEmptyBoxAndPrintsNothing)
   screen.root()->setProperty("withFallback", false);
   EXPECT_TRUE(part(0, u"imageEmptyBox")->isVisible());
   EXPECT_TRUE(MessageLog::all().isEmpty()) << MessageLog::all().join(u'\n').toStdString();
+}
+
+// What lies under an image need not be drawn while the image paints its box opaquely: the
+// shimmering skeleton, the empty box, and a finished covering picture without see-through parts.
+TEST_F(ZvImageTest, AnImageIsOpaqueWhileItsSkeletonShimmersAndOnceAnOpaquePictureHasFadedIn) {
+  server.route(u"/slow.png"_s, Response{.body = pngOf({600, 900}),
+                                        .interruption = Interruption::stallBeforeHeaders()});
+  server.route(u"/clear.png"_s, Response{.body = halfClearPng({600, 900})});
+  server.route(u"/missing.png"_s, Response{.status = 404, .body = "not found"});
+  load({address(u"/slow.png"_s), address(u"/clear.png"_s), address(u"/missing.png"_s)},
+       {{u"radius"_s, 14}, {u"withFallback"_s, false}});
+  const auto opaque = [&](int index) { return image(index)->property("opaque").toBool(); };
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 1; }));
+  EXPECT_TRUE(opaque(0)) << "the skeleton";
+  screen.setReduceMotion(true);
+  EXPECT_FALSE(opaque(0)) << "the skeleton breathes instead";
+  screen.setReduceMotion(false);
+
+  server.releaseStalls();
+  ASSERT_TRUE(settles(0));
+  ASSERT_TRUE(settles(1));
+  ASSERT_TRUE(settles(2));
+  EXPECT_FALSE(opaque(0)) << "fading in";
+  screen.advance(700ms);
+  EXPECT_TRUE(opaque(0));
+  EXPECT_FALSE(opaque(1)) << "half see-through";
+  EXPECT_TRUE(opaque(2)) << "the empty box";
+
+  screen.root()->setProperty("withFallback", true);
+  EXPECT_FALSE(opaque(2)) << "a fallback may be see-through";
 }
 
 TEST_F(ZvImageTest, ImagesOfOneAddressShareOneRequestCancelledWhenTheLastOneGoes) {

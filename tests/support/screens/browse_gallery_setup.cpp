@@ -6,20 +6,16 @@
 #include <QObject>
 #include <QPainter>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <array>
-#include <memory>
 
 #include "core/l10n/app_localizations.h"
-#include "core/session/session_providers.h"
 #include "data/db/tables.h"
-#include "data/db/zelvo_database.h"
-#include "data/providers/core_providers.h"
 #include "features/browse/media_tiles.h"
 #include "features/browse/poster_list_model.h"
+#include "support/container_data.h"
 #include "support/http_test_server.h"
 #include "support/screen_stage.h"
-#include "support/wait_for.h"
+#include "support/screens/stage_data.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,7 +70,6 @@ class BrowseGalleryAssets : public QObject {
     }
   }
 
-  QTemporaryDir folder;
   HttpTestServer server;
   PosterListModel posters;
 };
@@ -88,19 +83,10 @@ const std::array<const char16_t*, 12> kTitles{
 
 QVariantMap prepareBrowseGallery(ScreenStage& stage) {
   auto& assets = stage.make<BrowseGalleryAssets>();
-  stage.providers().override(
-      platformFoldersProvider,
-      std::make_shared<PlatformFolders>(PlatformFolders{.applicationSupport = assets.folder.path(),
-                                                        .temporary = assets.folder.path()}));
-  stage.providers().override(activeAccountIdProvider,
-                             std::make_shared<Observable<std::optional<QString>>>(kAccount));
-  zelvo::testing::waitFor(stage.providers().get(databaseProvider).write([](db::Writer& writer) {
-    writer.insert<db::AccountsTable>({.id = kAccount,
-                                      .name = kAccount,
-                                      .kind = AccountKind::m3u,
-                                      .isDefault = true,
-                                      .sortOrder = 0,
-                                      .createdAt = QDateTime::fromSecsSinceEpoch(100)});
+  giveStageItsOwnData(stage);
+  addPlaylistAccount(stage.providers(), kAccount);
+  activateAccount(stage.providers(), kAccount);
+  writeRows(stage.providers(), [](db::Writer& writer) {
     const std::array names{u"Action"_s,      u"Drama"_s, u"Comedy"_s,
                            u"Documentary"_s, u"Kids"_s,  u"رعب"_s};
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -111,7 +97,7 @@ QVariantMap prepareBrowseGallery(ScreenStage& stage) {
                                           .sortIndex = qint64(i),
                                           .isAdult = false});
     }
-  }));
+  });
 
   const QString server = assets.server.url().toString();
   const auto poster = [&](std::size_t i) {

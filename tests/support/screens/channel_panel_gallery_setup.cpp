@@ -5,16 +5,15 @@
 #include <QImage>
 #include <QObject>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <array>
-#include <memory>
+#include <optional>
 
-#include "core/session/session_providers.h"
 #include "data/db/tables.h"
-#include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "support/container_data.h"
 #include "support/http_test_server.h"
 #include "support/screen_stage.h"
+#include "support/screens/stage_data.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,7 +56,6 @@ class ChannelPanelGalleryAssets : public QObject {
     }
   }
 
-  QTemporaryDir folder;
   HttpTestServer server;
 };
 
@@ -102,56 +100,46 @@ const std::array<GalleryChannel, 30> kNews{{
 }  // namespace
 
 QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
-  auto& assets = stage.make<ChannelPanelGalleryAssets>();
-  stage.providers().override(
-      platformFoldersProvider,
-      std::make_shared<PlatformFolders>(PlatformFolders{.applicationSupport = assets.folder.path(),
-                                                        .temporary = assets.folder.path()}));
-  stage.providers().override(activeAccountIdProvider,
-                             std::make_shared<Observable<std::optional<QString>>>(kAccount));
+  const auto& assets = stage.make<ChannelPanelGalleryAssets>();
+  giveStageItsOwnData(stage);
+  Providers& providers = stage.providers();
+  addPlaylistAccount(providers, kAccount);
+  activateAccount(providers, kAccount);
   const QString server = assets.server.url().toString();
   const QDateTime now = stage.time().clock().now();
-  zelvo::testing::waitFor(
-      stage.providers().get(databaseProvider).write([server, now](db::Writer& writer) {
-        writer.insert<db::AccountsTable>({.id = kAccount,
-                                          .name = kAccount,
-                                          .kind = AccountKind::m3u,
-                                          .isDefault = true,
-                                          .sortOrder = 0,
-                                          .createdAt = QDateTime::fromSecsSinceEpoch(100)});
-        for (int index = 0; index < int(kNews.size()); ++index) {
-          const QString id = u"news%1"_s.arg(index);
-          // Every third channel has a picture; the others show their initials.
-          const std::optional<QString> logo =
-              index % 3 == 1 ? std::optional(server + u"logo/%1.png"_s.arg(index / 3 % 4 + 1))
-                             : std::nullopt;
-          writer.insert<db::ChannelsTable>({.accountId = kAccount,
-                                            .id = id,
-                                            .name = QString::fromUtf16(kNews[index].name),
-                                            .number = 101 + index,
-                                            .logo = logo,
-                                            .categoryId = u"news"_s,
-                                            .sortIndex = index});
-          const QString programme = QString::fromUtf16(kNews[index].programme);
-          if (!programme.isEmpty()) {
-            writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
-                                                   .channelId = u"stream:"_s + id,
-                                                   .start = now.addSecs(-20 * 60),
-                                                   .stop = now.addSecs(40 * 60),
-                                                   .title = programme});
-          }
-        }
-        for (int index = 0; index < 5; ++index) {
-          writer.insert<db::ChannelsTable>({.accountId = kAccount,
-                                            .id = u"sport%1"_s.arg(index),
-                                            .name = u"Sport %1"_s.arg(index + 1),
-                                            .number = 201 + index,
-                                            .categoryId = u"sport"_s,
-                                            .sortIndex = 100 + index});
-        }
-      }));
-  zelvo::testing::waitFor(stage.providers()
-                              .get(lockRepositoryProvider)
+  writeRows(providers, [server, now](db::Writer& writer) {
+    for (int index = 0; index < int(kNews.size()); ++index) {
+      const QString id = u"news%1"_s.arg(index);
+      // Every third channel has a picture; the others show their initials.
+      const std::optional<QString> logo =
+          index % 3 == 1 ? std::optional(server + u"logo/%1.png"_s.arg(index / 3 % 4 + 1))
+                         : std::nullopt;
+      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                        .id = id,
+                                        .name = QString::fromUtf16(kNews[index].name),
+                                        .number = 101 + index,
+                                        .logo = logo,
+                                        .categoryId = u"news"_s,
+                                        .sortIndex = index});
+      const QString programme = QString::fromUtf16(kNews[index].programme);
+      if (!programme.isEmpty()) {
+        writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+                                               .channelId = u"stream:"_s + id,
+                                               .start = now.addSecs(-20 * 60),
+                                               .stop = now.addSecs(40 * 60),
+                                               .title = programme});
+      }
+    }
+    for (int index = 0; index < 5; ++index) {
+      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                        .id = u"sport%1"_s.arg(index),
+                                        .name = u"Sport %1"_s.arg(index + 1),
+                                        .number = 201 + index,
+                                        .categoryId = u"sport"_s,
+                                        .sortIndex = 100 + index});
+    }
+  });
+  zelvo::testing::waitFor(providers.get(lockRepositoryProvider)
                               .setLocked(kAccount, LockKind::channel, u"news12"_s, true));
   return {{u"channelId"_s, u"news10"_s},
           {u"categoryId"_s, u"news"_s},

@@ -41,5 +41,13 @@ Flickable {
             icon: ZvIcons.hd
             onActivated: root.screen.openPanel(PlayerPanel.Settings)
         }
+
+        PlayerChip {
+            objectName: "subtitleChip"
+            visible: root.screen.subtitleLabel !== ""
+            label: root.screen.subtitleLabel
+            icon: ZvIcons.cc
+            onActivated: root.screen.openPanel(PlayerPanel.Settings)
+        }
     }
 }

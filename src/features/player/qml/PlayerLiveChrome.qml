@@ -5,7 +5,7 @@ import Zelvo
 // quality badges, number and category; full screen, settings and the lock), the zap column at the
 // start edge, the transport (always left to right; forward only while behind the live edge) and at
 // the bottom the guide block with the live pill, the programme's progress and the chips (guide,
-// channels, aspect). While the channel panel is open the end side makes room for it.
+// channels, aspect, favourite). While the channel panel is open the end side makes room for it.
 Item {
     id: root
 
@@ -14,6 +14,10 @@ Item {
     readonly property bool panelOpen: screen.panel === PlayerPanel.Channels
     // The room kept clear at the end edge.
     readonly property real endRoom: panelOpen ? 330 : 20
+
+    FavoriteToggle {
+        id: favorites
+    }
 
     PlayerScrims {
         anchors.fill: parent
@@ -195,10 +199,13 @@ Item {
         }
     }
 
+    // The transport's area: from the start edge to 20 short of the room kept at the end, so that
+    // the play button sits on the screen's centre, under the buffering spinner, while no panel is
+    // open.
     Item {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.rightMargin: root.endRoom + 20
+        anchors.rightMargin: root.endRoom - 20
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
@@ -397,6 +404,15 @@ Item {
                     label: root.screen.aspectLabel
                     icon: ZvIcons.aspect
                     onActivated: root.screen.cycleAspect()
+                }
+
+                PlayerChip {
+                    objectName: "favoriteChip"
+                    label: L10n.favorite
+                    icon: root.screen.favorite ? ZvIcons.heartFill : ZvIcons.heart
+                    iconColor: root.screen.favorite ? "#FF7A3D" : undefined
+                    toggled: root.screen.favorite
+                    onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.channelId)
                 }
             }
         }

@@ -15,6 +15,9 @@ FocusScope {
 
     // The play location's parameters: kind, id and series.
     property var parameters: ({})
+    // The router's page of this screen, which its back guard holds; none when the screen stands
+    // alone.
+    property RouteEntry entry: null
 
     readonly property var layers: player.layers
     // The chrome and its fading layer are drawn over the picture.
@@ -268,6 +271,15 @@ FocusScope {
     PlayerKeyFilter {
         scope: root
         model: player
+    }
+
+    // Every way back through the router (Escape, the Back buttons, Alt+Left, the mouse's back
+    // button, a replacement) asks the model first; a refused one shows the lock hint or closes the
+    // open panel.
+    BackGuard {
+        entry: root.entry
+        canLeave: player.canLeave
+        onRefused: player.refuseLeave()
     }
 
     // The screen started: it has drawn its first frame, holds the keyboard focus and has started

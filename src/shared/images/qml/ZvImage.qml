@@ -42,6 +42,10 @@ Item {
     // An empty picture is how the cache reports one it could not have.
     readonly property bool arrived: picture.status === Image.Ready && picture.sourceSize.width > 0
     readonly property bool failed: status === Image.Null || status === Image.Error
+    // Whether the box, but for its rounded corners, is painted opaquely: by the skeleton while it
+    // shimmers, by the empty box, or by a finished picture that covers the box and has no
+    // see-through part. What lies under the image then need not be drawn.
+    readonly property bool opaque: (skeleton.visible && !ZvTheme.reduceMotion) || emptyBox.visible || (arrived && picture.opacity === 1 && fillMode === Image.PreserveAspectCrop && ZvImageCache.isOpaque(address))
 
     // Hides the picture until it arrives, then shows it at once or fades it in.
     function reveal() {
@@ -58,6 +62,8 @@ Item {
     Component.onCompleted: reveal()
 
     ZvSkeleton {
+        id: skeleton
+
         objectName: "imageSkeleton"
         anchors.fill: parent
         // The skeleton's corners follow the picture's, as no clip would round them.
@@ -100,6 +106,8 @@ Item {
     }
 
     Rectangle {
+        id: emptyBox
+
         objectName: "imageEmptyBox"
         anchors.fill: parent
         visible: image.failed && image.fallback === null

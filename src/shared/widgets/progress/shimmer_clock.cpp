@@ -1,5 +1,8 @@
 #include "shared/widgets/progress/shimmer_clock.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 namespace zelvo {
 
 ShimmerClock::ShimmerClock(QObject* parent) : QObject(parent) {
@@ -17,6 +20,29 @@ qreal ShimmerClock::value() const {
 
 bool ShimmerClock::running() const {
   return animation_.state() == QAbstractAnimation::Running;
+}
+
+QObject* ShimmerClock::band() {
+  if (band_) {
+    return band_;
+  }
+  QQmlEngine* engine = qmlEngine(parent());
+  if (!engine) {
+    return nullptr;
+  }
+  QQmlComponent component(engine);
+  component.setData("import Zelvo\nZvShimmerBand {}\n", QUrl());
+  QObject* made = component.create();
+  if (!made) {
+    return nullptr;
+  }
+  made->setParent(this);
+  QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+  made->setProperty("phase", value());
+  connect(this, &ShimmerClock::valueChanged, made,
+          [this, made] { made->setProperty("phase", value()); });
+  band_ = made;
+  return made;
 }
 
 void ShimmerClock::addListener(const QObject* listener) {

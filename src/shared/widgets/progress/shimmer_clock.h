@@ -3,6 +3,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QVariantAnimation>
 #include <chrono>
@@ -19,6 +20,7 @@ class ShimmerClock : public QObject {
   QML_UNCREATABLE("A ShimmerClock belongs to a ZvShimmerScope")
   Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
   Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+  Q_PROPERTY(QObject* band READ band CONSTANT)
 
  public:
   static constexpr std::chrono::milliseconds kPeriod{1400};
@@ -30,6 +32,9 @@ class ShimmerClock : public QObject {
   qreal value() const;
   bool running() const;
   qsizetype listenerCount() const { return listeners_.size(); }
+  // The skeletons' gradient (a ZvShimmerBand) at the clock's value, shared by the skeletons that
+  // listen: made on first use with the QML engine of the clock's scope; null without one.
+  QObject* band();
 
   // A listener counts once however often it is added, until it is removed.
   void addListener(const QObject* listener);
@@ -42,6 +47,8 @@ class ShimmerClock : public QObject {
  private:
   QVariantAnimation animation_;
   QSet<const QObject*> listeners_;
+  // Made on first use, a child of the clock.
+  QPointer<QObject> band_;
 };
 
 }  // namespace zelvo

@@ -18,6 +18,7 @@ set(zelvo_widgets_progress_qml
   "${zelvo_widgets_progress_dir}/qml/ZvLoaderLoop.qml"
   "${zelvo_widgets_progress_dir}/qml/ZvOrbitLoader.qml"
   "${zelvo_widgets_progress_dir}/qml/ZvProgressBar.qml"
+  "${zelvo_widgets_progress_dir}/qml/ZvShimmerBand.qml"
   "${zelvo_widgets_progress_dir}/qml/ZvSkeleton.qml"
   "${zelvo_widgets_progress_dir}/qml/ZvSpinner.qml"
   )

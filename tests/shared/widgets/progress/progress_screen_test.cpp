@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QImage>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -160,6 +161,29 @@ TEST_F(ShimmerTest, RunsExactlyWhileASkeletonIsShownAndResumesWhereItStopped) {
   EXPECT_EQ(clock->value(), stopped) << "it resumes from where it stopped";
   screen.advance(144ms);
   EXPECT_NEAR(clock->value(), stopped + 0.1, 0.02);
+}
+
+// The skeletons under one scope show its one gradient, which the clock moves: one update a tick
+// for all of them, and their pictures sweep together.
+TEST_F(ShimmerTest, SkeletonsUnderOneScopeShareOneBandThatTheClockMoves) {
+  load(true, true);
+  QObject* band = clock->band();
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(clock->band(), band) << "made once";
+  const auto gradientOf = [&](QStringView name) {
+    return screen.item(name)->property("gradient").value<QJSValue>().toQObject();
+  };
+  EXPECT_EQ(gradientOf(u"first"), band);
+  EXPECT_EQ(gradientOf(u"second"), band);
+  EXPECT_NE(gradientOf(u"unscoped"), band);
+  EXPECT_NE(gradientOf(u"unscoped"), nullptr) << "its own still band";
+
+  const QImage early = screen.grab();
+  screen.advance(704ms);
+  EXPECT_EQ(band->property("phase").toReal(), clock->value());
+  const QImage later = screen.grab();
+  EXPECT_NE(early.copy(20, 20, 200, 20), later.copy(20, 20, 200, 20)) << "the band moved";
+  EXPECT_EQ(later.copy(20, 20, 200, 20), later.copy(20, 50, 200, 20)) << "in step";
 }
 
 // With no scope above, a skeleton shows the still frame: the band stands right of the middle, so

@@ -65,12 +65,16 @@ Item {
         }
 
         Rectangle {
+            objectName: "posterFill"
             anchors.fill: parent
             radius: root.radius
+            visible: !image.opaque
             color: ZvTheme.fieldFill
         }
 
         ZvImage {
+            id: image
+
             objectName: "posterImage"
             anchors.fill: parent
             source: root.source

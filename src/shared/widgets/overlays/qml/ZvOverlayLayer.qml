@@ -14,6 +14,8 @@ ZvOverlayLayerBase {
 
     property Item backdrop
     property bool blurScrim: true
+    // A dialog or a sheet is open (or still animating away).
+    readonly property bool showing: overlays.count > 0
 
     Repeater {
         id: overlays
