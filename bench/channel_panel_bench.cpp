@@ -28,6 +28,7 @@
 #include "data/providers/core_providers.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "features/player/channel_panel_model.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,7 +42,8 @@ using namespace Qt::Literals::StringLiterals;
 //     build/<dir>/bench/player_screen_bench --benchmark_filter=ChannelPanel
 //
 // Measured: the time from opening to the first frame on screen whose list holds rows, each list
-// opened in turn after one opening of each that warms the database's file.
+// opened in turn after one opening of each that warms the database's file; beside it, the time
+// until the list's model holds the channels, which parts reading from drawing.
 
 namespace zelvo::bench {
 namespace {
@@ -79,7 +81,7 @@ Rectangle {
     anchors.margins: 12
     width: 300
     active: page.panelOpen
-    sourceComponent: ChannelPanel { channelId: page.playingId }
+    sourceComponent: ChannelPanel { objectName: "channelPanel"; channelId: page.playingId }
   }
   Loader {
     anchors.top: parent.top
@@ -126,6 +128,13 @@ bool showsRows(const QQuickItem* list) {
   return false;
 }
 
+// One opening: milliseconds from opening until the list's model held the channels and until the
+// first frame with rows.
+struct Opening {
+  double listed = 0;
+  double drawn = 0;
+};
+
 // The page over a database of the benchmark's catalogue, the account active.
 class PanelWorld {
  public:
@@ -133,22 +142,34 @@ class PanelWorld {
       : page_(kPage, {1280, 800},
               [this](QQmlEngine& engine, Providers& providers) { prepare(engine, providers); }) {}
 
-  // Milliseconds from opening the channel panel to the first frame with rows in its list.
-  double openPanel() {
+  Opening openPanel() {
     return openToRows(
-        u"channelPanelList"_s, [this] { page_.root().setProperty("panelOpen", true); },
+        u"channelPanelList"_s,
+        [this](const std::function<void()>& listed) {
+          page_.root().setProperty("panelOpen", true);
+          auto* panel = page_.root()
+                            .findChild<QQuickItem*>(u"channelPanel"_s)
+                            ->property("model")
+                            .value<ChannelPanelModel*>();
+          const auto holdsChannels = [panel, listed] {
+            if (panel->count() > 0) {
+              listed();
+            }
+          };
+          QObject::connect(panel, &ChannelPanelModel::countChanged, panel, holdsChannels);
+          holdsChannels();
+        },
         [this] { page_.root().setProperty("panelOpen", false); });
   }
 
-  // Milliseconds from opening the plain list, which reads the channel list then, to the first
-  // frame with rows in it.
-  double openPlainList() {
+  // The plain list reads the channel list when it opens.
+  Opening openPlainList() {
     std::unique_ptr<db::WatchedQuery<QList<Channel>>> read;
     return openToRows(
         u"plainList"_s,
-        [this, &read] {
+        [this, &read](const std::function<void()>& listed) {
           read = page_.providers().get(catalogRepositoryProvider).watchChannels(kAccount);
-          QObject::connect(read.get(), &ObservableBase::changed, &names_, [this, &read] {
+          QObject::connect(read.get(), &ObservableBase::changed, &names_, [this, &read, listed] {
             if (!read->value()) {
               return;
             }
@@ -158,6 +179,7 @@ class PanelWorld {
               names.append(channel.name);
             }
             names_.setStringList(names);
+            listed();
           });
           page_.root().setProperty("plainOpen", true);
         },
@@ -191,10 +213,13 @@ class PanelWorld {
     playingId_ = channels[kPlayingIndex].id;
   }
 
-  double openToRows(const QString& listName, const std::function<void()>& open,
-                    const std::function<void()>& close) {
+  // `open` opens the list and calls the function it is given once its model holds the channels.
+  Opening openToRows(const QString& listName,
+                     const std::function<void(const std::function<void()>&)>& open,
+                     const std::function<void()>& close) {
     page_.root().setProperty("playingId", playingId_);
     bool rowsSynchronised = false;
+    std::optional<Clock::time_point> listed;
     std::optional<Clock::time_point> shown;
     QQuickWindow& window = page_.window();
     // The basic render loop synchronises and swaps on this thread.
@@ -208,17 +233,24 @@ class PanelWorld {
           }
         });
     const Clock::time_point start = Clock::now();
-    open();
+    open([&listed] {
+      if (!listed) {
+        listed = Clock::now();
+      }
+    });
     const bool drawn = testing::waitUntil([&] { return shown.has_value(); });
     QObject::disconnect(sync);
     QObject::disconnect(swap);
     close();
     page_.awaitFrame();
     page_.awaitFrame();
-    if (!drawn) {
+    if (!drawn || !listed) {
       throw std::runtime_error("no rows were drawn");
     }
-    return std::chrono::duration<double, std::milli>(*shown - start).count();
+    const auto since = [start](Clock::time_point moment) {
+      return std::chrono::duration<double, std::milli>(moment - start).count();
+    };
+    return {.listed = since(*listed), .drawn = since(*shown)};
   }
 
   QTemporaryDir folder_;
@@ -236,14 +268,21 @@ void BM_ChannelPanelAgainstPlainList(benchmark::State& state) {
   world.openPlainList();
   std::vector<double> panel;
   std::vector<double> plain;
+  std::vector<double> panelListed;
+  std::vector<double> plainListed;
+  const auto record = [](const Opening& opening, std::vector<double>& drawn,
+                         std::vector<double>& listed) {
+    drawn.push_back(opening.drawn);
+    listed.push_back(opening.listed);
+  };
   for (auto _ : state) {
     for (int opening = 0; opening < kOpenings; ++opening) {
       if (opening % 2 == 0) {
-        panel.push_back(world.openPanel());
-        plain.push_back(world.openPlainList());
+        record(world.openPanel(), panel, panelListed);
+        record(world.openPlainList(), plain, plainListed);
       } else {
-        plain.push_back(world.openPlainList());
-        panel.push_back(world.openPanel());
+        record(world.openPlainList(), plain, plainListed);
+        record(world.openPanel(), panel, panelListed);
       }
     }
     state.SetIterationTime(median(panel) / 1000);
@@ -253,6 +292,8 @@ void BM_ChannelPanelAgainstPlainList(benchmark::State& state) {
   state.counters["panel_vs_plain"] = median(panel) / median(plain);
   state.counters["panel_max_ms"] = percentile(panel, 1);
   state.counters["plain_max_ms"] = percentile(plain, 1);
+  state.counters["panel_listed_median_ms"] = median(panelListed);
+  state.counters["plain_listed_median_ms"] = median(plainListed);
 }
 BENCHMARK(BM_ChannelPanelAgainstPlainList)
     ->UseManualTime()

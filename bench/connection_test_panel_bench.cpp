@@ -13,6 +13,7 @@
 #include "bench/catalogue_data.h"
 #include "bench/frame_bench.h"
 #include "core/time/clock.h"
+#include "core/time/qt_scheduler.h"
 #include "data/core/http_client.h"
 #include "data/repositories/connection_tester.h"
 #include "data/sources/playlist/playlist_files.h"
@@ -28,10 +29,11 @@ using namespace Qt::Literals::StringLiterals;
 //
 // panel_share_pct compares the panel with the tester alone; panel_over_frames_pct compares it with
 // the window that presents frames at the same pace, which leaves the panel's own work: its model's
-// updates, the bindings, layout and drawing they cause. model_updates_pct is the time inside the
-// model's show() calls (a state that only moves figures is kept there for the next frame, which
-// shows it; that work counts in ui_cpu_panel_ms). ui_cpu_* are the UI thread's processor time of
-// each way, process_cpu_* the whole process's.
+// updates, the bindings, layout and drawing they cause. The model paces figures on a real
+// scheduler, as the add-account screen has it do. model_updates_pct is the time inside the model's
+// show() calls (a state that only moves figures may wait there for the end of the model's
+// interval, whose timer then shows it; that work counts in ui_cpu_panel_ms). ui_cpu_* are the UI
+// thread's processor time of each way, process_cpu_* the whole process's.
 //
 // The server runs on a thread of its own, as a real server runs elsewhere: on the UI thread every
 // frame would hold up the server's writing as well as the tester's reading.
@@ -109,6 +111,8 @@ Item {
     property bool framesOnly: false
 
     Rectangle {
+        id: square
+
         x: 40
         y: 40
         width: 40
@@ -121,7 +125,7 @@ Item {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: parent.visible
+            running: square.visible
         }
     }
 
@@ -187,6 +191,7 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
                                 std::make_shared<PlaylistFiles>(folder.path()),
                                 std::make_shared<SystemClock>());
   ConnectionTestPanelModel model;
+  model.paceOn(std::make_shared<QtScheduler>());
   BenchPage page(kPanelPage, {700, 1000}, [&model](QQmlEngine& engine, Providers&) {
     engine.rootContext()->setContextProperty(u"benchPanelModel"_s, &model);
   });

@@ -29,7 +29,8 @@
 //
 // The window draws a frame at every tick of a 60 Hz display, as a screen's refresh asks for one; a
 // frame that is not on screen by the next tick waits for the one after, as a missed refresh does.
-// First twenty 240 ms fades in and twenty out, back to back; then the bare view for as long.
+// The chrome is shown and hidden once untimed; then twenty 240 ms fades in and twenty out, back
+// to back; then the bare view for as long.
 // Reported: the median time from a tick to its frame on screen, and the frames that came later
 // than 1.5 times the median interval between frames (each phase against its own median).
 
@@ -190,10 +191,16 @@ void BM_ChromeFadesAgainstBareVideo(benchmark::State& state) {
       starting.drawFor(kTick, warmUp);
     }
     starting.drawFor(kWarmUp, warmUp);
-    const std::chrono::milliseconds started = playing.position();
 
+    // The chrome is drawn once, shown, before the fades are timed: the player opens with its
+    // controls shown, so their first frame (glyphs, icons and shadows made and uploaded) is never
+    // part of a fade.
     root.setProperty("chromeLoaded", true);
-    page.awaitFrame();
+    root.setProperty("shown", true);
+    starting.drawFor(kFade + kWarmUp, warmUp);
+    root.setProperty("shown", false);
+    starting.drawFor(kFade + kWarmUp, warmUp);
+    const std::chrono::milliseconds started = playing.position();
     FramePacer chromePacer(page);
     for (int fade = 0; fade < 2 * kFades; ++fade) {
       root.setProperty("shown", fade % 2 == 0);

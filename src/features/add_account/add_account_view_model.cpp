@@ -16,6 +16,7 @@
 #include "core/session/session_providers.h"
 #include "core/settings/app_settings_controller.h"
 #include "core/settings/settings_providers.h"
+#include "core/time/time_providers.h"
 #include "data/core/ids.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
@@ -88,6 +89,7 @@ void AddAccountViewModel::onAttached(Providers& providers) {
   snacks_ = providers.share(snackHostProvider);
   locale_ = providers.share(appLocaleProvider);
   accounts_ = providers.share(accountsProvider);
+  panel_.paceOn(providers.share(schedulerProvider));
   locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
   const auto countAccounts = [this] {
     const int count = accounts_->value() ? int(accounts_->value()->size()) : -1;

@@ -54,11 +54,15 @@ ConnectionTestPanelModel::ConnectionTestPanelModel(QObject* parent)
 ConnectionTestPanelModel::~ConnectionTestPanelModel() = default;
 
 void ConnectionTestPanelModel::show(const ConnectionTest& test) {
-  if (framePaced_ && shown_ && movesOnlyFigures(test)) {
-    setPending(test);
+  if (scheduler_ && shown_ && movesOnlyFigures(test)) {
+    if (figureTurn_.isActive()) {
+      pending_ = test;
+    } else {
+      showFigures(test);
+    }
     return;
   }
-  setPending(std::nullopt);
+  pending_.reset();
   adopt(test);
   if (!shown_) {
     shown_ = true;
@@ -66,23 +70,28 @@ void ConnectionTestPanelModel::show(const ConnectionTest& test) {
   }
 }
 
-void ConnectionTestPanelModel::presentPending() {
+void ConnectionTestPanelModel::paceOn(std::shared_ptr<Scheduler> scheduler) {
+  figureTurn_.cancel();
+  scheduler_ = std::move(scheduler);
+  figureTurn();
+}
+
+void ConnectionTestPanelModel::showFigures(const ConnectionTest& test) {
+  adopt(test);
+  figureTurn_ = scheduler_->singleShot(kFigureInterval, [this] { figureTurn(); });
+}
+
+void ConnectionTestPanelModel::figureTurn() {
   if (!pending_) {
     return;
   }
   const ConnectionTest test = std::move(*pending_);
-  setPending(std::nullopt);
-  adopt(test);
-}
-
-void ConnectionTestPanelModel::setFramePaced(bool paced) {
-  if (paced == framePaced_) {
-    return;
+  pending_.reset();
+  if (scheduler_) {
+    showFigures(test);
+  } else {
+    adopt(test);
   }
-  framePaced_ = paced;
-  Q_EMIT framePacedChanged();
-  // Without a view that draws, nothing would show the waiting state.
-  presentPending();
 }
 
 void ConnectionTestPanelModel::adopt(const ConnectionTest& test) {
@@ -100,16 +109,9 @@ bool ConnectionTestPanelModel::movesOnlyFigures(const ConnectionTest& test) cons
                     });
 }
 
-void ConnectionTestPanelModel::setPending(std::optional<ConnectionTest> test) {
-  const bool waited = pending_.has_value();
-  pending_ = std::move(test);
-  if (waited != pending_.has_value()) {
-    Q_EMIT pendingChanged();
-  }
-}
-
 void ConnectionTestPanelModel::clear() {
-  setPending(std::nullopt);
+  pending_.reset();
+  figureTurn_.cancel();
   if (!shown_) {
     return;
   }

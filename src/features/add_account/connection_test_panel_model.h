@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/time/scheduler.h"
 #include "data/repositories/connection_tester.h"
 #include "features/add_account/connection_test_panel_content.h"
 
@@ -19,11 +21,12 @@ namespace zelvo {
 // the failure's detail, in the language of `localeName` (the view binds it to the interface's).
 // The add-account screen owns one and hands it every state of its test. A new state changes only
 // what differs from the last one: the rows whose text, state or bar moved, and the header when it
-// changed, so a download that reports every piece redraws one row. A view that draws frames can
-// pace the model: a state that only moves figures (a download's bytes and bar) then waits for the
-// view's next frame, where the latest such state is shown, so a download that reports hundreds of
-// pieces a second updates the panel once a frame. A state that moves a step or the header is
-// shown at once.
+// changed, so a download that reports every piece redraws one row. Given a scheduler, the model
+// paces states that only move figures (a download's bytes and bar): it shows one at once, then
+// at most one per kFigureInterval, the latest that arrived, so a download that reports thousands
+// of pieces a second updates the panel a few times a second. A state that moves a step or the
+// header is shown at once and replaces a waiting one, so the panel always ends on the test's
+// last state.
 class ConnectionTestPanelModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -37,11 +40,6 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   Q_PROPERTY(QString line READ line NOTIFY headerChanged)
   // The failure's technical detail, shown after the rows; empty without one.
   Q_PROPERTY(QString detail READ detail NOTIFY headerChanged)
-  // Set by a view that shows the model in a window that draws: figure-only states wait for
-  // presentPending(), which the view calls once a frame.
-  Q_PROPERTY(bool framePaced READ framePaced WRITE setFramePaced NOTIFY framePacedChanged)
-  // A figure-only state waits for the next frame.
-  Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
 
  public:
   enum Role {
@@ -59,6 +57,9 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   enum StepState { Waiting, Running, Done, Failed, Skipped };
   Q_ENUM(StepState)
 
+  // How long figures stay before newer ones of a running step replace them.
+  static constexpr std::chrono::milliseconds kFigureInterval{100};
+
   explicit ConnectionTestPanelModel(QObject* parent = nullptr);
   ~ConnectionTestPanelModel() override;
 
@@ -66,8 +67,8 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   void show(const ConnectionTest& test);
   // Hides the panel.
   void clear();
-  // Shows the state that waits for a frame, if any.
-  Q_INVOKABLE void presentPending();
+  // Paces figure-only states on `scheduler` from now on; without one every state shows at once.
+  void paceOn(std::shared_ptr<Scheduler> scheduler);
 
   bool shown() const { return shown_; }
   QString localeName() const { return localeName_; }
@@ -77,9 +78,6 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   QString title() const { return header_.title; }
   QString line() const { return header_.line; }
   QString detail() const { return header_.detail.value_or(QString()); }
-  bool framePaced() const { return framePaced_; }
-  void setFramePaced(bool paced);
-  bool pending() const { return pending_.has_value(); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -89,8 +87,6 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   void shownChanged();
   void localeNameChanged();
   void headerChanged();
-  void framePacedChanged();
-  void pendingChanged();
   // A step moved to another state: assistive technology hears of it.
   void stepStateChanged(int row);
 
@@ -101,7 +97,10 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   void present();
   // Whether `test` differs from the shown state in its figures only.
   bool movesOnlyFigures(const ConnectionTest& test) const;
-  void setPending(std::optional<ConnectionTest> test);
+  // Shows `test` now and holds later figures back for one interval.
+  void showFigures(const ConnectionTest& test);
+  // The interval is over: shows the figures that waited, if any.
+  void figureTurn();
 
   std::unique_ptr<const AppLocalizations> l10n_;
   QString localeName_;
@@ -111,8 +110,10 @@ class ConnectionTestPanelModel : public QAbstractListModel {
   QList<TestStep> steps_;
   std::optional<ZelvoFailure> failure_;
   bool done_ = false;
-  bool framePaced_ = false;
-  // The latest figure-only state, waiting for the view's next frame.
+  std::shared_ptr<Scheduler> scheduler_;
+  // Runs while figures shown last are still in their interval.
+  TimerHandle figureTurn_;
+  // The latest figure-only state, waiting for the interval to end.
   std::optional<ConnectionTest> pending_;
   TestPanelHeader header_;
   std::vector<TestPanelRow> rows_;

@@ -11,6 +11,7 @@ target_include_directories(zelvo_app PRIVATE "${zelvo_player_chrome_dir}")
 set(zelvo_player_chrome_qml
   "${zelvo_player_chrome_dir}/qml/LevelPill.qml"
   "${zelvo_player_chrome_dir}/qml/PlayerChip.qml"
+  "${zelvo_player_chrome_dir}/qml/PlayerChipStrip.qml"
   "${zelvo_player_chrome_dir}/qml/PlayerIconButton.qml"
   "${zelvo_player_chrome_dir}/qml/PlayerScrims.qml"
   "${zelvo_player_chrome_dir}/qml/PlayPauseButton.qml"
@@ -24,3 +25,11 @@ foreach(file IN LISTS zelvo_player_chrome_qml)
   set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
 endforeach()
 qt_target_qml_sources(zelvo_app QML_FILES ${zelvo_player_chrome_qml})
+
+# The chip strip's edge fade, compiled for every graphics API Qt Quick may use; read from
+# qrc:/qt/qml/Zelvo/shaders/.
+find_package(Qt6 REQUIRED COMPONENTS ShaderTools)
+qt_add_shaders(zelvo_app "zelvo_player_chrome_shaders"
+  PREFIX "/qt/qml/Zelvo"
+  BASE "${zelvo_player_chrome_dir}"
+  FILES "${zelvo_player_chrome_dir}/shaders/edge_fade.frag")

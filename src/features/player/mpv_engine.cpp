@@ -177,8 +177,6 @@ void MpvEngine::configure() {
     api_->observeProperty(handle_, observed.id, observed.name, observed.format);
   }
   api_->requestLogMessages(handle_, "error");
-  api_->hookAdd(handle_, static_cast<uint64_t>(Hook::Load), "on_load", 0);
-  api_->hookAdd(handle_, static_cast<uint64_t>(Hook::Unload), "on_unload", 0);
   api_->setWakeupCallback(
       handle_, [](void* engine) { static_cast<MpvEngine*>(engine)->queueDrain(); }, this);
   setText("keep-open", "yes");
@@ -249,10 +247,6 @@ void MpvEngine::handleEvent(const mpv_event& event) {
       break;
     case MPV_EVENT_END_FILE:
       onEndFile(*static_cast<const mpv_event_end_file*>(event.data));
-      break;
-    case MPV_EVENT_HOOK:
-      onHook(static_cast<Hook>(event.reply_userdata),
-             static_cast<const mpv_event_hook*>(event.data)->id);
       break;
     default:
       break;
@@ -374,24 +368,6 @@ void MpvEngine::onEndReached(bool reached) {
   state_.set(foldEndReached(state_.value(), reached));
 }
 
-void MpvEngine::onHook(Hook hook, uint64_t id) {
-  if (hook == Hook::Load) {
-    if (!headers_.empty()) {
-      // A node array: the text form of this option splits fields at commas.
-      MpvTextArray array(headerFieldLines(headers_));
-      api_->setProperty(handle_, "http-header-fields", MPV_FORMAT_NODE, array.node());
-    }
-    if (start_) {
-      setText("start", secondsText(*start_, 3));
-    }
-  } else {
-    MpvTextArray none({});
-    api_->setProperty(handle_, "http-header-fields", MPV_FORMAT_NODE, none.node());
-    setText("start", "none");
-  }
-  api_->hookContinue(handle_, id);
-}
-
 void MpvEngine::onEndFile(const mpv_event_end_file& end) {
   if (end.playlist_entry_id != currentEntry_) {
     return;
@@ -464,6 +440,7 @@ void MpvEngine::load() {
   reopen_.loaded();
   followingRedirect_ = false;
   endPending_ = false;
+  setFileOptions();
   const QByteArray address = address_.toUtf8();
   const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
   mpv_node result{};
@@ -474,6 +451,16 @@ void MpvEngine::load() {
     api_->freeNodeContents(&result);
   }
   setAsync("pause", "no");
+}
+
+// The headers and the start of what plays, for every file libmpv opens from here on: the entries of
+// a playlist the address turns out to be included. Set right before the address is handed over, so
+// libmpv switches files without waiting for this thread.
+void MpvEngine::setFileOptions() {
+  // A node array: the text form of this option splits fields at commas.
+  MpvTextArray fields(headerFieldLines(headers_));
+  api_->setProperty(handle_, "http-header-fields", MPV_FORMAT_NODE, fields.node());
+  setText("start", start_ ? secondsText(*start_, 3) : QByteArrayLiteral("none"));
 }
 
 void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool live,

@@ -88,8 +88,6 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void setPictureAspect(std::optional<double> aspect);
 
  private:
-  enum class Hook : uint64_t { Load = 1, Unload = 2 };
-
   void configure();
   void queueDrain();
   void drain();
@@ -98,13 +96,13 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void onPosition(const QVariant& seconds);
   void onPausedForCache(bool paused);
   void onEndReached(bool reached);
-  void onHook(Hook hook, uint64_t id);
   void onEndFile(const mpv_event_end_file& end);
   void settleEnd();
   QString failureText() const;
   void onLiveEnded();
   void reopenLive();
   void load();
+  void setFileOptions();
   void fail(const QString& text);
   void setText(const char* name, const QByteArray& value);
   void setAsync(const char* name, const QByteArray& value);

@@ -31,8 +31,6 @@ bool resolveAll(QLibrary& library, MpvApi& api) {
          resolve(library, "mpv_set_property_async", api.setPropertyAsync) &&
          resolve(library, "mpv_observe_property", api.observeProperty) &&
          resolve(library, "mpv_request_log_messages", api.requestLogMessages) &&
-         resolve(library, "mpv_hook_add", api.hookAdd) &&
-         resolve(library, "mpv_hook_continue", api.hookContinue) &&
          resolve(library, "mpv_wait_event", api.waitEvent) &&
          resolve(library, "mpv_set_wakeup_callback", api.setWakeupCallback) &&
          resolve(library, "mpv_error_string", api.errorString) &&

@@ -25,6 +25,12 @@ qint64 clampPosition(qint64 at, qint64 total) {
   return std::max<qint64>(0, std::min(at, total));
 }
 
+qint64 remainingAfter(qint64 at, qint64 total) {
+  constexpr qint64 kSecond = 1'000;
+  const qint64 wholeSecondsLeft = total / kSecond - std::max<qint64>(at, 0) / kSecond;
+  return std::max<qint64>(wholeSecondsLeft, 0) * kSecond;
+}
+
 double fractionOfTrack(qreal x, qreal width) {
   if (!(width > 0) || std::isnan(x)) {
     return 0;
@@ -123,7 +129,7 @@ QString ScrubBarModel::positionText() const {
 }
 
 QString ScrubBarModel::remainingText() const {
-  return u'-' + zelvo::positionText(std::max<qint64>(0, duration_ - shownPosition()));
+  return u'-' + zelvo::positionText(scrub_math::remainingAfter(shownPosition(), duration_));
 }
 
 QString ScrubBarModel::increasedText() const {

@@ -18,6 +18,11 @@ double fraction(qint64 at, qint64 total);
 qint64 positionAt(double fraction, qint64 total);
 // `at` kept within 0..total.
 qint64 clampPosition(qint64 at, qint64 total);
+// The time left after `at` in a stream `total` long, counted in the whole seconds that positions
+// are shown in (a position reads its whole seconds, the rest dropped), so that the shown position
+// and the time left always add up to the shown length: 1.2 s into 2 s leaves 1 s, not 0.8 s shown
+// as zero. Never below zero: at the end, past it and while the length is unknown it is zero.
+qint64 remainingAfter(qint64 at, qint64 total);
 // The fraction of a track `width` wide at which a pointer at `x` stands, clamped to 0..1; 0 on a
 // track without width.
 double fractionOfTrack(qreal x, qreal width);

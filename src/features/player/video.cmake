@@ -2,6 +2,8 @@
 # QML type VideoView in header video_view.h, bound with property engine (also fit, aspectRatio).
 set(zelvo_player_video_dir "${CMAKE_CURRENT_LIST_DIR}")
 target_sources(zelvo_app PRIVATE
+  "${zelvo_player_video_dir}/video_context_handover.cpp"
+  "${zelvo_player_video_dir}/video_context_handover.h"
   "${zelvo_player_video_dir}/video_fit.cpp"
   "${zelvo_player_video_dir}/video_fit.h"
   "${zelvo_player_video_dir}/video_frame_signal.cpp"

@@ -11,47 +11,45 @@ namespace {
 
 class VideoFramebufferRenderer final : public QQuickFramebufferObject::Renderer {
  public:
-  VideoFramebufferRenderer(MpvVideoSource source, std::shared_ptr<VideoFrameSignal> frames)
-      : source_(std::move(source)), frames_(std::move(frames)) {}
+  VideoFramebufferRenderer(std::shared_ptr<VideoContextHandover> handover,
+                           std::shared_ptr<VideoFrameSignal> frames)
+      : lease_(std::move(handover), std::move(frames)) {}
 
   void render() override {
     QOpenGLFramebufferObject* target = framebufferObject();
-    if (!context_) {
-      context_ = VideoRenderContext::openGl(source_, frames_);
-    }
-    if (!context_) {
+    VideoRenderContext* context = lease_.context();
+    if (context == nullptr) {
       // The handle's render context belongs to a view that is letting go of it (it is freed on a
       // later frame): black until then, and try again on the next frame.
       QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
       gl->glClearColor(0, 0, 0, 1);
       gl->glClear(GL_COLOR_BUFFER_BIT);
-      if (source_.handle) {
+      if (lease_.mayComeLater()) {
         update();
       }
       return;
     }
     // libmpv draws only a new frame; a framebuffer that already holds the current one keeps it.
-    const bool newFrame = context_->takeNewFrame();
+    const bool newFrame = context->takeNewFrame();
     if (!newFrame && drawnTarget_ == target) {
       return;
     }
     // Qt Quick shows the framebuffer's texture the way OpenGL draws it: libmpv draws unflipped.
-    context_->drawOpenGl(static_cast<int>(target->handle()), target->size(), false);
+    context->drawOpenGl(static_cast<int>(target->handle()), target->size(), false);
     drawnTarget_ = target;
   }
 
  private:
-  MpvVideoSource source_;
-  std::shared_ptr<VideoFrameSignal> frames_;
-  std::unique_ptr<VideoRenderContext> context_;
+  VideoContextLease lease_;
   const QOpenGLFramebufferObject* drawnTarget_ = nullptr;  // holds the current frame
 };
 
 }  // namespace
 
-VideoFramebuffer::VideoFramebuffer(MpvVideoSource source, QQuickItem* parent)
+VideoFramebuffer::VideoFramebuffer(std::shared_ptr<VideoContextHandover> handover,
+                                   QQuickItem* parent)
     : QQuickFramebufferObject(parent),
-      source_(std::move(source)),
+      handover_(std::move(handover)),
       frames_(std::make_shared<VideoFrameSignal>(this)) {}
 
 VideoFramebuffer::~VideoFramebuffer() {
@@ -60,7 +58,7 @@ VideoFramebuffer::~VideoFramebuffer() {
 
 // Runs on the render thread with the OpenGL context current, while the item's thread waits.
 QQuickFramebufferObject::Renderer* VideoFramebuffer::createRenderer() const {
-  return new VideoFramebufferRenderer(source_, frames_);
+  return new VideoFramebufferRenderer(handover_, frames_);
 }
 
 }  // namespace zelvo

@@ -82,6 +82,12 @@ VideoRenderContext::~VideoRenderContext() {
   source_.api->renderContextFree(context_);
 }
 
+void VideoRenderContext::notifyFramesTo(std::shared_ptr<VideoFrameSignal> frames) {
+  // libmpv asks for a redraw at once, which the new surface needs.
+  source_.api->renderContextSetUpdateCallback(context_, &onFrameReady, frames.get());
+  frames_ = std::move(frames);
+}
+
 bool VideoRenderContext::takeNewFrame() {
   return (source_.api->renderContextUpdate(context_) & MPV_RENDER_UPDATE_FRAME) != 0;
 }

@@ -28,6 +28,8 @@ class VideoRenderContext {
   VideoRenderContext& operator=(const VideoRenderContext&) = delete;
   ~VideoRenderContext();
 
+  // From now on libmpv's "a frame is ready" reaches `frames` only.
+  void notifyFramesTo(std::shared_ptr<VideoFrameSignal> frames);
   // Takes libmpv's pending work; true when a new frame waits to be drawn.
   bool takeNewFrame();
   // Draws the current frame over the OpenGL framebuffer `framebuffer` of `size`: its top on the

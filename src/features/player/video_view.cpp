@@ -55,6 +55,7 @@ void VideoView::bind(QObject* engine) {
   engineWatch_ = std::make_unique<QObject>();
   engine_ = engine;
   mpvEngine_ = qobject_cast<MpvEngine*>(engine);
+  forgetHandover();
   videoSize_ = QSize();
   sentAspect_.reset();
   if (mpvEngine_) {
@@ -133,13 +134,27 @@ std::unique_ptr<QQuickItem> VideoView::makeSurface(SurfaceKind kind) {
     case SurfaceKind::Software:
       return std::make_unique<VideoSoftwareSurface>(mpvEngine_->videoSource(), this);
     case SurfaceKind::Framebuffer:
-      return std::make_unique<VideoFramebuffer>(mpvEngine_->videoSource(), this);
+      return std::make_unique<VideoFramebuffer>(handover(), this);
     case SurfaceKind::Window:
-      return std::make_unique<VideoWindowSurface>(mpvEngine_->videoSource(), this);
+      return std::make_unique<VideoWindowSurface>(handover(), this);
     case SurfaceKind::None:
       break;
   }
   return nullptr;
+}
+
+// One render context serves the OpenGL surfaces of one engine in one window in turn.
+std::shared_ptr<VideoContextHandover> VideoView::handover() {
+  if (!handover_) {
+    handoverWatch_ = std::make_unique<QObject>();
+    handover_ = VideoContextHandover::make(mpvEngine_->videoSource(), *window(), *handoverWatch_);
+  }
+  return handover_;
+}
+
+void VideoView::forgetHandover() {
+  handover_.reset();
+  handoverWatch_.reset();
 }
 
 // Whether the picture's visible part fills the window, unclipped: then nothing of the window shows
@@ -171,9 +186,8 @@ void VideoView::layOut() {
     Q_EMIT pictureRectChanged();
   }
   const QRectF part = visiblePart(picture, box);
-  // A new surface frees libmpv's render context, and libmpv then drops and selects the video
-  // again. While the picture's size is unknown (before the first frame, or for a moment while
-  // libmpv selects the video again) the surface stays as it is.
+  // While the picture's size is unknown (before the first frame) the surface stays as it is: the
+  // first frame tells which surface it needs.
   const bool pictureKnown = videoSize_.width() > 0 && videoSize_.height() > 0;
   if (surface_ && pictureKnown && surfaceKindFor(part) != surfaceKind_) {
     replaceSurface();
@@ -224,6 +238,7 @@ void VideoView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 void VideoView::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
   if (change == ItemSceneChange) {
+    forgetHandover();
     replaceSurface();
   }
 }

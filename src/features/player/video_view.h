@@ -10,6 +10,7 @@
 namespace zelvo {
 
 class MpvEngine;
+class VideoContextHandover;
 
 // Shows the video of the engine bound to `engine` (an MpvEngine; any other object, or none,
 // leaves the view black): black fill around the picture, which lies where videoPictureRect puts
@@ -17,7 +18,8 @@ class MpvEngine;
 // scene graph when the engine may decode on the graphics card, else by its software renderer; a
 // new picture is drawn only when libmpv has a new frame or the view's size changed. A picture
 // that covers the whole window is drawn straight into the window's framebuffer, any other into a
-// framebuffer of its own that the window then shows. libmpv decodes the engine's video only while
+// framebuffer of its own that the window then shows; moving between the two keeps libmpv's render
+// context. libmpv decodes the engine's video only while
 // a view shows it.
 class VideoView : public QQuickItem {
   Q_OBJECT
@@ -63,6 +65,8 @@ class VideoView : public QQuickItem {
   void watchWindow();
   SurfaceKind surfaceKindFor(const QRectF& visiblePart) const;
   std::unique_ptr<QQuickItem> makeSurface(SurfaceKind kind);
+  std::shared_ptr<VideoContextHandover> handover();
+  void forgetHandover();
   bool coversWindow(const QRectF& visiblePart) const;
   void layOut();
 
@@ -78,6 +82,8 @@ class VideoView : public QQuickItem {
   QRectF pictureRect_;
   bool pictureCoversView_ = false;
   std::optional<double> sentAspect_;
+  std::unique_ptr<QObject> handoverWatch_;  // the context of the handover's window watchers
+  std::shared_ptr<VideoContextHandover> handover_;
   std::unique_ptr<QQuickItem> surface_;
   SurfaceKind surfaceKind_ = SurfaceKind::None;
 };

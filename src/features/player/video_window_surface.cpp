@@ -13,8 +13,9 @@ namespace {
 // Draws the current frame over the whole of the framebuffer being drawn, which the surface covers.
 class VideoWindowNode final : public QSGRenderNode {
  public:
-  VideoWindowNode(MpvVideoSource source, std::shared_ptr<VideoFrameSignal> frames)
-      : source_(std::move(source)), frames_(std::move(frames)) {}
+  VideoWindowNode(std::shared_ptr<VideoContextHandover> handover,
+                  std::shared_ptr<VideoFrameSignal> frames)
+      : frames_(frames), lease_(std::move(handover), std::move(frames)) {}
 
   // The item's thread, while the render thread waits.
   void synchronize(QSizeF itemSize, QSize framebufferSize) {
@@ -34,25 +35,23 @@ class VideoWindowNode final : public QSGRenderNode {
     gl->glDisable(GL_STENCIL_TEST);
     gl->glDisable(GL_SCISSOR_TEST);
     gl->glDisable(GL_BLEND);
-    if (!context_) {
-      context_ = VideoRenderContext::openGl(source_, frames_);
-    }
-    if (!context_) {
+    VideoRenderContext* context = lease_.context();
+    if (context == nullptr) {
       // The handle's render context belongs to a view that is letting go of it (it is freed on a
       // later frame): black until then, and try again on the next frame.
       gl->glClearColor(0, 0, 0, 1);
       gl->glClear(GL_COLOR_BUFFER_BIT);
-      if (source_.handle) {
+      if (lease_.mayComeLater()) {
         frames_->notify();
       }
       return;
     }
     // The window's framebuffer is drawn afresh each frame: libmpv draws its latest frame, new or
     // not, bottom row first as a window's framebuffer holds it.
-    context_->takeNewFrame();
+    context->takeNewFrame();
     GLint framebuffer = 0;
     gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    context_->drawOpenGl(framebuffer, framebufferSize_, true);
+    context->drawOpenGl(framebuffer, framebufferSize_, true);
   }
 
   StateFlags changedStates() const override {
@@ -65,18 +64,18 @@ class VideoWindowNode final : public QSGRenderNode {
   QRectF rect() const override { return QRectF(QPointF(), itemSize_); }
 
  private:
-  MpvVideoSource source_;
   std::shared_ptr<VideoFrameSignal> frames_;
-  std::unique_ptr<VideoRenderContext> context_;
+  VideoContextLease lease_;
   QSizeF itemSize_;
   QSize framebufferSize_;
 };
 
 }  // namespace
 
-VideoWindowSurface::VideoWindowSurface(MpvVideoSource source, QQuickItem* parent)
+VideoWindowSurface::VideoWindowSurface(std::shared_ptr<VideoContextHandover> handover,
+                                       QQuickItem* parent)
     : QQuickItem(parent),
-      source_(std::move(source)),
+      handover_(std::move(handover)),
       frames_(std::make_shared<VideoFrameSignal>(this)) {
   setFlag(ItemHasContents);
 }
@@ -88,7 +87,7 @@ VideoWindowSurface::~VideoWindowSurface() {
 QSGNode* VideoWindowSurface::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
   auto* node = static_cast<VideoWindowNode*>(oldNode);
   if (node == nullptr) {
-    node = new VideoWindowNode(source_, frames_);
+    node = new VideoWindowNode(handover_, frames_);
   }
   const QQuickWindow* shown = window();
   node->synchronize(size(), shown->size() * shown->effectiveDevicePixelRatio());

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <memory>
 
-#include "features/player/mpv_engine.h"
+#include "features/player/video_context_handover.h"
 #include "features/player/video_frame_signal.h"
 
 namespace zelvo {
@@ -12,20 +12,20 @@ namespace zelvo {
 // libmpv's OpenGL renderer draws straight into the window's framebuffer in the picture's place
 // among the scene's items, with no framebuffer of its own and no second pass to show it. The
 // window draws a frame when libmpv has a new one or the scene changes. libmpv draws opaque: under
-// a fading item the picture shows only at full opacity. The render context lives in the item's
-// node, so it is made, used and freed on the render thread.
+// a fading item the picture shows only at full opacity. The item's node takes the render context
+// from the view's handover on the render thread, and gives it back when it goes.
 class VideoWindowSurface final : public QQuickItem {
   Q_OBJECT
 
  public:
-  VideoWindowSurface(MpvVideoSource source, QQuickItem* parent);
+  VideoWindowSurface(std::shared_ptr<VideoContextHandover> handover, QQuickItem* parent);
   ~VideoWindowSurface() override;
 
  protected:
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
  private:
-  MpvVideoSource source_;
+  std::shared_ptr<VideoContextHandover> handover_;
   std::shared_ptr<VideoFrameSignal> frames_;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/time/manual_clock.h"
+#include "core/time/manual_scheduler.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -153,11 +154,13 @@ TEST(ConnectionTestPanelModel, ADownloadUpdatesOnlyItsRowAndShowsABarOnlyWithAKn
   EXPECT_EQ(redraws.resets, 0);
 }
 
-// Paced by a view that draws, a download's pieces wait for the next frame, which shows the latest
-// of them; a state that moves a step or ends the test is shown at once.
-TEST(ConnectionTestPanelModel, APacedModelShowsFigureOnlyStatesAtTheNextFrame) {
+// Paced on a scheduler, a download's pieces show one at once and then at most one an interval,
+// the latest of them; a state that moves a step or ends the test shows at once and drops the
+// waiting one, so the panel ends on the test's own last state.
+TEST(ConnectionTestPanelModel, APacedModelShowsFiguresOnceAnIntervalAndEndsOnTheLastState) {
+  const auto scheduler = std::make_shared<ManualScheduler>();
   ConnectionTestPanelModel model;
-  model.setFramePaced(true);
+  model.paceOn(scheduler);
   const auto downloading = [](qint64 bytes) {
     return ConnectionTest{
         .steps = {step(TestStepId::reach, TestStepState::done).with({.latency = 38ms}),
@@ -165,47 +168,52 @@ TEST(ConnectionTestPanelModel, APacedModelShowsFigureOnlyStatesAtTheNextFrame) {
                       .with({.bytes = bytes, .total = 4096}),
                   step(TestStepId::read), step(TestStepId::guide)}};
   };
-  model.show(downloading(1024));
-  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25")
+  model.show(downloading(512));
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 512 B | Running bar 0.124")
       << "the first state shows at once";
   const Redraws redraws(model);
 
+  model.show(downloading(1024));
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25")
+      << "figures after a quiet interval show at once";
   model.show(downloading(2048));
   model.show(downloading(3072));
-  EXPECT_TRUE(model.pending());
   EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25");
-  EXPECT_TRUE(redraws.changedRows.empty());
-
-  model.presentPending();
-  EXPECT_FALSE(model.pending());
-  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 3 KB | Running bar 0.75");
-  EXPECT_EQ(redraws.changedRows, (std::vector<std::pair<int, int>>{{1, 1}}));
-  model.presentPending();
-  EXPECT_EQ(redraws.changedRows.size(), 1U) << "nothing waits: the next frame changes nothing";
+  scheduler->advance(ConnectionTestPanelModel::kFigureInterval - 1ms);
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 1 KB | Running bar 0.25");
+  scheduler->advance(1ms);
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 3 KB | Running bar 0.75")
+      << "the interval's end shows the latest figures";
+  scheduler->advance(ConnectionTestPanelModel::kFigureInterval);
+  EXPECT_EQ(redraws.changedRows, (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}}))
+      << "an interval without news changes nothing";
 
   model.show(downloading(3584));
+  model.show(downloading(3840));
   ConnectionTest downloaded = downloading(4096);
   downloaded.steps[1] = downloaded.steps[1].with({.state = TestStepState::done});
   downloaded.steps[2] = downloaded.steps[2].with({.state = TestStepState::running});
   model.show(downloaded);
-  EXPECT_FALSE(model.pending()) << "a moved step shows at once and replaces the waiting state";
-  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 4 KB | Done");
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 4 KB | Done") << "a moved step shows at once";
   EXPECT_EQ(redraws.movedSteps, (std::vector<int>{1, 2}));
+  scheduler->advance(ConnectionTestPanelModel::kFigureInterval * 2);
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 4 KB | Done")
+      << "figures that waited never come back over a later state";
 
   ConnectionTest reading = downloaded;
   reading.steps[2] = reading.steps[2].with({.count = 40});
   model.show(reading);
-  ASSERT_TRUE(model.pending());
-  model.setFramePaced(false);
-  EXPECT_FALSE(model.pending()) << "without a view that draws, the waiting state shows at once";
-  EXPECT_EQ(rowLine(model, 2), "Reading channels & VOD | 40 | Running");
+  reading.steps[2] = reading.steps[2].with({.count = 80});
+  model.show(reading);
+  model.paceOn(nullptr);
+  EXPECT_EQ(rowLine(model, 2), "Reading channels & VOD | 80 | Running")
+      << "without a scheduler, the waiting state shows at once";
 
-  model.setFramePaced(true);
+  model.paceOn(scheduler);
   model.show(downloaded);
-  ASSERT_TRUE(model.pending());
+  model.show(reading);
   model.clear();
-  EXPECT_FALSE(model.pending());
-  model.presentPending();
+  scheduler->advance(ConnectionTestPanelModel::kFigureInterval);
   EXPECT_FALSE(model.shown()) << "a closed panel stays closed";
   EXPECT_EQ(model.rowCount(), 0);
 }
@@ -346,6 +354,33 @@ TEST_F(PanelOverTester, APlaylistWithoutALengthShowsItsSizeWithoutABarAndNoGuide
     EXPECT_EQ(model.title(), u"Connection works"_s);
     EXPECT_EQ(rowLine(model, 3), "Guide data (EPG) | Not provided | Skipped dimmed");
   }
+}
+
+// However many pieces a long download reports, a paced panel ends on the test's exact figures.
+TEST_F(PanelOverTester, APacedPanelEndsOnTheExactSizeAndCount) {
+  const QByteArray playlist = playlistOf(32 * 1024);
+  server.route(u"/list.m3u"_s,
+               Response{.body = playlist, .trickle = {.sliceSize = 1024, .slicePerTurn = true}});
+  const auto scheduler = std::make_shared<ManualScheduler>();
+  model.paceOn(scheduler);
+
+  const std::vector<std::string> download =
+      follow(tester.testPlaylist(PlaylistCredentials(server.url(u"/list.m3u"_s).toString())));
+
+  ASSERT_FALSE(download.empty());
+  std::set<std::string> shownWhileRunning;
+  for (const std::string& line : download) {
+    if (line.find("| Running") != std::string::npos) {
+      shownWhileRunning.insert(line);
+    }
+  }
+  EXPECT_LE(shownWhileRunning.size(), 2U) << "without time passing, only the first figures show: "
+                                          << ::testing::PrintToString(shownWhileRunning);
+  EXPECT_EQ(rowLine(model, 1), "Playlist downloaded | 32 KB | Done");
+  EXPECT_EQ(rowLine(model, 2),
+            "Reading channels & VOD | " + std::to_string(playlist.count("#EXTINF")) + " | Done");
+  EXPECT_EQ(rowLine(model, 3), "Guide data (EPG) | Not provided | Skipped dimmed");
+  EXPECT_EQ(model.title(), u"Connection works"_s);
 }
 
 TEST_F(PanelOverTester, EachKindOfTestShowsItsOwnSteps) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/time/time_providers.h"
 #include "features/add_account/connection_test_panel_model.h"
 #include "shared/widgets/snacks/accessible_alert.h"
 #include "support/screen_test.h"
@@ -162,26 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ConnectionTestPanelPacing = PanelScreenTest;
 
-// However often a download reports, the panel takes its latest figures once a frame.
-TEST_F(ConnectionTestPanelPacing, ADownloadsPiecesShowAtTheNextFrame) {
+// However often a download reports, the panel shows its latest figures once an interval.
+TEST_F(ConnectionTestPanelPacing, ADownloadsPiecesShowAtTheEndOfTheInterval) {
   auto& model = screen.make<ConnectionTestPanelModel>();
+  model.paceOn(screen.providers().share(schedulerProvider));
   model.show(kDownloading);
   screen.load(ScreenSource::type(u"ConnectionTestPanel"_s),
               {{u"panelModel"_s, QVariant::fromValue(&model)}});
-  EXPECT_TRUE(model.framePaced());
   const auto figure = [this] {
     return screen.item(u"testStep_1")->findChild<QQuickItem*>(u"stepFigure"_s)->property("text");
   };
 
-  for (const qint64 bytes : {2048, 3072}) {
+  for (const qint64 bytes : {2048, 3072, 3584}) {
     ConnectionTest moreBytes = kDownloading;
     moreBytes.steps[1] = moreBytes.steps[1].with({.bytes = bytes});
     model.show(moreBytes);
   }
-  EXPECT_EQ(figure(), u"1 KB"_s);
-  screen.advance(100ms);
-  EXPECT_EQ(figure(), u"3 KB"_s);
-  EXPECT_FALSE(model.pending());
+  EXPECT_EQ(figure(), u"2 KB"_s);
+  screen.advance(ConnectionTestPanelModel::kFigureInterval);
+  EXPECT_EQ(figure(), u"4 KB"_s);
 }
 
 using ConnectionTestPanelAnnouncements = PanelScreenTest;

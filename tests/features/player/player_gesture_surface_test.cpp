@@ -199,6 +199,8 @@ TEST_F(PlayerGestureSurfaceTest, WheelTurnsReportTheirVerticalDeltaWithQtsSign) 
 TEST_F(PlayerGestureSurfaceTest, MouseMovementReportsHovering) {
   screen.touchTap(surface);
   EXPECT_EQ(hovers, 0) << "a touch does not hover";
+  // From outside the window: where the pointer last was depends on the cases run before.
+  screen.hoverAway();
   screen.hover(surface);
   EXPECT_GT(hovers, 0);
   screen.advance(doubleClickInterval() + kFrame);

@@ -152,6 +152,16 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
     return names;
   }
 
+  // An item's rectangle in the window.
+  static QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  }
+
+  // The item lies inside the named item's rectangle.
+  bool within(const QQuickItem* item, QStringView name) {
+    return sceneRect(screen.item(name)).contains(sceneRect(item));
+  }
+
   std::shared_ptr<FakeEngines> engines;
 };
 
@@ -176,6 +186,177 @@ TEST_F(PlayerScreenViewTest, LiveChromeCentresPlayUnderTheSpinnerAndEndsItsChips
     EXPECT_EQ(chipsFromTheStart(c.language),
               (QStringList{u"guideChip"_s, u"channelsChip"_s, u"aspectChip"_s, u"favoriteChip"_s}));
     EXPECT_EQ(attached(screen.item(u"favoriteChip"), u"Accessible.name"_s).toString(), c.favorite);
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// The whole name shows in the top row with the live and quality badges: beside the name where
+// both fit, else on the line below it.
+TEST_F(PlayerScreenViewTest, TheLiveTopRowShowsTheWholeNameAndKeepsItsBadges) {
+  const struct {
+    ScreenLanguage language;
+    QSize size;
+    bool badgesBeside;
+  } cases[] = {
+      {ScreenLanguage::english, {1280, 800}, true},
+      {ScreenLanguage::english, {390, 844}, false},
+      {ScreenLanguage::arabic, {1280, 800}, true},
+      {ScreenLanguage::arabic, {390, 844}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    SCOPED_TRACE(int(c.language));
+    open(u"live"_s, u"ch1"_s, c.size, c.language);
+    play(0ms);
+    QQuickItem* title = screen.item(u"playerTitle"_s);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_FALSE(title->property("truncated").toBool()) << "the name is not cut short";
+    QQuickItem* badges =
+        screen.item(c.badgesBeside ? u"playerBadgesBeside"_s : u"playerBadgesBelow"_s);
+    ASSERT_TRUE(badges->isVisible());
+    EXPECT_FALSE(screen.item(c.badgesBeside ? u"playerBadgesBelow"_s : u"playerBadgesBeside"_s)
+                     ->isVisible());
+    EXPECT_FALSE(sceneRect(title).intersects(sceneRect(badges)));
+    const QList<QQuickItem*> shownBadges = badges->childItems();
+    EXPECT_EQ(std::ranges::count_if(
+                  shownBadges,
+                  [](QQuickItem* badge) { return badge->isVisible() && badge->width() > 0; }),
+              2)
+        << "LIVE and FHD";
+    EXPECT_TRUE(within(title, u"playerTopRow"_s));
+    EXPECT_TRUE(within(badges, u"playerTopRow"_s));
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// A strip of chips opens at its first chip, also where it reads from the right, and marks every
+// side where a chip is cut by its edge as one to scroll to.
+TEST_F(PlayerScreenViewTest, AChipStripOpensAtItsFirstChipAndMarksEachCutSide) {
+  const struct {
+    ScreenLanguage language;
+    QSize size;
+    QString kind;
+    QString id;
+    QString strip;
+    QString first;
+  } cases[] = {
+      {ScreenLanguage::english,
+       {390, 844},
+       u"live"_s,
+       u"ch1"_s,
+       u"playerLiveChips"_s,
+       u"guideChip"_s},
+      {ScreenLanguage::arabic,
+       {390, 844},
+       u"live"_s,
+       u"ch1"_s,
+       u"playerLiveChips"_s,
+       u"guideChip"_s},
+      {ScreenLanguage::english,
+       {360, 640},
+       u"movie"_s,
+       u"m1"_s,
+       u"playerVodChips"_s,
+       u"aspectChip"_s},
+      {ScreenLanguage::arabic,
+       {360, 640},
+       u"movie"_s,
+       u"m1"_s,
+       u"playerVodChips"_s,
+       u"aspectChip"_s},
+      {ScreenLanguage::english,
+       {1280, 800},
+       u"movie"_s,
+       u"m1"_s,
+       u"playerVodChips"_s,
+       u"aspectChip"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    SCOPED_TRACE(int(c.language));
+    open(c.kind, c.id, c.size, c.language);
+    play(kTwoHours);
+    QQuickItem* strip = screen.item(c.strip);
+    const QRectF box = sceneRect(strip);
+    EXPECT_TRUE(box.contains(sceneRect(screen.item(c.first)))) << "the first chip shows whole";
+    bool cutLeft = false;
+    bool cutRight = false;
+    for (QQuickItem* chip : strip->findChildren<QQuickItem*>()) {
+      if (!chip->objectName().endsWith(u"Chip"_s) || !chip->isVisible()) {
+        continue;
+      }
+      const QRectF rect = sceneRect(chip);
+      cutLeft = cutLeft || rect.left() < box.left();
+      cutRight = cutRight || rect.right() > box.right();
+    }
+    EXPECT_EQ(strip->property("moreOnLeft").toBool(), cutLeft);
+    EXPECT_EQ(strip->property("moreOnRight").toBool(), cutRight);
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// Beside the 300-wide channel panel the live chrome keeps to the strip that is left: what does not
+// fit there is left out, and nothing that shows overlaps the panel or another part.
+TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits) {
+  const struct {
+    ScreenLanguage language;
+    QSize size;
+    QStringList shown;
+    QStringList hidden;
+  } cases[] = {
+      {ScreenLanguage::english,
+       {1280, 800},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerTransport"_s, u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {}},
+      {ScreenLanguage::english,
+       {390, 844},
+       {u"playerBack"_s, u"playerZapColumn"_s},
+       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
+        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+      {ScreenLanguage::arabic,
+       {390, 844},
+       {u"playerBack"_s, u"playerZapColumn"_s},
+       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
+        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+      {ScreenLanguage::english,
+       {700, 1000},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerTransport"_s, u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    SCOPED_TRACE(int(c.language));
+    open(u"live"_s, u"ch1"_s, c.size, c.language);
+    play(0ms);
+    model().openPanel(PlayerPanel::Channels);
+    screen.advance(300ms);
+    ASSERT_TRUE(model().controlsShown());
+    const QRectF panel = sceneRect(screen.item(u"playerChannelPanel"_s));
+    ASSERT_EQ(panel.width(), 300);
+    std::vector<QQuickItem*> parts;
+    for (const QString& name : c.shown) {
+      SCOPED_TRACE(name.toStdString());
+      QQuickItem* part = screen.item(name);
+      EXPECT_TRUE(part->isVisible());
+      EXPECT_FALSE(sceneRect(part).intersects(panel));
+      parts.push_back(part);
+    }
+    for (const QString& name : c.hidden) {
+      EXPECT_FALSE(screen.item(name)->isVisible()) << name.toStdString();
+    }
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+      for (std::size_t b = a + 1; b < parts.size(); ++b) {
+        const bool nested = parts[a]->isAncestorOf(parts[b]) || parts[b]->isAncestorOf(parts[a]);
+        EXPECT_TRUE(nested || !sceneRect(parts[a]).intersects(sceneRect(parts[b])))
+            << parts[a]->objectName().toStdString() << " and "
+            << parts[b]->objectName().toStdString();
+      }
+    }
     screen.close();
     router().go(u"/live"_s);
   }

@@ -35,6 +35,39 @@ TEST(ScrubMathTest, FractionsPositionsAndClamps) {
   EXPECT_EQ(scrub_math::clampPosition(4'000, 9'000), 4'000);
 }
 
+// Positions read their whole seconds, so the time left is counted in whole seconds too: the
+// position and the time left always add up to the length as it is shown, and the time left reads
+// zero only once the position reads the whole length.
+TEST(ScrubMathTest, TheTimeLeftAddsUpToTheShownLength) {
+  struct Case {
+    qint64 at;
+    qint64 total;
+    qint64 left;
+  };
+  const Case cases[] = {
+      {1'200, 2'000, 1'000},
+      {1'999, 2'000, 1'000},
+      {2'000, 2'000, 0},
+      {2'400, 2'500, 0},
+      {1'900, 2'100, 1'000},
+      {0, 2'000, 2'000},
+      {59'999, 3'600'500, 3'541'000},
+      {3'599'600, 3'600'000, 1'000},
+      {700'000, 600'000, 0},
+      {42'000, 0, 0},
+      {-300, 2'000, 2'000},
+      {500, -1'000, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(QString(u"%1 of %2"_s.arg(test.at).arg(test.total)).toStdString());
+    const qint64 left = scrub_math::remainingAfter(test.at, test.total);
+    EXPECT_EQ(left, test.left);
+    if (test.at >= 0 && test.at <= test.total) {
+      EXPECT_EQ(test.at / 1'000 + left / 1'000, test.total / 1'000);
+    }
+  }
+}
+
 TEST(ScrubMathTest, TheBubbleOverhangsEitherEndByAtMost14) {
   struct Case {
     double fraction;
@@ -110,6 +143,19 @@ TEST_F(ScrubBarModelTest, ShowsThePositionThePreviewOrTheDrag) {
        u"-00:00"_s},
       {"dragged before the start", 0, 7'200'000, 0, -1, -30, 0, 0, -8, true, u"00:00"_s,
        u"-2:00:00"_s},
+      {"a second short of the end",
+       1'200,
+       2'000,
+       0,
+       -1,
+       {},
+       240,
+       0,
+       232,
+       false,
+       u"00:01"_s,
+       u"-00:01"_s},
+      {"at the end", 2'000, 2'000, 0, -1, {}, 400, 0, 392, false, u"00:02"_s, u"-00:00"_s},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -34,19 +34,6 @@ Item {
         value: L10n.localeName
     }
 
-    // A download reports many pieces a frame: states that only move figures wait for the next
-    // frame, which shows the latest of them.
-    Binding {
-        target: root.panelModel
-        property: "framePaced"
-        value: root.Window.window !== null
-    }
-
-    FrameAnimation {
-        running: root.panelModel.pending
-        onTriggered: root.panelModel.presentPending()
-    }
-
     Connections {
         target: root.panelModel
 

@@ -22,6 +22,8 @@ Item {
     // Empty when the category's name is not known.
     property string categoryName
     readonly property alias model: panel
+    // Asked once here for every row's logo.
+    readonly property real devicePixelRatio: Screen.devicePixelRatio
 
     signal zap(string channelId)
     signal close
@@ -144,6 +146,7 @@ Item {
                 objectName: "channelRow_" + channelId
                 width: ListView.view.width
                 height: panel.rowHeight
+                devicePixelRatio: root.devicePixelRatio
                 onTap: panel.choose(index)
             }
         }

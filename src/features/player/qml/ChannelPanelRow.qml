@@ -14,6 +14,8 @@ ZvPressable {
     required property string programme
     required property bool playing
     required property bool locked
+    // The screen's, given once by the panel.
+    property real devicePixelRatio: 1
 
     readonly property real radius: 14
 
@@ -24,11 +26,14 @@ ZvPressable {
     semanticLabel: name
     selected: playing
 
+    // The accent at 14 %, on the playing row only.
     Rectangle {
         objectName: "panelRowBackground"
         anchors.fill: parent
         radius: root.radius
-        color: root.playing ? Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.14) : "transparent"
+        color: ZvTheme.accent
+        opacity: 0.14
+        visible: root.playing
     }
 
     ZvFocusRing {
@@ -68,6 +73,7 @@ ZvPressable {
         size: 36
         name: root.name
         logo: root.logo
+        devicePixelRatio: root.devicePixelRatio
     }
 
     Column {
@@ -114,13 +120,15 @@ ZvPressable {
                     Accessible.ignored: true
                 }
 
-                ZvIcon {
+                // The lock icon's picture at the panel's pixel ratio.
+                Image {
                     objectName: "panelRowLock"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
                     visible: root.locked
-                    icon: ZvIcons.lock
-                    size: 12
-                    color: ZvTheme.warning
+                    source: ZvIcons.source(ZvIcons.lock, 12, ZvTheme.warning, root.devicePixelRatio)
+                    Accessible.ignored: true
                 }
             }
         }

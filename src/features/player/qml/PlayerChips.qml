@@ -1,53 +1,41 @@
 import QtQuick
 import Zelvo
 
-// The on-demand chrome's chips, in a row that scrolls sideways when narrow: the aspect mode (steps
-// through fit, fill, zoom, wide), the speed (steps through the speeds), the picture's quality and,
-// when the item has subtitle tracks, the subtitles; the last two open the settings panel.
-Flickable {
+// The on-demand chrome's chips, in a strip that scrolls sideways when narrow: the aspect mode
+// (steps through fit, fill, zoom, wide), the speed (steps through the speeds), the picture's
+// quality and, when the item has subtitle tracks, the subtitles; the last two open the settings
+// panel.
+PlayerChipStrip {
     id: root
 
     required property PlayerScreenModel screen
 
-    implicitHeight: row.implicitHeight
-    contentWidth: row.implicitWidth
-    contentHeight: row.implicitHeight
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    PlayerChip {
+        objectName: "aspectChip"
+        label: root.screen.aspectLabel
+        icon: ZvIcons.aspect
+        onActivated: root.screen.cycleAspect()
+    }
 
-    Row {
-        id: row
+    PlayerChip {
+        objectName: "speedChip"
+        label: root.screen.speedLabel
+        icon: ZvIcons.speed
+        onActivated: root.screen.cycleSpeed()
+    }
 
-        spacing: 8
+    PlayerChip {
+        objectName: "qualityChip"
+        label: root.screen.qualityLabel
+        icon: ZvIcons.hd
+        onActivated: root.screen.openPanel(PlayerPanel.Settings)
+    }
 
-        PlayerChip {
-            objectName: "aspectChip"
-            label: root.screen.aspectLabel
-            icon: ZvIcons.aspect
-            onActivated: root.screen.cycleAspect()
-        }
-
-        PlayerChip {
-            objectName: "speedChip"
-            label: root.screen.speedLabel
-            icon: ZvIcons.speed
-            onActivated: root.screen.cycleSpeed()
-        }
-
-        PlayerChip {
-            objectName: "qualityChip"
-            label: root.screen.qualityLabel
-            icon: ZvIcons.hd
-            onActivated: root.screen.openPanel(PlayerPanel.Settings)
-        }
-
-        PlayerChip {
-            objectName: "subtitleChip"
-            visible: root.screen.subtitleLabel !== ""
-            label: root.screen.subtitleLabel
-            icon: ZvIcons.cc
-            onActivated: root.screen.openPanel(PlayerPanel.Settings)
-        }
+    PlayerChip {
+        objectName: "subtitleChip"
+        visible: root.screen.subtitleLabel !== ""
+        label: root.screen.subtitleLabel
+        icon: ZvIcons.cc
+        onActivated: root.screen.openPanel(PlayerPanel.Settings)
     }
 }

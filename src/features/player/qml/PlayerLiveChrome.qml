@@ -5,7 +5,8 @@ import Zelvo
 // quality badges, number and category; full screen, settings and the lock), the zap column at the
 // start edge, the transport (always left to right; forward only while behind the live edge) and at
 // the bottom the guide block with the live pill, the programme's progress and the chips (guide,
-// channels, aspect, favourite). While the channel panel is open the end side makes room for it.
+// channels, aspect, favourite). While the channel panel is open the end side makes room for it,
+// and what has no room in the strip left beside the panel is left out rather than squeezed.
 Item {
     id: root
 
@@ -24,9 +25,40 @@ Item {
         sideScrim: root.panelOpen
     }
 
+    // The live and quality badges of the name, beside it or, when the name would have to give
+    // way to them, at the start of the line below.
+    component LiveBadges: Row {
+        spacing: 8
+
+        ZvBadge {
+            anchors.verticalCenter: parent.verticalCenter
+            tone: ZvBadgeTone.live
+            label: L10n.liveBadge
+            dense: true
+        }
+
+        ZvBadge {
+            objectName: "playerLiveQuality"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.screen.liveQuality !== ""
+            tone: ZvBadgeTone.hd
+            label: root.screen.liveQuality
+            dense: true
+        }
+    }
+
+    // The top row gives way from the end of the strip beside an open panel, or of a narrow
+    // window: first the name block with the logo (once the name would get less than
+    // `minimumNameWidth`), then the buttons at the end; Back always stays.
     Row {
         id: topRow
 
+        readonly property real minimumNameWidth: 56
+        readonly property bool trailingShown: width >= back.width + spacing + trailing.implicitWidth
+        readonly property real nameWidth: width - back.width - logo.width - trailing.implicitWidth - 3 * spacing
+        readonly property bool identityShown: trailingShown && nameWidth >= minimumNameWidth
+
+        objectName: "playerTopRow"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
@@ -49,17 +81,31 @@ Item {
             id: logo
 
             anchors.verticalCenter: parent.verticalCenter
+            visible: topRow.identityShown
             size: 40
             name: root.screen.title
             logo: root.guide.logo
         }
 
         Column {
+            id: nameBlock
+
+            // The badges stay beside the name while the whole name fits with them.
+            readonly property bool badgesBeside: Math.ceil(titleMetrics.advanceWidth) + nameRow.spacing + besideBadges.implicitWidth <= width
+            readonly property string captionText: [root.guide.number !== "" ? L10n.channelNumberLabel(Number(root.guide.number)) : "", root.screen.categoryName].filter(part => part !== "").join(" · ")
+            readonly property real captionRoom: badgesBeside ? width : width - belowBadges.implicitWidth - captionRow.spacing
+            // Beside badges a mere ellipsis would say nothing.
+            readonly property bool captionShown: captionText !== "" && (badgesBeside || captionRoom >= 48)
+
+            objectName: "playerNameBlock"
             anchors.verticalCenter: parent.verticalCenter
-            width: topRow.width - back.width - logo.width - trailing.width - 3 * topRow.spacing
+            visible: topRow.identityShown
+            width: Math.max(0, topRow.nameWidth)
             spacing: 2
 
             Row {
+                id: nameRow
+
                 width: parent.width
                 spacing: 8
 
@@ -70,7 +116,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     // The title's own width, measured apart: a wrapping text's implicit width
                     // follows the width it is given.
-                    width: Math.min(Math.ceil(titleMetrics.advanceWidth), parent.width - badges.width - parent.spacing)
+                    width: Math.min(Math.ceil(titleMetrics.advanceWidth), nameBlock.badgesBeside ? parent.width - besideBadges.width - parent.spacing : parent.width)
                     text: root.screen.title
                     maxLines: 1
                     style: ZvTheme.text.titleSmall.withSize(15).withColor("#F5F1EB")
@@ -83,35 +129,40 @@ Item {
                     }
                 }
 
-                Row {
-                    id: badges
+                LiveBadges {
+                    id: besideBadges
 
+                    objectName: "playerBadgesBeside"
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-
-                    ZvBadge {
-                        tone: ZvBadgeTone.live
-                        label: L10n.liveBadge
-                        dense: true
-                    }
-
-                    ZvBadge {
-                        objectName: "playerLiveQuality"
-                        visible: root.screen.liveQuality !== ""
-                        tone: ZvBadgeTone.hd
-                        label: root.screen.liveQuality
-                        dense: true
-                    }
+                    visible: nameBlock.badgesBeside
                 }
             }
 
-            ZvLabel {
+            Row {
+                id: captionRow
+
                 width: parent.width
-                visible: text !== ""
-                text: [root.guide.number !== "" ? L10n.channelNumberLabel(Number(root.guide.number)) : "", root.screen.categoryName].filter(part => part !== "").join(" · ")
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                style: ZvTheme.text.caption.withColor("#B4B0BA")
+                visible: !nameBlock.badgesBeside || nameBlock.captionShown
+                spacing: 8
+
+                LiveBadges {
+                    id: belowBadges
+
+                    objectName: "playerBadgesBelow"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !nameBlock.badgesBeside
+                }
+
+                ZvLabel {
+                    objectName: "playerCaption"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: nameBlock.captionRoom
+                    visible: nameBlock.captionShown
+                    text: nameBlock.captionText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    style: ZvTheme.text.caption.withColor("#B4B0BA")
+                }
             }
         }
 
@@ -119,6 +170,7 @@ Item {
             id: trailing
 
             anchors.verticalCenter: parent.verticalCenter
+            visible: topRow.trailingShown
             spacing: 10
 
             PlayerIconButton {
@@ -152,6 +204,8 @@ Item {
     }
 
     VideoGlass {
+        id: zapGlass
+
         objectName: "playerZapColumn"
         anchors.left: parent.left
         anchors.leftMargin: 24
@@ -201,8 +255,15 @@ Item {
 
     // The transport's area: from the start edge to 20 short of the room kept at the end, so that
     // the play button sits on the screen's centre, under the buffering spinner, while no panel is
-    // open.
+    // open. Where the centre would bring it over the zap column it moves towards the end just
+    // enough, and where it has no room beside the column it is left out.
     Item {
+        id: transportArea
+
+        // The zap column's far side, from the start edge.
+        readonly property real zapColumnEnd: zapGlass.anchors.leftMargin + zapGlass.width
+        readonly property real shift: Math.max(0, zapColumnEnd - (width - transport.width) / 2)
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.rightMargin: root.endRoom - 20
@@ -210,10 +271,15 @@ Item {
         anchors.bottom: parent.bottom
 
         Row {
+            id: transport
+
             objectName: "playerTransport"
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             anchors.centerIn: parent
+            // The row itself is never mirrored: the shift goes left in a mirrored chrome.
+            anchors.horizontalCenterOffset: transportArea.LayoutMirroring.enabled ? -transportArea.shift : transportArea.shift
+            visible: transportArea.width - transportArea.zapColumnEnd >= width
             spacing: 26
 
             PlayerIconButton {
@@ -245,7 +311,17 @@ Item {
         }
     }
 
+    // The bottom block. Beside an open panel in a narrow window each of its rows is left out when
+    // the strip is too narrow for it: the guide needs room for a few words beside the live pill,
+    // the programme's times room for a bar between them and the chips room for one chip.
     Column {
+        id: bottomBlock
+
+        readonly property real minimumGuideWidth: 96
+        readonly property real minimumBarWidth: 48
+        readonly property real minimumChipsWidth: 96
+
+        objectName: "playerBottomBlock"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -255,7 +331,9 @@ Item {
         spacing: 12
 
         Row {
+            objectName: "playerGuideRow"
             width: parent.width
+            visible: width >= livePill.implicitWidth + spacing + bottomBlock.minimumGuideWidth
             spacing: 16
 
             Column {
@@ -340,10 +418,11 @@ Item {
         }
 
         Row {
+            objectName: "playerProgrammeTimes"
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             width: parent.width
-            visible: root.guide.hasNow
+            visible: root.guide.hasNow && width >= startTime.implicitWidth + endTime.implicitWidth + 2 * spacing + bottomBlock.minimumBarWidth
             spacing: 12
 
             ZvLabel {
@@ -371,49 +450,40 @@ Item {
             }
         }
 
-        Flickable {
+        PlayerChipStrip {
+            objectName: "playerLiveChips"
             width: parent.width
-            height: chips.implicitHeight
-            contentWidth: chips.implicitWidth
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+            visible: width >= bottomBlock.minimumChipsWidth
 
-            Row {
-                id: chips
+            PlayerChip {
+                objectName: "guideChip"
+                label: L10n.guide
+                icon: ZvIcons.epg
+                onActivated: root.screen.openGuide()
+            }
 
-                spacing: 8
+            PlayerChip {
+                objectName: "channelsChip"
+                label: L10n.channelsLabel
+                icon: ZvIcons.list
+                active: root.panelOpen
+                onActivated: root.panelOpen ? root.screen.closePanel() : root.screen.openPanel(PlayerPanel.Channels)
+            }
 
-                PlayerChip {
-                    objectName: "guideChip"
-                    label: L10n.guide
-                    icon: ZvIcons.epg
-                    onActivated: root.screen.openGuide()
-                }
+            PlayerChip {
+                objectName: "aspectChip"
+                label: root.screen.aspectLabel
+                icon: ZvIcons.aspect
+                onActivated: root.screen.cycleAspect()
+            }
 
-                PlayerChip {
-                    objectName: "channelsChip"
-                    label: L10n.channelsLabel
-                    icon: ZvIcons.list
-                    active: root.panelOpen
-                    onActivated: root.panelOpen ? root.screen.closePanel() : root.screen.openPanel(PlayerPanel.Channels)
-                }
-
-                PlayerChip {
-                    objectName: "aspectChip"
-                    label: root.screen.aspectLabel
-                    icon: ZvIcons.aspect
-                    onActivated: root.screen.cycleAspect()
-                }
-
-                PlayerChip {
-                    objectName: "favoriteChip"
-                    label: L10n.favorite
-                    icon: root.screen.favorite ? ZvIcons.heartFill : ZvIcons.heart
-                    iconColor: root.screen.favorite ? "#FF7A3D" : undefined
-                    toggled: root.screen.favorite
-                    onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.channelId)
-                }
+            PlayerChip {
+                objectName: "favoriteChip"
+                label: L10n.favorite
+                icon: root.screen.favorite ? ZvIcons.heartFill : ZvIcons.heart
+                iconColor: root.screen.favorite ? "#FF7A3D" : undefined
+                toggled: root.screen.favorite
+                onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.channelId)
             }
         }
     }

@@ -221,6 +221,7 @@ Item {
             spacing: 8
 
             PlayerChips {
+                objectName: "playerVodChips"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - fullscreenButton.width - parent.spacing
                 screen: root.screen

@@ -11,6 +11,7 @@ import Zelvo
 //   radius: corners cut from the decoded picture (for cards; Qt Quick clips only to rectangles)
 //   blurred: the locked look, blurred with sigma 5
 //   status: Image.Null, Image.Loading, Image.Ready or Image.Error
+//   devicePixelRatio: the screen's unless given (a long list gives it once to all its rows)
 // Any other source (a file, a resource, inline data, a share, a relative address) is never opened:
 // it shows the fallback. A hidden image asks for nothing. A network picture shows a skeleton while it loads; a picture that was not
 // waiting in memory fades in over 600 ms (240 ms under reduce motion).
@@ -24,6 +25,7 @@ Item {
     property Component fallback: null
     property real radius: 0
     property bool blurred: false
+    property real devicePixelRatio: Screen.devicePixelRatio
     readonly property int status: {
         if (kind === ZvImageCache.None)
             return Image.Null;
@@ -36,7 +38,7 @@ Item {
     // Only a shown picture is asked for: a hidden one (in a list's pool of rows kept for reuse, on
     // a page not on top) lets its request go, and asks again once shown, at once from memory when
     // the picture waits there.
-    readonly property string address: !visible ? "" : ZvImageCache.address(ZvImageCache.generation, source, width, height, Screen.devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
+    readonly property string address: !visible ? "" : ZvImageCache.address(ZvImageCache.generation, source, width, height, devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
     // Read once per address: a picture waiting in memory shows at once, without skeleton or fade.
     readonly property bool readyAtOnce: ZvImageCache.isReady(address)
     // An empty picture is how the cache reports one it could not have.

@@ -7,7 +7,8 @@ import Zelvo
 // the palette pair chosen by its name (or on `gradient`, a zvLogoGradient from
 // ZvChannelLogos.gradient, when given). A picture that fails shows the initials on the neutral
 // white. The backgrounds are pictures drawn once per pair and size. Silent to assistive
-// technology: the row or tile around it speaks for it.
+// technology: the row or tile around it speaks for it. A long list gives every logo its screen's
+// `devicePixelRatio` once, sparing each logo asking the screen itself.
 //
 //   ZvChannelLogo { name: "News One"; logo: channel.logo; size: 42 }
 Item {
@@ -18,6 +19,7 @@ Item {
     property real size: 42
     // A zvLogoGradient, or undefined for the one chosen by name.
     property var gradient
+    property real devicePixelRatio: Screen.devicePixelRatio
     readonly property bool hasLogo: logo.length > 0
     readonly property zvLogoGradient background: hasLogo ? ZvChannelLogos.neutral
                                                : gradient !== undefined ? gradient
@@ -33,7 +35,7 @@ Item {
     Image {
         objectName: "logoBackground"
         anchors.fill: parent
-        source: ZvChannelLogos.backgroundSource(root.background, root.size, Screen.devicePixelRatio)
+        source: ZvChannelLogos.backgroundSource(root.background, root.size, root.devicePixelRatio)
         Accessible.ignored: true
     }
 
@@ -45,6 +47,7 @@ Item {
         anchors.margins: 0.14 * root.size
         source: root.logo
         fillMode: Image.PreserveAspectFit
+        devicePixelRatio: root.devicePixelRatio
         fallback: initials
     }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickWindow>
+#include <memory>
+
+#include "features/player/mpv_engine.h"
+#include "features/player/video_frame_signal.h"
+
+namespace zelvo {
+
+class VideoRenderContext;
+
+// Hands a view's OpenGL render context from the surface that goes to the one that comes, so that
+// moving between drawing into the window and into a framebuffer of its own leaves libmpv's video
+// as it is: a new render context would make libmpv drop the video and select it again, which
+// loses a paused picture and reads as the end of a paused stream. Surfaces take and give on the
+// render thread while the scene graph synchronises; a context given back that no surface took in
+// the same pass is freed once the pass ends, or when the scene graph goes.
+class VideoContextHandover {
+ public:
+  // On the item's thread; `watch` holds the window's connections and goes before the handover.
+  static std::shared_ptr<VideoContextHandover> make(MpvVideoSource source, QQuickWindow& window,
+                                                    QObject& watch);
+
+  VideoContextHandover(const VideoContextHandover&) = delete;
+  VideoContextHandover& operator=(const VideoContextHandover&) = delete;
+  ~VideoContextHandover();
+
+  // The context given back, now telling `frames` of new frames, or else a new one; null when
+  // libmpv refuses. The render thread, with the OpenGL context current.
+  std::unique_ptr<VideoRenderContext> take(std::shared_ptr<VideoFrameSignal> frames);
+  // Whether a context can be made at all; one refused meanwhile may be tried again.
+  bool hasVideo() const { return source_.handle != nullptr; }
+  // The render thread, with the OpenGL context current.
+  void giveBack(std::unique_ptr<VideoRenderContext> context);
+
+ private:
+  explicit VideoContextHandover(MpvVideoSource source);
+  void freeUntaken();
+
+  MpvVideoSource source_;
+  std::unique_ptr<VideoRenderContext> given_;
+};
+
+// An OpenGL surface's hold on its view's render context, on the render thread: taken when made
+// (while the scene graph synchronises, when a surface that went may have given it back) and given
+// back when it goes.
+class VideoContextLease {
+ public:
+  VideoContextLease(std::shared_ptr<VideoContextHandover> handover,
+                    std::shared_ptr<VideoFrameSignal> frames);
+  VideoContextLease(const VideoContextLease&) = delete;
+  VideoContextLease& operator=(const VideoContextLease&) = delete;
+  ~VideoContextLease();
+
+  // The context, asked for again when libmpv refused it so far; null while it refuses (the
+  // handle's context belongs to a view still letting go of it).
+  VideoRenderContext* context();
+  // Whether a refused context is worth asking for again on a later frame.
+  bool mayComeLater() const { return handover_->hasVideo(); }
+
+ private:
+  std::shared_ptr<VideoContextHandover> handover_;
+  std::shared_ptr<VideoFrameSignal> frames_;
+  std::unique_ptr<VideoRenderContext> context_;
+};
+
+}  // namespace zelvo
