@@ -28,12 +28,16 @@ VideoContextHandover::VideoContextHandover(MpvVideoSource source) : source_(std:
 // thread, where a context it gave back may be freed.
 VideoContextHandover::~VideoContextHandover() = default;
 
-std::unique_ptr<VideoRenderContext> VideoContextHandover::take(
+std::unique_ptr<VideoRenderContext> VideoContextHandover::takeGiven(
     std::shared_ptr<VideoFrameSignal> frames) {
   if (given_) {
     given_->notifyFramesTo(std::move(frames));
-    return std::move(given_);
   }
+  return std::move(given_);
+}
+
+std::unique_ptr<VideoRenderContext> VideoContextHandover::makeNew(
+    std::shared_ptr<VideoFrameSignal> frames) const {
   return VideoRenderContext::openGl(source_, std::move(frames));
 }
 
@@ -49,7 +53,7 @@ VideoContextLease::VideoContextLease(std::shared_ptr<VideoContextHandover> hando
                                      std::shared_ptr<VideoFrameSignal> frames)
     : handover_(std::move(handover)),
       frames_(std::move(frames)),
-      context_(handover_->take(frames_)) {}
+      context_(handover_->takeGiven(frames_)) {}
 
 VideoContextLease::~VideoContextLease() {
   if (context_) {
@@ -59,7 +63,7 @@ VideoContextLease::~VideoContextLease() {
 
 VideoRenderContext* VideoContextLease::context() {
   if (!context_) {
-    context_ = handover_->take(frames_);
+    context_ = handover_->makeNew(frames_);
   }
   return context_.get();
 }

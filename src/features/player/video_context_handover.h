@@ -27,9 +27,12 @@ class VideoContextHandover {
   VideoContextHandover& operator=(const VideoContextHandover&) = delete;
   ~VideoContextHandover();
 
-  // The context given back, now telling `frames` of new frames, or else a new one; null when
-  // libmpv refuses. The render thread, with the OpenGL context current.
-  std::unique_ptr<VideoRenderContext> take(std::shared_ptr<VideoFrameSignal> frames);
+  // The context given back in this pass, now telling `frames` of new frames; null when none was.
+  // The render thread, while the scene graph synchronises.
+  std::unique_ptr<VideoRenderContext> takeGiven(std::shared_ptr<VideoFrameSignal> frames);
+  // A new context; null when libmpv refuses. The render thread, with the OpenGL context current,
+  // while drawing: libmpv's calls that make it may wait for the player's core.
+  std::unique_ptr<VideoRenderContext> makeNew(std::shared_ptr<VideoFrameSignal> frames) const;
   // Whether a context can be made at all; one refused meanwhile may be tried again.
   bool hasVideo() const { return source_.handle != nullptr; }
   // The render thread, with the OpenGL context current.
@@ -43,9 +46,10 @@ class VideoContextHandover {
   std::unique_ptr<VideoRenderContext> given_;
 };
 
-// An OpenGL surface's hold on its view's render context, on the render thread: taken when made
-// (while the scene graph synchronises, when a surface that went may have given it back) and given
-// back when it goes.
+// An OpenGL surface's hold on its view's render context, on the render thread: the context given
+// back is taken when the lease is made (while the scene graph synchronises, when a surface that
+// went may have given it back), a new one is made when first drawn without, and it is given back
+// when the lease goes.
 class VideoContextLease {
  public:
   VideoContextLease(std::shared_ptr<VideoContextHandover> handover,
