@@ -30,9 +30,12 @@
 // The window draws a frame at every tick of a 60 Hz display, as a screen's refresh asks for one; a
 // frame that is not on screen by the next tick waits for the one after, as a missed refresh does.
 // The chrome is shown and hidden once untimed; then twenty 240 ms fades in and twenty out, back
-// to back; then the bare view for as long.
+// to back four at a time, each four followed by the bare view for as long (the chrome hidden, so
+// that nothing is drawn over the video), so that a busy spell of a shared machine falls on both
+// alike.
 // Reported: the median time from a tick to its frame on screen, and the frames that came later
-// than 1.5 times the median interval between frames (each phase against its own median).
+// than 1.5 times the median interval between frames (the fades' frames and the bare view's each
+// against their own median).
 
 namespace zelvo::bench {
 namespace {
@@ -45,7 +48,9 @@ constexpr auto kFade = 240ms;
 constexpr auto kTick = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr auto kWarmUp = 1s;
 constexpr auto kStartLimit = 20s;
-// How long each phase lasts: the fades, back to back.
+// The fades drawn back to back before each turn of the bare view.
+constexpr int kFadesPerTurn = 4;
+// How long the fades last in all, and the bare view as well.
 constexpr auto kPhase = 2 * kFades * kFade;
 constexpr double kLateFactor = 1.5;
 const QSize kWindowSize{1280, 720};
@@ -201,15 +206,14 @@ void BM_ChromeFadesAgainstBareVideo(benchmark::State& state) {
     root.setProperty("shown", false);
     starting.drawFor(kFade + kWarmUp, warmUp);
     const std::chrono::milliseconds started = playing.position();
-    FramePacer chromePacer(page);
+    FramePacer pacer(page);
     for (int fade = 0; fade < 2 * kFades; ++fade) {
       root.setProperty("shown", fade % 2 == 0);
-      chromePacer.drawFor(kFade, chrome);
+      pacer.drawFor(kFade, chrome);
+      if (fade % kFadesPerTurn == kFadesPerTurn - 1) {
+        pacer.drawFor(kFadesPerTurn * kFade, bare);
+      }
     }
-
-    root.setProperty("chromeLoaded", false);
-    page.awaitFrame();
-    FramePacer(page).drawFor(kPhase, bare);
 
     // The clip played on through both phases.
     if (!playing.playing() || playing.position() - started < 2 * kPhase * 9 / 10) {

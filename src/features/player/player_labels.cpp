@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "core/l10n/app_localizations.h"
 #include "features/browse/language_names.h"
@@ -202,6 +203,18 @@ std::vector<CaptionRun> vodCaption(const AppLocalizations& l10n, const NowPlayin
     runs.push_back({.text = text});
   }
   return runs;
+}
+
+QString liveCaption(const AppLocalizations& l10n, const NowPlaying& nowPlaying) {
+  QStringList parts;
+  if (nowPlaying.channel && nowPlaying.channel->number &&
+      std::in_range<int>(*nowPlaying.channel->number)) {
+    parts << l10n.channelNumberLabel(int(*nowPlaying.channel->number));
+  }
+  if (nowPlaying.categoryName && !nowPlaying.categoryName->isEmpty()) {
+    parts << *nowPlaying.categoryName;
+  }
+  return parts.join(kSeparator);
 }
 
 }  // namespace zelvo

@@ -69,4 +69,9 @@ struct CaptionRun {
 std::vector<CaptionRun> vodCaption(const AppLocalizations& l10n, const NowPlaying& nowPlaying,
                                    const EngineState& state);
 
+// The caption beside a live channel's name: "Channel 104" when it has a number (one that fits an
+// int: a larger one is a playlist's garbage), then its category's name, joined by " · "; empty
+// with neither.
+QString liveCaption(const AppLocalizations& l10n, const NowPlaying& nowPlaying);
+
 }  // namespace zelvo

@@ -214,10 +214,9 @@ QVariantList PlayerScreenModel::captionRuns() const {
   return runs;
 }
 
-QString PlayerScreenModel::channelNumber() const {
+QString PlayerScreenModel::channelCaption() const {
   const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->channel && item->channel->number ? QString::number(*item->channel->number)
-                                                        : QString();
+  return item && l10n_ ? liveCaption(*l10n_, *item) : QString();
 }
 
 bool PlayerScreenModel::hasPreviousEpisode() const {

@@ -101,11 +101,11 @@ class PlayerScreenModel : public ViewModel {
   // The engine plays (not paused).
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
   // What the chrome tells about the item that shows: its title; for a movie or an episode the
-  // caption line as runs [{text, quality}] (the quality run is coloured); for a channel its
-  // number ("" without) and its number and category joined by " · ".
+  // caption line as runs [{text, quality}] (the quality run is coloured); for a channel the
+  // caption beside its name ("Channel 104 · News").
   Q_PROPERTY(QString title READ title NOTIFY shownChanged)
   Q_PROPERTY(QVariantList captionRuns READ captionRuns NOTIFY captionChanged)
-  Q_PROPERTY(QString channelNumber READ channelNumber NOTIFY shownChanged)
+  Q_PROPERTY(QString channelCaption READ channelCaption NOTIFY captionChanged)
   Q_PROPERTY(bool hasPreviousEpisode READ hasPreviousEpisode NOTIFY shownChanged)
   Q_PROPERTY(bool hasNextEpisode READ hasNextEpisode NOTIFY shownChanged)
   Q_PROPERTY(bool episode READ episode NOTIFY shownChanged)
@@ -199,7 +199,7 @@ class PlayerScreenModel : public ViewModel {
   QStringList subtitleLines() const { return subtitleLines_; }
   QString title() const;
   QVariantList captionRuns() const;
-  QString channelNumber() const;
+  QString channelCaption() const;
   bool hasPreviousEpisode() const;
   bool hasNextEpisode() const;
   bool episode() const;

@@ -255,5 +255,32 @@ TEST(PlayerLabelsTest, TheOnDemandCaptionJoinsWhatIsKnown) {
             std::vector<CaptionRun>{{u"م2 · ح5 · The Return · العربية"_s}});
 }
 
+TEST(PlayerLabelsTest, TheLiveCaptionJoinsTheChannelNumberAndTheCategory) {
+  const auto channel = [](std::optional<qint64> number, std::optional<QString> category) {
+    NowPlaying item{.target = PlayTarget::live(u"ch"_s), .title = u"Capital"_s};
+    item.channel = Channel{.id = u"ch"_s, .name = u"Capital"_s, .number = number};
+    item.categoryName = std::move(category);
+    return item;
+  };
+  const struct {
+    const char* name;
+    NowPlaying nowPlaying;
+    QString english;
+    QString arabic;
+  } cases[] = {
+      {"both", channel(104, u"News"_s), u"Channel 104 · News"_s, u"القناة 104 · News"_s},
+      {"no number", channel(std::nullopt, u"News"_s), u"News"_s, u"News"_s},
+      {"no category", channel(7, std::nullopt), u"Channel 7"_s, u"القناة 7"_s},
+      {"an empty category", channel(7, u""_s), u"Channel 7"_s, u"القناة 7"_s},
+      {"a number past int", channel(1LL << 40, u"News"_s), u"News"_s, u"News"_s},
+      {"neither", channel(std::nullopt, std::nullopt), u""_s, u""_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(liveCaption(kEnglish, c.nowPlaying), c.english);
+    EXPECT_EQ(liveCaption(kArabic, c.nowPlaying), c.arabic);
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -21,6 +21,7 @@
 #include "features/player/fake_player_engine.h"
 #include "features/player/playback_controller.h"
 #include "features/player/player_screen_model.h"
+#include "shared/widgets/badges/badge_style.h"
 #include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
@@ -226,6 +227,13 @@ TEST_F(PlayerScreenViewTest, TheLiveTopRowShowsTheWholeNameAndKeepsItsBadges) {
         << "LIVE and FHD";
     EXPECT_TRUE(within(title, u"playerTopRow"_s));
     EXPECT_TRUE(within(badges, u"playerTopRow"_s));
+    // The quality badge takes the high-definition tone, and the ultra one for 4K.
+    QQuickItem* quality = screen.item(u"playerLiveQuality"_s);
+    EXPECT_EQ(quality->property("tone").toInt(), int(ZvBadgeTone::hd));
+    engine().report([](EngineState& state) { state.height = 2160; });
+    screen.advance(16ms);
+    EXPECT_EQ(quality->property("label").toString(), u"4K"_s);
+    EXPECT_EQ(quality->property("tone").toInt(), int(ZvBadgeTone::uhd));
     screen.close();
     router().go(u"/live"_s);
   }
@@ -293,6 +301,24 @@ TEST_F(PlayerScreenViewTest, AChipStripOpensAtItsFirstChipAndMarksEachCutSide) {
     }
     EXPECT_EQ(strip->property("moreOnLeft").toBool(), cutLeft);
     EXPECT_EQ(strip->property("moreOnRight").toBool(), cutRight);
+
+    // The first chip's focus ring shows whole, though it lies outside the chip.
+    QQuickItem* first = screen.item(c.first);
+    first->forceActiveFocus(Qt::TabFocusReason);
+    screen.advance(16ms);
+    QQuickItem* clipping = first->parentItem();
+    while (clipping && !clipping->clip()) {
+      clipping = clipping->parentItem();
+    }
+    ASSERT_NE(clipping, nullptr);
+    bool ringShown = false;
+    for (QQuickItem* part : first->findChildren<QQuickItem*>()) {
+      if (part->isVisible() && !sceneRect(first).contains(sceneRect(part))) {
+        ringShown = true;
+        EXPECT_TRUE(sceneRect(clipping).contains(sceneRect(part))) << "the ring is cut";
+      }
+    }
+    EXPECT_TRUE(ringShown);
     screen.close();
     router().go(u"/live"_s);
   }

@@ -11,46 +11,42 @@ import Zelvo
 // there when a chip's label changes or the box is resized. On each side where more chips lie the
 // edge fades out, so a chip cut by the edge reads as more to scroll to; with the software
 // renderer the edges stay sharp. A chip that takes the keyboard focus is scrolled into view.
-Flickable {
+// The scrolling area reaches past the box by a focus ring's width on every side, so that the
+// ring of a chip at the box's edge is drawn whole; the chips themselves keep to the box.
+Item {
     id: root
 
     default property alias chips: row.data
     // How far the strip is scrolled from its start.
     property real scrolled: 0
     readonly property bool mirrored: LayoutMirroring.enabled
-    readonly property real scrollRange: Math.max(0, contentWidth - width)
-    readonly property bool moreOnLeft: contentX > 0.5
-    readonly property bool moreOnRight: contentX < scrollRange - 0.5
+    readonly property real ringOutset: ZvTheme.focusRingGap + ZvTheme.focusRingWidth
+    readonly property real scrollRange: Math.max(0, row.width - width)
+    readonly property bool moreOnLeft: flickable.contentX > 0.5
+    readonly property bool moreOnRight: flickable.contentX < scrollRange - 0.5
     readonly property real fadeWidth: 32
     readonly property bool fades: (moreOnLeft || moreOnRight) && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
 
     implicitWidth: row.width
     implicitHeight: row.height
-    contentWidth: Math.max(width, row.width)
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    interactive: row.width > width
-    clip: true
 
     function place() {
         const fromLeft = mirrored ? scrollRange - scrolled : scrolled;
-        contentX = Math.max(0, Math.min(fromLeft, scrollRange));
+        flickable.contentX = Math.max(0, Math.min(fromLeft, scrollRange));
     }
 
     function keepScrolled() {
-        scrolled = mirrored ? scrollRange - contentX : contentX;
+        scrolled = mirrored ? scrollRange - flickable.contentX : flickable.contentX;
     }
 
-    // Scrolls as little as shows `chip` whole.
+    // Scrolls as little as shows `chip` whole with its focus ring.
     function reveal(chip) {
-        contentX = ZvSelectionLooks.revealScroll(contentX, width, contentWidth, row.x + chip.x, chip.width);
+        flickable.contentX = ZvSelectionLooks.revealScroll(flickable.contentX, flickable.width, flickable.contentWidth, row.x + chip.x - ringOutset, chip.width + 2 * ringOutset);
         keepScrolled();
     }
 
     onScrollRangeChanged: place()
     onMirroredChanged: place()
-    onMovementEnded: keepScrolled()
     Component.onCompleted: place()
 
     Connections {
@@ -66,20 +62,37 @@ Flickable {
         }
     }
 
-    Row {
-        id: row
+    Flickable {
+        id: flickable
 
-        x: root.mirrored ? root.contentWidth - width : 0
-        spacing: 8
-    }
+        x: -root.ringOutset
+        y: -root.ringOutset
+        width: root.width + 2 * root.ringOutset
+        height: root.height + 2 * root.ringOutset
+        contentWidth: Math.max(width, row.width + 2 * root.ringOutset)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: row.width > root.width
+        clip: true
+        onMovementEnded: root.keepScrolled()
 
-    layer.enabled: fades
-    layer.effect: ShaderEffect {
-        // The strip's picture, given by the layer.
-        property var source
-        readonly property real leftFade: root.moreOnLeft ? Math.min(0.5, root.fadeWidth / root.width) : 0
-        readonly property real rightFade: root.moreOnRight ? Math.min(0.5, root.fadeWidth / root.width) : 0
+        Row {
+            id: row
 
-        fragmentShader: "qrc:/qt/qml/Zelvo/shaders/edge_fade.frag.qsb"
+            x: root.mirrored ? flickable.contentWidth - width - root.ringOutset : root.ringOutset
+            y: root.ringOutset
+            spacing: 8
+        }
+
+        layer.enabled: root.fades
+        layer.effect: ShaderEffect {
+            // The strip's picture, given by the layer.
+            property var source
+            readonly property real leftFade: root.moreOnLeft ? Math.min(0.5, root.fadeWidth / flickable.width) : 0
+            readonly property real rightFade: root.moreOnRight ? Math.min(0.5, root.fadeWidth / flickable.width) : 0
+
+            fragmentShader: "qrc:/qt/qml/Zelvo/shaders/edge_fade.frag.qsb"
+        }
     }
 }

@@ -37,11 +37,10 @@ Item {
             dense: true
         }
 
-        ZvBadge {
+        ZvQualityBadge {
             objectName: "playerLiveQuality"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.screen.liveQuality !== ""
-            tone: ZvBadgeTone.hd
             label: root.screen.liveQuality
             dense: true
         }
@@ -92,7 +91,7 @@ Item {
 
             // The badges stay beside the name while the whole name fits with them.
             readonly property bool badgesBeside: Math.ceil(titleMetrics.advanceWidth) + nameRow.spacing + besideBadges.implicitWidth <= width
-            readonly property string captionText: [root.guide.number !== "" ? L10n.channelNumberLabel(Number(root.guide.number)) : "", root.screen.categoryName].filter(part => part !== "").join(" · ")
+            readonly property string captionText: root.screen.channelCaption
             readonly property real captionRoom: badgesBeside ? width : width - belowBadges.implicitWidth - captionRow.spacing
             // Beside badges a mere ellipsis would say nothing.
             readonly property bool captionShown: captionText !== "" && (badgesBeside || captionRoom >= 48)
@@ -342,14 +341,18 @@ Item {
                 spacing: 4
 
                 ZvLabel {
+                    width: parent.width
                     visible: !root.guide.hasNow
                     text: L10n.noGuideData
+                    elide: Text.ElideRight
                     style: ZvTheme.text.titleSmall.withSize(15).withColor("#B4B0BA")
                 }
 
                 ZvLabel {
+                    width: parent.width
                     visible: root.guide.hasNow
                     text: root.guide.nowLabel
+                    elide: Text.ElideRight
                     style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor("#FF9663")
                 }
 
