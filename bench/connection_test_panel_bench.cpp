@@ -8,10 +8,13 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
+#include <chrono>
 #include <memory>
+#include <utility>
 
 #include "bench/catalogue_data.h"
 #include "bench/frame_bench.h"
+#include "bench/server_thread.h"
 #include "core/time/clock.h"
 #include "core/time/qt_scheduler.h"
 #include "data/core/http_client.h"
@@ -34,6 +37,12 @@ using namespace Qt::Literals::StringLiterals;
 // show() calls (a state that only moves figures may wait there for the end of the model's
 // interval, whose timer then shows it; that work counts in ui_cpu_panel_ms). ui_cpu_* are the UI
 // thread's processor time of each way, process_cpu_* the whole process's.
+//
+// BM_PanelFrameCost sets the test aside and draws frames one after another: the spinning square,
+// then the panel showing a running download (its spinners and bar). The difference per frame is
+// what drawing the panel adds to every frame the window presents while the test runs. The page
+// waits for each frame by turning the event loop, so the *_cpu_ms figures hold that wait as well;
+// the wall figures are the cleaner ones.
 //
 // The server runs on a thread of its own, as a real server runs elsewhere: on the UI thread every
 // frame would hold up the server's writing as well as the tester's reading.
@@ -67,38 +76,6 @@ class PlaylistServer {
 
  private:
   testing::HttpTestServer server_;
-};
-
-// The playlist server on a thread of its own, made and destroyed there.
-class ServerThread {
- public:
-  ServerThread() {
-    anchor_.moveToThread(&thread_);
-    thread_.start();
-    QMetaObject::invokeMethod(
-        &anchor_,
-        [this] {
-          server_ = std::make_unique<PlaylistServer>();
-          address_ = server_->address();
-        },
-        Qt::BlockingQueuedConnection);
-  }
-  ServerThread(const ServerThread&) = delete;
-  ServerThread& operator=(const ServerThread&) = delete;
-  ~ServerThread() {
-    QMetaObject::invokeMethod(
-        &anchor_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-  }
-
-  QString address() const { return address_; }
-
- private:
-  QThread thread_;
-  QObject anchor_;
-  std::unique_ptr<PlaylistServer> server_;
-  QString address_;
 };
 
 // The panel as the add-account screen floats it, over a page of the form's size; with
@@ -185,7 +162,9 @@ TestRunTimes runTest(const ConnectionTester& tester, const QString& address,
 
 void BM_ConnectionTestWithPanel(benchmark::State& state) {
   ensureGuiApplication();
-  const ServerThread server;
+  const ServerThread<PlaylistServer> server;
+  const QString address =
+      server.read([](const PlaylistServer& playlists) { return playlists.address(); });
   QTemporaryDir folder;
   const ConnectionTester tester(std::make_shared<HttpClient>(),
                                 std::make_shared<PlaylistFiles>(folder.path()),
@@ -203,7 +182,7 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
     page.awaitFrame();
   };
   showFramesOnly(true);
-  runTest(tester, server.address(), nullptr, frames);  // warms the connection pool and allocator
+  runTest(tester, address, nullptr, frames);  // warms the connection pool and allocator
 
   TestRunTimes alone;
   TestRunTimes drawing;
@@ -214,18 +193,18 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
     model.clear();
     page.window().hide();
     state.ResumeTiming();
-    const TestRunTimes without = runTest(tester, server.address(), nullptr, frames);
+    const TestRunTimes without = runTest(tester, address, nullptr, frames);
 
     state.PauseTiming();
     page.window().show();
     showFramesOnly(true);
     state.ResumeTiming();
-    const TestRunTimes framesOnly = runTest(tester, server.address(), nullptr, frames);
+    const TestRunTimes framesOnly = runTest(tester, address, nullptr, frames);
 
     state.PauseTiming();
     showFramesOnly(false);
     state.ResumeTiming();
-    const TestRunTimes with = runTest(tester, server.address(), &model, frames);
+    const TestRunTimes with = runTest(tester, address, &model, frames);
 
     if (!without.passed || !framesOnly.passed || !with.passed) {
       state.SkipWithError("the test did not pass");
@@ -259,6 +238,64 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
   state.counters["panel_frames"] = shown.frames / runs;
 }
 BENCHMARK(BM_ConnectionTestWithPanel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A download under way: the header's loader, the download's spinner, figure and bar.
+ConnectionTest runningDownload() {
+  using namespace std::chrono_literals;
+  return ConnectionTest{
+      .steps = {
+          TestStep{.id = TestStepId::reach, .state = TestStepState::done}.with({.latency = 42ms}),
+          TestStep{.id = TestStepId::download, .state = TestStepState::running}.with(
+              {.bytes = 14'000'000, .total = 22'000'000}),
+          TestStep{.id = TestStepId::read, .state = TestStepState::waiting},
+          TestStep{.id = TestStepId::guide, .state = TestStepState::waiting}}};
+}
+
+struct FrameCost {
+  double wallMs = 0;
+  double processCpuMs = 0;
+};
+
+// Presents `count` frames of the page as it stands.
+FrameCost drawFrames(BenchPage& page, int count) {
+  const double processCpuBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  QElapsedTimer wall;
+  wall.start();
+  for (int frame = 0; frame < count; ++frame) {
+    page.awaitFrame();
+  }
+  return FrameCost{.wallMs = double(wall.nsecsElapsed()) / 1e6,
+                   .processCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore};
+}
+
+void BM_PanelFrameCost(benchmark::State& state) {
+  constexpr int kFrames = 200;
+  ensureGuiApplication();
+  ConnectionTestPanelModel model;
+  model.show(runningDownload());
+  BenchPage page(kPanelPage, {700, 1000}, [&model](QQmlEngine& engine, Providers&) {
+    engine.rootContext()->setContextProperty(u"benchPanelModel"_s, &model);
+  });
+  FrameCost square;
+  FrameCost panel;
+  for (auto _ : state) {
+    for (auto [framesOnly, sum] : {std::pair{true, &square}, std::pair{false, &panel}}) {
+      page.root().setProperty("framesOnly", framesOnly);
+      drawFrames(page, 10);  // lets the scene settle before timing
+      const FrameCost cost = drawFrames(page, kFrames);
+      sum->wallMs += cost.wallMs;
+      sum->processCpuMs += cost.processCpuMs;
+    }
+  }
+  const double frames = double(state.iterations()) * kFrames;
+  state.counters["square_frame_ms"] = square.wallMs / frames;
+  state.counters["panel_frame_ms"] = panel.wallMs / frames;
+  state.counters["panel_draw_ms"] = (panel.wallMs - square.wallMs) / frames;
+  state.counters["square_frame_cpu_ms"] = square.processCpuMs / frames;
+  state.counters["panel_frame_cpu_ms"] = panel.processCpuMs / frames;
+  state.counters["panel_draw_cpu_ms"] = (panel.processCpuMs - square.processCpuMs) / frames;
+}
+BENCHMARK(BM_PanelFrameCost)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace zelvo::bench

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/frame_bench.h"
+#include "bench/server_thread.h"
 #include "data/providers/core_providers.h"
 #include "features/browse/poster_list_model.h"
 #include "shared/images/decoded_picture_cache.h"
@@ -22,9 +23,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// A poster grid of 100,000 movies with posters from a loopback server (2,000 addresses), scrolled
-// from end to end by program, against a grid of plain rectangles of the same cells; and the memory
-// the scroll leaves behind against the memory after the first screenful.
+// A poster grid of 100,000 movies with posters from a loopback server (2,000 addresses, served
+// from a thread of its own), scrolled from end to end by program, against a grid of plain
+// rectangles of the same cells; and the memory the scroll leaves behind against the memory after
+// the first screenful.
 
 namespace zelvo::bench {
 namespace {
@@ -62,23 +64,22 @@ class PosterServer {
     }
   }
 
-  QString address(int index) const {
-    return server_.url(u"/poster/%1.jpg"_s.arg(index % kPosterAddresses)).toString();
-  }
+  // Where the posters lie: a poster's address is this and "/<n>.jpg".
+  QString folder() const { return server_.url(u"/poster"_s).toString(); }
   qsizetype requests() const { return server_.requests().size(); }
 
  private:
   testing::HttpTestServer server_;
 };
 
-QList<PosterListEntry> movies(const PosterServer& posters) {
+QList<PosterListEntry> movies(const QString& posterFolder) {
   QList<PosterListEntry> entries;
   entries.reserve(kMovies);
   for (int index = 0; index < kMovies; ++index) {
     entries.append(PosterListEntry{
         .itemId = Utf8Text(QString::number(index)),
         .title = Utf8Text(u"Movie %1"_s.arg(index + 1)),
-        .poster = Utf8Text(posters.address(index)),
+        .poster = Utf8Text(u"%1/%2.jpg"_s.arg(posterFolder).arg(index % kPosterAddresses)),
         .meta = Utf8Text(QString::number(1980 + index % 45)),
         .rating =
             index % 4 == 0 ? std::optional<float>() : std::optional<float>(5 + index % 50 / 10.0f),
@@ -129,13 +130,13 @@ Rectangle {
 // One grid page over its own model, with the image cache in a folder of its own.
 class PosterGridPage {
  public:
-  PosterGridPage(bool posterTiles, const PosterServer& posters)
+  PosterGridPage(bool posterTiles, const QString& posterFolder)
       : page_(gridPage(posterTiles), {1280, 800}, [&](QQmlEngine& engine, Providers& providers) {
           providers.override(
               platformFoldersProvider,
               std::make_shared<PlatformFolders>(PlatformFolders{
                   .applicationSupport = folder_.path(), .temporary = folder_.path()}));
-          model_.setEntries(movies(posters));
+          model_.setEntries(movies(posterFolder));
           engine.rootContext()->setContextProperty(u"movies"_s, &model_);
         }) {}
 
@@ -160,9 +161,11 @@ class PosterGridPage {
 
 void BM_PosterGridAgainstRectangles(benchmark::State& state) {
   ensureGuiApplication();
-  const PosterServer posters;
-  PosterGridPage rectangles(false, posters);
-  PosterGridPage grid(true, posters);
+  const ServerThread<PosterServer> posters;
+  const QString posterFolder =
+      posters.read([](const PosterServer& server) { return server.folder(); });
+  PosterGridPage rectangles(false, posterFolder);
+  PosterGridPage grid(true, posterFolder);
   grid.settle();
   const double firstScreenful = residentBytes();
   std::vector<double> posterFrames;
@@ -187,7 +190,8 @@ void BM_PosterGridAgainstRectangles(benchmark::State& state) {
   state.counters["rss_after_scroll_MB"] = afterScroll / 1e6;
   // At most 1: the scroll keeps no more than 1.3 × the first screenful plus the cache's bound.
   state.counters["rss_vs_allowance"] = afterScroll / (1.3 * firstScreenful + cacheBound);
-  state.counters["server_requests"] = double(posters.requests());
+  state.counters["server_requests"] =
+      double(posters.read([](const PosterServer& server) { return server.requests(); }));
 }
 BENCHMARK(BM_PosterGridAgainstRectangles)
     ->UseManualTime()

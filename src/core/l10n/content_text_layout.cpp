@@ -61,18 +61,18 @@ ContentTextLayout layOutContentText(const QString& text, Qt::LayoutDirection amb
   };
 }
 
-QVariantMap ZvContentLayout::layout(const QString& text, bool mirrored, bool alignToContent,
-                                    int alignment, bool hasMaxLines) const {
+ContentTextPlacement ZvContentLayout::layout(const QString& text, bool mirrored,
+                                             bool alignToContent, int alignment,
+                                             bool hasMaxLines) const {
   const bool known = alignment >= Unset && alignment <= Justify;
   const ContentTextLayout laidOut =
       layOutContentText(text, mirrored ? Qt::RightToLeft : Qt::LeftToRight, alignToContent,
                         known ? static_cast<Alignment>(alignment) : Unset, hasMaxLines);
   return {
-      {QStringLiteral("displayText"), laidOut.displayText},
-      {QStringLiteral("readingDirection"), static_cast<int>(laidOut.readingDirection)},
-      {QStringLiteral("horizontalAlignment"),
-       static_cast<int>(mirrored ? mirroredAlignment(laidOut.alignment) : laidOut.alignment)},
-      {QStringLiteral("elide"), laidOut.elide},
+      .readingDirection = static_cast<int>(laidOut.readingDirection),
+      .horizontalAlignment =
+          static_cast<int>(mirrored ? mirroredAlignment(laidOut.alignment) : laidOut.alignment),
+      .elide = laidOut.elide,
   };
 }
 

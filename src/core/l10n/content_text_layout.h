@@ -4,10 +4,28 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <Qt>
 
 namespace zelvo {
+
+// A content text as ZvContentText hands it to its Text: the paragraph direction (Qt.LeftToRight or
+// Qt.RightToLeft), the alignment to give a Text, which swaps left and right itself in a mirrored
+// layout (Text.AlignLeft, AlignRight, AlignHCenter or AlignJustify), and whether overflow is cut
+// with an ellipsis.
+struct ContentTextPlacement {
+  Q_GADGET
+  QML_VALUE_TYPE(zvContentTextPlacement)
+  Q_PROPERTY(int readingDirection MEMBER readingDirection CONSTANT)
+  Q_PROPERTY(int horizontalAlignment MEMBER horizontalAlignment CONSTANT)
+  Q_PROPERTY(bool elide MEMBER elide CONSTANT)
+
+ public:
+  int readingDirection = Qt::LeftToRight;
+  int horizontalAlignment = Qt::AlignLeft;
+  bool elide = true;
+
+  friend bool operator==(const ContentTextPlacement&, const ContentTextPlacement&) = default;
+};
 
 // How ZvContentText lays out user content (channel, programme, movie and series names,
 // descriptions), whose reading direction comes from the content itself.
@@ -23,11 +41,10 @@ class ZvContentLayout : public QObject {
 
   using QObject::QObject;
 
-  // For the QML item, as {displayText, readingDirection, horizontalAlignment, elide}: the text
-  // prefixed with the mark of its reading direction, that direction, the alignment to give a
-  // Text (which swaps left and right itself when `mirrored`) and whether to cut with an ellipsis.
-  Q_INVOKABLE QVariantMap layout(const QString& text, bool mirrored, bool alignToContent,
-                                 int alignment, bool hasMaxLines) const;
+  // For the QML item, in a layout that is `mirrored` or not.
+  Q_INVOKABLE zelvo::ContentTextPlacement layout(const QString& text, bool mirrored,
+                                                 bool alignToContent, int alignment,
+                                                 bool hasMaxLines) const;
 };
 
 // A laid-out content text; `alignment` is on screen: AlignLeft, AlignRight, AlignHCenter or

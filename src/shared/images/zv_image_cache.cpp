@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <cmath>
+#include <limits>
 
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
@@ -46,8 +47,8 @@ ZvImageCache::ZvImageCache(std::shared_ptr<const ImageCache> cache) : cache_(std
                    &ZvImageCache::generationChanged);
 }
 
-qint64 ZvImageCache::generation() const {
-  return qint64(cache_->generation().value());
+int ZvImageCache::generation() const {
+  return int(cache_->generation().value() & quint64(std::numeric_limits<int>::max()));
 }
 
 ZvImageCache::Kind ZvImageCache::kindOf(const QString& source) const {
@@ -64,7 +65,7 @@ ZvImageCache::Kind ZvImageCache::kindOf(const QString& source) const {
   return Refused;
 }
 
-QString ZvImageCache::address(qint64 generation, const QString& source, qreal width, qreal height,
+QString ZvImageCache::address(int generation, const QString& source, qreal width, qreal height,
                               qreal ratio, qreal radius, bool blurred, int fillMode,
                               int horizontalAlignment, int verticalAlignment, bool mirrored) const {
   const Kind kind = kindOf(source);

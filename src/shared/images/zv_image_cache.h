@@ -20,7 +20,9 @@ class ZvImageCache : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(qint64 generation READ generation NOTIFY generationChanged)
+  // An int, the one integer type QML compiles its bindings over: the cache is cleared far fewer
+  // times than an int counts, and a binding only needs to see it change.
+  Q_PROPERTY(int generation READ generation NOTIFY generationChanged)
 
  public:
   // ImageSourceKind, for QML.
@@ -29,7 +31,7 @@ class ZvImageCache : public QObject {
 
   explicit ZvImageCache(std::shared_ptr<const ImageCache> cache);
 
-  qint64 generation() const;
+  int generation() const;
 
   Q_INVOKABLE zelvo::ZvImageCache::Kind kindOf(const QString& source) const;
   // "image://zvimage/…" for an asset or network source shown in a box of `width` × `height`
@@ -37,7 +39,7 @@ class ZvImageCache : public QObject {
   // alignments; the horizontal one mirrored when `mirrored`); empty for a source that is not
   // opened, and for a box with no area yet (a picture is requested once it is laid out). Pass the
   // generation, so that a binding follows it.
-  Q_INVOKABLE QString address(qint64 generation, const QString& source, qreal width, qreal height,
+  Q_INVOKABLE QString address(int generation, const QString& source, qreal width, qreal height,
                               qreal ratio, qreal radius, bool blurred, int fillMode,
                               int horizontalAlignment, int verticalAlignment, bool mirrored) const;
   // Whether the picture of an address waits decoded in memory, to be shown at once.

@@ -46,6 +46,14 @@ class ChannelPanelScreenTest : public ScreenTest {
   QString text(QStringView name) { return screen.item(name)->property("text").toString(); }
   // Where a row starts in the list's visible area.
   qreal shownAt(QStringView row) { return screen.item(row)->mapToItem(list(), QPointF()).y(); }
+  // The row's equaliser, made only while the row plays; none otherwise.
+  QQuickItem* equalizer(QStringView row) {
+    return screen.item(row)->findChild<QQuickItem*>(u"panelRowEqualizer"_s);
+  }
+  bool showsEqualizer(QStringView row) {
+    const QQuickItem* shown = equalizer(row);
+    return shown != nullptr && shown->isVisible();
+  }
 
   static QAccessibleInterface* accessible(QQuickItem* item) {
     return QAccessible::queryAccessibleInterface(item);
@@ -69,23 +77,20 @@ TEST_F(ChannelPanelScreenTest, OpensAtThePlayingChannelAndZapsWithoutScrolling) 
   EXPECT_EQ(playing->role(), QAccessible::Button);
   EXPECT_EQ(playing->text(QAccessible::Name), u"Capital Live"_s);
   EXPECT_TRUE(playing->state().selected);
-  EXPECT_TRUE(screen.item(u"channelRow_news10")
-                  ->findChild<QQuickItem*>(u"panelRowEqualizer"_s)
-                  ->isVisible());
+  EXPECT_TRUE(showsEqualizer(u"channelRow_news10"));
+  EXPECT_EQ(equalizer(u"channelRow_news11"), nullptr) << "only the playing row makes one";
   EXPECT_TRUE(
       screen.item(u"channelRow_news12")->findChild<QQuickItem*>(u"panelRowLock"_s)->isVisible());
+  EXPECT_FALSE(
+      screen.item(u"channelRow_news11")->findChild<QQuickItem*>(u"panelRowLock"_s)->isVisible());
 
   press(screen.item(u"channelRow_news13"));
   screen.advance(300ms);
   EXPECT_EQ(screen.root()->property("channelId").toString(), u"news13"_s);
   EXPECT_FALSE(accessible(screen.item(u"channelRow_news10"))->state().selected);
   EXPECT_TRUE(accessible(screen.item(u"channelRow_news13"))->state().selected);
-  EXPECT_TRUE(screen.item(u"channelRow_news13")
-                  ->findChild<QQuickItem*>(u"panelRowEqualizer"_s)
-                  ->isVisible());
-  EXPECT_FALSE(screen.item(u"channelRow_news10")
-                   ->findChild<QQuickItem*>(u"panelRowEqualizer"_s)
-                   ->isVisible());
+  EXPECT_TRUE(showsEqualizer(u"channelRow_news13"));
+  EXPECT_FALSE(showsEqualizer(u"channelRow_news10"));
   EXPECT_EQ(scrolled(), 480) << "a zap keeps the panel where it is";
   EXPECT_EQ(closes->count(), 0);
 
@@ -103,6 +108,20 @@ TEST_F(ChannelPanelScreenTest, AShortListOpensNoFurtherThanItsEnd) {
   ASSERT_GT(extent, 0);
   ASSERT_LT(extent, 120) << "the window leaves less than the wanted offset";
   EXPECT_EQ(scrolled(), extent);
+}
+
+// Far down a long list the panel opens with the rows around the playing channel, without making
+// every row above it on the way.
+TEST_F(ChannelPanelScreenTest, ALongListOpensFarDownMakingOnlyTheRowsAroundIt) {
+  open(u"archive900"_s, u"archive"_s, u"Archive"_s);
+  int rowsAdded = 0;
+  QObject::connect(list()->property("contentItem").value<QQuickItem*>(),
+                   &QQuickItem::childrenChanged, list(), [&rowsAdded] { ++rowsAdded; });
+  settle(1'000);
+  EXPECT_EQ(scrolled(), 898 * 60);
+  EXPECT_EQ(shownAt(u"channelRow_archive900"), 120);
+  EXPECT_GT(rowsAdded, 0);
+  EXPECT_LT(rowsAdded, 100) << "a screenful of rows and their margins, not the list above";
 }
 
 TEST_F(ChannelPanelScreenTest, SpeaksArabicAndCountsAnEmptyList) {

@@ -138,6 +138,14 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
                                         .categoryId = u"sport"_s,
                                         .sortIndex = 100 + index});
     }
+    for (int index = 0; index < 1'000; ++index) {
+      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                        .id = u"archive%1"_s.arg(index),
+                                        .name = u"Archive %1"_s.arg(index + 1),
+                                        .number = 1'001 + index,
+                                        .categoryId = u"archive"_s,
+                                        .sortIndex = 1'000 + index});
+    }
   });
   zelvo::testing::waitFor(providers.get(lockRepositoryProvider)
                               .setLocked(kAccount, LockKind::channel, u"news12"_s, true));

@@ -20,8 +20,8 @@ ZvLabel {
     // aligned to the content.
     property int alignment: ZvContentLayout.Unset
 
-    readonly property var laidOut: ZvContentLayout.layout(text, LayoutMirroring.enabled,
-                                                          alignToContent, alignment, maxLines > 0)
+    readonly property zvContentTextPlacement laidOut: ZvContentLayout.layout(text, LayoutMirroring.enabled,
+                                                                             alignToContent, alignment, maxLines > 0)
 
     readingDirection: laidOut.readingDirection
     wrapMode: Text.Wrap

@@ -38,7 +38,8 @@ Item {
         categoryName: root.categoryName
         onZapRequested: channelId => root.zap(channelId)
         onCloseRequested: root.close()
-        onInitialScrollArrangedChanged: Qt.callLater(list.scrollToStart)
+        // Before the next frame, so that the first rows drawn are those of the opening position.
+        onInitialScrollArrangedChanged: list.scrollToStart()
     }
 
     VideoGlass {
@@ -110,13 +111,15 @@ Item {
             property bool startPlaced: false
 
             // The opening position, clamped to the list's extent, once the model has arranged it
-            // and the list has its height.
+            // and the list has its height. The list first takes in the rows it has been given: one
+            // that has not yet would make every row from the first one down to the new position.
             function scrollToStart() {
                 if (startPlaced || !panel.initialScrollArranged || height <= 0) {
                     return;
                 }
                 startPlaced = true;
-                const extent = count * panel.rowHeight + bottomMargin - height;
+                forceLayout();
+                const extent = panel.count * panel.rowHeight + bottomMargin - height;
                 contentY = originY + Math.max(0, Math.min(panel.initialScroll, extent));
             }
 

@@ -36,9 +36,14 @@ ZvPressable {
         visible: root.playing
     }
 
-    ZvFocusRing {
-        radius: root.radius
-        shown: root.interaction.focused
+    // Made while the row has keyboard focus only.
+    Loader {
+        anchors.fill: parent
+        active: root.interaction.focused
+        sourceComponent: ZvFocusRing {
+            radius: root.radius
+            shown: true
+        }
     }
 
     // The number keeps its digits left to right; the slot itself follows the layout.
@@ -111,13 +116,17 @@ ZvPressable {
                 anchors.verticalCenter: nameLabel.verticalCenter
                 spacing: 6
 
-                ZvEqualizer {
-                    objectName: "panelRowEqualizer"
+                // Made on the playing row only.
+                Loader {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.playing
-                    size: 12
-                    color: ZvTheme.accent
-                    Accessible.ignored: true
+                    active: root.playing
+                    visible: active
+                    sourceComponent: ZvEqualizer {
+                        objectName: "panelRowEqualizer"
+                        size: 12
+                        color: ZvTheme.accent
+                        Accessible.ignored: true
+                    }
                 }
 
                 // The lock icon's picture at the panel's pixel ratio.
@@ -127,7 +136,7 @@ ZvPressable {
                     width: 12
                     height: 12
                     visible: root.locked
-                    source: ZvIcons.source(ZvIcons.lock, 12, ZvTheme.warning, root.devicePixelRatio)
+                    source: root.locked ? ZvIcons.source(ZvIcons.lock, 12, ZvTheme.warning, root.devicePixelRatio) : ""
                     Accessible.ignored: true
                 }
             }
