@@ -7,7 +7,6 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QThread>
 #include <chrono>
 #include <memory>
 #include <utility>

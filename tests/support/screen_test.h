@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,11 @@ class ScreenTest : public ::testing::Test {
 // "Layout.fillWidth").
 inline QVariant attached(QQuickItem* item, const QString& property) {
   return QQmlProperty(item, property, qmlContext(item)).read();
+}
+
+// `item`'s rectangle in its window.
+inline QRectF sceneRect(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 }  // namespace zelvo::testing

@@ -1,5 +1,8 @@
 #include "video_context_handover.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
 #include "features/player/video_render_context.h"
 
 namespace zelvo {
@@ -61,9 +64,17 @@ VideoContextLease::~VideoContextLease() {
   }
 }
 
-VideoRenderContext* VideoContextLease::context() {
+VideoRenderContext* VideoContextLease::contextOrBlack() {
   if (!context_) {
     context_ = handover_->makeNew(frames_);
+  }
+  if (!context_) {
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    gl->glClearColor(0, 0, 0, 1);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    if (handover_->hasVideo()) {
+      frames_->notify();
+    }
   }
   return context_.get();
 }

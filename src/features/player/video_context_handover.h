@@ -58,11 +58,11 @@ class VideoContextLease {
   VideoContextLease& operator=(const VideoContextLease&) = delete;
   ~VideoContextLease();
 
-  // The context, asked for again when libmpv refused it so far; null while it refuses (the
-  // handle's context belongs to a view still letting go of it).
-  VideoRenderContext* context();
-  // Whether a refused context is worth asking for again on a later frame.
-  bool mayComeLater() const { return handover_->hasVideo(); }
+  // The context to draw with, asked for again when libmpv refused it so far. While libmpv refuses
+  // it (the handle's context belongs to a view still letting go of it) the framebuffer bound now
+  // is cleared black, another frame is asked for when the engine has video, and this is null.
+  // With the OpenGL context current, while drawing.
+  VideoRenderContext* contextOrBlack();
 
  private:
   std::shared_ptr<VideoContextHandover> handover_;

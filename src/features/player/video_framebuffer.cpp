@@ -1,8 +1,6 @@
 #include "video_framebuffer.h"
 
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions>
 
 #include "features/player/video_render_context.h"
 
@@ -17,16 +15,8 @@ class VideoFramebufferRenderer final : public QQuickFramebufferObject::Renderer 
 
   void render() override {
     QOpenGLFramebufferObject* target = framebufferObject();
-    VideoRenderContext* context = lease_.context();
+    VideoRenderContext* context = lease_.contextOrBlack();
     if (context == nullptr) {
-      // The handle's render context belongs to a view that is letting go of it (it is freed on a
-      // later frame): black until then, and try again on the next frame.
-      QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-      gl->glClearColor(0, 0, 0, 1);
-      gl->glClear(GL_COLOR_BUFFER_BIT);
-      if (lease_.mayComeLater()) {
-        update();
-      }
       return;
     }
     // libmpv draws only a new frame; a framebuffer that already holds the current one keeps it.

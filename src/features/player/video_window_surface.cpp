@@ -15,7 +15,7 @@ class VideoWindowNode final : public QSGRenderNode {
  public:
   VideoWindowNode(std::shared_ptr<VideoContextHandover> handover,
                   std::shared_ptr<VideoFrameSignal> frames)
-      : frames_(frames), lease_(std::move(handover), std::move(frames)) {}
+      : lease_(std::move(handover), std::move(frames)) {}
 
   // The item's thread, while the render thread waits.
   void synchronize(QSizeF itemSize, QSize framebufferSize) {
@@ -35,15 +35,8 @@ class VideoWindowNode final : public QSGRenderNode {
     gl->glDisable(GL_STENCIL_TEST);
     gl->glDisable(GL_SCISSOR_TEST);
     gl->glDisable(GL_BLEND);
-    VideoRenderContext* context = lease_.context();
+    VideoRenderContext* context = lease_.contextOrBlack();
     if (context == nullptr) {
-      // The handle's render context belongs to a view that is letting go of it (it is freed on a
-      // later frame): black until then, and try again on the next frame.
-      gl->glClearColor(0, 0, 0, 1);
-      gl->glClear(GL_COLOR_BUFFER_BIT);
-      if (lease_.mayComeLater()) {
-        frames_->notify();
-      }
       return;
     }
     // The window's framebuffer is drawn afresh each frame: libmpv draws its latest frame, new or
@@ -64,7 +57,6 @@ class VideoWindowNode final : public QSGRenderNode {
   QRectF rect() const override { return QRectF(QPointF(), itemSize_); }
 
  private:
-  std::shared_ptr<VideoFrameSignal> frames_;
   VideoContextLease lease_;
   QSizeF itemSize_;
   QSize framebufferSize_;

@@ -153,11 +153,6 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
     return names;
   }
 
-  // An item's rectangle in the window.
-  static QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  }
-
   // The item lies inside the named item's rectangle.
   bool within(const QQuickItem* item, QStringView name) {
     return sceneRect(screen.item(name)).contains(sceneRect(item));

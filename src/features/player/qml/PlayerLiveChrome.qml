@@ -91,10 +91,9 @@ Item {
 
             // The badges stay beside the name while the whole name fits with them.
             readonly property bool badgesBeside: Math.ceil(titleMetrics.advanceWidth) + nameRow.spacing + besideBadges.implicitWidth <= width
-            readonly property string captionText: root.screen.channelCaption
             readonly property real captionRoom: badgesBeside ? width : width - belowBadges.implicitWidth - captionRow.spacing
             // Beside badges a mere ellipsis would say nothing.
-            readonly property bool captionShown: captionText !== "" && (badgesBeside || captionRoom >= 48)
+            readonly property bool captionShown: root.screen.channelCaption !== "" && (badgesBeside || captionRoom >= 48)
 
             objectName: "playerNameBlock"
             anchors.verticalCenter: parent.verticalCenter
@@ -157,7 +156,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: nameBlock.captionRoom
                     visible: nameBlock.captionShown
-                    text: nameBlock.captionText
+                    text: root.screen.channelCaption
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     style: ZvTheme.text.caption.withColor("#B4B0BA")

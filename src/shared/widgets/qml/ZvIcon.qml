@@ -15,15 +15,13 @@ Image {
     property real size: ZvIconTheme.size
     property color color: ZvIconTheme.color
     property string semanticLabel
-    // The screen's unless given: a long list gives it once to all its icons.
-    property real devicePixelRatio: Screen.devicePixelRatio
 
     // The colour drawn: `color` with the theme's opacity.
     readonly property color paintColor: Qt.rgba(color.r, color.g, color.b, color.a * ZvIconTheme.opacity)
 
     width: size
     height: size
-    source: ZvIcons.source(icon, size, paintColor, devicePixelRatio)
+    source: ZvIcons.source(icon, size, paintColor, Screen.devicePixelRatio)
     mirror: LayoutMirroring.enabled && ZvIcons.mirrorInRtl(icon)
 
     Accessible.role: Accessible.Graphic

@@ -24,10 +24,6 @@ QQuickItem* partOf(QQuickItem* row, const QString& part) {
   return found;
 }
 
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 class ListRowTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {

@@ -38,10 +38,6 @@ QQuickItem* partOf(QQuickItem* item, QStringView name) {
   return found;
 }
 
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 class StateTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {

@@ -21,10 +21,6 @@ namespace {
 const QUrl kProbe = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/snacks/SnackProbe.qml"));
 
-QRectF sceneRect(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 class SnackLayerTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english, QSize size = kCompactWindow) {
