@@ -16,7 +16,7 @@
 #include "bench/server_thread.h"
 #include "core/time/clock.h"
 #include "core/time/qt_scheduler.h"
-#include "data/core/http_client.h"
+#include "data/core/network_thread.h"
 #include "data/repositories/connection_tester.h"
 #include "data/sources/playlist/playlist_files.h"
 #include "features/add_account/connection_test_panel_model.h"
@@ -44,7 +44,8 @@ using namespace Qt::Literals::StringLiterals;
 // the wall figures are the cleaner ones.
 //
 // The server runs on a thread of its own, as a real server runs elsewhere: on the UI thread every
-// frame would hold up the server's writing as well as the tester's reading.
+// frame would hold up its writing. The tester reads on a network thread of its own, as the
+// program's tester does, so the frames hold up only the snapshots' arrival on the UI thread.
 
 namespace zelvo::bench {
 namespace {
@@ -165,7 +166,7 @@ void BM_ConnectionTestWithPanel(benchmark::State& state) {
   const QString address =
       server.read([](const PlaylistServer& playlists) { return playlists.address(); });
   QTemporaryDir folder;
-  const ConnectionTester tester(std::make_shared<HttpClient>(),
+  const ConnectionTester tester(std::make_shared<NetworkThread>(),
                                 std::make_shared<PlaylistFiles>(folder.path()),
                                 std::make_shared<SystemClock>());
   ConnectionTestPanelModel model;

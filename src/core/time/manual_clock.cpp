@@ -2,18 +2,18 @@
 
 namespace zelvo {
 
-ManualClock::ManualClock(const QDateTime& start) : now_(start.toUTC()) {}
+ManualClock::ManualClock(const QDateTime& start) : msecsSinceEpoch_(start.toMSecsSinceEpoch()) {}
 
 QDateTime ManualClock::now() const {
-  return now_;
+  return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch_.load(), Qt::UTC);
 }
 
 void ManualClock::advance(std::chrono::milliseconds span) {
-  now_ = now_.addMSecs(span.count());
+  msecsSinceEpoch_.fetch_add(span.count());
 }
 
 void ManualClock::set(const QDateTime& moment) {
-  now_ = moment.toUTC();
+  msecsSinceEpoch_.store(moment.toMSecsSinceEpoch());
 }
 
 }  // namespace zelvo

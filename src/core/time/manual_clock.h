@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QtGlobal>
+#include <atomic>
 #include <chrono>
 
 #include "core/time/clock.h"
@@ -8,7 +10,7 @@
 namespace zelvo {
 
 // A clock that stands still until it is moved; for tests. A ManualScheduler made with it moves it
-// along as its timers fire.
+// along as its timers fire. Other threads may read it while the test moves it.
 class ManualClock final : public Clock {
  public:
   explicit ManualClock(const QDateTime& start);
@@ -19,7 +21,7 @@ class ManualClock final : public Clock {
   void set(const QDateTime& moment);
 
  private:
-  QDateTime now_;
+  std::atomic<qint64> msecsSinceEpoch_;
 };
 
 }  // namespace zelvo

@@ -1,6 +1,8 @@
 #include "data/core/http_client.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "data/core/atomic_file.h"
 
@@ -69,10 +71,19 @@ QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress 
   file.commit();
 }
 
+void HttpClient::close() {
+  closed_ = true;
+  for (const QPointer<HttpResponseStream>& request : std::exchange(requests_, {})) {
+    if (request) {
+      request->cancel();
+    }
+  }
+}
+
 std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const HttpHeaders& headers,
                                                       std::stop_token cancel) {
   requireWebAddress(url);
-  if (cancel.stop_requested()) {
+  if (closed_ || cancel.stop_requested()) {
     throw TransportError(TransportErrorKind::Cancelled, url);
   }
   HttpHeaders sent = {{kUserAgentName, "Zelvo/1.0 (Android; IPTV player)"}, {kAcceptName, "*/*"}};
@@ -81,8 +92,11 @@ std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const Htt
       sent.append(header);
     }
   }
-  return std::make_unique<HttpResponseStream>(pool_, url, std::move(sent), options_,
-                                              std::move(cancel));
+  auto request = std::make_unique<HttpResponseStream>(pool_, url, std::move(sent), options_,
+                                                      std::move(cancel));
+  std::erase_if(requests_, [](const QPointer<HttpResponseStream>& started) { return !started; });
+  requests_.emplace_back(request.get());
+  return request;
 }
 
 }  // namespace zelvo

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <memory>
 #include <stop_token>
 #include <utility>
+#include <vector>
 
 #include "data/core/http_connection_pool.h"
 #include "data/core/http_response_stream.h"
@@ -48,6 +50,10 @@ class HttpClient {
   QCoro::Task<> download(QUrl url, QString filePath, DownloadProgress progress = {},
                          std::stop_token cancel = {});
 
+  // Ends every request under way as cancelled and refuses later ones as cancelled, so that the
+  // coroutines waiting on this client end before it goes.
+  void close();
+
  private:
   std::unique_ptr<HttpResponseStream> start(const QUrl& url, const HttpHeaders& headers,
                                             std::stop_token cancel);
@@ -55,6 +61,9 @@ class HttpClient {
   HttpClientOptions options_;
   // Shared with the streams, which may outlive the client.
   std::shared_ptr<HttpConnectionPool> pool_;
+  // The requests this client started that may still be under way; close() cancels them.
+  std::vector<QPointer<HttpResponseStream>> requests_;
+  bool closed_ = false;
 };
 
 }  // namespace zelvo

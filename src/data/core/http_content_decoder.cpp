@@ -33,9 +33,9 @@ HttpContentDecoder::HttpContentDecoder(const QByteArray& encoding) {
   }
 }
 
-QByteArray HttpContentDecoder::decode(QByteArrayView encoded) {
+QByteArray HttpContentDecoder::decode(QByteArray encoded) {
   if (!inflater_) {
-    return encoded.toByteArray();
+    return encoded;
   }
   try {
     inflater_->feed(encoded);

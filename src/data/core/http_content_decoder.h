@@ -20,7 +20,7 @@ class HttpContentDecoder {
   // `encoding` is the response's Content-Encoding.
   explicit HttpContentDecoder(const QByteArray& encoding);
 
-  QByteArray decode(QByteArrayView encoded);
+  QByteArray decode(QByteArray encoded);
   // Call once the whole body went in: throws when the coded stream did not end.
   void finish();
 

@@ -1,6 +1,7 @@
 #include "data/core/http_response_stream.h"
 
 #include <QNetworkProxy>
+#include <algorithm>
 #include <utility>
 
 #include "data/core/http_connection_pool.h"
@@ -18,6 +19,9 @@ constexpr qsizetype kReadBufferSize = 1024 * 1024;
 // What the socket holds unread, and how much of it is taken at a time.
 constexpr qint64 kSocketBufferSize = 64 * 1024;
 constexpr qint64 kReadSlice = 16 * 1024;
+// A body's announced length is reserved up front, up to this much; beyond it the body grows as
+// it arrives, so a length a server only claims costs nothing.
+constexpr qint64 kMaxReservedBody = qint64(64) * 1024 * 1024;
 
 const QString kTooLarge = u"The response is too large"_s;
 const QString kClosedEarly = u"Connection closed before the response was complete"_s;
@@ -152,6 +156,9 @@ QCoro::Task<QByteArray> HttpResponseStream::readBody(DownloadProgress onProgress
   }
   const qint64 total = announced.value_or(-1);
   QByteArray body;
+  if (announced) {
+    body.reserve(qsizetype(std::min(*announced, kMaxReservedBody)));
+  }
   while (true) {
     auto next = nextChunk();
     std::optional<QByteArray> chunk = co_await std::move(next);
@@ -281,7 +288,7 @@ void HttpResponseStream::consume(QByteArray data) {
   }
   QByteArray payload;
   framer_->read(data, payload);
-  body_ += decoder_->decode(payload);
+  body_ += decoder_->decode(std::move(payload));
   if (framer_->complete()) {
     endOfBody(data.isEmpty());
   }

@@ -1,6 +1,7 @@
 #include "data/core/http_wire_format.h"
 
 #include <QString>
+#include <utility>
 
 #include "data/core/transport_error.h"
 
@@ -151,8 +152,13 @@ void BodyFramer::read(QByteArray& input, QByteArray& payload) {
       case State::Length:
       case State::ChunkData: {
         const qsizetype size = qsizetype(std::min<qint64>(remaining_, input.size()));
-        payload += QByteArrayView(input).first(size);
-        input.remove(0, size);
+        if (size == input.size()) {
+          // Shared rather than copied when the payload is still empty.
+          payload += std::exchange(input, {});
+        } else {
+          payload += QByteArrayView(input).first(size);
+          input.remove(0, size);
+        }
         remaining_ -= size;
         if (remaining_ == 0) {
           state_ = state_ == State::Length ? State::Done : State::ChunkEnd;

@@ -44,8 +44,16 @@ const Provider<ZelvoDatabase> databaseProvider{[](Providers& providers) {
       QDir(folders.applicationSupport).filePath(u"zelvo.sqlite"_s), folders.temporary);
 }};
 
-const Provider<HttpClient> httpClientProvider{
-    [](Providers&) { return std::make_shared<HttpClient>(); }};
+const Provider<HttpClientOptions> httpClientOptionsProvider{
+    [](Providers&) { return std::make_shared<HttpClientOptions>(); }};
+
+const Provider<HttpClient> httpClientProvider{[](Providers& providers) {
+  return std::make_shared<HttpClient>(providers.get(httpClientOptionsProvider));
+}};
+
+const Provider<NetworkThread> networkThreadProvider{[](Providers& providers) {
+  return std::make_shared<NetworkThread>(providers.get(httpClientOptionsProvider));
+}};
 
 const Provider<SecretStore> secretStoreProvider{[](Providers&) -> std::shared_ptr<SecretStore> {
   return std::make_shared<SecureSecretStore>();

@@ -5,6 +5,7 @@
 
 #include "core/providers/providers.h"
 #include "data/core/http_client.h"
+#include "data/core/network_thread.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/secret_store.h"
 #include "data/db/zelvo_database.h"
@@ -29,8 +30,15 @@ extern const Provider<PlatformFolders> platformFoldersProvider;
 // Closed when the container goes.
 extern const Provider<ZelvoDatabase> databaseProvider;
 
-// The shared HTTP client.
+// The limits every HTTP client of the program is made with.
+extern const Provider<HttpClientOptions> httpClientOptionsProvider;
+
+// The shared HTTP client, on the UI thread.
 extern const Provider<HttpClient> httpClientProvider;
+
+// The thread that long network jobs run on, with its own HTTP client made with the same options.
+// Destroying it ends the requests under way there and waits for their jobs.
+extern const Provider<NetworkThread> networkThreadProvider;
 
 // The gateway to the platform's secure storage.
 extern const Provider<SecretStore> secretStoreProvider;

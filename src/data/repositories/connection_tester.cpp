@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "data/core/background.h"
@@ -264,6 +265,23 @@ QCoro::Task<> runPlaylistTest(TestRun run, std::shared_ptr<HttpClient> http,
   }
 }
 
+// A test's coroutine, started on the network thread with the sink its snapshots go to.
+using TestBody =
+    std::function<QCoro::Task<>(JobSink<ConnectionTest> sink, std::shared_ptr<HttpClient> http)>;
+
+// Starts `body` on the network thread; its snapshots come to this thread through `relay`.
+JobStream<ConnectionTest> startOnNetwork(NetworkThread& network, JobRelay<ConnectionTest>& relay,
+                                         TestBody body) {
+  auto [feed, stream] = relay.open();
+  network.start([feed = std::move(feed), body = std::move(body)](std::shared_ptr<HttpClient> http,
+                                                                 QObject* context) mutable {
+    auto [sink, events] = JobStream<ConnectionTest>::create();
+    std::move(feed).follow(std::move(events), context);
+    return body(std::move(sink), std::move(http));
+  });
+  return stream;
+}
+
 }  // namespace
 
 TestStep TestStep::with(const TestStepChange& change) const {
@@ -278,30 +296,38 @@ TestStep TestStep::with(const TestStepChange& change) const {
   };
 }
 
-ConnectionTester::ConnectionTester(std::shared_ptr<HttpClient> http,
+ConnectionTester::ConnectionTester(std::shared_ptr<NetworkThread> network,
                                    std::shared_ptr<const PlaylistFiles> playlistFiles,
                                    std::shared_ptr<const Clock> clock)
-    : http_(std::move(http)), playlistFiles_(std::move(playlistFiles)), clock_(std::move(clock)) {}
+    : network_(std::move(network)),
+      playlistFiles_(std::move(playlistFiles)),
+      clock_(std::move(clock)) {}
 
 JobStream<ConnectionTest> ConnectionTester::testXtream(XtreamCredentials credentials) const {
-  auto [sink, stream] = JobStream<ConnectionTest>::create();
   QList<TestStepId> plan{TestStepId::reach, TestStepId::signIn};
   if (credentials.epgUrl()) {
     plan.append(TestStepId::guide);
   }
-  runXtreamTest(TestRun(std::move(sink), plan), http_, clock_, std::move(credentials));
-  return stream;
+  return startOnNetwork(*network_, relay_,
+                        [plan, clock = clock_, credentials = std::move(credentials)](
+                            JobSink<ConnectionTest> sink, std::shared_ptr<HttpClient> http) {
+                          return runXtreamTest(TestRun(std::move(sink), plan), std::move(http),
+                                               clock, credentials);
+                        });
 }
 
 JobStream<ConnectionTest> ConnectionTester::testPlaylist(PlaylistCredentials credentials) const {
-  auto [sink, stream] = JobStream<ConnectionTest>::create();
   const QList<TestStepId> plan = credentials.filePath()
                                      ? QList<TestStepId>{TestStepId::read, TestStepId::guide}
                                      : QList<TestStepId>{TestStepId::reach, TestStepId::download,
                                                          TestStepId::read, TestStepId::guide};
-  runPlaylistTest(TestRun(std::move(sink), plan), http_, playlistFiles_, clock_,
-                  std::move(credentials));
-  return stream;
+  return startOnNetwork(
+      *network_, relay_,
+      [plan, files = playlistFiles_, clock = clock_, credentials = std::move(credentials)](
+          JobSink<ConnectionTest> sink, std::shared_ptr<HttpClient> http) {
+        return runPlaylistTest(TestRun(std::move(sink), plan), std::move(http), files, clock,
+                               credentials);
+      });
 }
 
 }  // namespace zelvo

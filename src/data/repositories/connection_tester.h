@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "core/async/job_relay.h"
 #include "core/async/job_stream.h"
 #include "core/time/clock.h"
 #include "data/core/failure.h"
-#include "data/core/http_client.h"
+#include "data/core/network_thread.h"
 #include "data/credentials/account_credentials.h"
 #include "data/models/catalog_records.h"
 #include "data/sources/playlist/playlist_files.h"
@@ -65,9 +66,14 @@ struct ConnectionTest {
 // at once and reports a snapshot after every change; its stream ends after the snapshot that is
 // done, and every failure ends in that snapshot, never in an error of the stream. A test runs to
 // its end whether or not anyone listens.
+//
+// Each test runs on the network thread, so that a busy UI thread does not slow its transfers
+// (the parse runs in a background worker); its snapshots come to the tester's thread. Use the
+// tester from one thread. Once it is destroyed, tests still under way deliver nothing more; they
+// end when their requests do, at the latest when the network thread goes.
 class ConnectionTester {
  public:
-  ConnectionTester(std::shared_ptr<HttpClient> http,
+  ConnectionTester(std::shared_ptr<NetworkThread> network,
                    std::shared_ptr<const PlaylistFiles> playlistFiles,
                    std::shared_ptr<const Clock> clock);
 
@@ -79,9 +85,10 @@ class ConnectionTester {
   JobStream<ConnectionTest> testPlaylist(PlaylistCredentials credentials) const;
 
  private:
-  std::shared_ptr<HttpClient> http_;
+  std::shared_ptr<NetworkThread> network_;
   std::shared_ptr<const PlaylistFiles> playlistFiles_;
   std::shared_ptr<const Clock> clock_;
+  mutable JobRelay<ConnectionTest> relay_;  // brings the snapshots to this thread
 };
 
 }  // namespace zelvo

@@ -33,7 +33,7 @@ const Provider<CatalogSync> catalogSyncProvider{[](Providers& providers) {
 }};
 
 const Provider<ConnectionTester> connectionTesterProvider{[](Providers& providers) {
-  return std::make_shared<ConnectionTester>(providers.share(httpClientProvider),
+  return std::make_shared<ConnectionTester>(providers.share(networkThreadProvider),
                                             providers.share(playlistFilesProvider),
                                             providers.share(clockProvider));
 }};

@@ -451,6 +451,24 @@ TEST_F(HttpClientTest, ACancelledRequestIsCancelledNotTimedOut) {
             "CancelledFailure");
 }
 
+TEST_F(HttpClientTest, ClosingCancelsTheRequestsUnderWayAndRefusesLaterOnes) {
+  server.route(u"/silent"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+  server.route(u"/stuck"_s,
+               Response{.body = bodyOfSize(100), .interruption = Interruption::stallAfter(10)});
+  const std::unique_ptr<HttpResponseStream> stuck =
+      testing::waitFor(client.stream(server.url(u"/stuck"_s)));
+  auto waitingForHeaders = client.get(server.url(u"/silent"_s));
+  ASSERT_TRUE(testing::waitUntil([this] { return server.requests().size() == 2; }));
+
+  client.close();
+
+  EXPECT_EQ(failureOf(std::move(waitingForHeaders)), "CancelledFailure");
+  EXPECT_EQ(failureOf(stuck->readBody()), "CancelledFailure");
+  EXPECT_EQ(failureOf(client.get(server.url(u"/silent"_s))), "CancelledFailure");
+  EXPECT_EQ(server.requests().size(), 2) << "nothing is sent once the client is closed";
+  server.releaseStalls();
+}
+
 TEST_F(HttpClientTest, RefusesEveryAddressButHttpAndHttpsWithoutSendingAnything) {
   QTemporaryDir folder;
   const QString target = folder.filePath(u"out"_s);

@@ -173,7 +173,7 @@ class ConnectionTesterTest : public ::testing::Test {
   HttpTestServer server_;
   std::shared_ptr<ManualClock> clock_ =
       std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC));
-  ConnectionTester tester_{std::make_shared<HttpClient>(),
+  ConnectionTester tester_{std::make_shared<NetworkThread>(),
                            std::make_shared<PlaylistFiles>(folder_.path()), clock_};
   QObject context_;
 };
@@ -488,6 +488,54 @@ TEST_F(ConnectionTesterTest, TheTestRunsOnWithoutItsListener) {
   EXPECT_EQ(heard->lines().front(), "reach:waiting signIn:waiting guide:waiting");
   EXPECT_EQ(heard->lines().back(),
             "reach:done signIn:done guide:failed(ServerErrorFailure status=500) +info DONE");
+}
+
+// A tester whose download is under way, with its own network thread.
+class TesterMidDownload : public ConnectionTesterTest {
+ protected:
+  TesterMidDownload() {
+    server_.route(u"/list.m3u"_s,
+                  Response{.body = "#EXTM3U url-tvg=\"" + address(u"/guide.xml"_s).toUtf8() +
+                                   "\"\n" + kPlaylist,
+                           .interruption = Interruption::stallAfter(20)});
+    leaving_->testPlaylist(PlaylistCredentials(address(u"/list.m3u"_s)))
+        .listen(&context_, {.onEvent = [this](const ConnectionTest& test) {
+          heard_.push_back(describe(test));
+          receiving_ |= stepOf(test, TestStepId::download).bytes == 20;
+        }});
+    EXPECT_TRUE(testing::waitUntil([this] { return receiving_; }));
+  }
+
+  // No time-out ends the stalled download: only the thread's going does.
+  std::shared_ptr<NetworkThread> network_ =
+      std::make_shared<NetworkThread>(HttpClientOptions{.receiveTimeout = std::chrono::hours(1)});
+  std::unique_ptr<ConnectionTester> leaving_ = std::make_unique<ConnectionTester>(
+      network_, std::make_shared<PlaylistFiles>(folder_.path()), clock_);
+  std::vector<std::string> heard_;
+  bool receiving_ = false;
+};
+
+TEST_F(TesterMidDownload, GoingAwayWithItsThreadEndsTheDownloadThere) {
+  const std::size_t heardBefore = heard_.size();
+  leaving_.reset();
+  network_.reset();  // returns once the cancelled test has ended on the thread
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard_.size(), heardBefore) << "nothing arrives once the tester is gone";
+  EXPECT_EQ(server_.requests().size(), 1);
+  server_.releaseStalls();
+}
+
+TEST_F(TesterMidDownload, WithoutItsTesterTheTestRunsOnToItsEnd) {
+  const std::size_t heardBefore = heard_.size();
+  leaving_.reset();
+  server_.releaseStalls();
+
+  EXPECT_TRUE(testing::waitUntil([this] {
+    return server_.requests().last().path == u"/guide.xml"_s;
+  })) << "the test read the playlist and went on to its guide";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard_.size(), heardBefore);
 }
 
 }  // namespace

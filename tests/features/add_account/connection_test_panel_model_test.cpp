@@ -27,6 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 using testing::HttpTestServer;
+using testing::Interruption;
 using testing::Response;
 
 // The signals of a model that tell a view what to draw again.
@@ -279,6 +280,12 @@ class PanelOverTester : public ::testing::Test {
                              download.push_back(rowLine(model, row));
                            }
                          }
+                         // A stalled body goes on once the panel has shown what arrived.
+                         for (const TestStep& step : test.steps) {
+                           if (step.id == TestStepId::download && step.bytes) {
+                             server.releaseStalls();
+                           }
+                         }
                        },
                    .onDone = [&] { ended = true; }});
     EXPECT_TRUE(testing::waitUntil([&] { return ended; }));
@@ -297,7 +304,7 @@ class PanelOverTester : public ::testing::Test {
   HttpTestServer server;
   std::shared_ptr<ManualClock> clock =
       std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC));
-  ConnectionTester tester{std::make_shared<HttpClient>(),
+  ConnectionTester tester{std::make_shared<NetworkThread>(),
                           std::make_shared<PlaylistFiles>(folder_.path()), clock};
   ConnectionTestPanelModel model;
   QObject context_;
@@ -324,11 +331,12 @@ TEST_F(PanelOverTester, APlaylistWithoutALengthShowsItsSizeWithoutABarAndNoGuide
     const char* name;
     Response response;
   } servings[] = {
+      // The first chunk whole ("200", its line ends and 512 bytes), then a stall.
       {"chunked", Response{.body = playlist,
                            .chunkSize = 512,
-                           .trickle = {.sliceSize = 512, .slicePerTurn = true}}},
+                           .interruption = Interruption::stallAfter(3 + 2 + 512 + 2)}},
       {"closed at the end", Response{.body = playlist,
-                                     .trickle = {.sliceSize = 512, .slicePerTurn = true},
+                                     .interruption = Interruption::stallAfter(512),
                                      .rawHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"}},
   };
   for (const auto& serving : servings) {

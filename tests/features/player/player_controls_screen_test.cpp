@@ -5,8 +5,11 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QVariantList>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "support/screen_test.h"
 
@@ -18,6 +21,8 @@ namespace {
 
 const QUrl kProbe = QUrl::fromLocalFile(
     QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/player/PlayerControlsProbe.qml"));
+const QUrl kScrimsProbe = QUrl::fromLocalFile(
+    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/player/PlayerScrimsProbe.qml"));
 
 class PlayerControlsTest : public ScreenTest {
  protected:
@@ -253,6 +258,37 @@ TEST_F(SubtitleOverlayTest, TheLinesRiseOver240MillisecondsOrAtOnceUnderReduceMo
   screen.advance(16ms);
   EXPECT_DOUBLE_EQ(bottom(), resting);
 }
+
+// Each case: the language and whether its end edge is the left one.
+class PlayerScrimsTest : public ScreenTest,
+                         public ::testing::WithParamInterface<std::pair<ScreenLanguage, bool>> {};
+
+// The side shade darkens the end edge by 0.55 and fades out 40 % of the way across; the rest is
+// the top and bottom shade alone, which darkens the middle of the height by 0.1.
+TEST_P(PlayerScrimsTest, TheSideShadeFadesOutFromTheEndEdgeAcrossFortyPercent) {
+  const auto [language, endOnLeft] = GetParam();
+  screen.setLanguage(language);
+  screen.load(ScreenSource::file(kScrimsProbe), {}, kExpandedWindow);
+  const QImage picture = screen.grab();
+  const int y = int(picture.height() * 0.45);
+  for (const double fromEnd : {0.0, 0.1, 0.2, 0.3, 0.39, 0.41, 0.5, 0.7, 0.95}) {
+    const double fromLeft = endOnLeft ? fromEnd : 1 - fromEnd;
+    const int x = std::clamp(int(fromLeft * picture.width()), 0, picture.width() - 1);
+    const double side = 0.55 * std::max(0.0, 1 - fromEnd / 0.4);
+    const double expected = 255 * (1 - 0.1) * (1 - side);
+    EXPECT_NEAR(picture.pixelColor(x, y).red(), expected, 4)
+        << fromEnd << " of the width from the end edge";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOnTheRightInEnglishAndOnTheLeftInArabic, PlayerScrimsTest,
+                         ::testing::Values(std::pair{ScreenLanguage::english, false},
+                                           std::pair{ScreenLanguage::arabic, true}),
+                         [](const auto& testCase) {
+                           return std::string(testCase.param.first == ScreenLanguage::english
+                                                  ? "English"
+                                                  : "Arabic");
+                         });
 
 }  // namespace
 }  // namespace zelvo::testing

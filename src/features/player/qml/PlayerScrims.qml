@@ -38,20 +38,24 @@ Item {
         }
     }
 
+    // Drawn only over the band it shades: beyond it the shade is transparent, and blending it
+    // there would cost as much as anywhere else.
     Rectangle {
         objectName: "sideScrim"
-        anchors.fill: parent
+        x: root.endOnLeft ? 0 : parent.width - width
+        width: parent.width * 0.4
+        height: parent.height
         visible: root.sideScrim
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
             GradientStop {
-                position: root.endOnLeft ? 0 : 0.6
+                position: 0
                 color: root.endOnLeft ? Qt.rgba(0, 0, 0, 0.55) : "transparent"
             }
 
             GradientStop {
-                position: root.endOnLeft ? 0.4 : 1
+                position: 1
                 color: root.endOnLeft ? "transparent" : Qt.rgba(0, 0, 0, 0.55)
             }
         }

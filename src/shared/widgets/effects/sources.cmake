@@ -1,14 +1,20 @@
 # Shadows, glows, radial backdrops and the frosted glass panel.
 set(zelvo_widgets_effects_dir "${CMAKE_CURRENT_LIST_DIR}")
 target_sources(zelvo_app PRIVATE
+  "${zelvo_widgets_effects_dir}/hollow_nine_patch.cpp"
+  "${zelvo_widgets_effects_dir}/hollow_nine_patch.h"
   "${zelvo_widgets_effects_dir}/shadow_image_provider.cpp"
   "${zelvo_widgets_effects_dir}/shadow_image_provider.h"
   "${zelvo_widgets_effects_dir}/shadow_layout.cpp"
   "${zelvo_widgets_effects_dir}/shadow_layout.h"
   "${zelvo_widgets_effects_dir}/shadow_painter.cpp"
   "${zelvo_widgets_effects_dir}/shadow_painter.h"
+  "${zelvo_widgets_effects_dir}/shadow_texture_cache.cpp"
+  "${zelvo_widgets_effects_dir}/shadow_texture_cache.h"
   "${zelvo_widgets_effects_dir}/zv_effects.cpp"
   "${zelvo_widgets_effects_dir}/zv_effects.h"
+  "${zelvo_widgets_effects_dir}/zv_hollow_shadow.cpp"
+  "${zelvo_widgets_effects_dir}/zv_hollow_shadow.h"
   "${zelvo_widgets_effects_dir}/zv_radial_backdrop.cpp"
   "${zelvo_widgets_effects_dir}/zv_radial_backdrop.h")
 # The QML type registration includes each QML type's header by its bare name.

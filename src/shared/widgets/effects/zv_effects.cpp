@@ -1,5 +1,7 @@
 #include "shared/widgets/effects/zv_effects.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,10 @@ QString ambientSource(qreal width, qreal height, const QColor& color, qreal inte
   }
   return QStringLiteral("image://") + QLatin1StringView(kZvAmbientProvider) + u'/' +
          ambientPictureId(AmbientPicture{.size = size, .color = withAlpha(color, centreAlpha)});
+}
+
+bool ZvEffects::drawsHollowShadows() const {
+  return QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
 }
 
 ZvShadowLayout ZvEffects::shadowLayout(qreal width, qreal height, qreal radius, qreal blur,

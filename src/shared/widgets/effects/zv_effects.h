@@ -36,11 +36,14 @@ class ZvEffects : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(qreal ambientReach READ ambientReach CONSTANT)
+  // Whether ZvHollowShadow can draw: the scene graph draws with a graphics API, not in software.
+  Q_PROPERTY(bool drawsHollowShadows READ drawsHollowShadows CONSTANT)
 
  public:
   using QObject::QObject;
 
   qreal ambientReach() const { return kAmbientReach; }
+  bool drawsHollowShadows() const;
 
   // `sigma` when it is 0 or more, else the blur's sigma (shadowSigma).
   Q_INVOKABLE zelvo::ZvShadowLayout shadowLayout(qreal width, qreal height, qreal radius,

@@ -8,7 +8,9 @@ import Zelvo
 //
 // A glow is a shadow without offset. Without blur the shadow is its shape, a plain rounded
 // rectangle; with blur it is a picture drawn once per shape, blur and colour and shared, as a
-// nine-patch, by every box with the same corners.
+// nine-patch, by every box with the same corners. A shape that paints every pixel of its rounded
+// box (opaqueShape) hides most of its shadow: drawn by a graphics API, the shadow then leaves that
+// part out, blending about half as many pixels for the same picture.
 Item {
     id: shadow
 
@@ -22,6 +24,10 @@ Item {
     property real sigma: -1
     // Grows (or, negative, shrinks) the shape and its radius before blurring.
     property real spread: 0
+    // Whether the shape paints every pixel of its box but for its rounded corners.
+    property bool opaqueShape: false
+
+    readonly property bool hollow: opaqueShape && ZvEffects.drawsHollowShadows
 
     readonly property zvShadowLayout layout: ZvEffects.shadowLayout(width, height, radius, blur,
                                                                    sigma, spread, color)
@@ -40,15 +46,28 @@ Item {
     BorderImage {
         objectName: "shadowPicture"
         smooth: false
-        visible: shadow.layout.source.length > 0
+        visible: !shadow.hollow && shadow.layout.source.length > 0
         x: shadow.layout.picture.x + shadow.offsetX
         y: shadow.layout.picture.y + shadow.offsetY
         width: shadow.layout.picture.width
         height: shadow.layout.picture.height
-        source: shadow.layout.source
+        source: shadow.hollow ? "" : shadow.layout.source
         border.left: shadow.layout.horizontalBorder
         border.right: shadow.layout.horizontalBorder
         border.top: shadow.layout.verticalBorder
         border.bottom: shadow.layout.verticalBorder
+    }
+
+    ZvHollowShadow {
+        objectName: "hollowShadowPicture"
+        visible: shadow.hollow && shadow.layout.source.length > 0
+        x: shadow.layout.picture.x + shadow.offsetX
+        y: shadow.layout.picture.y + shadow.offsetY
+        width: shadow.layout.picture.width
+        height: shadow.layout.picture.height
+        layout: shadow.layout
+        // The shape's box, where the picture would lie without its offset.
+        opaqueShape: Qt.rect(-x, -y, shadow.width, shadow.height)
+        opaqueRadius: shadow.radius
     }
 }

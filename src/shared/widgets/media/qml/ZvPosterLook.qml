@@ -53,6 +53,8 @@ Item {
             offsetY: root.look.shadowOffsetY
             blur: root.look.shadowBlur
             spread: root.look.shadowSpread
+            // The fill, the skeleton or an opaque picture always covers the card.
+            opaqueShape: true
         }
 
         Rectangle {

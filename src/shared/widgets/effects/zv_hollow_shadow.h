@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+
+#include "shared/widgets/effects/shadow_layout.h"
+
+namespace zelvo {
+
+class ShadowTextureCache;
+
+// A blurred shadow's picture drawn as ZvShadow's nine-patch draws it (same picture, corners,
+// placement and nearest filtering), but for the part an opaque shape in front of it hides:
+// `opaqueShape` with corners of `opaqueRadius`, in the item's coordinates. Its pixels outside the
+// shape are the nine-patch's, with about half of them fewer to blend; while an opacity above
+// makes the shape see-through, it draws the whole picture. One geometry node per item; the
+// picture's texture is shared by every shadow of the window with the same corners, blur and
+// colour. Decorative. Drawn by the hardware scene graphs only: the software one draws no geometry
+// nodes of their own.
+class ZvHollowShadow : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  // ZvShadow's layout: the picture's id and borders.
+  Q_PROPERTY(zelvo::ZvShadowLayout layout READ layout WRITE setLayout NOTIFY layoutChanged)
+  Q_PROPERTY(QRectF opaqueShape READ opaqueShape WRITE setOpaqueShape NOTIFY opaqueShapeChanged)
+  Q_PROPERTY(qreal opaqueRadius READ opaqueRadius WRITE setOpaqueRadius NOTIFY opaqueRadiusChanged)
+
+ public:
+  explicit ZvHollowShadow(QQuickItem* parent = nullptr);
+
+  ZvShadowLayout layout() const { return layout_; }
+  void setLayout(const ZvShadowLayout& layout);
+  QRectF opaqueShape() const { return opaqueShape_; }
+  void setOpaqueShape(const QRectF& shape);
+  qreal opaqueRadius() const { return opaqueRadius_; }
+  void setOpaqueRadius(qreal radius);
+
+ Q_SIGNALS:
+  void layoutChanged();
+  void opaqueShapeChanged();
+  void opaqueRadiusChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+ private:
+  // Whether the node must be laid out again at the next synchronisation.
+  void changeGeometry();
+
+  ZvShadowLayout layout_;
+  QRectF opaqueShape_;
+  qreal opaqueRadius_ = 0;
+  QPointer<ShadowTextureCache> textures_;
+  bool geometryChanged_ = true;
+};
+
+}  // namespace zelvo
