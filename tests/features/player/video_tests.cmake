@@ -19,7 +19,7 @@ if(ZELVO_GUI)
   gtest_discover_tests(features_player_video_software_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES FIXTURES_REQUIRED player_media)
   add_test(NAME features_player_video_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/features/player/video_under_xvfb.sh"
+    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
             $<TARGET_FILE:features_player_video_opengl_tests>)
   set_tests_properties(features_player_video_opengl_tests PROPERTIES
     FIXTURES_REQUIRED player_media SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -15,7 +15,7 @@ if(ZELVO_GUI)
   target_include_directories(shared_widgets_effects_opengl_tests PRIVATE "${ZELVO_TESTS_DIR}")
   zelvo_strict_warnings(shared_widgets_effects_opengl_tests)
   add_test(NAME shared_widgets_effects_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/features/player/video_under_xvfb.sh"
+    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
             $<TARGET_FILE:shared_widgets_effects_opengl_tests>)
   set_tests_properties(shared_widgets_effects_opengl_tests PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120)
