@@ -8,11 +8,20 @@
 #include "core/design/fonts.h"
 
 // Screen tests run in offscreen windows drawn by the software scene graph, with the bundled fonts,
-// so that they behave alike on every machine and need no display.
+// so that they behave alike on every machine and need no display. Built with
+// ZELVO_SCREEN_TESTS_OPENGL, they run on a display (Xvfb) on the OpenGL scene graph, as the
+// application draws, with one thread drawing and animating so that virtual time decides frames.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+#if defined(ZELVO_SCREEN_TESTS_OPENGL)
+  if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+  }
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+#else
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
   QGuiApplication application(argc, argv);
   if (!zelvo::registerZelvoFonts()) {
     std::fputs("the bundled fonts could not be registered\n", stderr);

@@ -10,7 +10,8 @@ if(ZELVO_GUI)
   # graph under Xvfb (one test, skipped where no display can be made).
   add_executable(shared_widgets_effects_opengl_tests
     "${ZELVO_TESTS_DIR}/shared/widgets/effects/hollow_shadow_picture_test.cpp"
-    "${ZELVO_TESTS_DIR}/shared/widgets/effects/hollow_shadow_picture_test_main.cpp")
+    "${ZELVO_TESTS_DIR}/support/screen_test_main.cpp")
+  target_compile_definitions(shared_widgets_effects_opengl_tests PRIVATE ZELVO_SCREEN_TESTS_OPENGL)
   target_link_libraries(shared_widgets_effects_opengl_tests PRIVATE zelvo_screen_stage GTest::gtest)
   target_include_directories(shared_widgets_effects_opengl_tests PRIVATE "${ZELVO_TESTS_DIR}")
   zelvo_strict_warnings(shared_widgets_effects_opengl_tests)
