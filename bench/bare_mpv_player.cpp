@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "features/player/mpv_engine.h"
+#include "features/player/engine/mpv_engine.h"
 
 namespace zelvo::bench {
 namespace {

@@ -11,10 +11,10 @@
 #include "bench/catalogue_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
+#include "data/images/image_downloads.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
-#include "shared/images/image_downloads.h"
 #include "shared/widgets/media/channel_list_model.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -21,14 +21,14 @@
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "core/async/observable.h"
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
-#include "features/player/channel_panel_model.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
+#include "features/player/channels/channel_panel_model.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

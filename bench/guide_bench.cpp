@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
-#include "core/time/manual_clock.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"
@@ -39,6 +38,7 @@
 #include "data/sources/epg/xmltv_parser.h"
 #include "data/sources/playlist/playlist_loader.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 // The guide refresh of a 2,000-channel, 7-day guide served from the loopback server, and the

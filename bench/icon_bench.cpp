@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/frame_bench.h"
-#include "core/design/icons/icon_image_provider.h"
+#include "shared/design/icons/icon_image_provider.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/json/json_readers.h"
+#include "core/json/json_value.h"
 #include "data/core/ids.h"
-#include "data/core/json_readers.h"
-#include "data/core/json_value.h"
 
 namespace zelvo {
 namespace {

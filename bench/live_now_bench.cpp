@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/common/feature_providers.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"

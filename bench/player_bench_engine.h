@@ -5,8 +5,8 @@
 
 #include "bench/bare_mpv_window.h"
 #include "bench/player_bench_player.h"
-#include "features/player/engine_providers.h"
-#include "features/player/mpv_engine.h"
+#include "features/player/engine/engine_providers.h"
+#include "features/player/engine/mpv_engine.h"
 
 namespace zelvo::bench {
 

@@ -6,8 +6,8 @@
 
 #include "bench/frame_bench.h"
 #include "bench/player_bench_player.h"
-#include "features/player/engine_providers.h"
-#include "features/player/mpv_engine.h"
+#include "features/player/engine/engine_providers.h"
+#include "features/player/engine/mpv_engine.h"
 
 namespace zelvo::bench {
 

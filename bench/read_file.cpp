@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "data/core/json_value.h"
+#include "core/json/json_value.h"
 #include "data/sources/epg/xmltv_parser.h"
 #include "data/sources/m3u/m3u_catalog.h"
 #include "data/sources/xtream/xtream_parsers.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"
 

@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/routing/router.h"
 #include "bench/frame_bench.h"
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/providers/core_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
+#include "shared/routing/router.h"
 #include "support/wait_for.h"
 
 // Switching between two visited tabs of the shell, each a page of 10,000 rows: how many pages the

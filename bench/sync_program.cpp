@@ -16,15 +16,15 @@
 #include <memory>
 #include <optional>
 
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
-#include "data/core/failure.h"
-#include "data/core/json_value.h"
-#include "data/core/json_writer.h"
+#include "core/failure/failure.h"
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

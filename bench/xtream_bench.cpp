@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "data/core/json_value.h"
+#include "core/json/json_value.h"
 #include "data/db/data_enums.h"
 #include "data/sources/xtream/xtream_parsers.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 #include "shared/widgets/badges/logo_geometry.h"
 #include "shared/widgets/badges/logo_picture.h"
 

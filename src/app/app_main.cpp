@@ -3,8 +3,8 @@
 #include <QQmlEngine>
 
 #include "app/zelvo_application.h"
-#include "core/design/fonts.h"
 #include "engine/app_host.h"
+#include "shared/design/fonts.h"
 
 using namespace Qt::Literals::StringLiterals;
 

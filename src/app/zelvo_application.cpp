@@ -3,13 +3,13 @@
 #include <QQuickWindow>
 
 #include "app/app_main.h"
-#include "core/l10n/l10n_base.h"
-#include "core/l10n/l10n_providers.h"
 #include "core/platform/message_channels_provider.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
 #include "engine/app_host.h"
+#include "shared/l10n/l10n_base.h"
+#include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/widget_services.h"
 
 namespace zelvo::app {

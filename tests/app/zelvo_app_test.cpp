@@ -3,9 +3,9 @@
 #include <QImage>
 #include <chrono>
 
-#include "app/routing/router.h"
-#include "app/routing/zelvo_nav.h"
-#include "core/settings/settings_providers.h"
+#include "data/settings/settings_providers.h"
+#include "shared/routing/router.h"
+#include "shared/routing/zelvo_nav.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
 #include "support/wait_for.h"

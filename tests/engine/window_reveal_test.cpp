@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 
-#include "core/time/manual_scheduler.h"
+#include "support/time/manual_scheduler.h"
 
 namespace zelvo::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/m3u/m3u_catalog.h"
 
 namespace {

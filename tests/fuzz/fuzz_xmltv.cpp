@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/epg/xmltv_parser.h"
 #include "support/gzip.h"
 

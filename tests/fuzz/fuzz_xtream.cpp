@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/xtream/xtream_parsers.h"
 
 namespace {

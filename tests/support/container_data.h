@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "core/providers/providers.h"
-#include "core/settings/app_settings.h"
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/app_settings.h"
+#include "data/settings/settings_providers.h"
 #include "support/wait_for.h"
 
 // What tests put into a container's data, whichever wires the container (a DataContainer, a

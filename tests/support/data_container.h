@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "core/providers/providers.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
-#include "core/time/manual_time.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
 #include "support/container_data.h"
+#include "support/time/manual_time.h"
 #include "support/wait_for.h"
 
 namespace zelvo::testing {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "qcoro/qcorotask.h"
 #include "support/wait_for.h"
 

@@ -2,7 +2,7 @@
 #include <QtQuickTest>
 
 #include "app/app_main.h"
-#include "core/design/fonts.h"
+#include "shared/design/fonts.h"
 
 // Gives each Qt Quick test the application's fonts and QML module, as the entry does at start-up.
 // The QML files of a program are those in its QUICK_TEST_SOURCE_DIR (zelvo_add_quick_test).

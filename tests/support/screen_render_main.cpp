@@ -9,7 +9,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/design/fonts.h"
+#include "shared/design/fonts.h"
 #include "support/screen_catalog.h"
 #include "support/screen_stage.h"
 

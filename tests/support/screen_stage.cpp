@@ -13,12 +13,12 @@
 #include <stdexcept>
 
 #include "app/app_main.h"
-#include "core/design/zv_theme.h"
-#include "core/l10n/l10n_base.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/l10n/system_locale.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
+#include "shared/design/zv_theme.h"
+#include "shared/l10n/l10n_base.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/l10n/system_locale.h"
 #include "shared/widgets/widget_services.h"
 #include "support/wait_for.h"
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/providers/providers.h"
-#include "core/time/manual_time.h"
 #include "support/screen_animation_driver.h"
+#include "support/time/manual_time.h"
 
 namespace zelvo {
 class ZvTheme;

@@ -5,7 +5,7 @@
 #include <QSGRendererInterface>
 #include <cstdio>
 
-#include "core/design/fonts.h"
+#include "shared/design/fonts.h"
 
 // Screen tests run in offscreen windows drawn by the software scene graph, with the bundled fonts,
 // so that they behave alike on every machine and need no display. Built with

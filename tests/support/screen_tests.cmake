@@ -15,7 +15,7 @@ add_library(zelvo_screen_stage STATIC
   support/screen_stage.h
   support/screens/stage_data.cpp
   support/screens/stage_data.h)
-target_link_libraries(zelvo_screen_stage PUBLIC zelvo_app Qt6::Quick Qt6::Test)
+target_link_libraries(zelvo_screen_stage PUBLIC zelvo_app zelvo_test_time Qt6::Quick Qt6::Test)
 target_include_directories(zelvo_screen_stage PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_compile_definitions(zelvo_screen_stage PUBLIC
   ZELVO_TEST_SUPPORT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/support")

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/settings/settings_providers.h"
+#include "data/settings/settings_providers.h"
 
 namespace zelvo {
 namespace {

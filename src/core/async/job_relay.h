@@ -10,7 +10,7 @@
 
 #include "core/async/job_stream.h"
 #include "core/async/thread_mailbox.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 
 namespace zelvo {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QObject>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/async/observable.h"
+#include "core/failure/failure.h"
 #include "core/network/connectivity.h"
-#include "data/core/failure.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {

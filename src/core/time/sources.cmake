@@ -1,16 +1,11 @@
-# The injectable clock and scheduler, real and manual.
-target_sources(zelvo_app PRIVATE
-  core/time/clock.cpp
-  core/time/clock.h
-  core/time/manual_clock.cpp
-  core/time/manual_clock.h
-  core/time/manual_scheduler.cpp
-  core/time/manual_scheduler.h
-  core/time/manual_time.cpp
-  core/time/manual_time.h
-  core/time/qt_scheduler.cpp
-  core/time/qt_scheduler.h
-  core/time/scheduler.h
-  core/time/time_providers.h
-  core/time/timer_queue.cpp
-  core/time/timer_queue.h)
+# The injectable clock and scheduler over Qt's timers; the manual ones are the tests'.
+zelvo_add_sources(zelvo_time
+  SOURCES
+    clock.cpp
+    clock.h
+    qt_scheduler.cpp
+    qt_scheduler.h
+    scheduler.h
+    time_providers.h
+    timer_queue.cpp
+    timer_queue.h)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <utility>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 
 namespace zelvo {
 

@@ -15,9 +15,9 @@
 #include <stop_token>
 #include <utility>
 
+#include "core/failure/transport_error.h"
 #include "data/core/http_content_decoder.h"
 #include "data/core/http_wire_format.h"
-#include "data/core/transport_error.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {

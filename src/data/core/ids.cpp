@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/text/white_space.h"
 #include "data/core/stable_id_hash.h"
-#include "data/core/white_space.h"
 
 namespace zelvo {
 

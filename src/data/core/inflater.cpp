@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 
 namespace zelvo {
 

@@ -1,6 +1,6 @@
 #include "data/core/utf8_bytes.h"
 
-#include "data/core/white_space.h"
+#include "core/text/white_space.h"
 
 namespace zelvo {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/json_writer.h"
-#include "data/core/transport_error.h"
-#include "data/core/white_space.h"
+#include "core/failure/transport_error.h"
+#include "core/json/json_writer.h"
+#include "core/text/white_space.h"
 
 namespace zelvo {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "data/core/json_value.h"
+#include "core/json/json_value.h"
 
 namespace zelvo {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 
 namespace zelvo {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "data/core/failure_boundary.h"
+#include "core/failure/failure_boundary.h"
 #include "data/core/ids.h"
 #include "data/db/tables.h"
 

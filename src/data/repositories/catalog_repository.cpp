@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/failure.h"
-#include "data/core/failure_boundary.h"
+#include "core/failure/failure.h"
+#include "core/failure/failure_boundary.h"
+#include "core/failure/transport_error.h"
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
 #include "data/core/fitting_int.h"
 #include "data/core/http_client.h"
-#include "data/core/json_value.h"
-#include "data/core/json_writer.h"
-#include "data/core/transport_error.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/zelvo_database.h"
 #include "data/repositories/catalog_rows.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/core/json_value.h"
-#include "data/core/json_writer.h"
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
 
 namespace zelvo {
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "core/async/job_stream.h"
+#include "core/failure/failure.h"
 #include "core/time/clock.h"
-#include "data/core/failure.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/database_session.h"

@@ -8,8 +8,8 @@
 
 #include "core/async/job_relay.h"
 #include "core/async/job_stream.h"
+#include "core/failure/failure.h"
 #include "core/time/clock.h"
-#include "data/core/failure.h"
 #include "data/core/network_thread.h"
 #include "data/credentials/account_credentials.h"
 #include "data/models/catalog_records.h"

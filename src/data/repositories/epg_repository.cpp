@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "core/async/thread_mailbox.h"
+#include "core/failure/failure.h"
+#include "core/failure/failure_boundary.h"
 #include "core/time/clock.h"
 #include "data/core/background.h"
-#include "data/core/failure.h"
-#include "data/core/failure_boundary.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/column.h"

@@ -3,10 +3,10 @@
 #include <QFuture>
 
 #include "data/core/background.h"
+#include "data/images/decoded_picture_cache.h"
+#include "data/images/image_downloads.h"
 #include "data/repositories/folder_size.h"
 #include "qcoro/qcorofuture.h"
-#include "shared/images/decoded_picture_cache.h"
-#include "shared/images/image_downloads.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/failure/failure_boundary.h"
 #include "core/time/clock.h"
-#include "data/core/failure_boundary.h"
 #include "data/db/zelvo_database.h"
 
 namespace zelvo {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/core/failure_boundary.h"
+#include "core/failure/failure_boundary.h"
 #include "data/db/tables.h"
 
 namespace zelvo {

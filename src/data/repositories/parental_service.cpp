@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/core/failure.h"
-#include "data/core/failure_boundary.h"
-#include "data/core/json_value.h"
-#include "data/core/json_writer.h"
-#include "data/core/transport_error.h"
+#include "core/failure/failure.h"
+#include "core/failure/failure_boundary.h"
+#include "core/failure/transport_error.h"
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
 
 namespace zelvo {
 

@@ -1,8 +1,8 @@
 #include "data/repositories/repository_providers.h"
 
-#include "core/settings/settings_providers.h"
 #include "core/time/time_providers.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/settings_providers.h"
 
 namespace zelvo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/failure/failure_boundary.h"
 #include "data/core/background.h"
-#include "data/core/failure_boundary.h"
 #include "data/db/sqlite.h"
 #include "data/db/tables.h"
 #include "data/repositories/folder_size.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/settings/app_settings.h"
-#include "core/settings/app_settings_controller.h"
 #include "core/time/clock.h"
 #include "data/repositories/account_repository.h"
+#include "data/settings/app_settings.h"
+#include "data/settings/app_settings_controller.h"
 #include "qcoro/qcorofuture.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/async/observable.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/db/rows.h"
 #include "data/models/catalog_records.h"
 #include "data/repositories/catalog_sync.h"

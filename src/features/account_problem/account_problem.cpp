@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/network/network_providers.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session_providers.h"
 #include "features/account_problem/account_problem_decision.h"
 
 namespace zelvo {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/async/observable.h"
+#include "core/failure/failure.h"
 #include "core/providers/providers.h"
-#include "data/core/failure.h"
 #include "data/db/rows.h"
 
 namespace zelvo {

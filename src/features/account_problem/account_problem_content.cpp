@@ -1,9 +1,9 @@
 #include "features/account_problem/account_problem_content.h"
 
-#include "core/design/design_tokens.h"
-#include "core/l10n/app_localizations.h"
+#include "shared/design/design_tokens.h"
 #include "shared/format/failure_text.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 namespace {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/design/icons/icon_table.h"
 #include "features/account_problem/account_problem.h"
+#include "shared/design/icons/icon_table.h"
 
 namespace zelvo {
 

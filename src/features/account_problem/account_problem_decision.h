@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/db/rows.h"
 #include "features/account_problem/account_problem.h"
 

@@ -3,11 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "app/routing/router.h"
-#include "app/routing/routes.h"
-#include "core/l10n/app_locale.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
 #include "core/network/network_providers.h"
 #include "core/network/network_settings.h"
 #include "core/platform/message_channels_provider.h"
@@ -15,6 +10,11 @@
 #include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 
 namespace zelvo {
 

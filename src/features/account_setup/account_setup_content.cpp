@@ -1,7 +1,7 @@
 #include "features/account_setup/account_setup_content.h"
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/failure_text.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/routing/router.h"
-#include "app/routing/routes.h"
-#include "core/l10n/app_locale.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "qcoro/qcorotask.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 
 namespace zelvo {
 

@@ -1,7 +1,7 @@
 #include "features/account_setup/setup_section_line.h"
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "core/l10n/app_localizations.h"
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -7,20 +7,20 @@
 #include <exception>
 #include <utility>
 
-#include "app/routing/router.h"
-#include "app/routing/routes.h"
-#include "core/l10n/app_locale.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/session/session.h"
-#include "core/session/session_providers.h"
-#include "core/settings/app_settings_controller.h"
-#include "core/settings/settings_providers.h"
 #include "core/time/time_providers.h"
 #include "data/core/ids.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session.h"
+#include "data/session/session_providers.h"
+#include "data/settings/app_settings_controller.h"
+#include "data/settings/settings_providers.h"
 #include "shared/format/failure_text.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 #include "shared/widgets/snacks/snack_host.h"
 
 namespace zelvo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/failure_text.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -1,8 +1,8 @@
 #include "browse_text.h"
 
-#include "core/l10n/app_localizations.h"
 #include "language_names.h"
 #include "media_tiles.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

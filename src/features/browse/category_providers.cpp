@@ -4,9 +4,9 @@
 #include <iterator>
 #include <utility>
 
-#include "core/session/session_providers.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
 
 namespace zelvo {

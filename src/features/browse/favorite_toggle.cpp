@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/design/icons/icon_table.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "shared/design/icons/icon_table.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/snacks/snack_host.h"
 
 namespace zelvo {

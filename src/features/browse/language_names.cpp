@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/l10n/app_localizations.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

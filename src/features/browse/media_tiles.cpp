@@ -3,8 +3,8 @@
 #include <chrono>
 #include <initializer_list>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
 #include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
 
 namespace zelvo {
 namespace {

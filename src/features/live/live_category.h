@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/design/icons/icon_table.h"
+#include "shared/design/icons/icon_table.h"
 
 namespace zelvo {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/session/session_providers.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
 #include "features/live/channel_locks.h"
 

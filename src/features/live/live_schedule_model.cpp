@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "core/l10n/app_locale.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
 #include "data/repositories/epg_repository.h"
 #include "features/common/feature_providers.h"
 #include "features/live/schedule_rows.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
 
 namespace zelvo {
 

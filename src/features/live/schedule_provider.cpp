@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <utility>
 
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
 
 namespace zelvo {

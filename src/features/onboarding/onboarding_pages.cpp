@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/design/typography.h"
-#include "core/l10n/app_localizations.h"
+#include "shared/design/typography.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/routing/router.h"
-#include "core/design/typography.h"
-#include "core/l10n/app_localizations.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/settings/settings_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/onboarding/onboarding_pages.h"
+#include "shared/design/typography.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
 
 namespace zelvo {
 

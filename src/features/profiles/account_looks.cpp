@@ -1,7 +1,7 @@
 #include "features/profiles/account_looks.h"
 
-#include "core/design/typography.h"
 #include "features/profiles/account_gradient.h"
+#include "shared/design/typography.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/l10n/app_localizations.h"
 #include "features/profiles/account_gradient.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 #include "shared/widgets/media/channel_logo.h"
 
 namespace zelvo {

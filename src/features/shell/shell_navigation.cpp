@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/l10n/app_localizations.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

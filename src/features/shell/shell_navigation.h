@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "app/routing/app_destination.h"
-#include "core/design/icons/icon_table.h"
+#include "shared/design/icons/icon_table.h"
+#include "shared/routing/app_destination.h"
 #include "shared/widgets/navigation/nav_item.h"
 
 namespace zelvo {

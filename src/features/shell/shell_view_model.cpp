@@ -2,13 +2,13 @@
 
 #include <QColor>
 
-#include "app/routing/router.h"
-#include "core/l10n/l10n_providers.h"
 #include "core/network/network_providers.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "features/account_problem/account_problem.h"
 #include "features/shell/shell_navigation.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
 
 using namespace Qt::Literals::StringLiterals;

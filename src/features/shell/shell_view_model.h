@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/routing/app_destination.h"
 #include "core/async/observable.h"
-#include "core/l10n/app_localizations.h"
 #include "features/shell/shell_watches.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/routing/app_destination.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {

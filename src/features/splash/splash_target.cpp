@@ -1,6 +1,6 @@
 #include "features/splash/splash_target.h"
 
-#include "app/routing/app_destination.h"
+#include "shared/routing/app_destination.h"
 
 using namespace Qt::Literals::StringLiterals;
 

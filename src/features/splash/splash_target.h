@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/session/session.h"
-#include "core/settings/app_settings.h"
+#include "data/session/session.h"
+#include "data/settings/app_settings.h"
 
 namespace zelvo {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/routing/router.h"
-#include "core/session/session.h"
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
+#include "core/failure/failure.h"
 #include "core/time/time_providers.h"
-#include "data/core/failure.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/splash/splash_target.h"
+#include "shared/routing/router.h"
 
 namespace zelvo {
 

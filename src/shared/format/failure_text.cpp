@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "core/l10n/app_localizations.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <cstdint>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/date_pattern.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <optional>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 

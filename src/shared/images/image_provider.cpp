@@ -10,10 +10,10 @@
 #include <optional>
 #include <utility>
 
+#include "data/images/decoded_picture_cache.h"
+#include "data/images/image_downloads.h"
+#include "data/images/image_source.h"
 #include "data/repositories/image_cache.h"
-#include "shared/images/decoded_picture_cache.h"
-#include "shared/images/image_downloads.h"
-#include "shared/images/image_source.h"
 #include "shared/images/picture_decoder.h"
 #include "shared/images/picture_request.h"
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/design/picture_id_fields.h"
+#include "shared/design/picture_id_fields.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "data/images/decoded_picture_cache.h"
+#include "data/images/image_source.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
-#include "shared/images/decoded_picture_cache.h"
 #include "shared/images/image_provider.h"
-#include "shared/images/image_source.h"
 #include "shared/images/picture_decoder.h"
 #include "shared/images/picture_request.h"
 #include "shared/widgets/widget_services.h"

@@ -1,4 +1,5 @@
 # What every screen is made of: the view-model base.
-target_sources(zelvo_app PRIVATE
-  "${CMAKE_CURRENT_LIST_DIR}/view_model.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/view_model.h")
+zelvo_add_sources(zelvo_app
+  SOURCES
+    view_model.cpp
+    view_model.h)

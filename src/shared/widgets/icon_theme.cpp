@@ -4,7 +4,7 @@
 
 #include <QQuickItem>
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 

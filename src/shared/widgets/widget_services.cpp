@@ -2,9 +2,9 @@
 
 #include <QQmlEngine>
 
-#include "core/design/icons/icon_image_provider.h"
 #include "core/providers/providers.h"
 #include "core/time/time_providers.h"
+#include "shared/design/icons/icon_image_provider.h"
 #include "shared/images/image_provider.h"
 #include "shared/widgets/effects/shadow_image_provider.h"
 #include "shared/widgets/navigation/chrome_insets.h"

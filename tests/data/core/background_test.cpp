@@ -6,8 +6,8 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "data/core/failure.h"
-#include "data/core/transport_error.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

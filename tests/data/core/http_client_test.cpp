@@ -12,10 +12,10 @@
 #include <stop_token>
 #include <string>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
 #include "data/core/http_wire_format.h"
 #include "data/core/network_error_mapping.h"
-#include "data/core/transport_error.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"

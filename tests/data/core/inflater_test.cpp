@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <algorithm>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 #include "data/sources/epg/guide_files.h"
 
 namespace zelvo {

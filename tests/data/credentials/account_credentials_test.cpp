@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 
 namespace zelvo {
 namespace {

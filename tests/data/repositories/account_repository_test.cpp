@@ -5,7 +5,7 @@
 #include <QFile>
 #include <chrono>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"

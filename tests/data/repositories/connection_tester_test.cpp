@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "core/time/manual_clock.h"
 #include "data/sources/m3u/m3u_catalog.h"
 #include "support/failure_summary.h"
 #include "support/gzip.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 namespace zelvo {

@@ -15,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/time/manual_clock.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"
@@ -24,6 +23,7 @@
 #include "data/db/zelvo_database.h"
 #include "support/gzip.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 namespace zelvo {

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/time/manual_clock.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/db/zelvo_database.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/db/tables.h"
 #include "support/wait_for.h"
 

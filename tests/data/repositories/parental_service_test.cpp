@@ -12,10 +12,10 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "core/time/manual_clock.h"
-#include "data/core/failure.h"
-#include "data/core/json_value.h"
+#include "core/failure/failure.h"
+#include "core/json/json_value.h"
 #include "data/credentials/memory_secret_store.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

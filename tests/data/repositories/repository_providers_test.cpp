@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/session/session_providers.h"
+#include "data/session/session_providers.h"
 #include "support/data_container.h"
 
 namespace zelvo {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/app_settings.h"
-#include "core/settings/settings_providers.h"
+#include "core/failure/failure.h"
 #include "core/time/time_providers.h"
-#include "data/core/failure.h"
 #include "data/repositories/repository_providers.h"
+#include "data/settings/app_settings.h"
+#include "data/settings/settings_providers.h"
 #include "support/data_container.h"
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"

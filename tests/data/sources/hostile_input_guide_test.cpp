@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <string>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/epg/guide_files.h"
 #include "data/sources/epg/xmltv_parser.h"
 #include "data/sources/hostile_input_bytes.h"

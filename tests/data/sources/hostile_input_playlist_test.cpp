@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/http_client.h"
 #include "data/sources/hostile_input_bytes.h"
 #include "data/sources/m3u/m3u_catalog.h"

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/time/manual_clock.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/http_client.h"
 #include "data/sources/hostile_input_bytes.h"
 #include "data/sources/xtream/xtream_client.h"
 #include "data/sources/xtream/xtream_parsers.h"
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 namespace zelvo {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/fixed_time_zone.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <memory>
 
-#include "core/l10n/l10n_providers.h"
 #include "core/network/fake_connectivity.h"
 #include "core/network/network_providers.h"
 #include "core/platform/message_channels_provider.h"
@@ -14,6 +13,7 @@
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "features/account_problem/recording_channels.h"
+#include "shared/l10n/l10n_providers.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <utility>
 
-#include "app/routing/router.h"
 #include "core/platform/message_channels_provider.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "features/account_problem/recording_channels.h"
+#include "shared/routing/router.h"
 #include "support/screen_test.h"
 #include "support/screens/account_problem_setup.h"
 #include "support/wait_for.h"

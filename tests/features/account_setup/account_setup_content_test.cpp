@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/l10n/app_localizations.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "features/account_setup/account_setup_decision.h"
 #include "features/account_setup/setup_section_line.h"
 #include "features/account_setup/setup_stats.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

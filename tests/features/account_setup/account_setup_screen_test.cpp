@@ -6,10 +6,10 @@
 #include <chrono>
 #include <vector>
 
-#include "app/routing/router.h"
-#include "app/routing/routes.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 #include "support/screen_test.h"
 #include "support/screens/account_setup_screen_setup.h"
 #include "support/wait_for.h"

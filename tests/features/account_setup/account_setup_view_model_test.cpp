@@ -7,14 +7,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/routing/router.h"
-#include "app/routing/routes.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/l10n/system_locale.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session_providers.h"
 #include "features/account_setup/setup_server.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/l10n/system_locale.h"
+#include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"
 

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "core/providers/providers.h"
-#include "core/session/session.h"
-#include "core/session/session_providers.h"
 #include "data/credentials/account_credentials.h"
 #include "data/db/rows.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session.h"
+#include "data/session/session_providers.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <string>
 
-#include "core/l10n/app_localizations.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <functional>
 
-#include "app/routing/router.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "features/add_account/add_account_view_model.h"
+#include "shared/routing/router.h"
 #include "support/screen_test.h"
 #include "support/screens/add_account_setup.h"
 #include "support/wait_for.h"

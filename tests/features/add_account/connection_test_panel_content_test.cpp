@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/l10n/app_localizations.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 namespace {

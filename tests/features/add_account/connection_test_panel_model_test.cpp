@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/time/manual_clock.h"
-#include "core/time/manual_scheduler.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
+#include "support/time/manual_scheduler.h"
 #include "support/wait_for.h"
 
 namespace zelvo {

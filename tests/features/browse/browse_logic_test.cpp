@@ -5,12 +5,12 @@
 #include <limits>
 #include <optional>
 
-#include "core/l10n/app_localizations.h"
 #include "features/browse/category_providers.h"
 #include "features/browse/language_names.h"
 #include "features/browse/media_tiles.h"
 #include "features/browse/poster_grid_layout.h"
 #include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;

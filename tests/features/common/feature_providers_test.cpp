@@ -10,12 +10,12 @@
 #include <ostream>
 #include <utility>
 
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/common/numbered_ids.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"

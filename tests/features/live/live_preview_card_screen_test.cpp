@@ -8,13 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include "core/session/session_providers.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/epg_repository.h"
+#include "data/session/session_providers.h"
 #include "features/player/fake_player_engine.h"
-#include "features/player/live_preview_model.h"
+#include "features/player/preview/live_preview_model.h"
 #include "shared/format/fmt.h"
 #include "support/screen_test.h"
 #include "support/wait_for.h"

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/session/session_providers.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
-#include "features/player/live_preview_model.h"
+#include "data/session/session_providers.h"
+#include "features/player/preview/live_preview_model.h"
 #include "features/player/silent_mpv_engines.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"

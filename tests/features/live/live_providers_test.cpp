@@ -10,10 +10,10 @@
 #include <ostream>
 #include <utility>
 
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/common/feature_providers.h"
 #include "features/common/numbered_ids.h"
 #include "features/live/channel_locks.h"

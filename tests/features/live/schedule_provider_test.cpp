@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/common/feature_providers.h"
 #include "features/live/live_schedule_model.h"
 #include "support/data_container.h"

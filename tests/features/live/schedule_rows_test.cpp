@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QTime>
 
-#include "core/l10n/app_localizations.h"
 #include "features/live/live_guide_face.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <cmath>
 
-#include "core/design/typography.h"
-#include "core/l10n/app_localizations.h"
+#include "shared/design/typography.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;

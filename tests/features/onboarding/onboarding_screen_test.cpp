@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/routing/router.h"
-#include "core/settings/settings_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/onboarding/onboarding_view_model.h"
 #include "features/splash/splash_view_model.h"
+#include "shared/routing/router.h"
 #include "support/screen_test.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/shell_setup.h"

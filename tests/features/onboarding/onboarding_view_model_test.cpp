@@ -12,14 +12,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/routing/router.h"
-#include "core/l10n/l10n_providers.h"
-#include "core/settings/settings_providers.h"
-#include "core/settings/stored_settings.h"
-#include "core/time/manual_time.h"
 #include "data/providers/core_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
 #include "features/splash/splash_view_model.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
 #include "support/data_container.h"
+#include "support/time/manual_time.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "features/player/engine_providers.h"
+#include "features/player/engine/engine_providers.h"
 
 namespace zelvo::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/providers/providers.h"
-#include "features/player/player_engine.h"
+#include "features/player/engine/player_engine.h"
 
 namespace zelvo::testing {
 

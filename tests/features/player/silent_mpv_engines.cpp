@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/time/time_providers.h"
-#include "features/player/engine_providers.h"
-#include "features/player/mpv_engine.h"
+#include "features/player/engine/engine_providers.h"
+#include "features/player/engine/mpv_engine.h"
 
 namespace zelvo::testing {
 

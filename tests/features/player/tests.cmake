@@ -1,8 +1,4 @@
 # Test programs of src/features/player.
-zelvo_add_gtest(features_player_tests
-  features/player/engine_state_test.cpp
-  features/player/playback_text_test.cpp)
-
 # The media clips, made with FFmpeg into the build tree once, before the first test that plays.
 set(zelvo_media_clips_dir "${CMAKE_BINARY_DIR}/media_clips")
 add_test(NAME player_media_clips
@@ -21,8 +17,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 # The engine over real libmpv, against the loopback server; it also reads the application
 # library's dynamic section.
 add_executable(features_player_engine_tests
-  "${ZELVO_TESTS_DIR}/features/player/mpv_engine_test.cpp"
-  "${ZELVO_TESTS_DIR}/features/player/mpv_library_test.cpp")
+  "${ZELVO_TESTS_DIR}/features/player/engine/mpv_engine_test.cpp"
+  "${ZELVO_TESTS_DIR}/features/player/engine/mpv_library_test.cpp")
 target_link_libraries(features_player_engine_tests PRIVATE
   zelvo_app zelvo_test_main zelvo_test_media Qt6::Test)
 target_include_directories(features_player_engine_tests PRIVATE "${ZELVO_TESTS_DIR}")
@@ -34,5 +30,5 @@ gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
 
 # Test programs of the parts built over the engine.
 foreach(player_part IN ITEMS video controller window screen layers settings chrome channels preview)
-  include("${CMAKE_CURRENT_LIST_DIR}/${player_part}_tests.cmake")
+  include("${CMAKE_CURRENT_LIST_DIR}/${player_part}/tests.cmake")
 endforeach()

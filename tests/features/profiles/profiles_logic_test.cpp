@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/l10n/app_localizations.h"
 #include "features/profiles/account_gradient.h"
 #include "features/profiles/account_menu.h"
 #include "features/profiles/profile_tiles.h"
 #include "shared/format/fixed_time_zone.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

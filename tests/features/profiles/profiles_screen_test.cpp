@@ -5,10 +5,10 @@
 #include <QQuickItem>
 #include <chrono>
 
-#include "app/routing/router.h"
-#include "core/design/icons/icon_table.h"
 #include "data/repositories/repository_providers.h"
 #include "features/profiles/profiles_view_model.h"
+#include "shared/design/icons/icon_table.h"
+#include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/screen_test.h"
 #include "support/screens/profiles_setup.h"

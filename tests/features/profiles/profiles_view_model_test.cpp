@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/routing/router.h"
-#include "core/session/session_providers.h"
-#include "core/settings/settings_providers.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
+#include "shared/routing/router.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"
 

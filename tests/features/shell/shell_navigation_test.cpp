@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/l10n/app_localizations.h"
 #include "features/shell/shell_watches.h"
+#include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <optional>
 
-#include "app/routing/router.h"
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
 #include "features/account_problem/account_problem.h"
+#include "shared/routing/router.h"
 #include "shared/widgets/navigation/chrome_insets.h"
 #include "shared/widgets/navigation/nav_metrics.h"
 #include "shared/widgets/snacks/accessible_alert.h"

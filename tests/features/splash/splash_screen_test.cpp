@@ -3,8 +3,8 @@
 #include <QQuickItem>
 #include <chrono>
 
-#include "app/routing/router.h"
 #include "features/splash/splash_view_model.h"
+#include "shared/routing/router.h"
 #include "support/screen_test.h"
 #include "support/screens/splash_setup.h"
 #include "support/wait_for.h"

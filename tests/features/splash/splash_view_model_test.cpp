@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/routing/router.h"
-#include "core/settings/settings_providers.h"
 #include "data/credentials/account_credentials.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/settings/settings_providers.h"
 #include "features/splash/splash_target.h"
+#include "shared/routing/router.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"

@@ -6,9 +6,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/l10n/app_localizations.h"
-#include "data/core/failure.h"
-#include "data/core/transport_error.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 namespace {

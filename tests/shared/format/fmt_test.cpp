@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "core/l10n/app_localizations.h"
 #include "shared/format/date_pattern.h"
 #include "shared/format/fixed_time_zone.h"
+#include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
 namespace {

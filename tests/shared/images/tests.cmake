@@ -1,10 +1,7 @@
 # Test programs of the image cache and ZvImage.
 zelvo_add_gtest(shared_images_tests
-  shared/images/image_downloads_test.cpp
-  shared/images/image_source_test.cpp
   shared/images/picture_decoder_test.cpp
   shared/images/picture_request_test.cpp)
-target_link_libraries(shared_images_tests PRIVATE zelvo_test_http_server)
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(shared_images_screen_tests shared/images/zv_image_test.cpp)

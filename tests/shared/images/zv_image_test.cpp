@@ -7,10 +7,10 @@
 #include <chrono>
 #include <memory>
 
+#include "data/images/image_downloads.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
-#include "shared/images/image_downloads.h"
 #include "support/http_test_server.h"
 #include "support/screen_test.h"
 #include "support/wait_for.h"

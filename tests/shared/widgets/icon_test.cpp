@@ -5,7 +5,7 @@
 #include <QQmlProperty>
 #include <QStringList>
 
-#include "core/design/icons/icon_table.h"
+#include "shared/design/icons/icon_table.h"
 #include "support/screen_test.h"
 
 using namespace Qt::Literals::StringLiterals;

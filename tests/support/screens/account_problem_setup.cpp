@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/network/network_providers.h"
-#include "core/session/session_providers.h"
 #include "data/credentials/account_credentials.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session_providers.h"
 #include "features/account_problem/account_problem.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/session/session_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "data/session/session_providers.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
 #include "support/wait_for.h"

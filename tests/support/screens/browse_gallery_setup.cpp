@@ -8,10 +8,10 @@
 #include <QQmlEngine>
 #include <array>
 
-#include "core/l10n/app_localizations.h"
 #include "data/db/tables.h"
 #include "features/browse/media_tiles.h"
 #include "features/browse/poster_list_model.h"
+#include "shared/l10n/app_localizations.h"
 #include "support/container_data.h"
 #include "support/http_test_server.h"
 #include "support/screen_stage.h"

@@ -8,14 +8,14 @@
 #include <memory>
 #include <optional>
 
-#include "core/session/session_providers.h"
 #include "core/time/time_providers.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/epg_repository.h"
-#include "features/player/engine_providers.h"
-#include "features/player/mpv_engine.h"
+#include "data/session/session_providers.h"
+#include "features/player/engine/engine_providers.h"
+#include "features/player/engine/mpv_engine.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
 #include "support/screen_stage.h"

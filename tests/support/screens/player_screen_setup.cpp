@@ -12,14 +12,14 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/session/session_providers.h"
 #include "core/time/time_providers.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
-#include "features/player/playback_controller.h"
-#include "features/player/player_engine.h"
-#include "features/player/player_screen_model.h"
+#include "data/session/session_providers.h"
+#include "features/player/controller/playback_controller.h"
+#include "features/player/engine/player_engine.h"
+#include "features/player/screen/player_screen_model.h"
 #include "features/player/silent_mpv_engines.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"

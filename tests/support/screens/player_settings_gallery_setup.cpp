@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/session/session_providers.h"
+#include "data/session/session_providers.h"
+#include "features/player/controller/playback_controller.h"
 #include "features/player/fake_player_engine.h"
-#include "features/player/playback_controller.h"
 #include "support/player_fakes.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"

@@ -3,7 +3,7 @@
 #include <QVariantMap>
 #include <memory>
 
-#include "features/player/play_target.h"
+#include "features/player/controller/play_target.h"
 
 namespace zelvo {
 class PlaybackController;

@@ -1,6 +1,6 @@
 #include "support/screens/root_view_setup.h"
 
-#include "app/routing/router.h"
+#include "shared/routing/router.h"
 #include "support/screen_stage.h"
 #include "support/screens/shell_setup.h"
 

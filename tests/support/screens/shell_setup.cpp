@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/routing/router.h"
 #include "core/network/network_providers.h"
-#include "core/session/session_providers.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "shared/routing/router.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
 #include "support/wait_for.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 
 namespace zelvo {
 

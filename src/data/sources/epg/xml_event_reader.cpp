@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/core/hex_digit.h"
-#include "data/core/transport_error.h"
-#include "data/core/white_space.h"
+#include "core/failure/transport_error.h"
+#include "core/text/hex_digit.h"
+#include "core/text/white_space.h"
 
 namespace zelvo {
 

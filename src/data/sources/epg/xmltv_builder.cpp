@@ -1,6 +1,6 @@
 #include "data/sources/epg/xmltv_builder.h"
 
-#include "data/core/white_space.h"
+#include "core/text/white_space.h"
 #include "data/sources/epg/xmltv_parser.h"
 
 namespace zelvo {

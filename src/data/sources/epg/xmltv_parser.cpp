@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "data/core/failure.h"
-#include "data/core/transport_error.h"
-#include "data/core/white_space.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
+#include "core/text/white_space.h"
 #include "data/sources/epg/utf8_chunk_decoder.h"
 #include "data/sources/epg/xml_event_reader.h"
 #include "data/sources/epg/xmltv_builder.h"

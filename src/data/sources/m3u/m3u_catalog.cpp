@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/text/white_space.h"
 #include "data/core/fitting_int.h"
 #include "data/core/ids.h"
 #include "data/core/stable_id_hash.h"
-#include "data/core/white_space.h"
 #include "data/sources/m3u/ascii_text.h"
 #include "data/sources/m3u/m3u_entry_fields.h"
 #include "data/sources/m3u/m3u_entry_patterns.h"

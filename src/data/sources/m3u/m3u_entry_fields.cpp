@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "data/core/hex_digit.h"
+#include "core/text/hex_digit.h"
 #include "data/core/utf8_bytes.h"
 #include "data/sources/m3u/ascii_text.h"
 

@@ -1,6 +1,6 @@
 #include "data/sources/m3u/m3u_entry_patterns.h"
 
-#include "data/core/white_space.h"
+#include "core/text/white_space.h"
 
 namespace zelvo {
 namespace {

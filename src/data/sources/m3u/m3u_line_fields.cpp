@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "data/core/hex_digit.h"
+#include "core/text/hex_digit.h"
 #include "data/core/utf8_bytes.h"
 
 namespace zelvo {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/text/white_space.h"
 #include "data/core/utf8_bytes.h"
-#include "data/core/white_space.h"
 #include "data/sources/m3u/ascii_text.h"
 
 namespace zelvo {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/failure/failure.h"
 #include "data/core/atomic_file.h"
 #include "data/core/background.h"
-#include "data/core/failure.h"
 
 namespace zelvo {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
 #include "data/core/http_response_stream.h"
-#include "data/core/transport_error.h"
 
 namespace zelvo {
 

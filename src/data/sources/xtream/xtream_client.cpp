@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "core/failure/failure.h"
+#include "core/json/json_readers.h"
+#include "core/json/json_value.h"
 #include "data/core/background.h"
-#include "data/core/failure.h"
-#include "data/core/json_readers.h"
-#include "data/core/json_value.h"
 #include "data/sources/xtream/xtream_json.h"
 #include "data/sources/xtream/xtream_parsers.h"
 

@@ -5,10 +5,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "data/core/failure.h"
-#include "data/core/transport_error.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
+#include "core/text/white_space.h"
 #include "data/core/utf8_bytes.h"
-#include "data/core/white_space.h"
 
 namespace zelvo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "data/core/json_value.h"
+#include "core/json/json_value.h"
 
 namespace zelvo {
 

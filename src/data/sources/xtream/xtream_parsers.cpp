@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/json/json_readers.h"
+#include "core/json/json_value.h"
 #include "data/core/fitting_int.h"
 #include "data/core/ids.h"
-#include "data/core/json_readers.h"
-#include "data/core/json_value.h"
 #include "data/sources/xtream/xtream_json.h"
 
 namespace zelvo {

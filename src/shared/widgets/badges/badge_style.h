@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QStringView>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 
 namespace zelvo {
 

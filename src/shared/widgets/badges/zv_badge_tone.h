@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QString>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/badges/badge_style.h"
 
 namespace zelvo {

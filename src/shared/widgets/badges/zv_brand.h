@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointF>
 
-#include "core/design/text_style.h"
+#include "shared/design/text_style.h"
 #include "shared/widgets/badges/logo_geometry.h"
 
 namespace zelvo {

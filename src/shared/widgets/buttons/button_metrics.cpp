@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 namespace {

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <optional>
 
-#include "core/design/icons/icon_table.h"
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/icons/icon_table.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/buttons/button_kinds.h"
 
 namespace zelvo {

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/buttons/button_colors.h"
 #include "shared/widgets/buttons/button_metrics.h"
 #include "shared/widgets/interaction.h"

@@ -1,6 +1,6 @@
 #include "shared/widgets/fields/field_look.h"
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/design/picture_id_fields.h"
+#include "shared/design/picture_id_fields.h"
 
 namespace zelvo {
 namespace {

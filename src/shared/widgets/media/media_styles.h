@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/interaction.h"
 
 namespace zelvo {

@@ -1,6 +1,6 @@
 #include "shared/widgets/navigation/nav_looks.h"
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 namespace {

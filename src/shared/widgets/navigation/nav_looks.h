@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QSizeF>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 
 namespace zelvo {
 

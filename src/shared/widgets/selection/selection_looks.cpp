@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 namespace {

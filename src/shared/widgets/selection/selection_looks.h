@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QVariantList>
 
-#include "core/design/text_style.h"
+#include "shared/design/text_style.h"
 
 namespace zelvo {
 

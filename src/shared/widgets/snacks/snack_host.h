@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/design/icons/icon_table.h"
 #include "core/providers/providers.h"
+#include "shared/design/icons/icon_table.h"
 #include "shared/widgets/snacks/shown_snack.h"
 
 class QJSEngine;

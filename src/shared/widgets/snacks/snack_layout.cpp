@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/design/design_tokens.h"
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 namespace {

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QObject>
 
-#include "core/design/text_style.h"
-#include "core/design/typography.h"
+#include "shared/design/text_style.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/snacks/snack_tone.h"
 
 namespace zelvo {

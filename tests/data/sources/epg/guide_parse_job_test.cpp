@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/async/job_stream.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/epg/guide_files.h"
 #include "support/failure_summary.h"
 #include "support/wait_for.h"

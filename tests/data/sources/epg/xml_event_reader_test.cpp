@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "data/core/transport_error.h"
+#include "core/failure/transport_error.h"
 
 namespace zelvo {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/sources/epg/guide_files.h"
 #include "support/failure_summary.h"
 #include "support/utf8_text_printer.h"

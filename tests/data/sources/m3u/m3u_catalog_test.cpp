@@ -8,7 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <string>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/ids.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <string>
 
-#include "data/core/failure.h"
-#include "data/core/white_space.h"
+#include "core/failure/failure.h"
+#include "core/text/white_space.h"
 #include "support/failure_summary.h"
 
 namespace zelvo {

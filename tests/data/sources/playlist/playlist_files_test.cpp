@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "data/core/ids.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
+#include "core/failure/transport_error.h"
 #include "data/core/http_client.h"
-#include "data/core/transport_error.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
 #include "support/http_test_server.h"

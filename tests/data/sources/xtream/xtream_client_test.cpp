@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/time/manual_clock.h"
-#include "data/core/failure.h"
+#include "core/failure/failure.h"
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"
+#include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
 namespace zelvo {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "data/core/failure.h"
-#include "data/core/json_value.h"
+#include "core/failure/failure.h"
+#include "core/json/json_value.h"
 #include "support/failure_summary.h"
 #include "support/utf8_text_printer.h"
 

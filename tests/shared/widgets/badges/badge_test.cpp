@@ -4,8 +4,8 @@
 #include <QRectF>
 #include <chrono>
 
-#include "core/design/icons/icon_table.h"
-#include "core/design/typography.h"
+#include "shared/design/icons/icon_table.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/badges/badge_style.h"
 #include "shared/widgets/badges/wrap_layout.h"
 #include "support/screen_test.h"

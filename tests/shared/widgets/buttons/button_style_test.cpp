@@ -3,7 +3,7 @@
 #include <QColor>
 #include <optional>
 
-#include "core/design/typography.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/buttons/button_colors.h"
 #include "shared/widgets/buttons/button_metrics.h"
 

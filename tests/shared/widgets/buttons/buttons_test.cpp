@@ -7,7 +7,7 @@
 #include <QQmlProperty>
 #include <chrono>
 
-#include "core/design/text_style.h"
+#include "shared/design/text_style.h"
 #include "shared/widgets/interaction.h"
 #include "support/screen_test.h"
 

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <limits>
 
-#include "core/design/typography.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/navigation/nav_looks.h"
 #include "shared/widgets/navigation/zv_nav.h"
 

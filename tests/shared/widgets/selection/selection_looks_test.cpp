@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "core/design/typography.h"
+#include "shared/design/typography.h"
 
 namespace zelvo {
 namespace {

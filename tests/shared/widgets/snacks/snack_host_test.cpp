@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/providers/providers.h"
-#include "core/time/manual_time.h"
 #include "shared/widgets/navigation/chrome_insets.h"
+#include "support/time/manual_time.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;

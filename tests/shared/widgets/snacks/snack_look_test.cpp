@@ -4,7 +4,7 @@
 #include <chrono>
 #include <limits>
 
-#include "core/design/typography.h"
+#include "shared/design/typography.h"
 #include "shared/widgets/snacks/snack_layout.h"
 #include "shared/widgets/snacks/snack_tone.h"
 

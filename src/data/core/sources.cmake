@@ -1,0 +1,29 @@
+# The HTTP client and its wire format, identifiers, files and background work.
+zelvo_add_sources(zelvo_data
+  SOURCES
+    atomic_file.cpp
+    atomic_file.h
+    background.h
+    fitting_int.h
+    http_client.cpp
+    http_client.h
+    http_connection_pool.cpp
+    http_connection_pool.h
+    http_content_decoder.cpp
+    http_content_decoder.h
+    http_response_stream.cpp
+    http_response_stream.h
+    http_wire_format.cpp
+    http_wire_format.h
+    ids.cpp
+    ids.h
+    inflater.cpp
+    inflater.h
+    network_error_mapping.cpp
+    network_error_mapping.h
+    network_thread.cpp
+    network_thread.h
+    stable_id_hash.cpp
+    stable_id_hash.h
+    utf8_bytes.cpp
+    utf8_bytes.h)

@@ -1,0 +1,22 @@
+# The database: its schema, rows, statements, thread and watched queries.
+zelvo_add_sources(zelvo_data
+  SOURCES
+    column.h
+    companions.h
+    data_enums.h
+    database_session.cpp
+    database_session.h
+    database_thread.cpp
+    database_thread.h
+    rows.h
+    schema.cpp
+    schema.h
+    sqlite.cpp
+    sqlite.h
+    table_changes.cpp
+    table_changes.h
+    table_sql.h
+    tables.h
+    watched_query.h
+    zelvo_database.cpp
+    zelvo_database.h)

@@ -1,0 +1,6 @@
+# The records the catalogue sources make, and UTF-8 text.
+zelvo_add_sources(zelvo_data
+  SOURCES
+    catalog_records.h
+    utf8_text.cpp
+    utf8_text.h)

@@ -1,0 +1,174 @@
+#include "features/player/channels/channel_panel_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QDateTime>
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+// Channels of the ids in a line ("a b c"), in category "c"; an id ending in "+" has been renamed.
+QList<Channel> channelsOf(const QString& line) {
+  QList<Channel> channels;
+  for (QString id : line.split(u' ', Qt::SkipEmptyParts)) {
+    const bool renamed = id.endsWith(u'+');
+    id.remove(u'+');
+    channels.append(
+        {.id = id, .name = renamed ? id.toUpper() + u" HD"_s : id.toUpper(), .categoryId = u"c"_s});
+  }
+  return channels;
+}
+
+QString idsOf(const ChannelPanelList& list) {
+  QStringList ids;
+  for (int row = 0; row < list.rowCount(); ++row) {
+    ids.append(list.data(list.index(row), ChannelPanelList::ChannelIdRole).toString());
+  }
+  return ids.join(u' ');
+}
+
+QStringList namesOf(const ChannelPanelList& list) {
+  QStringList names;
+  for (int row = 0; row < list.rowCount(); ++row) {
+    names.append(list.data(list.index(row), ChannelPanelList::NameRole).toString());
+  }
+  return names;
+}
+
+QStringList namesOf(const QList<Channel>& channels) {
+  QStringList names;
+  for (const Channel& channel : channels) {
+    names.append(channel.name);
+  }
+  return names;
+}
+
+// The first rows of each change's span, in the order they were announced.
+QList<int> changedRows(const QSignalSpy& changes) {
+  QList<int> rows;
+  for (const QList<QVariant>& change : changes) {
+    rows.append(change.at(0).toModelIndex().row());
+  }
+  return rows;
+}
+
+// Each new list reaches the view as the row operations between the two lists, never as a reset
+// (which would throw the view back to the top): rows that stay keep their place in the view, and
+// what the view reads afterwards is the new list.
+TEST(ChannelPanelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
+  struct Case {
+    const char16_t* before;
+    const char16_t* after;
+    QList<int> changed;  // rows announced as changed, by their first row
+  };
+  for (const Case& tried : {
+           Case{u"", u"a b c d", {}},               // the first list
+           Case{u"a b c d", u"a b x c d", {}},      // a channel added in the middle
+           Case{u"a b c d", u"a d", {}},            // channels removed
+           Case{u"a b c d", u"d a b c", {}},        // a channel moved to the top
+           Case{u"a b c d e", u"a d c b e", {}},    // two channels swapped
+           Case{u"a b c d", u"a b+ c d+", {1, 3}},  // channels renamed in place
+           Case{u"a b c d", u"a b+ c+ d", {1}},     // neighbours renamed: one change
+           Case{u"a b c d", u"x c+ a y", {1}},      // everything at once
+           Case{u"a b c d", u"", {}},               // the list emptied
+       }) {
+    SCOPED_TRACE(
+        QString(QString::fromUtf16(tried.before) + u" → "_s + QString::fromUtf16(tried.after))
+            .toStdString());
+    ChannelPanelList list;
+    list.setChannels(channelsOf(QString::fromUtf16(tried.before)));
+    const QAbstractItemModelTester tester(&list,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<QPersistentModelIndex> held;
+    for (int row = 0; row < list.rowCount(); ++row) {
+      held.append(QPersistentModelIndex(list.index(row)));
+    }
+    const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+
+    const QList<Channel> after = channelsOf(QString::fromUtf16(tried.after));
+    list.setChannels(after);
+    EXPECT_EQ(list.channels(), after);
+    EXPECT_EQ(idsOf(list), QString::fromUtf16(tried.after).remove(u'+'));
+    EXPECT_EQ(namesOf(list), namesOf(after));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changedRows(changes), tried.changed);
+    for (const QPersistentModelIndex& index : held) {
+      if (index.isValid()) {
+        EXPECT_EQ(index.data(ChannelPanelList::ChannelIdRole).toString(), after[index.row()].id)
+            << "a row that stays is followed to its new place";
+      }
+    }
+  }
+}
+
+TEST(ChannelPanelListTest, TheSameListChangesNothing) {
+  ChannelPanelList list;
+  const QList<Channel> channels = channelsOf(u"a b c"_s);
+  list.setChannels(channels);
+  const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+  const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+  const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
+  list.setChannels(channels);
+  list.setChannels(channelsOf(u"a b c"_s));
+  EXPECT_EQ(changes.count() + resets.count() + inserts.count(), 0);
+}
+
+// A guide or a lock arriving after the list, as they do when the panel opens, is one refresh of
+// that role over the rows in place: the view keeps its rows, its delegates and its position, and
+// reads each row's programme and lock anew.
+TEST(ChannelPanelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
+  ChannelPanelList list;
+  QList<Channel> channels = channelsOf(u"a b c"_s);
+  channels[1].epgId = u"b.guide"_s;
+  list.setChannels(channels);
+  list.setPlaying(u"c"_s);
+  const QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+  const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
+  const QSignalSpy removals(&list, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+  const QDateTime noon = QDateTime::fromSecsSinceEpoch(43'200);
+  const auto programme = [&](const QString& title) {
+    return NowNext{.now = EpgProgramme{.start = noon, .stop = noon.addSecs(3600), .title = title}};
+  };
+
+  const QHash<QString, NowNext> guide{{u"stream:a"_s, programme(u"Morning"_s)},
+                                      {u"b.guide"_s, programme(u"Match"_s)},
+                                      {u"stream:b"_s, programme(u"Not b's"_s)},
+                                      {u"stream:c"_s, NowNext{}}};
+  list.setGuide(guide);
+  list.setGuide(guide);
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+  EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 2);
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{ChannelPanelList::ProgrammeRole});
+  EXPECT_EQ(list.row(0).programme, u"Morning"_s);
+  EXPECT_EQ(list.row(1).programme, u"Match"_s) << "the channel's own guide id wins";
+  EXPECT_EQ(list.row(2).programme, QString()) << "no programme on now";
+
+  changes.clear();
+  list.setLocks({LockKey{.kind = LockKind::channel, .itemId = u"a"_s}});
+  list.setLocks({LockKey{.kind = LockKind::channel, .itemId = u"a"_s}});
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{ChannelPanelList::LockedRole});
+  EXPECT_EQ(
+      list.row(0),
+      (ChannelPanelRow{.id = u"a"_s, .name = u"A"_s, .programme = u"Morning"_s, .locked = true}));
+  list.setLocks({LockKey{.kind = LockKind::liveCategory, .itemId = u"c"_s}});
+  EXPECT_TRUE(list.row(1).locked && list.row(2).locked) << "the category's lock covers all";
+  EXPECT_TRUE(list.row(2).playing);
+
+  EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 0);
+}
+
+}  // namespace
+}  // namespace zelvo

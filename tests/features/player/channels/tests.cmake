@@ -1,0 +1,16 @@
+# Test programs of the player's channels part.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# The panel's rows and model over a temporary database on manual time.
+zelvo_add_gtest(features_player_channel_panel_tests
+  features/player/channels/channel_panel_list_test.cpp
+  features/player/channels/channel_panel_model_test.cpp)
+target_link_libraries(features_player_channel_panel_tests PRIVATE Qt6::Test)
+
+# The panel on the screen stage.
+if(ZELVO_GUI)
+  zelvo_add_screen_test(features_player_channel_panel_screen_tests
+    features/player/channels/channel_panel_screen_test.cpp
+    support/screens/channel_panel_gallery_setup.cpp)
+  target_link_libraries(features_player_channel_panel_screen_tests PRIVATE zelvo_test_http_server)
+endif()

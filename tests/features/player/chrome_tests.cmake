@@ -1,9 +1,0 @@
-# Test programs of the player's chrome part.
-zelvo_add_gtest(features_player_chrome_tests
-  features/player/scrub_bar_model_test.cpp
-  features/player/subtitle_lines_test.cpp)
-
-if(ZELVO_GUI)
-  zelvo_add_screen_test(features_player_controls_tests
-    features/player/player_controls_screen_test.cpp)
-endif()

@@ -1,0 +1,324 @@
+#include "features/player/engine/mpv_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "core/time/qt_scheduler.h"
+#include "features/player/engine/playback_text.h"
+#include "support/http_test_server.h"
+#include "support/media/media_clips.h"
+
+namespace zelvo {
+namespace {
+
+using std::chrono::milliseconds;
+using testing::HttpTestServer;
+using testing::Interruption;
+using testing::Response;
+
+constexpr int kPlayLimitMs = 15'000;  // libmpv against the loopback server; normally far less
+// A live stream that ends is asked for again within 1 s; the sanitizers slow libmpv's reports
+// down enough to need more room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kReopenLimitMs = 2000;
+#else
+constexpr qint64 kReopenLimitMs = 1000;
+#endif
+
+class MpvEngineTest : public ::testing::Test {
+ protected:
+  static const MpvLibrary& library() {
+    static const MpvLibrary loaded =
+        MpvLibrary::load(QString::fromLatin1(MpvLibrary::kDefaultName));
+    return loaded;
+  }
+
+  // An engine as the video view leaves it, decoding into libmpv's null outputs.
+  std::unique_ptr<MpvEngine> makeEngine(QByteArray audioOutput = "null",
+                                        QByteArray audioDevice = {}) {
+    MpvEngineOptions options{.cacheFolder = cacheFolder_.path(),
+                             .audioOutput = std::move(audioOutput),
+                             .audioDevice = std::move(audioDevice)};
+    auto engine = std::make_unique<MpvEngine>(library(), scheduler_, std::move(options));
+    engine->enableVideo("null");
+    return engine;
+  }
+
+  static bool waitForState(const MpvEngine& engine,
+                           const std::function<bool(const EngineState&)>& done,
+                           int limitMs = kPlayLimitMs) {
+    return QTest::qWaitFor([&] { return done(engine.state().value()); }, limitMs);
+  }
+
+  static bool hasRealAudio(const EngineState& state) { return state.tracks->audio.size() > 2; }
+  static bool hasError(const EngineState& state) { return state.error.has_value(); }
+
+  QString property(const MpvEngine& engine, const char* name) const {
+    char* text = engine.api()->getPropertyString(engine.handle(), name);
+    const QString value = QString::fromUtf8(text);
+    engine.api()->free(text);
+    return value;
+  }
+
+  QTemporaryDir cacheFolder_;
+  HttpTestServer server_;
+  std::shared_ptr<Scheduler> scheduler_ = std::make_shared<QtScheduler>();
+};
+
+struct HeaderCase {
+  const char* name;
+  bool hls;
+};
+
+class MpvEngineHeaderTest : public MpvEngineTest,
+                            public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(MpvEngineHeaderTest, StoredHeadersReachTheServerExactly) {
+  const QUrl address = GetParam().hls ? testing::serveHls(server_, QStringLiteral("/hls"))
+                                      : testing::serveClip(server_, QStringLiteral("/movie.mp4"),
+                                                           QStringLiteral("movie.mp4"));
+  const QString lastPath =
+      GetParam().hls ? QStringLiteral("/hls/segment1.ts") : QStringLiteral("/movie.mp4");
+  auto engine = makeEngine();
+  engine->open(address.toString(),
+               {{QStringLiteral("User-Agent"), QStringLiteral("T/1.0 (one, two; three)")},
+                {QStringLiteral("Referer"), QStringLiteral("http://example.test/a,b")}},
+               false);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !testing::requestsFor(server_, lastPath).isEmpty(); },
+                              kPlayLimitMs));
+  for (const testing::Request& request : server_.requests()) {
+    SCOPED_TRACE(request.path.toStdString());
+    EXPECT_EQ(request.header("User-Agent"), "T/1.0 (one, two; three)");
+    EXPECT_EQ(request.header("Referer"), "http://example.test/a,b");
+    const auto agents =
+        std::count_if(request.headers.begin(), request.headers.end(), [](const auto& field) {
+          return field.first.compare("User-Agent", Qt::CaseInsensitive) == 0;
+        });
+    EXPECT_EQ(agents, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, MpvEngineHeaderTest,
+                         ::testing::Values(HeaderCase{"File", false}, HeaderCase{"Hls", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MpvEngineTest, WithoutHeadersLibmpvNamesItself) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  auto engine = makeEngine();
+  engine->open(address.toString(), {}, false);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server_.requests().isEmpty(); }, kPlayLimitMs));
+  EXPECT_EQ(server_.requests().front().header("User-Agent"), "libmpv");
+  EXPECT_EQ(server_.requests().front().header("Referer"), "");
+}
+
+TEST_F(MpvEngineTest, FailureTextNamesNoCredentials) {
+  const QString address = server_.url(QStringLiteral("/movie/alice/s3cret/77.mp4")).toString();
+  auto engine = makeEngine();
+  engine->open(address, {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  const EngineState& state = engine->state().value();
+  EXPECT_FALSE(state.error->isEmpty());
+  EXPECT_TRUE(state.error->endsWith(QStringLiteral("/movie/***/***/77.mp4.")))
+      << state.error->toStdString();
+  EXPECT_FALSE(state.error->contains(QStringLiteral("alice"))) << state.error->toStdString();
+  EXPECT_FALSE(state.error->contains(QStringLiteral("s3cret"))) << state.error->toStdString();
+  EXPECT_FALSE(state.playing);
+  EXPECT_FALSE(state.buffering);
+}
+
+TEST_F(MpvEngineTest, MissingSoundDeviceDoesNotFailPlayback) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  auto engine = makeEngine("alsa", "alsa/zelvo-no-such-device");
+  engine->open(address.toString(), {}, false);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->position().value() >= milliseconds{500}; },
+                              kPlayLimitMs));
+  EXPECT_EQ(engine->state().value().error, std::nullopt);
+  EXPECT_TRUE(engine->state().value().playing);
+}
+
+TEST_F(MpvEngineTest, LiveOnClosedPortFails) {
+  const QString address =
+      QStringLiteral("http://127.0.0.1:%1/live/u/p/1.ts").arg(HttpTestServer::closedPort());
+  auto engine = makeEngine();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  engine->open(address, {}, true);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError, 6000));
+  EXPECT_LT(elapsed.elapsed(), 6000);
+  EXPECT_FALSE(engine->state().value().buffering);
+}
+
+TEST_F(MpvEngineTest, ServerClosingAtOnceFailsLive) {
+  server_.route(QStringLiteral("/live/u/p/1.ts"),
+                Response{.interruption = Interruption::dropBeforeHeaders()});
+  auto engine = makeEngine();
+  engine->open(server_.url(QStringLiteral("/live/u/p/1.ts")).toString(), {}, true);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  EXPECT_FALSE(engine->state().value().buffering);
+  EXPECT_FALSE(engine->state().value().playing);
+}
+
+TEST_F(MpvEngineTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
+  const QString path = QStringLiteral("/live/u/p/2.ts");
+  const QUrl address =
+      testing::serveLive(server_, path, QStringLiteral("live.ts"), qsizetype{600 * 1024});
+  auto engine = makeEngine();
+  QElapsedTimer clock;
+  clock.start();
+  std::vector<milliseconds> positions;
+  qint64 lastFirstRunReport = 0;
+  QObject context;
+  engine->position().watch(&context, [&](milliseconds position) {
+    positions.push_back(position);
+    if (testing::requestsFor(server_, path).size() <= 1) {
+      lastFirstRunReport = clock.elapsed();
+    }
+  });
+  engine->open(address.toString(), {}, true);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return testing::requestsFor(server_, path).size() >= 2; },
+                              kPlayLimitMs));
+  const qint64 requestedAgain = clock.elapsed();
+  ASSERT_FALSE(positions.empty());
+  EXPECT_LE(requestedAgain - lastFirstRunReport, kReopenLimitMs) << "reopened soon after the end";
+  const milliseconds firstRunEnd = positions.back();
+  ASSERT_GT(firstRunEnd, milliseconds{1000}) << "the first run played";
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return positions.back() >= firstRunEnd + milliseconds{500}; },
+                              kPlayLimitMs));
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  EXPECT_EQ(engine->state().value().error, std::nullopt);
+  EXPECT_TRUE(hasRealAudio(engine->state().value())) << "tracks are kept";
+}
+
+TEST_F(MpvEngineTest, LiveThatStopsAnsweringFailsAfterThreeReopens) {
+  const QString path = QStringLiteral("/live/u/p/3.ts");
+  const QByteArray stream = testing::mediaClip(QStringLiteral("live.ts"));
+  int served = 0;
+  server_.route(path, [&](const testing::Request&) {
+    if (++served > 1) {
+      return Response{.interruption = Interruption::dropBeforeHeaders()};
+    }
+    return Response{.body = stream.first(400 * 1024)};
+  });
+  auto engine = makeEngine();
+  engine->open(server_.url(path).toString(), {}, true);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  EXPECT_EQ(testing::requestsFor(server_, path).size(), 4) << "the first open and three reopens";
+  EXPECT_FALSE(engine->state().value().buffering);
+}
+
+TEST_F(MpvEngineTest, OpenKeepsRateAndVolume) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  auto engine = makeEngine();
+  engine->setRate(1.5);
+  engine->setVolume(40);
+  ASSERT_TRUE(waitForState(
+      *engine, [](const EngineState& state) { return state.rate == 1.5 && state.volume == 40; }));
+
+  engine->open(address.toString(), {}, false);
+  EXPECT_EQ(engine->state().value().rate, 1.5);
+  EXPECT_EQ(engine->state().value().volume, 40);
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasRealAudio));
+  EXPECT_EQ(engine->state().value().rate, 1.5);
+  EXPECT_EQ(engine->state().value().volume, 40);
+  EXPECT_EQ(property(*engine, "speed").toDouble(), 1.5);
+}
+
+TEST_F(MpvEngineTest, NoAddressGoesToExternalProgramsOrScripts) {
+  auto engine = makeEngine();
+  EXPECT_EQ(property(*engine, "ytdl"), QStringLiteral("no"));
+  EXPECT_EQ(property(*engine, "load-scripts"), QStringLiteral("no"));
+}
+
+TEST_F(MpvEngineTest, TopLevelLocalFileFailsBeforeLibmpv) {
+  auto engine = makeEngine();
+  engine->open(QUrl::fromLocalFile(testing::mediaClipPath(QStringLiteral("movie.mp4"))).toString(),
+               {}, false);
+
+  EXPECT_EQ(engine->state().value().error, unplayableAddressText());
+  EXPECT_FALSE(engine->state().value().width);
+  EXPECT_FALSE(hasRealAudio(engine->state().value()));
+}
+
+TEST_F(MpvEngineTest, PlaylistSegmentFromLocalFileFails) {
+  const QString segment =
+      QUrl::fromLocalFile(testing::mediaClipPath(QStringLiteral("hls/segment0.ts"))).toString();
+  server_.route(QStringLiteral("/local.m3u8"),
+                Response{.body = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n" +
+                                 segment.toUtf8() + "\n#EXT-X-ENDLIST\n"});
+  auto engine = makeEngine();
+  engine->open(server_.url(QStringLiteral("/local.m3u8")).toString(), {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  EXPECT_FALSE(engine->state().value().width);
+  EXPECT_FALSE(engine->state().value().height);
+}
+
+TEST_F(MpvEngineTest, ReportsTracksAndSelectsAudioByLanguage) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  auto engine = makeEngine();
+  engine->open(address.toString(), {}, false);
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasRealAudio));
+
+  const EngineTracks tracks = *engine->state().value().tracks;
+  std::vector<std::optional<int>> heights;
+  for (const EngineTrack& track : tracks.video) {
+    heights.push_back(track.height);
+  }
+  EXPECT_EQ(heights, (std::vector<std::optional<int>>{std::nullopt, std::nullopt, 1080, 720, 480}));
+  ASSERT_EQ(tracks.audio.size(), 4u);
+  EXPECT_EQ(tracks.audio[2].language, QStringLiteral("ara"));
+  EXPECT_EQ(tracks.audio[3].language, QStringLiteral("eng"));
+  ASSERT_EQ(tracks.subtitle.size(), 3u);
+  EXPECT_EQ(tracks.subtitle[2].language, QStringLiteral("fre"));
+
+  engine->setAudioTrack(tracks.audio[3]);
+  ASSERT_TRUE(waitForState(
+      *engine, [&](const EngineState& state) { return state.track.audio == tracks.audio[3].id; }));
+  engine->setSubtitleTrack(tracks.subtitle[2]);
+  ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) {
+    return !state.subtitle.isEmpty() && !state.subtitle.front().isEmpty();
+  }));
+  EXPECT_EQ(
+      engine->state().value().subtitle,
+      (QStringList{QStringLiteral("First line of the cue\nSecond line of the cue"), QString()}));
+}
+
+TEST_F(MpvEngineTest, OpenClearsAnErrorAndTheTracksAtOnce) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  auto engine = makeEngine();
+  engine->open(address.toString(), {}, false);
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasRealAudio));
+  engine->open(server_.url(QStringLiteral("/missing.mp4")).toString(), {}, false);
+  EXPECT_FALSE(hasRealAudio(engine->state().value()));
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+
+  engine->open(address.toString(), {}, false, milliseconds{1500});
+  EXPECT_EQ(engine->state().value().error, std::nullopt);
+  EXPECT_EQ(engine->position().value(), milliseconds{1500});
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasRealAudio));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return engine->position().value() > milliseconds{0}; }, kPlayLimitMs));
+  EXPECT_GE(engine->position().value(), milliseconds{1400}) << "started at the given start";
+}
+
+}  // namespace
+}  // namespace zelvo

@@ -1,0 +1,27 @@
+# Test programs of src/shared/design.
+zelvo_add_gtest(shared_design_tests
+  shared/design/typography_test.cpp
+  shared/design/window_size_test.cpp)
+
+# The icon-table generator builds the icon set and refuses faulty sets with a clear reason.
+add_test(NAME icon_generator_tests
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/icon_generator_test.py"
+    "${PROJECT_SOURCE_DIR}/src/shared/design/icons/generate_icons.py"
+    "${PROJECT_SOURCE_DIR}/src/shared/design/icons/icons.json")
+
+# The design-token generator turns tables into constexpr rows and refuses faulty ones.
+add_test(NAME token_generator_tests
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/token_generator_test.py"
+    "${PROJECT_SOURCE_DIR}/src/shared/design/generate_tokens.py"
+    "${PROJECT_SOURCE_DIR}/src/shared/design/tokens.json")
+
+if(ZELVO_GUI)
+  # Fonts and the QML side need a GUI application with the bundled fonts, as screen tests have.
+  zelvo_add_screen_test(shared_design_gui_tests
+    shared/design/application_theme_test.cpp
+    shared/design/fonts_test.cpp
+    shared/design/icons_test.cpp
+    shared/design/label_test.cpp
+    shared/design/line_box_test.cpp
+    shared/design/theme_qml_test.cpp)
+endif()
