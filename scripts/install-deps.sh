@@ -19,6 +19,7 @@ packages=(
   qtkeychain-qt6-dev libmpv-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+  desktop-file-utils appstream  # validators of the installed desktop entry and metadata
   # pictures of screens under Xvfb through Mesa's OpenGL
   libgl1-mesa-dri libegl1 libegl-mesa0 libglx-mesa0
   clang-14 libclang-rt-14-dev libfuzzer-14-dev  # fuzz targets of the readers (tests/fuzz)
