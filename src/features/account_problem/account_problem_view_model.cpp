@@ -5,6 +5,7 @@
 
 #include "app/routing/router.h"
 #include "app/routing/routes.h"
+#include "core/async/detached_task.h"
 #include "core/l10n/app_locale.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/l10n_providers.h"
@@ -120,7 +121,7 @@ void AccountProblemViewModel::perform(ProblemAction action) {
       retry();
       return;
     case ProblemAction::openNetworkSettings: {
-      auto opening = openNetworkSettings(WindowChannelClient(*channels_));  // runs on by itself
+      runDetached(openNetworkSettings(WindowChannelClient(*channels_)), "network settings");
       return;
     }
     case ProblemAction::switchAccount:
@@ -133,7 +134,7 @@ void AccountProblemViewModel::perform(ProblemAction action) {
 }
 
 void AccountProblemViewModel::retry() {
-  auto sync = sync_->start(problem_->account);  // not awaited: it runs on by itself
+  runDetached(sync_->start(problem_->account), "sync retry");
 }
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 
 #include "app/routing/router.h"
 #include "app/routing/routes.h"
+#include "core/async/detached_task.h"
 #include "core/l10n/app_locale.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/l10n_providers.h"
@@ -128,7 +129,7 @@ void AccountSetupViewModel::refresh() {
 }
 
 void AccountSetupViewModel::retry() {
-  auto retrying = syncAgain(accounts_, sync_, accountId_);  // runs on by itself
+  runDetached(syncAgain(accounts_, sync_, accountId_), "sync retry");
 }
 
 void AccountSetupViewModel::watchLiveTv() {

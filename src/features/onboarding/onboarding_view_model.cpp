@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/routing/router.h"
+#include "core/async/detached_task.h"
 #include "core/design/typography.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/l10n_providers.h"
@@ -84,7 +85,8 @@ void OnboardingViewModel::settle(int page) {
 }
 
 void OnboardingViewModel::finish() {
-  auto leave = storeAndLeave();  // runs on by itself; its continuation checks the screen is there
+  // Its continuation checks that the screen is there.
+  runDetached(storeAndLeave(), "onboarding finish");
 }
 
 void OnboardingViewModel::speak(const QString& localeName) {

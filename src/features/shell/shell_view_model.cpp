@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "app/routing/router.h"
+#include "core/async/detached_task.h"
 #include "core/l10n/l10n_providers.h"
 #include "core/network/network_providers.h"
 #include "core/session/session_providers.h"
@@ -151,7 +152,7 @@ void ShellViewModel::onOnline(const std::optional<bool>& online) {
   }
   if (const std::optional<Account>& account = activeAccount_->value()) {
     // Runs to its end on its own; the shell does not wait for it.
-    auto retry = sync_->retryAfterReconnect(*account);
+    runDetached(sync_->retryAfterReconnect(*account), "sync after reconnect");
   }
 }
 
