@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "app/zelvo_application.h"
+#include "core/async/detached_task.h"
 #include "engine/app_host.h"
 #include "shared/design/fonts.h"
 
@@ -25,5 +26,5 @@ void zelvoAppMain(zelvo::engine::AppHost& host) {
   zelvo::app::addImportPaths(host.qmlEngine());
   // The application belongs to the window; its start-up sets the root view when it is ready.
   auto* application = new zelvo::app::ZelvoApplication(host);
-  application->start();
+  zelvo::runDetached(application->start(), "application start-up");
 }

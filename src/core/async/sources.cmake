@@ -1,6 +1,10 @@
 # Streams of values, long jobs, and hand-overs between threads.
 zelvo_add_sources(zelvo_core
   SOURCES
+    async_log.cpp
+    async_log.h
+    detached_task.cpp
+    detached_task.h
     job_relay.h
     job_stream.h
     observable.h

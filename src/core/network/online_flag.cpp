@@ -1,5 +1,7 @@
 #include "core/network/online_flag.h"
 
+#include "core/async/detached_task.h"
+
 namespace zelvo {
 
 OnlineFlag::OnlineFlag(Connectivity& connectivity, QObject* parent)
@@ -10,7 +12,7 @@ OnlineFlag::OnlineFlag(Connectivity& connectivity, QObject* parent)
 void OnlineFlag::restart() {
   stopListening(Status::Checking);
   ++run_;
-  runCheck(QPointer<OnlineFlag>(this), run_, connectivity_);
+  runDetached(runCheck(QPointer<OnlineFlag>(this), run_, connectivity_), "connectivity check");
 }
 
 QCoro::Task<> OnlineFlag::runCheck(QPointer<OnlineFlag> self, int run, Connectivity& connectivity) {

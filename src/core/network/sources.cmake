@@ -1,6 +1,8 @@
 # Whether a network is there, and the system's network settings.
 zelvo_add_sources(zelvo_core
   SOURCES
+    address_redaction.cpp
+    address_redaction.h
     connectivity.cpp
     connectivity.h
     network_providers.h

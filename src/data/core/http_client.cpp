@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/network/address_redaction.h"
 #include "data/core/atomic_file.h"
+#include "data/core/http_log.h"
 
 namespace zelvo {
 
@@ -25,6 +27,20 @@ void requireWebAddress(const QUrl& url) {
   }
 }
 
+// Logs a request that failed, without its credentials; a cancelled request did not fail.
+void logFailure(const QUrl& url, const TransportError& error) {
+  if (error.kind() == TransportErrorKind::Cancelled) {
+    return;
+  }
+  const QString address = url.toString(QUrl::FullyEncoded);
+  QString reason = error.text();
+  if (const std::optional<int> status = error.responseStatus()) {
+    reason += u" (status " + QString::number(*status) + u')';
+  }
+  qCWarning(httpLog).noquote() << u"GET" << redactAddresses(address, address) << u"failed:"
+                               << reason;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(HttpClientOptions options)
@@ -33,19 +49,28 @@ HttpClient::HttpClient(HttpClientOptions options)
 HttpClient::~HttpClient() = default;
 
 QCoro::Task<QByteArray> HttpClient::get(QUrl url, HttpHeaders headers, std::stop_token cancel) {
-  auto response = start(url, headers, std::move(cancel));
-  auto headersArrived = response->waitForHeaders();
-  co_await std::move(headersArrived);
-  auto body = response->readBody();
-  co_return co_await std::move(body);
+  auto started = stream(url, std::move(headers), std::move(cancel));
+  const std::unique_ptr<HttpResponseStream> response = co_await std::move(started);
+  try {
+    auto body = response->readBody();
+    co_return co_await std::move(body);
+  } catch (const TransportError& error) {
+    logFailure(url, error);
+    throw;
+  }
 }
 
 QCoro::Task<std::unique_ptr<HttpResponseStream>> HttpClient::stream(QUrl url, HttpHeaders headers,
                                                                     std::stop_token cancel) {
-  auto response = start(url, headers, std::move(cancel));
-  auto headersArrived = response->waitForHeaders();
-  co_await std::move(headersArrived);
-  co_return response;
+  try {
+    auto response = start(url, headers, std::move(cancel));
+    auto headersArrived = response->waitForHeaders();
+    co_await std::move(headersArrived);
+    co_return response;
+  } catch (const TransportError& error) {
+    logFailure(url, error);
+    throw;
+  }
 }
 
 QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress progress,
@@ -56,17 +81,22 @@ QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress 
   std::unique_ptr<HttpResponseStream> response = co_await std::move(started);
   const qint64 total = response->contentLength().value_or(-1);
   qint64 received = 0;
-  while (true) {
-    auto next = response->nextChunk();
-    std::optional<QByteArray> chunk = co_await std::move(next);
-    if (!chunk) {
-      break;
+  try {
+    while (true) {
+      auto next = response->nextChunk();
+      std::optional<QByteArray> chunk = co_await std::move(next);
+      if (!chunk) {
+        break;
+      }
+      file.write(*chunk);
+      received += chunk->size();
+      if (progress) {
+        progress(received, total);
+      }
     }
-    file.write(*chunk);
-    received += chunk->size();
-    if (progress) {
-      progress(received, total);
-    }
+  } catch (const TransportError& error) {
+    logFailure(url, error);
+    throw;
   }
   file.commit();
 }

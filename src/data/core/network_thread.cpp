@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <utility>
 
+#include "core/async/detached_task.h"
+
 namespace zelvo {
 
 // The thread's side: owns the client and counts the jobs under way, so that closing waits for
@@ -65,7 +67,9 @@ NetworkThread::~NetworkThread() {
 
 void NetworkThread::start(Job job) {
   QMetaObject::invokeMethod(
-      host_, [host = host_, job = std::move(job)] { host->run(job); }, Qt::QueuedConnection);
+      host_,
+      [host = host_, job = std::move(job)] { runDetached(host->run(job), "network thread job"); },
+      Qt::QueuedConnection);
 }
 
 }  // namespace zelvo

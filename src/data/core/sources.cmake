@@ -11,6 +11,8 @@ zelvo_add_sources(zelvo_data
     http_connection_pool.h
     http_content_decoder.cpp
     http_content_decoder.h
+    http_log.cpp
+    http_log.h
     http_response_stream.cpp
     http_response_stream.h
     http_wire_format.cpp

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "data/db/table_changes.h"
 #include "qcoro/qcorotask.h"
@@ -62,7 +63,7 @@ class WatchedQuery final : public ObservableBase {
       return;
     }
     running_ = true;
-    runOnce(QPointer<WatchedQuery>(this), runner_());
+    runDetached(runOnce(QPointer<WatchedQuery>(this), runner_()), "watched query");
   }
 
   static QCoro::Task<> runOnce(QPointer<WatchedQuery> self, QCoro::Task<Result> run) {

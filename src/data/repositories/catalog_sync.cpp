@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/detached_task.h"
 #include "data/core/background.h"
 #include "data/db/tables.h"
 #include "data/repositories/catalog_rows.h"
@@ -568,9 +569,10 @@ CatalogSync::CatalogSync(std::shared_ptr<ZelvoDatabase> database, std::shared_pt
 JobStream<SyncProgress> CatalogSync::run(QString accountId,
                                          std::optional<CatalogSnapshot> prefetched) const {
   auto [sink, stream] = JobStream<SyncProgress>::create();
-  // Not awaited: the run goes on by itself and owns what it needs.
-  runSync(SyncServices{database_, http_, credentials_, clock_}, std::move(accountId),
-          std::move(prefetched), std::move(sink));
+  // The run goes on by itself and owns what it needs.
+  runDetached(runSync(SyncServices{database_, http_, credentials_, clock_}, std::move(accountId),
+                      std::move(prefetched), std::move(sink)),
+              "catalogue sync");
   return stream;
 }
 

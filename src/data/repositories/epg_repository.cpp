@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/detached_task.h"
 #include "core/async/thread_mailbox.h"
 #include "core/failure/failure.h"
 #include "core/failure/failure_boundary.h"
@@ -720,8 +721,9 @@ JobStream<GuideRefreshProgress> EpgRepository::refresh(const Account& account) {
       // The queue outlives the repository while refreshes wait in it, so each of them runs.
       .finished = [queue = queue_, accountId = account.id] { queue->finished(accountId); },
   };
-  queue_->enqueue(account.id,
-                  [job = std::move(job), sink = std::move(sink)] { runRefresh(job, sink); });
+  queue_->enqueue(account.id, [job = std::move(job), sink = std::move(sink)] {
+    runDetached(runRefresh(job, sink), "guide refresh");
+  });
   return stream;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/network/network_providers.h"
 #include "core/network/network_settings.h"
 #include "core/platform/message_channels_provider.h"
@@ -120,7 +121,7 @@ void AccountProblemViewModel::perform(ProblemAction action) {
       retry();
       return;
     case ProblemAction::openNetworkSettings: {
-      auto opening = openNetworkSettings(WindowChannelClient(*channels_));  // runs on by itself
+      runDetached(openNetworkSettings(WindowChannelClient(*channels_)), "network settings");
       return;
     }
     case ProblemAction::switchAccount:
@@ -133,7 +134,7 @@ void AccountProblemViewModel::perform(ProblemAction action) {
 }
 
 void AccountProblemViewModel::retry() {
-  auto sync = sync_->start(problem_->account);  // not awaited: it runs on by itself
+  runDetached(sync_->start(problem_->account), "sync retry");
 }
 
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
@@ -128,7 +129,7 @@ void AccountSetupViewModel::refresh() {
 }
 
 void AccountSetupViewModel::retry() {
-  auto retrying = syncAgain(accounts_, sync_, accountId_);  // runs on by itself
+  runDetached(syncAgain(accounts_, sync_, accountId_), "sync retry");
 }
 
 void AccountSetupViewModel::watchLiveTv() {

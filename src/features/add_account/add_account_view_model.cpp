@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/time/time_providers.h"
 #include "data/core/ids.h"
 #include "data/repositories/repository_providers.h"
@@ -28,6 +29,9 @@ namespace zelvo {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// What the tasks left to run on by themselves are, for the log.
+constexpr char kDeleteCopy[] = "playlist copy clean-up";
 
 bool refusedCredentials(const std::optional<ZelvoFailure>& failure) {
   return failure && failure->is<InvalidCredentialsFailure>();
@@ -101,7 +105,7 @@ void AddAccountViewModel::onAttached(Providers& providers) {
   QObject::connect(accounts_.get(), &ObservableBase::changed, this, countAccounts);
   countAccounts();
   if (editing()) {
-    auto loading = loadForEdit(editId_);  // runs on by itself; the form fills in once read
+    runDetached(loadForEdit(editId_), "account form load");  // the form fills in once read
   }
 }
 
@@ -251,7 +255,7 @@ bool AddAccountViewModel::reusable(const AccountCredentials& credentials) const 
 }
 
 void AddAccountViewModel::test() {
-  auto testing = testTask();  // runs on by itself
+  runDetached(testTask(), "connection test");
 }
 
 QCoro::Task<> AddAccountViewModel::testTask() {
@@ -264,7 +268,13 @@ QCoro::Task<> AddAccountViewModel::testTask() {
 }
 
 void AddAccountViewModel::connect() {
-  auto connecting = connectTask();  // runs on by itself
+  // Should it break unexpectedly, the form is usable again and says that something went wrong.
+  runDetached(connectTask(), "account connect", [self = QPointer<AddAccountViewModel>(this)] {
+    if (self) {
+      self->setConnecting(false);
+      self->showFailureSnack();
+    }
+  });
 }
 
 QCoro::Task<> AddAccountViewModel::connectTask() {
@@ -312,11 +322,11 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     // The account uses `used` now: the copy it held before and a copy it never took go.
     for (const std::optional<QString>& unused : {copy, replaced}) {
       if (unused && unused != used) {
-        auto deleting = deleteCopy(files, *unused);  // runs on by itself
+        runDetached(deleteCopy(files, *unused), kDeleteCopy);
       }
     }
   } else if (copy && !self) {
-    auto deleting = deleteCopy(files, *copy);  // runs on by itself
+    runDetached(deleteCopy(files, *copy), kDeleteCopy);
   }
   if (self) {
     created_ = progress->created;
@@ -330,8 +340,9 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
   bool connected = account.has_value();
   if (connected) {
     try {
-      auto starting = sync->start(*account, test->snapshot ? std::optional(*test->snapshot)
-                                                           : std::nullopt);  // runs on by itself
+      runDetached(
+          sync->start(*account, test->snapshot ? std::optional(*test->snapshot) : std::nullopt),
+          "first sync of a new account");
       auto selecting = session->select(account->id);
       co_await std::move(selecting);
     } catch (...) {
@@ -410,7 +421,7 @@ void AddAccountViewModel::showFailureSnack() {
 }
 
 void AddAccountViewModel::pickFile(const QUrl& file) {
-  auto picking = pickFileTask(file.toLocalFile());  // runs on by itself
+  runDetached(pickFileTask(file.toLocalFile()), "playlist file import");
 }
 
 QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
@@ -432,7 +443,7 @@ QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
     co_return;
   }
   if (!self) {
-    auto deleting = deleteCopy(files, copy);  // runs on by itself
+    runDetached(deleteCopy(files, copy), kDeleteCopy);
     co_return;
   }
   discardImportedCopy();
@@ -454,7 +465,7 @@ QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
 void AddAccountViewModel::discardImportedCopy() {
   if (const std::optional<QString> copy = std::exchange(importedCopy_, std::nullopt);
       copy && playlistFiles_) {
-    auto deleting = deleteCopy(playlistFiles_, *copy);  // runs on by itself
+    runDetached(deleteCopy(playlistFiles_, *copy), kDeleteCopy);
   }
 }
 

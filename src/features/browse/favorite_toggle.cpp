@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/library_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
@@ -47,8 +48,9 @@ QCoro::Task<> toggleFavoriteWithFeedback(QPointer<const QObject> view, Providers
                       {.actionLabel = l10n->undo(),
                        .iconColor = kHeartColor,
                        .onAction = [library, accountId, kind, itemId] {
-                         // Not awaited: the undo stands on its own and tells nothing.
-                         library->toggleFavorite(accountId, kind, itemId);
+                         // The undo stands on its own and tells nothing.
+                         runDetached(library->toggleFavorite(accountId, kind, itemId),
+                                     "favourite undo");
                        }});
 }
 
@@ -56,7 +58,8 @@ void FavoriteToggle::toggle(Kind kind, const QString& itemId) {
   if (providers_ == nullptr) {
     return;
   }
-  toggleFavoriteWithFeedback(this, *providers_, contentKindOf(kind), itemId);
+  runDetached(toggleFavoriteWithFeedback(this, *providers_, contentKindOf(kind), itemId),
+              "favourite toggle");
 }
 
 }  // namespace zelvo

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "qcoro/qcorotask.h"
 
@@ -39,7 +40,8 @@ class AccountRequest final : public ObservableBase {
     value_.reset();
     error_ = nullptr;
     Q_EMIT changed();
-    run(QPointer<AccountRequest>(this), ++generation_, ask_(accountId));
+    runDetached(run(QPointer<AccountRequest>(this), ++generation_, ask_(accountId)),
+                "account request");
   }
 
   static QCoro::Task<> run(QPointer<AccountRequest> self, quint64 generation, QCoro::Task<T> ask) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/catalog_repository.h"
 
 namespace zelvo {
@@ -55,12 +56,13 @@ void LiveNow::refresh() {
   if (!favorites || !recents || !hidden) {
     return;
   }
-  compute(QPointer<LiveNow>(this), generation,
-          Inputs{.accountId = sources_.activeAccountId->value().value_or(QString()),
-                 .moment = sources_.clock->value(),
-                 .favorites = *favorites,
-                 .recents = *recents,
-                 .hidden = *hidden});
+  runDetached(compute(QPointer<LiveNow>(this), generation,
+                      Inputs{.accountId = sources_.activeAccountId->value().value_or(QString()),
+                             .moment = sources_.clock->value(),
+                             .favorites = *favorites,
+                             .recents = *recents,
+                             .hidden = *hidden}),
+              "live now computation");
 }
 
 QCoro::Task<> LiveNow::compute(QPointer<LiveNow> self, quint64 generation, Inputs inputs) {

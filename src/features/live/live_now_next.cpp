@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/async/detached_task.h"
+
 namespace zelvo {
 
 LiveNowNext::LiveNowNext(Sources sources) : sources_(std::move(sources)) {
@@ -29,10 +31,11 @@ void LiveNowNext::refresh() {
   for (qsizetype index = 0; index < count; ++index) {
     guideIds.append(EpgRepository::guideIdOf(rows->at(index)));
   }
-  lookUp(QPointer<LiveNowNext>(this), generation, sources_.guide,
-         Lookup{.accountId = sources_.activeAccountId->value().value_or(QString()),
-                .guideIds = std::move(guideIds),
-                .at = sources_.clock->value()});
+  runDetached(lookUp(QPointer<LiveNowNext>(this), generation, sources_.guide,
+                     Lookup{.accountId = sources_.activeAccountId->value().value_or(QString()),
+                            .guideIds = std::move(guideIds),
+                            .at = sources_.clock->value()}),
+              "now and next lookup");
 }
 
 QCoro::Task<> LiveNowNext::lookUp(QPointer<LiveNowNext> self, quint64 generation,

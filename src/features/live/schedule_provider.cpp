@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
@@ -19,9 +20,10 @@ LiveSchedule::LiveSchedule(Sources sources, QString guideId)
 
 void LiveSchedule::refresh() {
   const quint64 generation = ++generation_;
-  auto reading = read(QPointer<LiveSchedule>(this), generation, sources_.guide,
-                      sources_.activeAccountId->value().value_or(QString()), guideId_,
-                      sources_.clock->value());  // runs on by itself
+  runDetached(read(QPointer<LiveSchedule>(this), generation, sources_.guide,
+                   sources_.activeAccountId->value().value_or(QString()), guideId_,
+                   sources_.clock->value()),
+              "channel schedule read");
 }
 
 QCoro::Task<> LiveSchedule::read(QPointer<LiveSchedule> self, quint64 generation,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/async/detached_task.h"
 #include "data/settings/settings_providers.h"
 #include "features/onboarding/onboarding_pages.h"
 #include "shared/design/typography.h"
@@ -84,7 +85,8 @@ void OnboardingViewModel::settle(int page) {
 }
 
 void OnboardingViewModel::finish() {
-  auto leave = storeAndLeave();  // runs on by itself; its continuation checks the screen is there
+  // Its continuation checks that the screen is there.
+  runDetached(storeAndLeave(), "onboarding finish");
 }
 
 void OnboardingViewModel::speak(const QString& localeName) {

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "core/failure/failure.h"
 #include "core/time/clock.h"
@@ -26,6 +27,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
+
+// What the tasks left to run on by themselves are, for the log.
+constexpr char kAccountMenu[] = "account menu";
+constexpr char kAccountOpen[] = "account open";
 
 // The colour of the trash icon in the snack that confirms a deletion.
 const QColor kDeletedIconColor(0xC9, 0x3F, 0x0E);
@@ -110,8 +115,10 @@ std::optional<Account> ProfilesViewModel::accountOf(const QString& accountId) co
 
 void ProfilesViewModel::setOpenDefaultOnLaunch(bool open) {
   // The switch follows the settings at once; the save runs on by itself.
-  auto update = settings_->update(
-      [open](const AppSettings& now) { return now.copyWith({.openDefaultOnLaunch = open}); });
+  runDetached(settings_->update([open](const AppSettings& now) {
+    return now.copyWith({.openDefaultOnLaunch = open});
+  }),
+              "launch setting save");
 }
 
 void ProfilesViewModel::tapTile(const QString& accountId) {
@@ -120,21 +127,21 @@ void ProfilesViewModel::tapTile(const QString& accountId) {
     return;
   }
   if (editing_) {
-    auto menu = showMenu(*account);  // runs on by itself
+    runDetached(showMenu(*account), kAccountMenu);
   } else {
-    auto opening = open(*account);  // runs on by itself
+    runDetached(open(*account), kAccountOpen);
   }
 }
 
 void ProfilesViewModel::longPressTile(const QString& accountId) {
   if (const std::optional<Account> account = accountOf(accountId)) {
-    auto menu = showMenu(*account);  // runs on by itself
+    runDetached(showMenu(*account), kAccountMenu);
   }
 }
 
 void ProfilesViewModel::continueWithHighlighted() {
   if (highlighted_) {
-    auto opening = open(*highlighted_);  // runs on by itself
+    runDetached(open(*highlighted_), kAccountOpen);
   }
 }
 
@@ -154,7 +161,7 @@ QCoro::Task<> ProfilesViewModel::open(Account account) {
   } catch (const ZelvoFailure&) {
     co_return;  // the account stays closed; the screen shows nothing more
   }
-  auto refresh = sync->refreshIfStale(account);  // not awaited: it runs on by itself
+  runDetached(sync->refreshIfStale(account), "catalogue refresh on open");
   if (!self) {
     co_return;
   }

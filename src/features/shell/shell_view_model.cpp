@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "core/async/detached_task.h"
 #include "core/network/network_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
@@ -151,7 +152,7 @@ void ShellViewModel::onOnline(const std::optional<bool>& online) {
   }
   if (const std::optional<Account>& account = activeAccount_->value()) {
     // Runs to its end on its own; the shell does not wait for it.
-    auto retry = sync_->retryAfterReconnect(*account);
+    runDetached(sync_->retryAfterReconnect(*account), "sync after reconnect");
   }
 }
 

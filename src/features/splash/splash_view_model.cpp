@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/failure/failure.h"
 #include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
@@ -32,7 +33,13 @@ void SplashViewModel::onAttached(Providers& providers) {
     minimumOver_ = true;
     finishWhenReady();
   });
-  auto decision = decide();  // runs on by itself; its continuations check that the splash is there
+  // Its continuations check that the splash is there. Should it break unexpectedly, the splash
+  // leaves for the account list, from where every account can be opened or added.
+  runDetached(decide(), "splash decision", [self = QPointer<SplashViewModel>(this)] {
+    if (self) {
+      self->leaveFor(LaunchTarget::profiles);
+    }
+  });
 }
 
 QCoro::Task<> SplashViewModel::decide() {
@@ -61,14 +68,17 @@ QCoro::Task<> SplashViewModel::decide() {
       // The refresh is a courtesy: without the row the start screen still opens.
     }
     if (account) {
-      auto refresh = sync->refreshIfStale(*account);  // not awaited: it runs on by itself
+      runDetached(sync->refreshIfStale(*account), "catalogue refresh at launch");
     }
   }
 
-  if (!self) {
-    co_return;
+  if (self) {
+    self->leaveFor(target);
   }
-  destination_ = launchLocation(target, settings->settings().startScreen());
+}
+
+void SplashViewModel::leaveFor(LaunchTarget target) {
+  destination_ = launchLocation(target, settings_->settings().startScreen());
   finishWhenReady();
 }
 

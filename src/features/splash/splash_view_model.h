@@ -19,6 +19,7 @@ class AppSettingsController;
 class Router;
 class Session;
 class SyncController;
+enum class LaunchTarget;
 
 // The splash stays at least this long, so that its entrance is seen.
 inline constexpr std::chrono::milliseconds kSplashMinimum{1700};
@@ -34,7 +35,8 @@ inline constexpr std::chrono::milliseconds kSplashFinishDuration{420};
 // then replaces itself with the target location. The view animates the bar to `progressTarget`
 // over `progressDuration` (on the standard curve when `progressCurved`, else linearly) whenever
 // they change; the leave is timed here, on the container's scheduler. When the launch decision
-// fails the splash stays where it is.
+// fails the splash stays where it is; when it breaks unexpectedly (a fault, not a failure), the
+// splash leaves for the account list.
 class SplashViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -62,6 +64,8 @@ class SplashViewModel : public ViewModel {
  private:
   // Asks for the launch target and, for an account, starts its refresh when it is stale.
   QCoro::Task<> decide();
+  // Sets where the splash leaves for, and leaves once the minimum time is over.
+  void leaveFor(LaunchTarget target);
   // Fills the bar once the decision is made and the minimum time is over, then leaves.
   void finishWhenReady();
 

@@ -21,6 +21,7 @@
 #include "support/file_size_limit.h"
 #include "support/gzip.h"
 #include "support/http_test_server.h"
+#include "support/message_log.h"
 #include "support/wait_for.h"
 
 namespace zelvo {
@@ -576,7 +577,8 @@ TEST_F(HttpClientTest, ADownloadThatCannotBeWrittenFailsAndKeepsTheOldFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"guide.xml"_s});
 }
 
-TEST_F(HttpClientTest, NoFailureTextHoldsTheAddressOrItsCredentials) {
+TEST_F(HttpClientTest, NoFailureTextOrLogLineHoldsTheAddressOrItsCredentials) {
+  const testing::MessageLog log(u"zelvo.*=true"_s);
   HttpClient impatient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 50ms});
   server.route(u"/player_api.php"_s, Response{.status = 503});
   server.route(u"/silent.php"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
@@ -598,6 +600,31 @@ TEST_F(HttpClientTest, NoFailureTextHoldsTheAddressOrItsCredentials) {
       EXPECT_EQ(texts.find(secret), std::string::npos) << secret << " in " << texts;
     }
   }
+  // Each failure is logged once, naming the server but none of the credentials.
+  const QStringList lines = testing::MessageLog::ours();
+  ASSERT_EQ(lines.size(), std::size(urls)) << lines.join(u'\n').toStdString();
+  for (const QString& line : lines) {
+    EXPECT_TRUE(line.startsWith(u"zelvo.data.http: GET http://127.0.0.1:"_s)) << line.toStdString();
+    for (const QString& secret : {u"s3cret"_s, u"pa55word"_s, u"joe"_s, u"password"_s}) {
+      EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+  }
+}
+
+TEST_F(HttpClientTest, NothingIsLoggedUnlessEnabledOrForACancel) {
+  server.route(u"/gone"_s, Response{.status = 404});
+  server.route(u"/silent"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+  {
+    const testing::MessageLog log;
+    errorOf(client.get(server.url(u"/gone"_s)));
+    EXPECT_EQ(testing::MessageLog::ours(), QStringList());
+  }
+  const testing::MessageLog log(u"zelvo.*=true"_s);
+  std::stop_source cancel;
+  auto request = client.get(server.url(u"/silent"_s), {}, cancel.get_token());
+  QTimer::singleShot(0, [&cancel] { cancel.request_stop(); });
+  errorOf(std::move(request));
+  EXPECT_EQ(testing::MessageLog::ours(), QStringList());
 }
 
 // Conditions no local server can produce are fed to the mapping as the socket reports them.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "shared/routing/router.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/message_log.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -194,6 +197,27 @@ TEST(SplashViewModel, AnActiveAccountThatIsGoneStartsNoRefreshAndTheStartScreenS
   EXPECT_TRUE(world.sync().state().value().isEmpty());
   world.advance(2120ms);
   EXPECT_EQ(world.router().location(), u"/home"_s);
+}
+
+TEST(SplashViewModel, ADecisionThatBreaksUnexpectedlyIsLoggedAndOpensTheAccountList) {
+  const testing::MessageLog log(u"zelvo.*=true"_s);
+  SplashWorld world;
+  world.change({.onboardingDone = true, .temporaryAccountIds = QStringList{u"gone"_s}});
+  // The launch saves the settings once the temporary account is purged; a folder where their
+  // file goes makes that save fail with an error that is no failure of ours.
+  const QString preferences = QDir(world.container.supportFolder()).filePath(u"preferences.json"_s);
+  ASSERT_TRUE(QFile::remove(preferences));
+  ASSERT_TRUE(QDir().mkpath(preferences));
+
+  const auto splash = world.openSplash();
+  waitForDecision(*splash);
+  world.advance(2120ms);
+
+  EXPECT_EQ(world.router().location(), u"/accounts"_s);
+  const QStringList lines = testing::MessageLog::ours();
+  ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(u"zelvo.async: splash decision failed: "_s))
+      << lines[0].toStdString();
 }
 
 TEST(SplashViewModel, ASplashThatIsGoneNavigatesNowhere) {

@@ -1,7 +1,6 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
-#include <QMutex>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
 #include "support/http_test_server.h"
+#include "support/message_log.h"
 #include "support/screen_test.h"
 #include "support/wait_for.h"
 
@@ -64,37 +64,6 @@ int regularFilesIn(const QString& folder) {
   }
   return count;
 }
-
-// Every message Qt prints while it lives.
-class MessageLog {
- public:
-  MessageLog() { previous_ = qInstallMessageHandler(&MessageLog::record); }
-  ~MessageLog() {
-    qInstallMessageHandler(previous_);
-    const QMutexLocker lock(&mutex());
-    messages().clear();
-  }
-  static QStringList all() {
-    const QMutexLocker lock(&mutex());
-    return messages();
-  }
-
- private:
-  static void record(QtMsgType, const QMessageLogContext&, const QString& message) {
-    const QMutexLocker lock(&mutex());
-    messages().append(message);
-  }
-  static QMutex& mutex() {
-    static QMutex instance;
-    return instance;
-  }
-  static QStringList& messages() {
-    static QStringList instance;
-    return instance;
-  }
-
-  QtMessageHandler previous_ = nullptr;
-};
 
 class ZvImageTest : public ScreenTest {
  protected:

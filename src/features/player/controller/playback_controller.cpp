@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/library_repository.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
@@ -14,6 +15,8 @@ namespace zelvo {
 namespace {
 
 using std::chrono::milliseconds;
+
+constexpr char kProgressSave[] = "watch progress save";
 
 StreamHeaders headersOf(const HeaderList& headers) {
   StreamHeaders fields;
@@ -44,7 +47,7 @@ QCoro::Task<> nextTurn() {
 std::shared_ptr<PlaybackController> PlaybackController::create(Providers& providers,
                                                                PlayTargetPtr target) {
   std::shared_ptr<PlaybackController> controller(new PlaybackController(providers));
-  controller->load(std::move(target));
+  runDetached(controller->load(std::move(target)), "playback load");
   return controller;
 }
 
@@ -116,16 +119,16 @@ QCoro::Task<> PlaybackController::load(PlayTargetPtr target) {
 void PlaybackController::startTimers(const PlayTargetPtr& target, const QString& accountId) {
   const std::weak_ptr<PlaybackController> self = weak_from_this();
   if (target->kind == PlayKind::live) {
-    sources_.library->recordLiveWatch(accountId, target->id);
+    runDetached(sources_.library->recordLiveWatch(accountId, target->id), "live watch record");
     guideTimer_ = sources_.scheduler->repeating(kGuidePeriod, [self] {
       if (const std::shared_ptr<PlaybackController> controller = self.lock()) {
-        controller->refreshGuide();
+        runDetached(controller->refreshGuide(), "player guide refresh");
       }
     });
   } else {
     progressTimer_ = sources_.scheduler->repeating(kProgressPeriod, [self] {
       if (const std::shared_ptr<PlaybackController> controller = self.lock()) {
-        controller->saveProgress(false);
+        runDetached(controller->saveProgress(false), kProgressSave);
       }
     });
   }
@@ -334,7 +337,7 @@ void PlaybackController::onEngine(const EngineState& state) {
   }
   if (state.completed && !completedHandled_ && kind != PlayKind::live) {
     completedHandled_ = true;
-    saveProgress(true);
+    runDetached(saveProgress(true), kProgressSave);
     if (shown->next && settings_->settings().autoplayNext()) {
       startUpNext();
     }
@@ -358,7 +361,7 @@ void PlaybackController::tickUpNext() {
     return;
   }
   upNextTimer_.cancel();
-  playNextEpisode();
+  runDetached(playNextEpisode(), "next episode");
 }
 
 void PlaybackController::applyTrackPreferences(const EngineTracks& tracks) {

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <array>
 
+#include "core/network/address_redaction.h"
 #include "features/player/engine/mpv_values.h"
 #include "features/player/engine/playback_text.h"
 
@@ -554,7 +555,7 @@ void MpvEngine::setVideoTrack(const EngineTrack& track) {
 
 void MpvEngine::fail(const QString& text) {
   EngineState next = state_.value();
-  next.error = redactPlaybackText(text, address_);
+  next.error = redactAddresses(text, address_);
   next.playing = false;
   next.buffering = false;
   state_.set(std::move(next));

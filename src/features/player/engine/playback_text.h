@@ -8,12 +8,6 @@
 
 namespace zelvo {
 
-// Makes a text from libmpv safe to store and show: in every address it holds, the user info and
-// the query go and the two segments after /live/, /movie/ and /series/ (an Xtream server's user
-// name and password) are masked; and every credential of the opened address (its user info, those
-// two segments, its query values) is masked wherever it appears, percent-encoded or not.
-QString redactPlaybackText(const QString& text, const QString& openedAddress);
-
 // Whether a libmpv log line at level "error" speaks of the file that plays: lines of the modules
 // "file", "stream", "cplayer", "vd" and "ad", and "ffmpeg" lines about the connection ("tcp:").
 // Empty lines, a decoder probe that libmpv recovers from and a missing sound device are not.

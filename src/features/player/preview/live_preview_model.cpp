@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
@@ -17,6 +18,9 @@
 
 namespace zelvo {
 namespace {
+
+// What the tasks left to run on by themselves are, for the log.
+constexpr char kPreviewResume[] = "live preview resume";
 
 StreamHeaders headersOf(const HeaderList& headers) {
   StreamHeaders fields;
@@ -101,7 +105,7 @@ void LivePreviewModel::onAttached(Providers& providers) {
   connect(locks_.get(), &ObservableBase::changed, this, [this] {
     if (waitingForLocks_ && locks_->value()) {
       const quint64 token = *std::exchange(waitingForLocks_, std::nullopt);
-      auto resuming = resume(token);  // runs on by itself
+      runDetached(resume(token), kPreviewResume);
     }
   });
   if (channel_) {
@@ -120,7 +124,7 @@ void LivePreviewModel::open() {
     waitingForLocks_ = token;
     return;
   }
-  auto resuming = resume(token);  // runs on by itself
+  runDetached(resume(token), kPreviewResume);
 }
 
 QCoro::Task<> LivePreviewModel::resume(quint64 token) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "core/failure/failure.h"
 #include "core/time/time_providers.h"
 #include "data/db/data_enums.h"
@@ -36,6 +37,10 @@ namespace {
 
 using std::chrono::milliseconds;
 using Locks = AccountQuery<QSet<LockKey>>;
+
+// What the tasks left to run on by themselves are, for the log.
+constexpr char kFullscreen[] = "full screen switch";
+constexpr char kZap[] = "channel zap";
 
 // The active account's lock set, once the query has one; none when its first run failed.
 QCoro::Task<std::optional<QSet<LockKey>>> firstLocksOf(std::shared_ptr<Locks> locks) {
@@ -165,10 +170,10 @@ void PlayerScreenModel::close() {
   listeners_.reset();
   awakeToken_.reset();
   // None of these is waited for: each runs on by itself after the screen has gone.
-  auto autoPip = window_->setAutoPip(false, std::nullopt, std::nullopt);
-  auto brightness = window_->setBrightness(std::nullopt);
-  auto immersive = window_->exitImmersive();
-  auto disposing = controller_->dispose();
+  runDetached(window_->setAutoPip(false, std::nullopt, std::nullopt), "picture-in-picture reset");
+  runDetached(window_->setBrightness(std::nullopt), "brightness reset");
+  runDetached(window_->exitImmersive(), "immersive mode exit");
+  runDetached(controller_->dispose(), "playback dispose");
 }
 
 PlayerEngine* PlayerScreenModel::engine() const {
@@ -335,13 +340,13 @@ void PlayerScreenModel::seekTo(qreal position) {
 
 void PlayerScreenModel::playPreviousEpisode() {
   if (isOpen()) {
-    auto playing = controller_->playPreviousEpisode();  // runs on by itself
+    runDetached(controller_->playPreviousEpisode(), "previous episode");
   }
 }
 
 void PlayerScreenModel::playNextEpisode() {
   if (isOpen()) {
-    auto playing = controller_->playNextEpisode();  // runs on by itself
+    runDetached(controller_->playNextEpisode(), "next episode");
   }
 }
 
@@ -365,7 +370,7 @@ void PlayerScreenModel::openGuide() {
 
 void PlayerScreenModel::retry() {
   if (isOpen()) {
-    auto retrying = controller_->retry();  // runs on by itself
+    runDetached(controller_->retry(), "playback retry");
   }
 }
 
@@ -637,7 +642,7 @@ void PlayerScreenModel::toggleFullscreen() {
   if (!isOpen()) {
     return;
   }
-  auto request = window_->setFullscreen(!window_->isFullscreen());  // runs on by itself
+  runDetached(window_->setFullscreen(!window_->isFullscreen()), kFullscreen);
   bump();
 }
 
@@ -670,7 +675,7 @@ void PlayerScreenModel::leaveByEscape() {
       closePanel();
       break;
     case EscapeAction::LeaveFullscreen: {
-      auto leaving = window_->setFullscreen(false);  // runs on by itself
+      runDetached(window_->setFullscreen(false), kFullscreen);
       break;
     }
     case EscapeAction::Exit:
@@ -766,14 +771,14 @@ QCoro::Task<> PlayerScreenModel::zapToId(QString channelId) {
 
 void PlayerScreenModel::zap(const QVariant& channel) {
   if (channel.metaType() == QMetaType::fromType<Channel>()) {
-    auto zapping = zapTo(channel.value<Channel>());  // runs on by itself
+    runDetached(zapTo(channel.value<Channel>()), kZap);
   } else if (channel.typeId() == QMetaType::QString) {
-    auto zapping = zapToId(channel.toString());  // runs on by itself
+    runDetached(zapToId(channel.toString()), kZap);
   }
 }
 
 void PlayerScreenModel::zapAdjacent(bool forward) {
-  auto zapping = zapToAdjacent(forward);  // runs on by itself
+  runDetached(zapToAdjacent(forward), kZap);
 }
 
 // Input.

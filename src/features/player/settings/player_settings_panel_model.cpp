@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/async/detached_task.h"
 #include "data/settings/settings_providers.h"
 #include "features/player/controller/playback_controller.h"
 #include "qcoro/qcorotask.h"
@@ -20,14 +21,10 @@ const T* at(const std::vector<T>& values, int index) {
   return index >= 0 && index < int(values.size()) ? &values[std::size_t(index)] : nullptr;
 }
 
-// Runs a choice's task to its end without anyone waiting for it. A failed save of the settings
+// A choice's task runs to its end without anyone waiting for it. A failed save of the settings
 // leaves the choice in use for this session: there is nobody to tell, and playback goes on.
-QCoro::Task<> runUnawaited(QCoro::Task<> task) {
-  try {
-    co_await std::move(task);
-  } catch (...) {
-  }
-}
+constexpr char kTrackChoice[] = "track choice";
+constexpr char kSubtitleLook[] = "subtitle look save";
 
 }  // namespace
 
@@ -63,13 +60,13 @@ void PlayerSettingsPanelModel::setAspect(AspectMode aspect) {
 
 void PlayerSettingsPanelModel::chooseAudio(int index) {
   if (const EngineTrack* track = at(content_.audioTracks, index); track && controller_) {
-    runUnawaited(controller_->chooseAudio(*track));
+    runDetached(controller_->chooseAudio(*track), kTrackChoice);
   }
 }
 
 void PlayerSettingsPanelModel::chooseSubtitle(int index) {
   if (const EngineTrack* track = at(content_.subtitleTracks, index); track && controller_) {
-    runUnawaited(controller_->chooseSubtitle(*track));
+    runDetached(controller_->chooseSubtitle(*track), kTrackChoice);
   }
 }
 
@@ -82,18 +79,20 @@ void PlayerSettingsPanelModel::chooseSubtitleSize(int index) {
   if (!settings_ || index < 0 || index > int(SubtitleSize::large)) {
     return;
   }
-  runUnawaited(settings_->update([size = SubtitleSize(index)](const AppSettings& current) {
+  runDetached(settings_->update([size = SubtitleSize(index)](const AppSettings& current) {
     return current.copyWith({.subtitleSize = size});
-  }));
+  }),
+              kSubtitleLook);
 }
 
 void PlayerSettingsPanelModel::chooseSubtitleStyle(int index) {
   if (!settings_ || index < 0 || index > int(SubtitleStyle::box)) {
     return;
   }
-  runUnawaited(settings_->update([style = SubtitleStyle(index)](const AppSettings& current) {
+  runDetached(settings_->update([style = SubtitleStyle(index)](const AppSettings& current) {
     return current.copyWith({.subtitleStyle = style});
-  }));
+  }),
+              kSubtitleLook);
 }
 
 void PlayerSettingsPanelModel::chooseSpeed(int index) {
