@@ -29,3 +29,35 @@ function(zelvo_strict_warnings target)
       -Wpedantic -Wshadow -Wmissing-declarations)
   endforeach()
 endfunction()
+
+# Precompiled headers: the Qt, QCoro and standard headers that nearly every source includes, parsed
+# once per library instead of once per source. A header that cannot be used is an error rather than
+# a silent slow path.
+set(zelvo_pch_core
+  <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl>
+  <QVariant> <algorithm> <chrono> <functional> <memory> <optional> <utility> <vector>
+  <qcoro/qcorotask.h>)
+set(zelvo_pch_interface ${zelvo_pch_core}
+  <QAbstractListModel> <QColor> <QQmlEngine> <QQuickItem> <QtQml/qqmlregistration.h>)
+
+# zelvo_precompile(<target> CORE|INTERFACE [TESTS])
+function(zelvo_precompile target set)
+  string(TOLOWER "${set}" set)
+  set(headers ${zelvo_pch_${set}})
+  if(ARGN STREQUAL "TESTS")
+    list(APPEND headers <gmock/gmock.h> <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  # -Wpedantic changes what the compiler predefines: the headers are compiled as the strict sources
+  # are. Generated sources, compiled without it, only predefine more, which the headers never read.
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_property(SOURCE "${binary_dir}/CMakeFiles/${target}.dir/cmake_pch.hxx.cxx"
+    TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -Wpedantic)
+endfunction()
+
+# Lets <target> use the precompiled headers of <from>, whose compile settings it shares.
+function(zelvo_reuse_precompiled target from)
+  target_precompile_headers(${target} REUSE_FROM ${from})
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()

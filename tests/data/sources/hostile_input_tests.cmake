@@ -1,6 +1,6 @@
 # Hostile-input tables of the catalogue readers: malformed, oversized and adversarial playlists,
 # guides and server answers, each read to its specified result or a clear failure.
-zelvo_add_gtest(data_hostile_input_tests
+zelvo_add_gtest(data_hostile_input_tests LAYER zelvo_data
   data/sources/epg/guide_files.cpp
   data/sources/epg/guide_files.h
   data/sources/hostile_input_bytes.h

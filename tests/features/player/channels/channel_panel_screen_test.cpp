@@ -115,8 +115,10 @@ TEST_F(ChannelPanelScreenTest, AShortListOpensNoFurtherThanItsEnd) {
 TEST_F(ChannelPanelScreenTest, ALongListOpensFarDownMakingOnlyTheRowsAroundIt) {
   open(u"archive900"_s, u"archive"_s, u"Archive"_s);
   int rowsAdded = 0;
+  // Counts only while the count lives: the stage's teardown removes rows too.
+  const QObject counting;
   QObject::connect(list()->property("contentItem").value<QQuickItem*>(),
-                   &QQuickItem::childrenChanged, list(), [&rowsAdded] { ++rowsAdded; });
+                   &QQuickItem::childrenChanged, &counting, [&rowsAdded] { ++rowsAdded; });
   settle(1'000);
   EXPECT_EQ(scrolled(), 898 * 60);
   EXPECT_EQ(shownAt(u"channelRow_archive900"), 120);
