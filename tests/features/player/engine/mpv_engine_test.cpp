@@ -293,6 +293,10 @@ TEST_F(MpvEngineTest, ReportsTracksAndSelectsAudioByLanguage) {
   ASSERT_TRUE(waitForState(
       *engine, [&](const EngineState& state) { return state.track.audio == tracks.audio[3].id; }));
   engine->setSubtitleTrack(tracks.subtitle[2]);
+  // The cue runs from 0.5 s to 2.5 s of the clip, which a busy machine may have played past by
+  // now: the picture waits inside it.
+  engine->pause();
+  engine->seek(std::chrono::seconds(1));
   ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) {
     return !state.subtitle.isEmpty() && !state.subtitle.front().isEmpty();
   }));
