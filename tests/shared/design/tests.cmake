@@ -15,6 +15,11 @@ add_test(NAME token_generator_tests
     "${PROJECT_SOURCE_DIR}/src/shared/design/generate_tokens.py"
     "${PROJECT_SOURCE_DIR}/src/shared/design/tokens.json")
 
+# QML takes every colour from ZvTheme: no hex or Qt.rgba colour is written under src/.
+add_test(NAME shared_design_qml_colours
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/qml_colours_test.py"
+    "${PROJECT_SOURCE_DIR}/src")
+
 if(ZELVO_GUI)
   # Fonts and the QML side need a GUI application with the bundled fonts, as screen tests have.
   zelvo_add_screen_test(shared_design_gui_tests

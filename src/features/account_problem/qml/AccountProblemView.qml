@@ -31,7 +31,7 @@ Rectangle {
         radius: 14
         color: ZvTheme.surfaceContainerLow
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 20 / 255)
+        border.color: ZvTheme.outlineVariant
 
         RowLayout {
             id: box

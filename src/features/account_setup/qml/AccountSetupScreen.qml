@@ -142,7 +142,7 @@ Rectangle {
         radius: 14
         color: ZvTheme.surfaceContainerLow
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: ZvTheme.outlineVariant
 
         Column {
             id: statColumn
@@ -276,7 +276,7 @@ Rectangle {
                     objectName: "failedEmblem"
                     icon: ZvIcons.alert
                     iconColor: ZvTheme.errorLight
-                    discColor: Qt.rgba(ZvTheme.error.r, ZvTheme.error.g, ZvTheme.error.b, 0.16)
+                    discColor: Qt.alpha(ZvTheme.error, 0.16)
                 }
                 actions: [
                     ZvButton {
@@ -309,7 +309,7 @@ Rectangle {
                 radius: 0.62
                 stops: [{
                         "position": 0,
-                        "color": Qt.tint(ZvTheme.background, Qt.rgba(ZvTheme.success.r, ZvTheme.success.g, ZvTheme.success.b, 0.14))
+                        "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.success, 0.14))
                     }, {
                         "position": 0.7,
                         "color": ZvTheme.background
@@ -330,9 +330,9 @@ Rectangle {
                     emblem: ZvStateEmblem {
                         objectName: "doneEmblem"
                         icon: ZvIcons.check
-                        iconColor: "#04150C"
+                        iconColor: ZvTheme.onSuccess
                         discColor: ZvTheme.success
-                        glow: Qt.rgba(ZvTheme.success.r, ZvTheme.success.g, ZvTheme.success.b, 0.45)
+                        glow: Qt.alpha(ZvTheme.success, 0.45)
                     }
                     extras: [
                         Grid {

@@ -15,7 +15,7 @@ ZvPressable {
     property bool marked: false
 
     readonly property bool chosen: fileName.length > 0
-    readonly property color outlineColor: marked ? "#FF8C8C" : chosen ? Qt.rgba(0x5B / 255, 0xD6 / 255, 0x9B / 255, 0.55) : Qt.rgba(1, 1, 1, 0.18)
+    readonly property color outlineColor: marked ? ZvTheme.errorLight : chosen ? Qt.alpha(ZvTheme.success, 0.55) : Qt.alpha(ZvTheme.white, 0.18)
 
     implicitHeight: 76
     pressedScale: 0.97
@@ -31,7 +31,7 @@ ZvPressable {
     Rectangle {
         anchors.fill: parent
         radius: 16
-        color: Qt.rgba(1, 1, 1, 0.03)
+        color: ZvTheme.cardFill
     }
 
     Shape {
@@ -112,13 +112,13 @@ ZvPressable {
         width: 40
         height: 40
         radius: 12
-        color: root.chosen ? Qt.rgba(0x5B / 255, 0xD6 / 255, 0x9B / 255, 0.14) : Qt.rgba(1, 1, 1, 0.06)
+        color: root.chosen ? Qt.alpha(ZvTheme.success, 0.14) : Qt.alpha(ZvTheme.white, 0.06)
 
         ZvIcon {
             anchors.centerIn: parent
             icon: root.chosen ? ZvIcons.file : ZvIcons.upload
             size: 20
-            color: root.chosen ? "#5BD69B" : ZvTheme.textSecondary
+            color: root.chosen ? ZvTheme.success : ZvTheme.textSecondary
         }
     }
 
@@ -151,7 +151,7 @@ ZvPressable {
             objectName: "fileButtonNote"
             width: parent.width
             text: root.error.length > 0 ? root.error : L10n.m3uOrM3u8FromThisDevice
-            style: ZvTheme.text.bodySmall.withColor(root.error.length > 0 ? "#FF8C8C" : ZvTheme.textMuted)
+            style: ZvTheme.text.bodySmall.withColor(root.error.length > 0 ? ZvTheme.errorLight : ZvTheme.textMuted)
             elide: Text.ElideRight
         }
     }

@@ -21,9 +21,9 @@ Rectangle {
 
     implicitHeight: open ? openHeight : header.height
     radius: 16
-    color: Qt.rgba(1, 1, 1, 0.03)
+    color: ZvTheme.cardFill
     border.width: 1
-    border.color: root.status === ZvFieldStatus.Error ? "#FF8C8C" : Qt.rgba(1, 1, 1, 0.10)
+    border.color: root.status === ZvFieldStatus.Error ? ZvTheme.errorLight : Qt.alpha(ZvTheme.white, 0.10)
     clip: true
 
     Behavior on implicitHeight  {
@@ -62,7 +62,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.epg
             size: 20
-            color: "#7CC4FF"
+            color: ZvTheme.info
         }
 
         Column {

@@ -62,7 +62,7 @@ Rectangle {
 
     ZvAmbient {
         anchors.fill: parent
-        color: root.xtream ? "#FF7A3D" : "#7CC4FF"
+        color: root.xtream ? ZvTheme.accent : ZvTheme.info
         intensity: root.xtream ? 0.16 : 0.10
         size: Qt.size(300, 220)
         coreLeft: (root.width - 300) / 2
@@ -182,9 +182,9 @@ Rectangle {
                 height: visible ? callout.implicitHeight + 28 : 0
                 visible: model.credentialsRejected
                 radius: 14
-                color: Qt.rgba(1, 0x8C / 255, 0x8C / 255, 0.10)
+                color: Qt.alpha(ZvTheme.errorLight, 0.10)
                 border.width: 1
-                border.color: Qt.rgba(1, 0x8C / 255, 0x8C / 255, 0.30)
+                border.color: Qt.alpha(ZvTheme.errorLight, 0.30)
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: L10n.usernameOrPasswordIsIncorrect
 
@@ -197,7 +197,7 @@ Rectangle {
                     anchors.topMargin: 14
                     icon: ZvIcons.alert
                     size: 18
-                    color: "#FF8C8C"
+                    color: ZvTheme.errorLight
                 }
 
                 ZvLabel {
@@ -210,7 +210,7 @@ Rectangle {
                     anchors.top: parent.top
                     anchors.topMargin: 14
                     text: L10n.usernameOrPasswordIsIncorrect
-                    style: ZvTheme.text.bodySmall.withColor("#FFB4B4")
+                    style: ZvTheme.text.bodySmall.withColor(ZvTheme.errorMessage)
                     wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
@@ -369,7 +369,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: (parent.width - orLabel.width - 2 * parent.spacing) / 2
                         height: 1
-                        color: Qt.rgba(1, 1, 1, 0.10)
+                        color: Qt.alpha(ZvTheme.white, 0.10)
                     }
 
                     ZvLabel {
@@ -383,7 +383,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: (parent.width - orLabel.width - 2 * parent.spacing) / 2
                         height: 1
-                        color: Qt.rgba(1, 1, 1, 0.10)
+                        color: Qt.alpha(ZvTheme.white, 0.10)
                     }
                 }
 
@@ -415,7 +415,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZvIcons.shield
                     size: 18
-                    color: "#5BD69B"
+                    color: ZvTheme.success
                 }
 
                 ZvLabel {
@@ -499,7 +499,7 @@ Rectangle {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.rgba(ZvTheme.canvas.r, ZvTheme.canvas.g, ZvTheme.canvas.b, 0)
+                color: Qt.alpha(ZvTheme.canvas, 0)
             }
             GradientStop {
                 position: 56 / Math.max(56, fade.height)

@@ -21,13 +21,13 @@ Column {
         width: 64
         height: 64
         radius: 32
-        color: Qt.rgba(1, 0x8C / 255, 0x8C / 255, 0.14)
+        color: Qt.alpha(ZvTheme.errorLight, 0.14)
 
         ZvIcon {
             anchors.centerIn: parent
             icon: ZvIcons.close
             size: 36
-            color: "#FF8C8C"
+            color: ZvTheme.errorLight
         }
     }
 
@@ -72,7 +72,7 @@ Column {
         height: visible ? detailText.height + 24 : 0
         visible: sheet.detail.length > 0
         radius: 12
-        color: Qt.rgba(0, 0, 0, 0.35)
+        color: Qt.alpha(ZvTheme.black, 0.35)
 
         ZvLabel {
             id: detailText
@@ -84,7 +84,7 @@ Column {
             textFormat: Text.PlainText
             readingDirection: Qt.LeftToRight
             horizontalAlignment: LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
-            style: ZvTheme.typographyEn.numeric.withSize(11.5).withColor("#B4B0BA")
+            style: ZvTheme.typographyEn.numeric.withSize(11.5).withColor(ZvTheme.textSecondary)
             wrapMode: Text.WrapAnywhere
         }
     }

@@ -49,7 +49,7 @@ Item {
     ZvShadow {
         anchors.fill: glass
         radius: glass.radius
-        color: Qt.rgba(0, 0, 0, 0.55)
+        color: Qt.alpha(ZvTheme.shadow, 0.55)
         offsetY: 24
         blur: 60
     }

@@ -22,10 +22,10 @@ Item {
         anchors.fill: parent
         radius: width / 2
         visible: !root.running
-        color: root.done ? Qt.rgba(91 / 255, 214 / 255, 155 / 255, 0.16)
-                         : root.failed ? Qt.rgba(1, 107 / 255, 107 / 255, 0.16) : "transparent"
+        color: root.done ? Qt.alpha(ZvTheme.success, 0.16)
+                         : root.failed ? Qt.alpha(ZvTheme.error, 0.16) : "transparent"
         border.width: root.done || root.failed ? 0 : 2
-        border.color: Qt.rgba(1, 1, 1, 0.25)
+        border.color: Qt.alpha(ZvTheme.white, 0.25)
     }
 
     ZvIcon {

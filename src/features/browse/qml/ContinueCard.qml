@@ -39,7 +39,7 @@ Column {
             height: 34
             radius: 17
             light: true
-            tint: Qt.rgba(1, 1, 1, 0.18)
+            tint: Qt.alpha(ZvTheme.white, 0.18)
             borderColor: "transparent"
 
             ZvIcon {

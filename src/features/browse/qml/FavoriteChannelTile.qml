@@ -30,7 +30,7 @@ ZvPressable {
         radius: 18
         color: ZvTheme.surfaceContainerLow
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: ZvTheme.outlineVariant
     }
 
     Column {

@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         visible: root.source.length === 0
         radius: root.radius
-        from: Qt.rgba(root.channelColor.r, root.channelColor.g, root.channelColor.b, 0.55)
+        from: Qt.alpha(root.channelColor, 0.55)
         to: ZvTheme.surfaceContainerLow
     }
 }

@@ -17,7 +17,7 @@ Rectangle {
     radius: 14
     color: ZvTheme.fieldFill
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.08)
+    border.color: ZvTheme.outlineVariant
 
     component ToggleButton: ZvPressable {
         id: button

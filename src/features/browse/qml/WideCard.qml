@@ -57,7 +57,7 @@ Column {
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(0, 0, 0, 0.8)
+                    color: Qt.alpha(ZvTheme.black, 0.8)
                 }
             }
         }

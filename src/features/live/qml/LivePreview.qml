@@ -42,9 +42,7 @@ ZvPressable {
     ZvShadow {
         anchors.fill: parent
         radius: root.radius
-        color: Qt.rgba(ZvChannelLogos.gradientFor(root.face.channelName).light.r,
-                       ZvChannelLogos.gradientFor(root.face.channelName).light.g,
-                       ZvChannelLogos.gradientFor(root.face.channelName).light.b, 0.35)
+        color: Qt.alpha(ZvChannelLogos.gradientFor(root.face.channelName).light, 0.35)
         offsetY: 12
         blur: 32
         spread: -10
@@ -103,7 +101,7 @@ ZvPressable {
             gradient: Gradient {
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    color: Qt.alpha(ZvTheme.black, 0.45)
                 }
                 GradientStop {
                     position: 0.3
@@ -115,7 +113,7 @@ ZvPressable {
                 }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(0, 0, 0, 0.75)
+                    color: Qt.alpha(ZvTheme.black, 0.75)
                 }
             }
         }

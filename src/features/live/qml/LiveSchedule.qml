@@ -15,9 +15,9 @@ Rectangle {
     implicitHeight: schedule.rows.length > 0 ? rows.implicitHeight + 12 : 0
     visible: schedule.rows.length > 0
     radius: 20
-    color: Qt.rgba(1, 1, 1, 0.03)
+    color: ZvTheme.cardFill
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.08)
+    border.color: ZvTheme.outlineVariant
 
     LiveScheduleModel {
         id: schedule
@@ -47,8 +47,7 @@ Rectangle {
                 width: rows.width
                 height: 48
                 radius: 14
-                color: modelData.onAir ? Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g,
-                                                 ZvTheme.accent.b, 0.12) : "transparent"
+                color: modelData.onAir ? Qt.alpha(ZvTheme.accent, 0.12) : "transparent"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.label + ", " + modelData.title + ", " + modelData.range
 

@@ -16,9 +16,9 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 32
     radius: 20
-    color: Qt.rgba(1, 1, 1, 0.03)
+    color: ZvTheme.cardFill
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.08)
+    border.color: ZvTheme.outlineVariant
 
     LiveGuideModel {
         id: guide

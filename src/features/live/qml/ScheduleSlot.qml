@@ -15,11 +15,11 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 24
     radius: 14
-    color: highlighted ? Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.12)
-                       : Qt.rgba(1, 1, 1, 0.04)
+    color: highlighted ? Qt.alpha(ZvTheme.accent, 0.12)
+                       : Qt.alpha(ZvTheme.white, 0.04)
     border.width: 1
-    border.color: highlighted ? Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.4)
-                              : Qt.rgba(1, 1, 1, 0.08)
+    border.color: highlighted ? Qt.alpha(ZvTheme.accent, 0.4)
+                              : Qt.alpha(ZvTheme.white, 0.08)
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + ", " + root.title
 

@@ -44,13 +44,13 @@ Item {
         objectName: "connectOuterOrbit"
         width: OnboardingArt.outerOrbitWidth
         height: OnboardingArt.outerOrbitHeight
-        tint: Qt.rgba(1, 1, 1, 0.10)
+        tint: Qt.alpha(ZvTheme.white, 0.10)
     }
 
     OrbitRing {
         width: 380
         height: 160
-        tint: Qt.rgba(1, 122 / 255, 61 / 255, 0.18)
+        tint: Qt.alpha(ZvTheme.accent, 0.18)
     }
 
     OnboardingRise {
@@ -63,7 +63,7 @@ Item {
         ZvShadow {
             anchors.fill: card
             radius: 24
-            color: Qt.rgba(0, 0, 0, 0.55)
+            color: Qt.alpha(ZvTheme.shadow, 0.55)
             offsetY: 24
             blur: 60
         }
@@ -90,13 +90,13 @@ Item {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         radius: 12
-                        color: Qt.rgba(1, 122 / 255, 61 / 255, 0.16)
+                        color: Qt.alpha(ZvTheme.accent, 0.16)
 
                         ZvIcon {
                             anchors.centerIn: parent
                             icon: ZvIcons.server
                             size: 20
-                            color: "#FF7A3D"
+                            color: ZvTheme.accent
                         }
                     }
 
@@ -126,14 +126,14 @@ Item {
                         Layout.preferredWidth: online.implicitWidth + 14
                         Layout.preferredHeight: 20
                         radius: 6
-                        color: Qt.rgba(91 / 255, 214 / 255, 155 / 255, 0.14)
+                        color: Qt.alpha(ZvTheme.success, 0.14)
 
                         ZvLabel {
                             id: online
 
                             anchors.centerIn: parent
                             text: L10n.online
-                            style: ZvTheme.text.caption.withSize(10.5).withWeight(800).withColor("#5BD69B")
+                            style: ZvTheme.text.caption.withSize(10.5).withWeight(800).withColor(ZvTheme.success)
                         }
                     }
                 }
@@ -164,13 +164,13 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 3
                         radius: 3
-                        color: "#5BD69B"
+                        color: ZvTheme.success
                     }
 
                     ZvIcon {
                         icon: ZvIcons.check
                         size: 18
-                        color: "#5BD69B"
+                        color: ZvTheme.success
                     }
                 }
             }
@@ -189,7 +189,7 @@ Item {
             id: playlistChip
 
             icon: ZvIcons.playlist
-            tint: "#FF9663"
+            tint: ZvTheme.accentLight
             label: L10n.m3uPlaylist
         }
     }
@@ -206,7 +206,7 @@ Item {
             id: guideChip
 
             icon: ZvIcons.epg
-            tint: "#7CC4FF"
+            tint: ZvTheme.info
             label: L10n.epgGuide
         }
     }
@@ -223,7 +223,7 @@ Item {
             id: fileChip
 
             icon: ZvIcons.file
-            tint: "#F5F1EB"
+            tint: ZvTheme.textPrimary
             label: L10n.localM3uFile
         }
     }
@@ -239,7 +239,7 @@ Item {
         ZvShadow {
             anchors.fill: playTile
             radius: 18
-            color: Qt.rgba(1, 122 / 255, 61 / 255, 0.6)
+            color: Qt.alpha(ZvTheme.accent, 0.6)
             offsetY: 10
             blur: 30
             spread: -8
@@ -250,13 +250,13 @@ Item {
 
             anchors.fill: parent
             radius: 18
-            color: "#FF7A3D"
+            color: ZvTheme.accent
 
             ZvIcon {
                 anchors.centerIn: parent
                 icon: ZvIcons.play
                 size: 28
-                color: "#1C0C04"
+                color: ZvTheme.onAccent
             }
         }
     }

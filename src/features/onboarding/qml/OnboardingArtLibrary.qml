@@ -52,7 +52,7 @@ Item {
         ZvShadow {
             anchors.fill: parent
             radius: 14
-            color: Qt.rgba(0, 0, 0, 0.7)
+            color: Qt.alpha(ZvTheme.shadow, 0.7)
             offsetY: 30
             blur: 60
         }
@@ -73,7 +73,7 @@ Item {
             radius: 14
             color: "transparent"
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.12)
+            border.color: Qt.alpha(ZvTheme.white, 0.12)
         }
     }
 
@@ -118,7 +118,7 @@ Item {
                     ZvContentText {
                         Layout.fillWidth: true
                         text: "Pulse Sports 1 · FHD"
-                        style: ZvTheme.text.caption.withColor("#7CC4FF")
+                        style: ZvTheme.text.caption.withColor(ZvTheme.info)
                         maxLines: 1
                     }
 

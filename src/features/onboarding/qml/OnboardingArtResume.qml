@@ -74,7 +74,7 @@ Item {
 
                             ZvLabel {
                                 text: L10n.eighteenMinLeft
-                                style: ZvTheme.text.caption.withColor("#F5F1EB")
+                                style: ZvTheme.text.caption.withColor(ZvTheme.textPrimary)
                             }
                         }
 
@@ -99,7 +99,7 @@ Item {
 
                     ZvLabel {
                         text: "34:52"
-                        style: ZvTheme.typographyEn.numeric.withColor("#FF9663")
+                        style: ZvTheme.typographyEn.numeric.withColor(ZvTheme.accentLight)
                         readingDirection: Qt.LeftToRight
                     }
                 }

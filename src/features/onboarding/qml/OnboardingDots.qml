@@ -21,7 +21,7 @@ Row {
             width: index === dots.current ? 26 : 6
             height: 6
             radius: 6
-            color: index === dots.current ? "#FF7A3D" : Qt.rgba(1, 1, 1, 0.22)
+            color: index === dots.current ? ZvTheme.accent : Qt.alpha(ZvTheme.white, 0.22)
 
             Behavior on width {
                 NumberAnimation {

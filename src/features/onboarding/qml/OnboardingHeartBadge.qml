@@ -27,7 +27,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 2
-        border.color: "#FF7A3D"
+        border.color: ZvTheme.accent
         visible: beat.running
         scale: 0.6 + 1.2 * badge.cycle
         opacity: (1 - badge.cycle) * 0.9
@@ -36,7 +36,7 @@ Item {
     ZvShadow {
         anchors.fill: disc
         radius: width / 2
-        color: Qt.rgba(1, 122 / 255, 61 / 255, 0.55)
+        color: Qt.alpha(ZvTheme.accent, 0.55)
         offsetY: 10
         blur: 28
         spread: -6
@@ -47,7 +47,7 @@ Item {
 
         anchors.fill: parent
         radius: width / 2
-        color: "#FF7A3D"
+        color: ZvTheme.accent
     }
 
     ZvIcon {
@@ -55,7 +55,7 @@ Item {
         anchors.centerIn: parent
         icon: ZvIcons.heartFill
         size: 36
-        color: "#1C0C04"
+        color: ZvTheme.onAccent
         scale: OnboardingArt.heartScale(badge.cycle)
     }
 }

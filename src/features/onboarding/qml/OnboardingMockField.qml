@@ -12,9 +12,9 @@ Rectangle {
 
     height: 38
     radius: 10
-    color: Qt.rgba(1, 1, 1, 0.05)
+    color: Qt.alpha(ZvTheme.white, 0.05)
     border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.07)
+    border.color: Qt.alpha(ZvTheme.white, 0.07)
 
     Row {
         anchors.left: parent.left
@@ -28,13 +28,13 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon: field.icon
             size: 14
-            color: "#8E8A97"
+            color: ZvTheme.textMuted
         }
 
         ZvLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: field.value
-            style: ZvTheme.typographyEn.bodySmall.withColor("#F5F1EB")
+            style: ZvTheme.typographyEn.bodySmall.withColor(ZvTheme.textPrimary)
             readingDirection: Qt.LeftToRight
         }
     }
@@ -46,7 +46,7 @@ Rectangle {
         LayoutMirroring.enabled: false
         visible: field.masked
         text: "••••••"
-        style: ZvTheme.typographyEn.bodySmall.withWeight(800).withColor("#8E8A97").withLetterSpacing(3)
+        style: ZvTheme.typographyEn.bodySmall.withWeight(800).withColor(ZvTheme.textMuted).withLetterSpacing(3)
         readingDirection: Qt.LeftToRight
     }
 }

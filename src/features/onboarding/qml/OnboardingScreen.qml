@@ -39,7 +39,7 @@ Item {
 
             anchors.centerIn: parent
             text: skip.label
-            style: ZvTheme.text.titleSmall.withSize(13.5).withWeight(800).withColor("#B4B0BA")
+            style: ZvTheme.text.titleSmall.withSize(13.5).withWeight(800).withColor(ZvTheme.textSecondary)
             Accessible.ignored: true
         }
     }
@@ -234,7 +234,7 @@ Item {
                         objectName: "onboardingStep" + page.index
                         width: parent.width
                         text: viewModel.stepLabels[page.index] ?? ""
-                        style: ZvTheme.text.overline.withColor("#FF9663")
+                        style: ZvTheme.text.overline.withColor(ZvTheme.accentLight)
                     }
 
                     ZvLabel {

@@ -55,7 +55,7 @@ ZvPressable {
                     objectName: "tileRestShadow"
                     anchors.fill: parent
                     radius: 30
-                    color: Qt.rgba(0, 0, 0, 0.8)
+                    color: Qt.alpha(ZvTheme.shadow, 0.8)
                     offsetY: 14
                     blur: 30
                     spread: -14
@@ -71,7 +71,7 @@ ZvPressable {
                     objectName: "tileGlow"
                     anchors.fill: parent
                     radius: 30
-                    color: Qt.rgba(1, 122 / 255, 61 / 255, 0.7)
+                    color: Qt.alpha(ZvTheme.accent, 0.7)
                     offsetY: 18
                     blur: 36
                     spread: -12
@@ -143,7 +143,7 @@ ZvPressable {
                     width: badgeText.width + 14
                     height: 20
                     radius: 6
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    color: Qt.alpha(ZvTheme.black, 0.45)
 
                     ZvLabel {
                         id: badgeText
@@ -164,7 +164,7 @@ ZvPressable {
                     width: 26
                     height: 26
                     radius: 9
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    color: Qt.alpha(ZvTheme.black, 0.45)
                     visible: tile.isDefault
 
                     ZvIcon {
@@ -179,7 +179,7 @@ ZvPressable {
                     objectName: "tileEditingLayer"
                     anchors.fill: parent
                     radius: 30
-                    color: Qt.rgba(0, 0, 0, 0.4)
+                    color: Qt.alpha(ZvTheme.black, 0.4)
                     visible: tile.editing
 
                     ZvIcon {

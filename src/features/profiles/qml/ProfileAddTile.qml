@@ -31,7 +31,7 @@ ZvPressable {
                 radius: 30
                 color: "transparent"
                 border.width: 1.5
-                border.color: Qt.rgba(1, 1, 1, 0.22)
+                border.color: Qt.alpha(ZvTheme.white, 0.22)
 
                 ZvIcon {
                     anchors.centerIn: parent

@@ -18,7 +18,7 @@ ZvPressable {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Qt.rgba(1, 107 / 255, 107 / 255, 0.08)
+        color: Qt.alpha(ZvTheme.error, 0.08)
     }
 
     ZvFocusRing {

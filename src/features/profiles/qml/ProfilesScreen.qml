@@ -27,10 +27,10 @@ Item {
         radius: 1.1
         stops: [{
                 "position": 0,
-                "color": "#1A1210"
+                "color": ZvTheme.profilesGlow
             }, {
                 "position": 0.7,
-                "color": "#08080B"
+                "color": ZvTheme.background
             }]
     }
 
@@ -187,7 +187,7 @@ Item {
                 radius: 18
                 color: ZvTheme.surfaceContainerLow
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.06)
+                border.color: Qt.alpha(ZvTheme.white, 0.06)
 
                 Row {
                     id: switchRow

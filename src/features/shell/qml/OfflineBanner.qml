@@ -30,7 +30,7 @@ Item {
         height: status.offline ? row.height : 0
         visible: height > 0
         clip: true
-        color: "#2A2210"
+        color: ZvTheme.warningContainer
         Accessible.role: Accessible.AlertMessage
         Accessible.name: L10n.noConnection
 
@@ -60,14 +60,14 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZvIcons.wifiOff
                     size: 14
-                    color: "#FFC65C"
+                    color: ZvTheme.warning
                 }
 
                 ZvLabel {
                     objectName: "offlineText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: L10n.noConnection
-                    style: ZvTheme.text.bodySmall.withSize(12).withWeight(800).withColor("#FFC65C")
+                    style: ZvTheme.text.bodySmall.withSize(12).withWeight(800).withColor(ZvTheme.warning)
                 }
             }
         }

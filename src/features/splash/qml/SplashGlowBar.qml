@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 3
-        color: Qt.rgba(1, 1, 1, 26 / 255)
+        color: ZvTheme.splashTrack
     }
 
     Item {
@@ -33,7 +33,7 @@ Item {
         ZvShadow {
             anchors.fill: parent
             radius: 3
-            color: Qt.rgba(1, 122 / 255, 61 / 255, 0.8)
+            color: Qt.alpha(ZvTheme.accent, 0.8)
             blur: 12
         }
 
@@ -45,11 +45,11 @@ Item {
 
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(1, 122 / 255, 61 / 255, 0.2)
+                    color: Qt.alpha(ZvTheme.accent, 0.2)
                 }
                 GradientStop {
                     position: 1
-                    color: "#FF7A3D"
+                    color: ZvTheme.accent
                 }
             }
         }

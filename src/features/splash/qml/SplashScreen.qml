@@ -103,19 +103,19 @@ Item {
         radius: 1
         stops: [{
                 "position": 0,
-                "color": "#1A0E0A"
+                "color": ZvTheme.splashGlow
             }, {
                 "position": 0.55,
-                "color": "#08080B"
+                "color": ZvTheme.background
             }, {
                 "position": 1,
-                "color": "#050507"
+                "color": ZvTheme.surfaceDim
             }]
         Accessible.ignored: true
     }
 
     ZvAmbient {
-        color: "#FF7A3D"
+        color: ZvTheme.accent
         size: Qt.size(360, 360)
         intensity: 0.22
         coreLeft: root.centreX - 180
@@ -123,7 +123,7 @@ Item {
     }
 
     ZvAmbient {
-        color: "#7CC4FF"
+        color: ZvTheme.info
         size: Qt.size(260, 260)
         intensity: 0.08
         coreLeft: root.centreX - 6
@@ -193,7 +193,7 @@ Item {
                         x: 8.8
                         size: 40
                         tracking: 0.22
-                        color: "#F5F1EB"
+                        color: ZvTheme.textPrimary
                     }
                 }
 

@@ -113,7 +113,7 @@ Item {
         objectName: "imageEmptyBox"
         anchors.fill: parent
         visible: image.failed && image.fallback === null
-        color: "#17171E"
+        color: ZvTheme.surfaceContainer
         radius: image.radius
     }
 }

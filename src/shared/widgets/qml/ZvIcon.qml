@@ -17,7 +17,7 @@ Image {
     property string semanticLabel
 
     // The colour drawn: `color` with the theme's opacity.
-    readonly property color paintColor: Qt.rgba(color.r, color.g, color.b, color.a * ZvIconTheme.opacity)
+    readonly property color paintColor: Qt.alpha(color, color.a * ZvIconTheme.opacity)
 
     width: size
     height: size

@@ -61,7 +61,7 @@ ZvPressable {
 
             objectName: "panelRowNumber"
             text: root.number
-            style: ZvTheme.typographyEn.numeric.withSize(10.5).withColor("#8E8A97")
+            style: ZvTheme.typographyEn.numeric.withSize(10.5).withColor(ZvTheme.textMuted)
             readingDirection: Qt.LeftToRight
             LayoutMirroring.enabled: false
             Accessible.ignored: true

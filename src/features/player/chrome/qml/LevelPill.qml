@@ -45,7 +45,7 @@ VideoGlass {
             width: 4
             height: parent.height - 18 - number.height - 2 * parent.spacing
             radius: 4
-            color: Qt.rgba(1, 1, 1, 0.2)
+            color: Qt.alpha(ZvTheme.white, 0.2)
 
             Rectangle {
                 objectName: "levelFill"

@@ -38,7 +38,7 @@ ZvPressable {
         objectName: "playPauseHalo"
         anchors.fill: parent
         radius: width / 2
-        color: Qt.rgba(1, 1, 1, 0.04)
+        color: Qt.alpha(ZvTheme.white, 0.04)
         spread: 10
     }
 
@@ -50,9 +50,9 @@ ZvPressable {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Qt.rgba(1, 1, 1, 0.14)
+        color: Qt.alpha(ZvTheme.white, 0.14)
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.25)
+        border.color: Qt.alpha(ZvTheme.white, 0.25)
     }
 
     Glyph {

@@ -14,7 +14,7 @@ ZvPressable {
     property var iconColor
     property bool active: false
 
-    readonly property color foreground: active ? "#0D0D10" : "white"
+    readonly property color foreground: active ? ZvTheme.onTextPrimary : "white"
 
     signal activated
 
@@ -33,9 +33,9 @@ ZvPressable {
         objectName: "playerChipPill"
         anchors.fill: parent
         radius: height / 2
-        color: root.active ? ZvTheme.textPrimary : Qt.rgba(1, 1, 1, 0.1)
+        color: root.active ? ZvTheme.textPrimary : Qt.alpha(ZvTheme.white, 0.1)
         border.width: 1
-        border.color: root.active ? ZvTheme.textPrimary : Qt.rgba(1, 1, 1, 0.14)
+        border.color: root.active ? ZvTheme.textPrimary : Qt.alpha(ZvTheme.white, 0.14)
 
         ZvFocusRing {
             radius: pill.radius

@@ -43,9 +43,9 @@ ZvPressable {
             objectName: "playerIconButtonDisc"
             anchors.fill: parent
             radius: width / 2
-            color: root.outlined ? Qt.rgba(1, 1, 1, 0.14) : root.interaction.pressed || root.interaction.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+            color: root.outlined ? Qt.alpha(ZvTheme.white, 0.14) : root.interaction.pressed || root.interaction.hovered ? ZvTheme.hoverColor : "transparent"
             border.width: root.outlined ? 1 : 0
-            border.color: Qt.rgba(1, 1, 1, 0.2)
+            border.color: Qt.alpha(ZvTheme.white, 0.2)
         }
 
         ZvIcon {

@@ -18,22 +18,22 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.rgba(0, 0, 0, 0.72)
+                color: Qt.alpha(ZvTheme.black, 0.72)
             }
 
             GradientStop {
                 position: 0.3
-                color: Qt.rgba(0, 0, 0, 0.1)
+                color: Qt.alpha(ZvTheme.black, 0.1)
             }
 
             GradientStop {
                 position: 0.58
-                color: Qt.rgba(0, 0, 0, 0.1)
+                color: Qt.alpha(ZvTheme.black, 0.1)
             }
 
             GradientStop {
                 position: 1
-                color: Qt.rgba(0, 0, 0, 0.88)
+                color: Qt.alpha(ZvTheme.black, 0.88)
             }
         }
     }
@@ -51,12 +51,12 @@ Item {
 
             GradientStop {
                 position: 0
-                color: root.endOnLeft ? Qt.rgba(0, 0, 0, 0.55) : "transparent"
+                color: root.endOnLeft ? Qt.alpha(ZvTheme.black, 0.55) : "transparent"
             }
 
             GradientStop {
                 position: 1
-                color: root.endOnLeft ? "transparent" : Qt.rgba(0, 0, 0, 0.55)
+                color: root.endOnLeft ? "transparent" : Qt.alpha(ZvTheme.black, 0.55)
             }
         }
     }

@@ -23,7 +23,7 @@ Item {
         width: parent.width
         height: 4
         radius: 4
-        color: Qt.rgba(1, 1, 1, 0.2)
+        color: Qt.alpha(ZvTheme.white, 0.2)
     }
 
     Rectangle {

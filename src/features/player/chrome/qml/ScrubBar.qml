@@ -90,20 +90,20 @@ Item {
 
         Bar {
             width: parent.width
-            color: Qt.rgba(1, 1, 1, 0.2)
+            color: Qt.alpha(ZvTheme.white, 0.2)
         }
 
         Bar {
             objectName: "scrubBuffered"
             width: scrub.bufferedWidth
-            color: Qt.rgba(1, 1, 1, 0.38)
+            color: Qt.alpha(ZvTheme.white, 0.38)
         }
 
         ZvShadow {
             anchors.fill: played
             visible: played.width > 0
             radius: played.radius
-            color: Qt.rgba(1, 0x7A / 255, 0x3D / 255, 0.6)
+            color: Qt.alpha(ZvTheme.accent, 0.6)
             blur: 10
         }
 
@@ -136,7 +136,7 @@ Item {
             ZvShadow {
                 anchors.fill: parent
                 radius: width / 2
-                color: Qt.rgba(1, 0x7A / 255, 0x3D / 255, 0.35)
+                color: Qt.alpha(ZvTheme.accent, 0.35)
                 spread: 5
             }
 
@@ -155,7 +155,7 @@ Item {
             width: 80
             height: bubbleText.height + 8
             radius: 8
-            color: Qt.rgba(0, 0, 0, 0.6)
+            color: Qt.alpha(ZvTheme.black, 0.6)
             border.width: 1.5
             border.color: ZvTheme.textPrimary
 

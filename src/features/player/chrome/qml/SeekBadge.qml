@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: 96
     implicitHeight: 96
     radius: width / 2
-    color: Qt.rgba(1, 1, 1, 0.2)
+    color: Qt.alpha(ZvTheme.white, 0.2)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -132,7 +132,7 @@ Item {
                         objectName: "subtitleBox"
                         anchors.fill: parent
                         visible: root.boxed
-                        color: Qt.rgba(0, 0, 0, 0.7)
+                        color: Qt.alpha(ZvTheme.black, 0.7)
                     }
 
                     Repeater {
@@ -145,7 +145,7 @@ Item {
                             shownText: line.shownText
                             x: line.sidePadding + modelData.x
                             y: line.verticalPadding + modelData.y
-                            color: Qt.rgba(0, 0, 0, modelData.alpha)
+                            color: Qt.alpha(ZvTheme.black, modelData.alpha)
                             Accessible.ignored: true
                         }
                     }

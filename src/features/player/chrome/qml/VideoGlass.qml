@@ -5,7 +5,7 @@ import Zelvo
 // nearly opaque over the video, with a faint white edge; its content is clipped to the rounded
 // corners and inset by `padding`. An optional box shadow lies under it:
 //
-//   VideoGlass { radius: 20; shadowColor: Qt.rgba(0, 0, 0, 0.55); shadowOffsetY: 24; shadowBlur: 60 }
+//   VideoGlass { radius: 20; shadowColor: Qt.alpha(ZvTheme.shadow, 0.55); shadowOffsetY: 24; shadowBlur: 60 }
 Item {
     id: glass
 
@@ -34,9 +34,9 @@ Item {
         objectName: "videoGlassBox"
         anchors.fill: parent
         radius: glass.radius
-        color: Qt.rgba(0x12 / 255, 0x12 / 255, 0x18 / 255, 0.85)
+        color: Qt.alpha(ZvTheme.sheet, 0.85)
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: ZvTheme.outlineVariant
         clip: true
         antialiasing: true
 

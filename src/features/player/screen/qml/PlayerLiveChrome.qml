@@ -117,7 +117,7 @@ Item {
                     width: Math.min(Math.ceil(titleMetrics.advanceWidth), nameBlock.badgesBeside ? parent.width - besideBadges.width - parent.spacing : parent.width)
                     text: root.screen.title
                     maxLines: 1
-                    style: ZvTheme.text.titleSmall.withSize(15).withColor("#F5F1EB")
+                    style: ZvTheme.text.titleSmall.withSize(15).withColor(ZvTheme.textPrimary)
 
                     TextMetrics {
                         id: titleMetrics
@@ -159,7 +159,7 @@ Item {
                     text: root.screen.channelCaption
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    style: ZvTheme.text.caption.withColor("#B4B0BA")
+                    style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
                 }
             }
         }
@@ -236,7 +236,7 @@ Item {
                     anchors.centerIn: parent
                     readingDirection: Qt.LeftToRight
                     text: root.guide.number !== "" ? root.guide.number : "–"
-                    style: ZvTheme.typographyEn.numeric.withSize(12).withColor("#F5F1EB")
+                    style: ZvTheme.typographyEn.numeric.withSize(12).withColor(ZvTheme.textPrimary)
                 }
             }
 
@@ -344,7 +344,7 @@ Item {
                     visible: !root.guide.hasNow
                     text: L10n.noGuideData
                     elide: Text.ElideRight
-                    style: ZvTheme.text.titleSmall.withSize(15).withColor("#B4B0BA")
+                    style: ZvTheme.text.titleSmall.withSize(15).withColor(ZvTheme.textSecondary)
                 }
 
                 ZvLabel {
@@ -352,7 +352,7 @@ Item {
                     visible: root.guide.hasNow
                     text: root.guide.nowLabel
                     elide: Text.ElideRight
-                    style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor("#FF9663")
+                    style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor(ZvTheme.accentLight)
                 }
 
                 ZvContentText {
@@ -361,7 +361,7 @@ Item {
                     visible: root.guide.hasNow
                     text: root.guide.nowTitle
                     maxLines: 1
-                    style: ZvTheme.text.titleSmall.withSize(17).withColor("#F5F1EB")
+                    style: ZvTheme.text.titleSmall.withSize(17).withColor(ZvTheme.textPrimary)
                 }
 
                 ZvContentText {
@@ -369,7 +369,7 @@ Item {
                     visible: root.guide.hasNext
                     text: root.guide.nextLabel + " · " + root.guide.nextTitle
                     maxLines: 1
-                    style: ZvTheme.text.caption.withColor("#B4B0BA")
+                    style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
                 }
             }
 
@@ -391,9 +391,9 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
-                    color: root.screen.behindLive ? Qt.rgba(1, 1, 1, 0.14) : "#C93F0E"
+                    color: root.screen.behindLive ? Qt.alpha(ZvTheme.white, 0.14) : ZvTheme.liveBadge
                     border.width: root.screen.behindLive ? 1 : 0
-                    border.color: Qt.rgba(1, 1, 1, 0.25)
+                    border.color: Qt.alpha(ZvTheme.white, 0.25)
                 }
 
                 Row {
@@ -405,7 +405,7 @@ Item {
                     ZvLiveDot {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 8
-                        color: root.screen.behindLive ? "#8E8A97" : "white"
+                        color: root.screen.behindLive ? ZvTheme.textMuted : "white"
                     }
 
                     ZvLabel {
@@ -433,7 +433,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 readingDirection: Qt.LeftToRight
                 text: root.guide.nowStart
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor("#F5F1EB")
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
             }
 
             ProgrammeBar {
@@ -448,7 +448,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 readingDirection: Qt.LeftToRight
                 text: root.guide.nowStop
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor("#B4B0BA")
+                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textSecondary)
             }
         }
 
@@ -483,7 +483,7 @@ Item {
                 objectName: "favoriteChip"
                 label: L10n.favorite
                 icon: root.screen.favorite ? ZvIcons.heartFill : ZvIcons.heart
-                iconColor: root.screen.favorite ? "#FF7A3D" : undefined
+                iconColor: root.screen.favorite ? ZvTheme.accent : undefined
                 toggled: root.screen.favorite
                 onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.channelId)
             }

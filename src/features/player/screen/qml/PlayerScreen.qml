@@ -50,7 +50,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: pill.lock ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0x7C / 255, 0xC4 / 255, 1, 0.12)
+            color: pill.lock ? Qt.alpha(ZvTheme.white, 0.12) : Qt.alpha(ZvTheme.info, 0.12)
         }
 
         Row {
@@ -64,7 +64,7 @@ FocusScope {
                 visible: pill.lock
                 icon: ZvIcons.lock
                 size: 18
-                color: "#F5F1EB"
+                color: ZvTheme.textPrimary
             }
 
             ZvOrbitLoader {
@@ -79,7 +79,7 @@ FocusScope {
                 objectName: "playerTopPillText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.lock ? L10n.controlsLockedTapToUnlock : L10n.reconnectingToStream
-                style: ZvTheme.text.bodySmall.withSize(12.5).withWeight(800).withColor(pill.lock ? "#F5F1EB" : "#7CC4FF")
+                style: ZvTheme.text.bodySmall.withSize(12.5).withWeight(800).withColor(pill.lock ? ZvTheme.textPrimary : ZvTheme.info)
             }
         }
     }
@@ -99,7 +99,7 @@ FocusScope {
 
             Rectangle {
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.6)
+                color: Qt.alpha(ZvTheme.black, 0.6)
             }
         }
 
@@ -120,7 +120,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: frame.screen.playing ? ZvIcons.play : ZvIcons.pause
                     size: 20
-                    color: "#F5F1EB"
+                    color: ZvTheme.textPrimary
                 }
 
                 ZvContentText {
@@ -129,7 +129,7 @@ FocusScope {
                     width: parent.width - 28
                     text: frame.screen.settingsStatus
                     maxLines: 1
-                    style: ZvTheme.text.titleSmall.withColor("#F5F1EB")
+                    style: ZvTheme.text.titleSmall.withColor(ZvTheme.textPrimary)
                 }
             }
 
@@ -138,7 +138,7 @@ FocusScope {
                 width: parent.width
                 text: L10n.changesApplyInstantly
                 wrapMode: Text.Wrap
-                style: ZvTheme.text.caption.withColor("#B4B0BA")
+                style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
             }
         }
 
@@ -158,9 +158,9 @@ FocusScope {
                 width: parent.width + radius
                 height: parent.height + 2
                 radius: frame.layers.settingsRoundedStart ? 28 : 0
-                color: "#121218"
+                color: ZvTheme.sheet
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.12)
+                border.color: Qt.alpha(ZvTheme.white, 0.12)
                 antialiasing: true
             }
 
@@ -189,7 +189,7 @@ FocusScope {
 
         required property PlayerScreenModel screen
 
-        color: Qt.rgba(0, 0, 0, 0.94)
+        color: Qt.alpha(ZvTheme.black, 0.94)
 
         MouseArea {
             anchors.fill: parent
@@ -222,7 +222,7 @@ FocusScope {
                 detail: failure.screen.failure.detail
                 emblem: ZvStateEmblem {
                     icon: ZvIcons.alert
-                    iconColor: "#FF6B6B"
+                    iconColor: ZvTheme.error
                 }
                 actions: [
                     ZvButton {
@@ -353,7 +353,7 @@ FocusScope {
         anchors.centerIn: parent
         size: 44
         strokeWidth: 3
-        color: "#F5F1EB"
+        color: ZvTheme.textPrimary
         opacity: root.layers.spinnerOpacity
         visible: opacity > 0
 
@@ -428,7 +428,7 @@ FocusScope {
         visible: root.layers.levelPillShown
         icon: ZvIcons.volume
         level: player.level
-        fill: "#FF7A3D"
+        fill: ZvTheme.accent
         label: L10n.volume
     }
 

@@ -46,7 +46,7 @@ Item {
                 width: parent.width
                 text: root.screen.title
                 maxLines: 1
-                style: ZvTheme.text.titleSmall.withSize(16).withColor("#F5F1EB")
+                style: ZvTheme.text.titleSmall.withSize(16).withColor(ZvTheme.textPrimary)
             }
 
             Row {
@@ -62,7 +62,7 @@ Item {
 
                         text: modelData.text
                         maxLines: 1
-                        style: ZvTheme.text.caption.withColor(modelData.quality ? "#7CC4FF" : "#B4B0BA")
+                        style: ZvTheme.text.caption.withColor(modelData.quality ? ZvTheme.info : ZvTheme.textSecondary)
                     }
                 }
             }

@@ -12,7 +12,7 @@ VideoGlass {
 
     radius: 20
     padding: 14
-    shadowColor: Qt.rgba(0, 0, 0, 0.55)
+    shadowColor: Qt.alpha(ZvTheme.shadow, 0.55)
     shadowOffsetY: 24
     shadowBlur: 60
     implicitHeight: column.implicitHeight + 2 * padding
@@ -44,7 +44,7 @@ VideoGlass {
                 ZvLabel {
                     objectName: "upNextCountdown"
                     text: L10n.upNextIn(root.screen.upNextSeconds)
-                    style: ZvTheme.text.overline.withColor("#FF9663")
+                    style: ZvTheme.text.overline.withColor(ZvTheme.accentLight)
                 }
 
                 ZvContentText {

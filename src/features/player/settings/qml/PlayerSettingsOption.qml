@@ -15,7 +15,7 @@ ZvPressable {
     property string detail
     property string badge
 
-    readonly property color accent: "#FF7A3D"
+    readonly property color accent: ZvTheme.accent
 
     implicitHeight: 42
     pressedScale: 0.97
@@ -33,7 +33,7 @@ ZvPressable {
         objectName: "optionFill"
         anchors.fill: parent
         radius: 12
-        color: root.selected ? Qt.rgba(1, 122 / 255, 61 / 255, 31 / 255) : "transparent"
+        color: root.selected ? ZvTheme.optionSelectedFill : "transparent"
 
         Behavior on color {
             enabled: !ZvTheme.reduceMotion
@@ -62,7 +62,7 @@ ZvPressable {
             radius: 9
             color: "transparent"
             border.width: 2
-            border.color: root.selected ? root.accent : Qt.rgba(1, 1, 1, 0.3)
+            border.color: root.selected ? root.accent : Qt.alpha(ZvTheme.white, 0.3)
 
             Rectangle {
                 anchors.fill: parent
@@ -81,7 +81,7 @@ ZvPressable {
             width: Math.min(implicitWidth, parts.width - 18 - parts.spacing - (detailText.visible ? detailText.width + parts.spacing : 0) - (badgeItem.visible ? badgeItem.width + parts.spacing : 0))
             text: root.label
             style: ZvTheme.text.bodySmall.withSize(13).withWeight(700)
-            color: root.selected ? "#F5F1EB" : "#D2CED8"
+            color: root.selected ? ZvTheme.textPrimary : ZvTheme.optionLabel
             maximumLineCount: 1
             elide: Text.ElideRight
         }

@@ -188,7 +188,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: L10n.sizeAndStyle
                                     style: ZvTheme.text.bodySmall.withWeight(800)
-                                    color: "#B4B0BA"
+                                    color: ZvTheme.textSecondary
                                 }
 
                                 ZvIcon {
@@ -196,7 +196,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     icon: panel.styleOpen ? ZvIcons.chevD : ZvIcons.chevR
                                     size: 14
-                                    color: "#B4B0BA"
+                                    color: ZvTheme.textSecondary
                                 }
                             }
                         }

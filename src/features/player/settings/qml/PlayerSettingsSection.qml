@@ -23,7 +23,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon: root.icon
             size: 14
-            color: "#8E8A97"
+            color: ZvTheme.textMuted
         }
 
         ZvLabel {

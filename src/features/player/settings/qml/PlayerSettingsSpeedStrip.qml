@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: 34 + 2 * 4
     radius: 14
-    color: "#17171E"
+    color: ZvTheme.surfaceContainer
 
     Row {
         id: row
@@ -52,7 +52,7 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     radius: 10
-                    color: cell.selected ? "#FF7A3D" : "transparent"
+                    color: cell.selected ? ZvTheme.accent : "transparent"
 
                     Behavior on color {
                         enabled: !ZvTheme.reduceMotion
@@ -67,7 +67,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: cell.model.label
                     style: ZvTheme.typographyEn.bodySmall.withSize(12).withWeight(800)
-                    color: cell.selected ? "#1C0C04" : "#B4B0BA"
+                    color: cell.selected ? ZvTheme.onAccent : ZvTheme.textSecondary
                     readingDirection: Qt.LeftToRight
 
                     Behavior on color {

@@ -82,7 +82,7 @@ Item {
             }
             GradientStop {
                 position: ZvTheme.buttonSheenDepth / Math.max(1, root.height)
-                color: Qt.rgba(1, 1, 1, 0)
+                color: Qt.alpha(ZvTheme.buttonSheenColor, 0)
             }
         }
     }

@@ -6,7 +6,7 @@ import Zelvo
 // stack's right edge (Item's own left, top and right name its anchor lines); the glow reaches 70 beyond the core on every side, `color` at 0.5 × `intensity` of its
 // opacity at the centre, fading out at the edge of the circle that fits the glow's box.
 //
-//   ZvAmbient { color: "#FF7A3D"; size: Qt.size(360, 360); intensity: 0.22; coreLeft: 20; coreTop: 40 }
+//   ZvAmbient { color: ZvTheme.accent; size: Qt.size(360, 360); intensity: 0.22; coreLeft: 20; coreTop: 40 }
 Image {
     id: ambient
 

@@ -4,7 +4,7 @@ import Zelvo
 // A box shadow of the shape it fills: placed behind the shape (declared before it) with
 // anchors.fill on the same box. It draws outside its own bounds.
 //
-//   ZvShadow { anchors.fill: card; radius: 16; color: "#CC000000"; offsetY: 12; blur: 28; spread: -12 }
+//   ZvShadow { anchors.fill: card; radius: 16; color: ZvTheme.dialogShadow; offsetY: 12; blur: 28; spread: -12 }
 //
 // A glow is a shadow without offset. Without blur the shadow is its shape, a plain rounded
 // rectangle; with blur it is a picture drawn once per shape, blur and colour and shared, as a

@@ -60,7 +60,7 @@ Menu {
         ZvShadow {
             anchors.fill: panel
             radius: panel.radius
-            color: "#59000000"
+            color: ZvTheme.textMenuShadow
             offsetY: 4
             blur: 12
         }

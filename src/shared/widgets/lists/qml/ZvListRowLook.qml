@@ -57,7 +57,7 @@ Item {
             height: parent.height + (row.topCornerRadius > 0 ? 0 : radius)
                     + (row.bottomCornerRadius > 0 ? 0 : radius)
             radius: Math.max(row.topCornerRadius, row.bottomCornerRadius)
-            color: Qt.rgba(1, 1, 1, row.highlighted ? 0.04 : 0)
+            color: Qt.alpha(ZvTheme.white, row.highlighted ? 0.04 : 0)
 
             Behavior on color {
                 enabled: !ZvTheme.reduceMotion

@@ -36,8 +36,7 @@ Item {
         visible: glow.glowing
         radius: glow.borderRadius !== undefined ? glow.borderRadius : Math.min(width, height) / 2
         spread: ZvListMath.playGlowSpread(loop.value)
-        color: Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b,
-                       ZvListMath.playGlowOpacity(loop.value))
+        color: Qt.alpha(ZvTheme.accent, ZvListMath.playGlowOpacity(loop.value))
     }
 
     Item {

@@ -210,7 +210,7 @@ Item {
             anchors.centerIn: parent
             icon: root.favorite ? ZvIcons.heartFill : ZvIcons.heart
             size: 18
-            color: root.favorite ? ZvTheme.accent : "#5C5966"
+            color: root.favorite ? ZvTheme.accent : ZvTheme.iconInactive
         }
     }
 }

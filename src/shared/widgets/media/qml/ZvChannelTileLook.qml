@@ -27,7 +27,7 @@ Item {
         radius: root.radius
         color: ZvMediaStyle.tileFill(root.interaction)
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.08)
+        border.color: ZvTheme.outlineVariant
 
         Behavior on color {
             enabled: !ZvTheme.reduceMotion

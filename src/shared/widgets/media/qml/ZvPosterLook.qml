@@ -88,7 +88,7 @@ Item {
             anchors.fill: parent
             radius: root.radius
             visible: root.locked
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Qt.alpha(ZvTheme.black, 0.5)
         }
 
         // The title on the art, made only for a poster that has one (most grids caption theirs).
@@ -108,7 +108,7 @@ Item {
                         }
                         GradientStop {
                             position: 1
-                            color: Qt.rgba(0, 0, 0, 0.82)
+                            color: Qt.alpha(ZvTheme.black, 0.82)
                         }
                     }
                 }
@@ -121,7 +121,7 @@ Item {
                     anchors.topMargin: 2
                     text: titleLabel.text
                     style: titleLabel.style
-                    color: Qt.rgba(0, 0, 0, 0.6)
+                    color: Qt.alpha(ZvTheme.black, 0.6)
                     maxLines: 3
                     Accessible.ignored: true
                 }
@@ -187,9 +187,9 @@ Item {
 
             sourceComponent: Rectangle {
                 radius: 14
-                color: Qt.rgba(0, 0, 0, 0.5)
+                color: Qt.alpha(ZvTheme.black, 0.5)
                 border.width: 1
-                border.color: Qt.rgba(1, 0.776, 0.361, 0.4)
+                border.color: Qt.alpha(ZvTheme.warning, 0.4)
 
                 ZvIcon {
                     objectName: "posterLockIcon"

@@ -91,7 +91,7 @@ ZvPressable {
             }
             GradientStop {
                 position: 1
-                color: Qt.rgba(0, 0, 0, 0.75)
+                color: Qt.alpha(ZvTheme.black, 0.75)
             }
         }
     }

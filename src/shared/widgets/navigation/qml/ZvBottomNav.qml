@@ -39,7 +39,7 @@ Item {
     ZvShadow {
         anchors.fill: parent
         radius: panel.radius
-        color: Qt.rgba(0, 0, 0, 0.6)
+        color: Qt.alpha(ZvTheme.shadow, 0.6)
         offsetY: 18
         blur: 40
     }

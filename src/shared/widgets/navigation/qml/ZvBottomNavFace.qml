@@ -110,7 +110,7 @@ Item {
                 ZvShadow {
                     anchors.fill: parent
                     radius: 2
-                    color: Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.7)
+                    color: Qt.alpha(ZvTheme.accent, 0.7)
                     blur: 10
                     spread: 2
                 }

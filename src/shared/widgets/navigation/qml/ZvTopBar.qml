@@ -37,12 +37,12 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.rgba(ZvTheme.background.r, ZvTheme.background.g, ZvTheme.background.b, 0.85)
+                color: Qt.alpha(ZvTheme.background, 0.85)
             }
 
             GradientStop {
                 position: 1
-                color: Qt.rgba(ZvTheme.background.r, ZvTheme.background.g, ZvTheme.background.b, 0)
+                color: Qt.alpha(ZvTheme.background, 0)
             }
         }
     }

@@ -46,7 +46,7 @@ Item {
         objectName: "scrimTint"
         anchors.fill: parent
         visible: scrim.t > 0
-        color: Qt.rgba(4 / 255, 4 / 255, 6 / 255, 158 / 255 * scrim.t)
+        color: Qt.alpha(ZvTheme.scrim, ZvTheme.scrim.a * scrim.t)
     }
 
     MouseArea {

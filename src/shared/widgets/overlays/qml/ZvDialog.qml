@@ -55,7 +55,7 @@ Item {
     ZvShadow {
         anchors.fill: card
         radius: card.radius
-        color: Qt.rgba(0, 0, 0, 179 / 255)
+        color: ZvTheme.dialogShadow
         offsetY: 30
         blur: 80
     }

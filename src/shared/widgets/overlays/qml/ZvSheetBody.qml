@@ -35,7 +35,7 @@ Item {
         ZvShadow {
             anchors.fill: parent
             radius: ZvTheme.sheetRadius
-            color: Qt.rgba(0, 0, 0, 153 / 255)
+            color: ZvTheme.sheetShadow
             offsetY: -20
             blur: 60
         }

@@ -30,7 +30,7 @@ Item {
         radius: width / 2
         color: "transparent"
         border.width: 2
-        border.color: Qt.rgba(1, 1, 1, 0.1)
+        border.color: Qt.alpha(ZvTheme.white, 0.1)
     }
 
     Canvas {
@@ -68,7 +68,7 @@ Item {
             ZvShadow {
                 anchors.fill: parent
                 radius: 6
-                color: Qt.rgba(ZvTheme.accent.r, ZvTheme.accent.g, ZvTheme.accent.b, 0.5)
+                color: Qt.alpha(ZvTheme.accent, 0.5)
                 sigma: 6
             }
 

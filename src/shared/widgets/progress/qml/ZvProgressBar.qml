@@ -15,7 +15,7 @@ Item {
     property bool thick: false
     // Square ends instead of fully rounded ones.
     property bool square: false
-    property color trackColor: Qt.rgba(1, 1, 1, 0.18)
+    property color trackColor: Qt.alpha(ZvTheme.white, 0.18)
     readonly property real fraction: ZvProgressMath.filledFraction(value)
 
     implicitWidth: 120

@@ -47,7 +47,7 @@ Item {
     ZvShadow {
         anchors.fill: parent
         radius: 16
-        color: "#80000000"
+        color: ZvTheme.snackShadow
         offsetY: 16
         blur: 40
     }
