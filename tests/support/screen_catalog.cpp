@@ -15,6 +15,7 @@
 #include "support/screens/splash_setup.h"
 #include "support/screens/test_panel_gallery_setup.h"
 #include "support/specimen/media_gallery_setup.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,8 +23,7 @@ namespace zelvo::testing {
 namespace {
 
 ScreenSource supportFile(const QString& path) {
-  return ScreenSource::file(
-      QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR) + u'/' + path));
+  return ScreenSource::file(testsFileUrl(QString(u"support/"_s + path)));
 }
 
 }  // namespace

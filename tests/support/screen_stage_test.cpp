@@ -15,6 +15,7 @@
 #include "core/time/time_providers.h"
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
@@ -54,8 +55,7 @@ class FakeAlarm : public QObject {
   bool held_ = false;
 };
 
-const QUrl kProbe =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/screen_fixtures/StageProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"support/screen_fixtures/StageProbe.qml");
 
 class ScreenStageTest : public ScreenTest {
  protected:
@@ -128,8 +128,7 @@ TEST_F(ScreenStageTest, ArabicMirrorsTheLayout) {
   EXPECT_EQ(screen.item(u"startAligned")->x(), kCompactWindow.width() - 50);
 }
 
-const QUrl kInputProbe =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/screen_fixtures/InputProbe.qml"));
+const QUrl kInputProbe = testsFileUrl(u"support/screen_fixtures/InputProbe.qml");
 
 class ScreenStageInputTest : public ScreenTest {
  protected:

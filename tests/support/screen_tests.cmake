@@ -14,11 +14,14 @@ add_library(zelvo_screen_stage STATIC
   support/screen_stage.cpp
   support/screen_stage.h
   support/screens/stage_data.cpp
-  support/screens/stage_data.h)
+  support/screens/stage_data.h
+  support/test_files.cpp
+  support/test_files.h)
 target_link_libraries(zelvo_screen_stage PUBLIC zelvo_app zelvo_test_time Qt6::Quick Qt6::Test)
 target_include_directories(zelvo_screen_stage PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_compile_definitions(zelvo_screen_stage PUBLIC
-  ZELVO_TEST_SUPPORT_DIR="${CMAKE_CURRENT_SOURCE_DIR}/support")
+# The one source that knows where the tests' files are (support/test_files.h).
+set_property(SOURCE support/test_files.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  ZELVO_TESTS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
 zelvo_strict_warnings(zelvo_screen_stage)
 
 # The GoogleTest fixture and the main of screen-test programs (offscreen, software scene graph).

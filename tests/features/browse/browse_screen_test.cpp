@@ -25,6 +25,7 @@
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/http_test_server.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,10 +34,8 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/browse/BrowseProbe.qml"));
-const QUrl kGridProbe =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/browse/GridProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"features/browse/BrowseProbe.qml");
+const QUrl kGridProbe = testsFileUrl(u"features/browse/GridProbe.qml");
 const QString kAccount = u"acc"_s;
 
 QQuickItem* child(QQuickItem* control, const QString& name) {

@@ -17,6 +17,7 @@
 #include "features/player/preview/live_preview_model.h"
 #include "shared/format/fmt.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,8 +26,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/live/LivePreviewProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"features/live/LivePreviewProbe.qml");
 const QString kAccount = u"home"_s;
 
 struct Spoken {

@@ -18,6 +18,7 @@
 #include "support/http_test_server.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,8 +27,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/shell/ShellProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"features/shell/ShellProbe.qml");
 
 constexpr QSize kJustCompact{599, 844};
 constexpr QSize kJustMedium{600, 844};

@@ -9,14 +9,14 @@
 #include "shared/widgets/widget_services.h"
 #include "support/data_container.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kStockControls = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/design/StockControls.qml"));
+const QUrl kStockControls = testsFileUrl(u"shared/design/StockControls.qml");
 
 using ApplicationThemeTest = ScreenTest;
 

@@ -4,14 +4,14 @@
 #include <ostream>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kLabels = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/design/LabelDirection.qml"));
+const QUrl kLabels = testsFileUrl(u"shared/design/LabelDirection.qml");
 
 // The columns where an item's band of the picture has ink (anything but the black ground).
 std::optional<std::pair<int, int>> inkColumns(const QImage& picture, const QQuickItem* item) {

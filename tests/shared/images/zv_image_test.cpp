@@ -13,6 +13,7 @@
 #include "support/http_test_server.h"
 #include "support/message_log.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,8 +22,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/images/ImageProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/images/ImageProbe.qml");
 
 // Image.Status
 constexpr int kNull = 0;

@@ -7,14 +7,14 @@
 
 #include "shared/design/icons/icon_table.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kIcons =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/IconProbe.qml"));
+const QUrl kIcons = testsFileUrl(u"shared/widgets/IconProbe.qml");
 
 class IconTest : public ScreenTest {
  protected:

@@ -11,6 +11,7 @@
 
 #include "shared/widgets/interaction.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -18,8 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kPressables = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/PressableProbe.qml"));
+const QUrl kPressables = testsFileUrl(u"shared/widgets/PressableProbe.qml");
 
 class PressableTest : public ScreenTest {
  protected:

@@ -3,14 +3,14 @@
 #include <QStringList>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kSpecimen =
-    QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/specimen/TypeSpecimen.qml"));
+const QUrl kSpecimen = testsFileUrl(u"support/specimen/TypeSpecimen.qml");
 
 const QStringList kStyles{u"display"_s,    u"headline"_s, u"headlineSmall"_s, u"title"_s,
                           u"titleSmall"_s, u"body"_s,     u"bodySmall"_s,     u"caption"_s,

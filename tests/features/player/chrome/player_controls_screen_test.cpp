@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -19,10 +20,8 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/player/PlayerControlsProbe.qml"));
-const QUrl kScrimsProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/player/PlayerScrimsProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"features/player/PlayerControlsProbe.qml");
+const QUrl kScrimsProbe = testsFileUrl(u"features/player/PlayerScrimsProbe.qml");
 
 class PlayerControlsTest : public ScreenTest {
  protected:

@@ -9,6 +9,7 @@
 #include "engine/channel_link.h"
 #include "features/player/window/player_window.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +19,7 @@ namespace {
 
 using engine::MethodResult;
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../features/player/PlayerWindowProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"features/player/PlayerWindowProbe.qml");
 
 using PlayerWindowQmlTest = ScreenTest;
 

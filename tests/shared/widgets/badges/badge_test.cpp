@@ -9,6 +9,7 @@
 #include "shared/widgets/badges/badge_style.h"
 #include "shared/widgets/badges/wrap_layout.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -16,8 +17,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kBadges = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/badges/BadgeProbe.qml"));
+const QUrl kBadges = testsFileUrl(u"shared/widgets/badges/BadgeProbe.qml");
 
 QColor withAlpha(QRgb rgb, int alpha) {
   QColor color = QColor::fromRgb(rgb);

@@ -8,6 +8,7 @@
 #include "shared/widgets/badges/logo_geometry.h"
 #include "shared/widgets/badges/logo_picture.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -15,8 +16,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kBadges = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/badges/BadgeProbe.qml"));
+const QUrl kBadges = testsFileUrl(u"shared/widgets/badges/BadgeProbe.qml");
 
 // The ink met along row `y` from the left edge up to the first transparent pixel after it: the
 // width of the first stroke crossed, with its smoothed edges counted by their coverage.

@@ -10,6 +10,7 @@
 #include "shared/design/text_style.h"
 #include "shared/widgets/interaction.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -17,8 +18,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kButtons = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/buttons/ButtonProbe.qml"));
+const QUrl kButtons = testsFileUrl(u"shared/widgets/buttons/ButtonProbe.qml");
 
 const QColor kRingColor(0xF5, 0xF1, 0xEB);
 const QColor kGapColor(0x08, 0x08, 0x0B);

@@ -3,14 +3,14 @@
 #include <QQuickItem>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/effects/EffectsProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/EffectsProbe.qml");
 
 void expectColour(const QImage& picture, int x, int y, QRgb expected, int tolerance) {
   const QRgb pixel = picture.pixel(x, y);

@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/effects/HollowShadowProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/HollowShadowProbe.qml");
 
 // The probe's samples lie in the left 640 pixels; the same samples without holes lie 640 further.
 constexpr int kWholeSamples = 640;

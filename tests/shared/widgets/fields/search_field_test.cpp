@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -11,8 +12,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kSearchFields = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/fields/SearchProbe.qml"));
+const QUrl kSearchFields = testsFileUrl(u"shared/widgets/fields/SearchProbe.qml");
 
 class SearchFieldTest : public ScreenTest {
  protected:

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -16,8 +17,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kFields = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/fields/FieldProbe.qml"));
+const QUrl kFields = testsFileUrl(u"shared/widgets/fields/FieldProbe.qml");
 
 // What assistive technology reads of an item: its role and its name.
 std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {

@@ -7,6 +7,7 @@
 
 #include "shared/widgets/interaction.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -14,8 +15,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kListProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/lists/ListProbe.qml"));
+const QUrl kListProbe = testsFileUrl(u"shared/widgets/lists/ListProbe.qml");
 
 // The part of a row named `part` (its title, value, chevron, highlight).
 QQuickItem* partOf(QQuickItem* row, const QString& part) {

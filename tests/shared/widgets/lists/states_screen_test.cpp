@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -16,8 +17,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kStateProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/lists/StateProbe.qml"));
+const QUrl kStateProbe = testsFileUrl(u"shared/widgets/lists/StateProbe.qml");
 
 // The item named `name` drawn inside `item`, or null.
 QQuickItem* descendant(QQuickItem* item, QStringView name) {

@@ -10,6 +10,7 @@
 #include "shared/widgets/media/channel_logo.h"
 #include "support/http_test_server.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/media/MediaProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/widgets/media/MediaProbe.qml");
 
 // Image.Status
 constexpr int kLoading = 2;

@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
 
-const QUrl kInsets = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/navigation/InsetsProbe.qml"));
+const QUrl kInsets = testsFileUrl(u"shared/widgets/navigation/InsetsProbe.qml");
 
 TEST(ChromeInsetsTest, NotifiesOnlyWhenTheBottomChanges) {
   ChromeInsets insets;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -13,10 +14,8 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kBars = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/navigation/BarProbe.qml"));
-const QUrl kRail = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/navigation/RailProbe.qml"));
+const QUrl kBars = testsFileUrl(u"shared/widgets/navigation/BarProbe.qml");
+const QUrl kRail = testsFileUrl(u"shared/widgets/navigation/RailProbe.qml");
 
 constexpr int kBarButtons = 6;
 constexpr int kRailButtons = 7;

@@ -10,6 +10,7 @@
 
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/overlays/OverlayProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/widgets/overlays/OverlayProbe.qml");
 
 // Long enough for a dialog (240 ms) or a sheet (420 ms) to come in or go out.
 constexpr auto kSettle = 500ms;

@@ -12,6 +12,7 @@
 #include "shared/widgets/progress/progress_math.h"
 #include "shared/widgets/progress/shimmer_clock.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -20,8 +21,7 @@ namespace zelvo::testing {
 namespace {
 
 QUrl probe(const QString& name) {
-  return QUrl::fromLocalFile(QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/progress/") +
-                             name);
+  return testsFileUrl(QString(u"shared/widgets/progress/"_s + name));
 }
 
 qreal phase(QQuickItem* item) {

@@ -6,6 +6,7 @@
 
 #include "shared/widgets/interaction.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -13,8 +14,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kSelection = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/selection/SelectionProbe.qml"));
+const QUrl kSelection = testsFileUrl(u"shared/widgets/selection/SelectionProbe.qml");
 
 class SelectionTest : public ScreenTest {
  protected:

@@ -11,6 +11,7 @@
 #include "shared/widgets/snacks/accessible_alert.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/screen_test.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -18,8 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = QUrl::fromLocalFile(
-    QStringLiteral(ZELVO_TEST_SUPPORT_DIR "/../shared/widgets/snacks/SnackProbe.qml"));
+const QUrl kProbe = testsFileUrl(u"shared/widgets/snacks/SnackProbe.qml");
 
 class SnackLayerTest : public ScreenTest {
  protected:
