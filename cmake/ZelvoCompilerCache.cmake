@@ -13,7 +13,7 @@ if(CCACHE_PROGRAM)
     "${CCACHE_PROGRAM}")
   set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
-# Qt's code generators (the QML compiler among them) walk hash tables in an order seeded at random,
-# so the same QML would compile to differently ordered C++ each time; a fixed seed makes what they
-# write the same from one build to the next.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "env QT_HASH_SEED=0")
+# Qt's code generators (the QML compiler among them) walk hash tables in an order seeded at random
+# and sets ordered by address, so the same QML would compile to differently ordered C++ each time;
+# a fixed seed and no address randomisation make what they write the same from one build to the next.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "env QT_HASH_SEED=0 setarch -R")
