@@ -15,5 +15,6 @@ if(CCACHE_PROGRAM)
 endif()
 # Qt's code generators (the QML compiler among them) walk hash tables in an order seeded at random
 # and sets ordered by address, so the same QML would compile to differently ordered C++ each time;
-# a fixed seed and no address randomisation make what they write the same from one build to the next.
+# a fixed seed and no address randomisation make what they write the same from one build to the next
+# in one checkout (in another folder the QML compiler's allocations, and so its order, still move).
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "env QT_HASH_SEED=0 setarch -R")
