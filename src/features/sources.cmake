@@ -1,6 +1,7 @@
 # The screens, one folder per screen family: view-models in C++, views in QML.
 foreach(feature IN ITEMS common splash shell account_problem browse add_account account_setup onboarding
                         profiles player/video player/controller player/window player/screen
-                        player/layers player/settings player/chrome player/channels player/preview live)
+                        player/layers player/settings player/chrome player/channels player/preview live
+                        guide/grid guide/screen)
   include("${CMAKE_CURRENT_LIST_DIR}/${feature}/sources.cmake")
 endforeach()

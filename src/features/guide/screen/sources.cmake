@@ -1,0 +1,1 @@
+# The guide screen and the programme details.

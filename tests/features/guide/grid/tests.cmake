@@ -1,0 +1,1 @@
+# Test programs of src/features/guide/grid.
