@@ -35,7 +35,10 @@ Rectangle {
         case "shell":
             return {
                 "component": Qt.resolvedUrl("AppShell.qml"),
-                "properties": {}
+                "properties": {
+                    // By destination: home, live, guide, movies, series, favourites, settings.
+                    "pages": []
+                }
             };
         case "welcome":
             return {

@@ -14,13 +14,15 @@ import Zelvo
 // the shell sets to the bar's occupied height (0 beside the rail).
 //
 //   AppShell {
-//       // Per destination in AppDestination order; a missing one shows the placeholder page.
-//       pages: [homePage, livePage]
+//       // Per destination in AppDestination order: a component, or the address of a page's file,
+//       // loaded on the branch's first visit; a missing one shows the placeholder page.
+//       pages: [homePage, Qt.resolvedUrl("LiveScreen.qml")]
 //   }
 Rectangle {
     id: root
 
-    // Components of the branch pages by destination; none or null gives the placeholder page.
+    // The branch pages by destination: components or page files; none or null gives the
+    // placeholder page.
     property var pages: []
 
     readonly property bool compact: ZvTheme.windowSizeOf(width) === ZvWindowSize.Compact
@@ -110,7 +112,10 @@ Rectangle {
                             anchors.fill: parent
                             active: shell.visited[index] ?? false
                             visible: index === shell.branchIndex
-                            sourceComponent: root.pages[index] ?? placeholderPage
+                            readonly property var page: root.pages[index] ?? placeholderPage
+
+                            sourceComponent: page instanceof Component ? page : null
+                            source: page instanceof Component ? "" : page
                         }
                     }
                 }
