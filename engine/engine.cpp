@@ -14,11 +14,16 @@ void reportError(const QString& text) {
 }  // namespace
 
 Engine::Engine(const char* programName)
-    : argv_{const_cast<char*>(programName), nullptr}, application_(argc_, argv_) {}
+    : argv_{const_cast<char*>(programName), nullptr},
+      platformStart_(std::in_place),
+      application_(argc_, argv_) {
+  platformStart_.reset();
+}
 
 Engine::~Engine() {
   // The view and its QML objects use code from the application library: release them first.
   reveal_.reset();
+  frameFit_.reset();
   view_.reset();
 }
 
@@ -39,9 +44,7 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   view_ = std::make_unique<QQuickView>();
   view_->setTitle(setup.title);
-  view_->setGeometry(setup.geometry);
-  if (!setup.minimumSize.isEmpty())
-    view_->setMinimumSize(setup.minimumSize);
+  frameFit_ = std::make_unique<FrameFit>(*view_, setup.geometry, setup.minimumSize);
   view_->setResizeMode(QQuickView::SizeRootObjectToView);
   view_->setColor(Qt::black);
   // Without a receiver Qt ends the process on a scene graph error; say why and exit with 1.

@@ -8,16 +8,20 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/time/qt_scheduler.h"
 #include "engine/app_host.h"
 #include "engine/channel_link.h"
 #include "engine/engine_project.h"
+#include "engine/frame_fit.h"
+#include "engine/platform_start.h"
 #include "engine/window_reveal.h"
 
 namespace zelvo::engine {
 
-// How the program's window starts out; sizes in logical pixels.
+// How the program's window starts out, by its outer frame as the user sees it (the client area
+// is smaller by the frame the window manager draws); sizes in logical pixels.
 struct WindowSetup {
   QString title;
   QRect geometry;
@@ -31,6 +35,7 @@ struct WindowSetup {
 class Engine final : private AppHost {
  public:
   // Qt parses only the program name (so that options such as -reverse stay with the program).
+  // Without a display the program writes one line to standard error and exits with 1.
   explicit Engine(const char* programName);
   ~Engine() override;
 
@@ -65,12 +70,14 @@ class Engine final : private AppHost {
 
   int argc_ = 1;
   char* argv_[2];
+  std::optional<PlatformStartGuard> platformStart_;
   QGuiApplication application_;
   QStringList arguments_;
   ChannelLink channels_{&application_};
   QtScheduler scheduler_;
   QLibrary appLibrary_;
   std::unique_ptr<QQuickView> view_;
+  std::unique_ptr<FrameFit> frameFit_;
   std::unique_ptr<WindowReveal> reveal_;
   bool running_ = false;
   bool failed_ = false;

@@ -11,6 +11,10 @@
 #include "runner/window_icon.h"
 #include "runner/window_service.h"
 
+#ifdef Q_OS_WIN
+#include "runner/win32/display.h"
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::runner {
@@ -30,7 +34,13 @@ constexpr QSize kMinimumWindowSize;
 constexpr QSize kMinimumWindowSize(360, 640);
 #endif
 
-QRect firstWindowRect(const QScreen& screen) {
+// Where the first window goes, frame included. On Windows the native layer places it on the
+// primary monitor's work area at that monitor's own DPI, which Qt's screen list may not match.
+QRect firstWindowRect() {
+#ifdef Q_OS_WIN
+  const WindowGeometry first = win32::firstWindowGeometryOnPrimaryWorkArea();
+#else
+  const QScreen& screen = *QGuiApplication::primaryScreen();
   const double scale = screen.devicePixelRatio();
   const QRect workArea = screen.availableGeometry();
   const WindowGeometry first =
@@ -39,6 +49,7 @@ QRect firstWindowRect(const QScreen& screen) {
                            .right = qRound((workArea.left() + workArea.width()) * scale),
                            .bottom = qRound((workArea.top() + workArea.height()) * scale)},
                           scale);
+#endif
   return {first.x, first.y, first.width, first.height};
 }
 
@@ -71,7 +82,7 @@ int runZelvo(int argc, char** argv) {
       });
   const engine::WindowSetup window{
       .title = u"Zelvo"_s,
-      .geometry = firstWindowRect(*QGuiApplication::primaryScreen()),
+      .geometry = firstWindowRect(),
       .minimumSize = kMinimumWindowSize,
       .icon = &windowIcon,
   };

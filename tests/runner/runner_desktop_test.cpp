@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMargins>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,9 +89,17 @@ class RunnerDesktopTest : public ::testing::Test {
     return program;
   }
 
+  // `display` replaces the display the program is given; empty gives it none.
   QProcess& start(const QString& program, const QStringList& arguments = {},
-                  const QString& language = u"en_US.UTF-8"_s) {
+                  const QString& language = u"en_US.UTF-8"_s,
+                  const std::optional<QString>& display = std::nullopt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display) {
+      environment.remove(u"DISPLAY"_s);
+      environment.remove(u"WAYLAND_DISPLAY"_s);
+      if (!display->isEmpty())
+        environment.insert(u"DISPLAY"_s, *display);
+    }
     environment.remove(u"LC_ALL"_s);
     environment.remove(u"LC_MESSAGES"_s);
     environment.remove(u"LANGUAGE"_s);
@@ -165,6 +175,24 @@ class RunnerDesktopTest : public ::testing::Test {
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+  }
+
+  // The window as the user sees it: the client area and the window manager's frame around it.
+  QRect outerGeometry(WindowId window) const {
+    const QList<long> frame = desktop.frameExtents(window);
+    if (frame.size() != 4)
+      return {};
+    return desktop.geometry(window).marginsAdded(
+        QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])));
+  }
+
+  static std::string describe(const QRect& rect) {
+    return QString(u"%1,%2 %3x%4"_s)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
   }
 
   static constexpr long NormalState = 1;
@@ -258,14 +286,41 @@ TEST_F(RunnerDesktopTest, FullScreenGivesTheMaximisedFramedWindowBack) {
   closeAndExpectExit0(runner, *window);
 }
 
+TEST_F(RunnerDesktopTest, TheFirstWindowIsCentredOnTheWorkAreaFrameIncluded) {
+  const auto [process, window] = startStubWindow();
+  ASSERT_TRUE(window);
+  // 90 % of the 1920 × 1080 work area, at most 1280 × 800, centred: the frame is the window the
+  // user sees.
+  EXPECT_TRUE(waitUntil([&] { return outerGeometry(*window) == QRect(320, 140, 1280, 800); }, 5000))
+      << describe(outerGeometry(*window));
+  EXPECT_GT(desktop.frameExtents(*window).value(2), 0) << "the window manager drew no frame";
+  closeAndExpectExit0(*process, *window);
+}
+
 TEST_F(RunnerDesktopTest, AResizeStopsAtTheMinimumSize) {
   const auto [process, window] = startStubWindow();
   ASSERT_TRUE(window);
   QProcess& runner = *process;
   desktop.requestResize(*window, 100, 100);
-  EXPECT_TRUE(waitUntil([&] { return desktop.geometry(*window).size() == QSize(360, 640); }, 5000))
-      << "size " << desktop.geometry(*window).width() << "x" << desktop.geometry(*window).height();
+  EXPECT_TRUE(waitUntil([&] { return outerGeometry(*window).size() == QSize(360, 640); }, 5000))
+      << describe(outerGeometry(*window));
   closeAndExpectExit0(runner, *window);
+}
+
+// Without a display to show the window on, the program says so in one line and ends with 1,
+// rather than aborting after Qt's own lines.
+TEST_F(RunnerDesktopTest, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithOne) {
+  for (const QString& display : {QString(), u":4096"_s}) {
+    SCOPED_TRACE(display.isEmpty() ? "no display named" : "a display nobody serves");
+    QProcess& runner = start(stubRunner(), {}, u"en_US.UTF-8"_s, display);
+    ASSERT_TRUE(runner.waitForFinished(10000));
+    EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(runner.exitCode(), 1);
+    const QStringList lines =
+        QString::fromUtf8(runner.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"zelvo: cannot show a window: "_s)) << lines[0].toStdString();
+  }
 }
 
 TEST_F(RunnerDesktopTest, ASceneGraphErrorEndsTheProgramWithOne) {
