@@ -6,6 +6,7 @@
 #include "data/settings/settings_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
+#include "shared/widgets/navigation/chrome_insets.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
 #include "support/wait_for.h"
@@ -140,6 +141,26 @@ TEST_F(ZelvoAppTest, PushedPageCoversTheShellAndPopReturnsItsResult) {
   router().go(u"/guide"_s);
   settle();
   EXPECT_EQ(topPage(), shell);
+}
+
+// The floating bottom bar reserves room at the bottom only while the shell shows: a page pushed
+// over it (details, search, the player) has the whole height, and its snacks sit at the bottom.
+TEST_F(ZelvoAppTest, TheBottomBarsInsetHoldsOnlyWhileTheShellIsOnTop) {
+  addActiveAccount(screen, u"http://127.0.0.1:9"_s, AccountContent::some);
+  router().go(u"/movies"_s);
+  load(ScreenLanguage::english, kCompactWindow);
+  const ChromeInsets& insets = screen.providers().get(chromeInsetsProvider);
+  const qreal barInset = insets.bottom();
+  EXPECT_GT(barInset, 0);
+
+  QCoro::Task<QVariant> result = ZelvoNav::openMovie(router(), u"7"_s);
+  settle();
+  EXPECT_EQ(insets.bottom(), 0);
+
+  EXPECT_TRUE(router().pop());
+  settle();
+  EXPECT_EQ(insets.bottom(), barInset);
+  zelvo::testing::waitFor(std::move(result));
 }
 
 TEST_F(ZelvoAppTest, TitlesFollowTheInterfaceLanguage) {

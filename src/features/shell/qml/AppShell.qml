@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zelvo
 
 // The frame around the seven destinations: one page per destination (a branch), each made on its
@@ -40,10 +41,15 @@ Rectangle {
         }
     }
 
+    // The bar's room, only while the shell is the page on top: a page pushed over it has the whole
+    // height. Outside a page stack the shell is always on top.
     Binding {
+        readonly property bool shellOnTop: root.StackView.view === null
+                                           || root.StackView.status === StackView.Active
+
         target: ZvChromeInsets
         property: "bottom"
-        value: root.compact ? ZvNav.occupiedHeight(root.width, 0) : 0
+        value: shellOnTop && root.compact ? ZvNav.occupiedHeight(root.width, 0) : 0
     }
 
     Component {
