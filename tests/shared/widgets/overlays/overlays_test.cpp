@@ -211,6 +211,15 @@ TEST_P(OverlaysInEachLanguageTest, ActionsTooWideStackAtTheEndBelowTheField) {
     EXPECT_EQ(keep->x() + keep->width(), row->width());
     EXPECT_EQ(remove->x() + remove->width(), row->width());
   }
+  // The icon tile heads the card at the start side, as the title's first word does.
+  const QRectF tile = screen.item(u"dialogIconTile")->mapRectToScene(QRectF(0, 0, 48, 48));
+  const QRectF title =
+      screen.item(u"dialogTitle")
+          ->mapRectToScene(QRectF(QPointF(0, 0), screen.item(u"dialogTitle")->size()));
+  if (GetParam() == ScreenLanguage::arabic)
+    EXPECT_EQ(tile.right(), title.right());
+  else
+    EXPECT_EQ(tile.left(), title.left());
 }
 
 TEST_P(OverlaysInEachLanguageTest, TitlesAreHeadingsAndTheSheetsScrimDismisses) {

@@ -89,6 +89,9 @@ Item {
 
         Rectangle {
             objectName: "dialogIconTile"
+            // A column places its children at the left whatever the direction: the tile stands at
+            // the start side, where the title begins.
+            x: LayoutMirroring.enabled ? column.width - width : 0
             width: 48
             height: 48
             radius: 16
