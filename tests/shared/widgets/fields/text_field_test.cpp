@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "shared/widgets/fields/field_look.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -286,6 +287,19 @@ TEST_F(TextFieldTest, TheBorderFollowsStatusAndFocus) {
   screen.advance(200ms);
   EXPECT_EQ(border(u"checked"), QColor::fromRgba(qRgba(0x5B, 0xD6, 0x9B, 140)));
   EXPECT_EQ(border(u"name"), accent);
+}
+
+// A field that turns valid after it was shown gets its check, and loses it again with the status.
+TEST_F(TextFieldTest, TheCheckFollowsAStatusThatChangesAfterTheFieldIsShown) {
+  load();
+  QQuickItem* field = screen.item(u"name");
+  EXPECT_FALSE(part(u"name", "validCheck")->isVisible());
+  field->setProperty("status", int(ZvFieldStatus::Valid));
+  EXPECT_TRUE(part(u"name", "validCheck")->isVisible());
+  field->setProperty("status", int(ZvFieldStatus::Error));
+  EXPECT_FALSE(part(u"name", "validCheck")->isVisible());
+  field->setProperty("status", int(ZvFieldStatus::Valid));
+  EXPECT_TRUE(part(u"name", "validCheck")->isVisible());
 }
 
 // A password or address field is never predicted; an address stays left to right, left-aligned,

@@ -161,16 +161,21 @@ Item {
                     Item {
                         id: trailing
 
-                        width: toggle.visible ? toggle.width : check.width
+                        // Read from the conditions, not from the children's visibility, which is
+                        // false while this slot itself is hidden.
+                        readonly property bool showsToggle: root.obscure
+                        readonly property bool showsCheck: !root.obscure && root.status === ZvFieldStatus.Valid
+
+                        width: showsToggle ? toggle.width : check.width
                         height: row.height
-                        visible: toggle.visible || check.visible
+                        visible: showsToggle || showsCheck
 
                         ZvIconButton {
                             id: toggle
 
                             objectName: "passwordToggle"
                             anchors.centerIn: parent
-                            visible: root.obscure
+                            visible: trailing.showsToggle
                             variant: ZvIconButtonVariant.Plain
                             size: ZvIconButtonSize.Md
                             boxSize: 40
@@ -186,7 +191,7 @@ Item {
 
                             objectName: "validCheck"
                             anchors.centerIn: parent
-                            visible: !root.obscure && root.status === ZvFieldStatus.Valid
+                            visible: trailing.showsCheck
                             icon: ZvIcons.check
                             size: 18
                             color: ZvTheme.success
