@@ -1,7 +1,6 @@
 #include "engine/frame_fit.h"
 
 #include <QEvent>
-#include <QMargins>
 #include <QWindow>
 
 namespace zelvo::engine {
@@ -22,21 +21,32 @@ FrameFit::FrameFit(QWindow& window, QRect outer, QSize minimumOuter)
 }
 
 bool FrameFit::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Expose && window_.isExposed()) {
-    window_.removeEventFilter(this);
-    fit();
+  switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (window_.isVisible())
+        follow(window_.frameMargins());
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }
 
-void FrameFit::fit() {
-  const QMargins frame = window_.frameMargins();
-  if (frame.isNull())
+void FrameFit::follow(const QMargins& frame) {
+  if (frame.isNull() || frame == frame_)
     return;
+  frame_ = frame;
   if (!minimumOuter_.isEmpty())
     window_.setMinimumSize(lessFrame(minimumOuter_, frame));
-  window_.resize(lessFrame(outer_.size(), frame));
-  window_.setFramePosition(outer_.topLeft());
+  // The first window's place is set once, and only while nothing else has sized it: later the
+  // user's moves and sizes stand.
+  if (!placed_ && window_.size() == outer_.size()) {
+    placed_ = true;
+    window_.resize(lessFrame(outer_.size(), frame));
+    window_.setFramePosition(outer_.topLeft());
+  }
 }
 
 }  // namespace zelvo::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -10,10 +11,10 @@ namespace zelvo::engine {
 
 // Places a window by its outer frame. Qt places and sizes the client area, and the frame that the
 // window manager adds around it is known only once the window is on screen; so the client area
-// first takes the whole rectangle, and at its first expose (while the window is still
-// transparent, engine/window_reveal.h) it shrinks by the frame, the frame moves to the
-// rectangle's corner and the minimum size leaves room for the frame too. Without a frame nothing
-// changes.
+// first takes the whole rectangle, and once the frame is known (at an expose, while the window is
+// still transparent, engine/window_reveal.h) it shrinks by the frame and the frame moves to the
+// rectangle's corner. The minimum size leaves room for the frame too, again whenever the frame
+// changes. Without a frame nothing changes.
 class FrameFit final : public QObject {
  public:
   // `minimumOuter` empty for none.
@@ -22,11 +23,13 @@ class FrameFit final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void fit();
+  void follow(const QMargins& frame);
 
   QWindow& window_;
   QRect outer_;
   QSize minimumOuter_;
+  QMargins frame_;
+  bool placed_ = false;
 };
 
 }  // namespace zelvo::engine

@@ -301,6 +301,9 @@ TEST_F(RunnerDesktopTest, AResizeStopsAtTheMinimumSize) {
   const auto [process, window] = startStubWindow();
   ASSERT_TRUE(window);
   QProcess& runner = *process;
+  // Once the window manager's frame is known, the window has its place and its limits.
+  ASSERT_TRUE(waitUntil([&] { return outerGeometry(*window) == QRect(320, 140, 1280, 800); }, 5000))
+      << describe(outerGeometry(*window));
   desktop.requestResize(*window, 100, 100);
   EXPECT_TRUE(waitUntil([&] { return outerGeometry(*window).size() == QSize(360, 640); }, 5000))
       << describe(outerGeometry(*window));
