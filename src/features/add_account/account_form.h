@@ -57,7 +57,8 @@ struct FormCheck {
 // Whether the text names an address with a host; "http://" is assumed when it names no scheme.
 bool isUrl(const QString& text);
 
-// Validates the fields of the form's mode and builds its credentials. An M3U address of the
+// Validates the fields of the form's mode and builds its credentials. Addresses are kept with
+// "http://" in front when they name no scheme, as they were checked. An M3U address of the
 // Xtream "get.php" form becomes Xtream credentials of its server. Without a name, an account is
 // named after its host (with the port), else after the chosen file, else "Playlist".
 FormCheck collectAccount(const AccountForm& form);

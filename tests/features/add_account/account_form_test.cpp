@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
             "M3uAddress", m3u(u" http://lists.example:81/a.m3u "_s),
             R"({"type":"playlist","playlistUrl":"http://lists.example:81/a.m3u","filePath":null,)"
             R"("epgUrl":null,"headerEpgUrls":[]} as lists.example:81)"},
+        CollectCase{"M3uAddressWithoutScheme",
+                    m3u(u" lists.example:81/a.m3u?token=x "_s, u"guide.example/e.xml"_s),
+                    R"({"type":"playlist","playlistUrl":"http://lists.example:81/a.m3u?token=x",)"
+                    R"("filePath":null,"epgUrl":"http://guide.example/e.xml","headerEpgUrls":[]})"
+                    R"( as lists.example:81)"},
+        CollectCase{"GetPhpWithoutScheme", m3u(u"h:8080/get.php?username=u&password=p"_s),
+                    R"({"type":"xtream","serverUrl":"http://h:8080","username":"u","password":"p",)"
+                    R"("epgUrl":null} as h:8080)"},
+        CollectCase{"XtreamGuideWithoutScheme",
+                    xtream(u"http://h"_s, u"u"_s, u"p"_s, u"g.example:8000/x.xml"_s),
+                    R"({"type":"xtream","serverUrl":"http://h","username":"u","password":"p",)"
+                    R"("epgUrl":"http://g.example:8000/x.xml"} as h)"},
         CollectCase{"GetPhpBecomesXtream",
                     m3u(u"http://h:8080/get.php?username=u&password=p&type=m3u_plus"_s,
                         u"http://g/e.xml"_s),
