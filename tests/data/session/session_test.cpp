@@ -250,6 +250,29 @@ TEST(SessionProviders, TheActiveAccountFollowsTheIdAndTheRow) {
             (QList<std::optional<QString>>{std::nullopt, u"a"_s, u"b"_s, u"a"_s, std::nullopt}));
 }
 
+// Between a change of id and the read of the new row, the row of the account before is never
+// given out as the active one.
+TEST(SessionProviders, TheActiveAccountIsNoneWhileTheNextRowIsRead) {
+  SessionWorld world;
+  world.store({{u"a"_s, true, 10}, {u"b"_s, false, 20}});
+  auto& active = world.container.providers.get(activeAccountProvider);
+  QList<std::optional<QString>> heard;
+  QObject context;
+  active.watch(&context, [&](const std::optional<Account>& account) {
+    heard.append(account ? std::optional(account->id) : std::nullopt);
+  });
+
+  world.change({.activeAccountId = textOrNone("a")});
+  ASSERT_TRUE(testing::waitUntil([&] { return active.value().has_value(); }));
+  auto switching = world.settings().update([](const AppSettings& settings) {
+    return settings.copyWith({.activeAccountId = textOrNone("b")});
+  });
+  EXPECT_EQ(active.value(), std::nullopt) << "the id is b already, its row not yet read";
+  testing::waitFor(std::move(switching));
+  ASSERT_TRUE(testing::waitUntil([&] { return active.value().has_value(); }));
+  EXPECT_EQ(heard, (QList<std::optional<QString>>{std::nullopt, u"a"_s, std::nullopt, u"b"_s}));
+}
+
 TEST(SessionProviders, APasswordIsStoredNowhereButInTheSecretStore) {
   SessionWorld world;
   const QByteArray password = "s3cret-Pa55";
