@@ -218,6 +218,21 @@ TEST(SessionSelect, MarksTheAccountUsedMakesItActiveAndRelocks) {
   EXPECT_EQ(world.current().activeAccountId(), u"nobody"_s);
 }
 
+// The new account is active from the moment its id is published, saved or not: the unlock of the
+// account before must not reach it.
+TEST(SessionSelect, RelocksAlsoWhenTheSettingsCannotBeSaved) {
+  SessionWorld world;
+  world.store({{u"a"_s, true, 10}});
+  testing::waitFor(world.parental().setPin(u"1234"_s));
+  ASSERT_TRUE(world.parental().isUnlocked());
+  // A folder where the preferences file goes makes every save of the settings fail.
+  ASSERT_TRUE(QDir().mkpath(QDir(world.container.supportFolder()).filePath(u"preferences.json"_s)));
+
+  EXPECT_THROW(testing::waitFor(world.session().select(u"a"_s)), std::runtime_error);
+  EXPECT_EQ(world.current().activeAccountId(), u"a"_s);
+  EXPECT_FALSE(world.parental().isUnlocked());
+}
+
 TEST(SessionProviders, TheActiveAccountFollowsTheIdAndTheRow) {
   SessionWorld world;
   world.store({{u"a"_s, true, 10}, {u"b"_s, false, 20}});
