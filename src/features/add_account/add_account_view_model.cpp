@@ -357,7 +357,7 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     showFailureSnack();
     co_return;
   }
-  router_->replace(Routes::accountSetup(account->id));
+  router_->go(Routes::accountSetup(account->id));
   setConnecting(false);
 }
 

@@ -39,8 +39,9 @@ class WatchedQuery;
 // The add and edit account screen's state and actions: the form of the chosen source, its marks,
 // the connection test shown in the panel, and Connect, which tests (or reuses a passed test of
 // exactly these credentials), saves the account, starts its first sync, makes it the active one
-// and opens its setup screen. With `editId` set the form edits that account instead. When a step
-// after the account was added fails, Connect again updates that account instead of adding another.
+// and opens its setup screen in place of the whole stack. With `editId` set the form edits that
+// account instead. When a step after the account was added fails, Connect again updates that
+// account instead of adding another.
 //
 // A playlist file the user picks is copied into the playlists folder at once; a copy that no
 // saved account ends up using (a later pick replaced it, or the screen was left without saving)

@@ -25,6 +25,7 @@
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/system_locale.h"
 #include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
@@ -340,6 +341,33 @@ TEST_F(AddAccountViewModelTest, AnEditUpdatesTheAccountAndNeverMarksItTemporary)
       kPassword);
   EXPECT_TRUE(providers().get(appSettingsProvider).settings().temporaryAccountIds().isEmpty());
   EXPECT_EQ(router().location(), u"/accounts/setup/"_s + account.id);
+}
+
+// Connect leaves the profiles and the form behind: the setup is the only page, whether the form
+// was pushed to add an account or to edit one.
+TEST_F(AddAccountViewModelTest, ConnectReplacesTheWholeStackWithTheSetup) {
+  const Account edited = testing::waitFor(accounts().create(
+      XtreamCredentials(origin(), u"viewer"_s, kPassword), AccountKind::xtream, u"Den"_s));
+  for (const QString& editId : {QString(), edited.id}) {
+    SCOPED_TRACE(editId.isEmpty() ? "adding" : "editing");
+    router().go(u"/accounts"_s);
+    router().push(editId.isEmpty() ? u"/accounts/add"_s : Routes::editAccount(editId));
+    open(editId);
+    ASSERT_TRUE(testing::waitUntil([this] { return model->savedAccounts() > 0; }));
+    if (editId.isEmpty()) {
+      fillXtream();
+    } else {
+      ASSERT_TRUE(testing::waitUntil([this] { return model->username() == u"viewer"_s; }));
+    }
+    connect();
+
+    ASSERT_TRUE(router().location().startsWith(u"/accounts/setup/"_s));
+    ASSERT_EQ(router().entries().size(), 1);
+    EXPECT_FALSE(router().canPop());
+    if (!editId.isEmpty()) {
+      EXPECT_EQ(router().location(), Routes::accountSetup(editId));
+    }
+  }
 }
 
 TEST_F(AddAccountViewModelTest, AFailedSaveEndsConnectingWithASnackAndLeavesNoAccount) {
