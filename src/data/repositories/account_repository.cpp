@@ -36,6 +36,19 @@ std::optional<Account> selectById(db::Reader& reader, const QString& id) {
   return reader.selectOne<AccountsTable>("WHERE id = ?", {id});
 }
 
+// What an account's row holds of a login: its status, expiry and connection count; without a
+// login, unknown with neither.
+struct LoginColumns {
+  explicit LoginColumns(const std::optional<XtreamAccountInfo>& info)
+      : status(info ? AccountRepository::statusOf(*info) : AccountStatus::unknown),
+        expiresAt(info ? info->expiresAt : std::nullopt),
+        maxConnections(info ? info->maxConnections : std::nullopt) {}
+
+  AccountStatus status;
+  std::optional<QDateTime> expiresAt;
+  std::optional<qint64> maxConnections;
+};
+
 }  // namespace
 
 AccountRepository::AccountRepository(std::shared_ptr<ZelvoDatabase> database,
@@ -66,14 +79,15 @@ QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, A
                                                std::optional<XtreamAccountInfo> info) {
   const QString id = newId();
   const QDateTime now = clock_->now();
+  const LoginColumns login(info);
   const AccountsCompanion row{
       .id = id,
       .name = name.trimmed(),
       .kind = kind,
       .displayHost = displayHostOf(credentials),
-      .status = info ? statusOf(*info) : AccountStatus::unknown,
-      .expiresAt = info ? info->expiresAt : std::nullopt,
-      .maxConnections = info ? info->maxConnections : std::nullopt,
+      .status = login.status,
+      .expiresAt = login.expiresAt,
+      .maxConnections = login.maxConnections,
       .createdAt = now,
       .lastUsedAt = now,
   };
@@ -209,9 +223,19 @@ QCoro::Task<> AccountRepository::rename(QString id, QString name) {
 }
 
 QCoro::Task<> AccountRepository::updateStatus(QString id, XtreamAccountInfo info) {
-  return update(std::move(id), {.status = statusOf(info),
-                                .expiresAt = info.expiresAt,
-                                .maxConnections = info.maxConnections});
+  const LoginColumns login(info);
+  return update(std::move(id), {.status = login.status,
+                                .expiresAt = login.expiresAt,
+                                .maxConnections = login.maxConnections});
+}
+
+QCoro::Task<> AccountRepository::updateSource(QString id, AccountKind kind,
+                                              std::optional<XtreamAccountInfo> info) {
+  const LoginColumns login(info);
+  return update(std::move(id), {.kind = kind,
+                                .status = login.status,
+                                .expiresAt = login.expiresAt,
+                                .maxConnections = login.maxConnections});
 }
 
 QCoro::Task<> AccountRepository::updateCredentials(QString id, AccountCredentials credentials) {

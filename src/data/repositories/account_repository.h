@@ -54,6 +54,10 @@ class AccountRepository {
   // Stores the name trimmed at both ends.
   QCoro::Task<> rename(QString id, QString name);
   QCoro::Task<> updateStatus(QString id, XtreamAccountInfo info);
+  // The kind of source the account's credentials now are, and the status that goes with it: the
+  // login's for an Xtream source, else unknown without expiry or connection count. An edit may
+  // move an account to another kind of source, whose status is never the old one's.
+  QCoro::Task<> updateSource(QString id, AccountKind kind, std::optional<XtreamAccountInfo> info);
   // Saves the credentials, then the display host that goes with them.
   QCoro::Task<> updateCredentials(QString id, AccountCredentials credentials);
   QCoro::Task<> setGuideShift(QString id, qint64 minutes);

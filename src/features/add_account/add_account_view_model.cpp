@@ -402,10 +402,9 @@ QCoro::Task<Account> AddAccountViewModel::update(QString id, CollectedAccount co
   auto updating = accounts->updateCredentials(id, collected.credentials);
   co_await std::move(updating);
   progress->credentialsStored = true;
-  if (info) {
-    auto updatingStatus = accounts->updateStatus(id, *info);
-    co_await std::move(updatingStatus);
-  }
+  // The source may be of another kind now: its kind and status replace the old ones.
+  auto updatingSource = accounts->updateSource(id, accountKindOf(collected.credentials), info);
+  co_await std::move(updatingSource);
   auto reading = accounts->byId(id);
   const std::optional<Account> account = co_await std::move(reading);
   if (!account) {

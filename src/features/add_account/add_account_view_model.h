@@ -181,8 +181,8 @@ class AddAccountViewModel : public ViewModel {
   // added, as the collected form says; gives the stored account.
   QCoro::Task<Account> save(CollectedAccount collected, ConnectionTest test,
                             std::shared_ptr<SaveProgress> progress);
-  // Gives a stored account the collected name and credentials and, after an Xtream login, its
-  // status; gives the account as stored then.
+  // Gives a stored account the collected name and credentials, their kind and the status that
+  // goes with them (the Xtream login's, else unknown); gives the account as stored then.
   QCoro::Task<Account> update(QString id, CollectedAccount collected,
                               std::optional<XtreamAccountInfo> info,
                               std::shared_ptr<SaveProgress> progress);

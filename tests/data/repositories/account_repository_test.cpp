@@ -229,6 +229,30 @@ TEST_F(AccountRepositoryTest, StoresTheStatusOfALogin) {
   }
 }
 
+TEST_F(AccountRepositoryTest, AnotherKindOfSourceBringsItsOwnStatus) {
+  const QDateTime expiry = container.time.clock().now().addDays(-1);
+  const Account account = create(
+      u"A"_s, XtreamAccountInfo{.status = u"Expired"_s, .expiresAt = expiry, .maxConnections = 1});
+  ASSERT_EQ(account.status, AccountStatus::expired);
+
+  testing::waitFor(accounts.updateSource(account.id, AccountKind::m3u, std::nullopt));
+  Account stored = *testing::waitFor(accounts.byId(account.id));
+  EXPECT_EQ(stored.kind, AccountKind::m3u);
+  EXPECT_EQ(stored.status, AccountStatus::unknown);
+  EXPECT_EQ(stored.expiresAt, std::nullopt);
+  EXPECT_EQ(stored.maxConnections, std::nullopt);
+
+  testing::waitFor(
+      accounts.updateSource(account.id, AccountKind::xtream,
+                            XtreamAccountInfo{.status = u"Active"_s, .expiresAt = expiry}));
+  stored = *testing::waitFor(accounts.byId(account.id));
+  EXPECT_EQ(stored.kind, AccountKind::xtream);
+  EXPECT_EQ(stored.status, AccountStatus::active);
+  EXPECT_EQ(stored.expiresAt, expiry);
+  EXPECT_EQ(stored.name, u"A"_s);
+  EXPECT_EQ(stored.displayHost, u"tv.example:8080"_s);
+}
+
 TEST_F(AccountRepositoryTest, NewCredentialsBringTheirDisplayHost) {
   const Account account = create(u"A"_s);
   testing::waitFor(accounts.updateCredentials(

@@ -343,6 +343,63 @@ TEST_F(AddAccountViewModelTest, AnEditUpdatesTheAccountAndNeverMarksItTemporary)
   EXPECT_EQ(router().location(), u"/accounts/setup/"_s + account.id);
 }
 
+struct SourceChangeCase {
+  const char* name;
+  AccountKind before;
+  SourceMode after;
+  AccountKind kind;
+  AccountStatus status;
+  std::optional<qint64> maxConnections;
+};
+
+// An edit that moves an account to another kind of source stores that kind, and the status of the
+// new source: the login's for Xtream, unknown for a playlist, whose sync never writes one. An
+// expired Xtream account made a playlist must not stay expired for good.
+TEST_F(AddAccountViewModelTest, AnEditToAnotherKindOfSourceStoresItsKindAndStatus) {
+  const SourceChangeCase cases[] = {
+      {"xtream to address", AccountKind::xtream, SourceMode::m3u, AccountKind::m3u,
+       AccountStatus::unknown, std::nullopt},
+      {"xtream to file", AccountKind::xtream, SourceMode::file, AccountKind::file,
+       AccountStatus::unknown, std::nullopt},
+      {"address to xtream", AccountKind::m3u, SourceMode::xtream, AccountKind::xtream,
+       AccountStatus::active, 2},
+  };
+  const QDateTime expiry = container.time.clock().now().addDays(-3);
+  for (const SourceChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Account before = testing::waitFor(
+        c.before == AccountKind::xtream
+            ? accounts().create(
+                  XtreamCredentials(origin(), u"viewer"_s, u"old"_s), AccountKind::xtream, u"Den"_s,
+                  XtreamAccountInfo{
+                      .status = u"Expired"_s, .expiresAt = expiry, .maxConnections = 1})
+            : accounts().create(PlaylistCredentials(origin() + u"/list.m3u"_s), AccountKind::m3u,
+                                u"Den"_s));
+    ASSERT_EQ(before.status,
+              c.before == AccountKind::xtream ? AccountStatus::expired : AccountStatus::unknown);
+    open(before.id);
+    ASSERT_TRUE(testing::waitUntil(
+        [this] { return model->name() == u"Den"_s || model->playlistName() == u"Den"_s; }));
+    model->setMode(int(c.after));
+    if (c.after == SourceMode::xtream) {
+      fillXtream();
+    } else if (c.after == SourceMode::m3u) {
+      model->setPlaylistUrl(origin() + u"/list.m3u"_s);
+    } else {
+      testing::waitFor(model->pickFileTask(writeFile(u"pack.m3u"_s, kPlaylist)));
+    }
+    connect();
+
+    const std::optional<Account> after = testing::waitFor(accounts().byId(before.id));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->kind, c.kind);
+    EXPECT_EQ(after->status, c.status);
+    EXPECT_EQ(after->expiresAt, std::nullopt);
+    EXPECT_EQ(after->maxConnections, c.maxConnections);
+    EXPECT_EQ(router().location(), Routes::accountSetup(before.id));
+  }
+}
+
 // Connect leaves the profiles and the form behind: the setup is the only page, whether the form
 // was pushed to add an account or to edit one.
 TEST_F(AddAccountViewModelTest, ConnectReplacesTheWholeStackWithTheSetup) {
