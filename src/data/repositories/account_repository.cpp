@@ -126,20 +126,10 @@ QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, A
 }
 
 QCoro::Task<> AccountRepository::remove(QString id) {
-  // The credentials first: once the row is gone they still name the imported playlist file.
-  std::optional<AccountCredentials> stored;
-  std::exception_ptr loadError;
-  try {
-    auto loading = credentials_->load(id);
-    stored = co_await std::move(loading);
-  } catch (const CredentialTypeError&) {
-    // A damaged record names no file; it must not keep the account from going.
-  } catch (...) {
-    loadError = std::current_exception();
-  }
-  if (loadError) {
-    throw ZelvoFailure::from(loadError);
-  }
+  // The file first, before anything is deleted: once the record is gone nothing names the
+  // imported playlist any more. A damaged record still names it.
+  auto reading = withZelvoFailures(credentials_->storedFilePath(id));
+  const std::optional<QString> file = co_await std::move(reading);
 
   auto removing = withZelvoFailures(database_->write([id](db::Writer& writer) {
     writer.transaction([&] {
@@ -160,9 +150,8 @@ QCoro::Task<> AccountRepository::remove(QString id) {
   auto forgetting = withZelvoFailures(credentials_->remove(id));
   co_await std::move(forgetting);
 
-  const auto* playlist = stored ? stored->as<PlaylistCredentials>() : nullptr;
-  if (playlist != nullptr && playlist->filePath()) {
-    auto deleting = withZelvoFailures(playlistFiles_->remove(*playlist->filePath()));
+  if (file) {
+    auto deleting = withZelvoFailures(playlistFiles_->remove(*file));
     co_await std::move(deleting);
   }
 }

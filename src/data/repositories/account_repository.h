@@ -33,7 +33,9 @@ class AccountRepository {
   QCoro::Task<Account> create(AccountCredentials credentials, AccountKind kind, QString name,
                               std::optional<XtreamAccountInfo> info = std::nullopt);
   // Removes the row (with it, the account's rows of every other table), hands the default flag to
-  // the next account by sort order, then removes the credentials and the imported playlist file.
+  // the next account by sort order, then removes the credentials and the imported playlist file
+  // that their record names, even a record too damaged to decode. When the record cannot be read,
+  // nothing is removed.
   QCoro::Task<> remove(QString id);
 
   QCoro::Task<std::optional<Account>> byId(QString id);
