@@ -116,6 +116,10 @@ QString markText(FieldMark mark, const AppLocalizations& l10n) {
       return l10n.passwordsAreCaseSensitive();
     case FieldMark::marked:
       return {};
+    case FieldMark::notAPlaylist:
+      return l10n.thisIsntAValidM3uPlaylist();
+    case FieldMark::tooLarge:
+      return l10n.thisFileIsTooLargeToBeAnM3uPlaylist();
   }
   return {};
 }

@@ -15,8 +15,9 @@ class AppLocalizations;
 // Where the new account's channels come from, in the order the form offers them.
 enum class SourceMode { xtream, m3u, file };
 
-// What a field's mark says. `marked` puts the field in the error look without a text under it.
-enum class FieldMark { required, invalidUrl, caseSensitive, marked };
+// What a field's mark says. `marked` puts the field in the error look without a text under it;
+// `notAPlaylist` and `tooLarge` say why a picked file was not taken.
+enum class FieldMark { required, invalidUrl, caseSensitive, marked, notAPlaylist, tooLarge };
 
 // The marks of the form by field key: "server", "user", "pass", "epg" (Xtream), "url", "m3uEpg"
 // and "file" (playlists).

@@ -125,7 +125,8 @@ class AddAccountViewModel : public ViewModel {
   Q_INVOKABLE void connect();
   // Closes the panel; a connect waiting for its test ends without saving.
   Q_INVOKABLE void closeTest();
-  // Imports the chosen file (a local file address) and switches to file mode.
+  // Imports the chosen file (a local file address) and switches to file mode; a file that is no
+  // playlist, or too large for one, is not taken, and the file button says why.
   Q_INVOKABLE void pickFile(const QUrl& file);
   Q_INVOKABLE void toggleGuideCard();
   // Back to the previous page; without one to the profiles, or to the welcome screen when no

@@ -22,6 +22,10 @@ const char* nameOf(FieldMark mark) {
       return "caseSensitive";
     case FieldMark::marked:
       return "marked";
+    case FieldMark::notAPlaylist:
+      return "notAPlaylist";
+    case FieldMark::tooLarge:
+      return "tooLarge";
   }
   return "?";
 }
@@ -231,7 +235,11 @@ TEST(AccountFormTest, MarkTextsFollowTheLanguage) {
   EXPECT_EQ(markText(FieldMark::invalidUrl, *english), u"Enter a valid URL"_s);
   EXPECT_EQ(markText(FieldMark::caseSensitive, *english), u"Passwords are case-sensitive"_s);
   EXPECT_EQ(markText(FieldMark::marked, *english), QString());
+  EXPECT_EQ(markText(FieldMark::notAPlaylist, *english), u"This isn’t a valid M3U playlist."_s);
+  EXPECT_EQ(markText(FieldMark::tooLarge, *english),
+            u"This file is too large to be an M3U playlist."_s);
   EXPECT_EQ(markText(FieldMark::required, *arabic), u"مطلوب"_s);
+  EXPECT_EQ(markText(FieldMark::tooLarge, *arabic), u"هذا الملف أكبر من أن يكون قائمة M3U."_s);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/http_response_stream.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/secret_store.h"
 #include "data/providers/core_providers.h"
@@ -28,6 +29,7 @@
 #include "shared/routing/routes.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/data_container.h"
+#include "support/file_contents.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -468,6 +470,46 @@ TEST_F(AddAccountViewModelTest, PickedCopiesThatNoAccountKeepsAreDeleted) {
   model.reset();  // leaving without saving
   EXPECT_TRUE(testing::waitUntil([&] { return !QFile::exists(secondCopy); }));
   EXPECT_TRUE(QFile::exists(second));  // the user's own file is never touched
+}
+
+// A picked file that is no playlist, or too large to be read whole, is not kept: the file button
+// says why, and no copy of it is left.
+TEST_F(AddAccountViewModelTest, APickedFileThatIsNoPlaylistIsRefusedOnTheFileButton) {
+  const struct {
+    const char* name;
+    QByteArray start;
+    qint64 size;  // the file's size: its start, then a hole
+    QString mark;
+  } cases[] = {
+      {"a web page", "<!DOCTYPE html><html></html>\n", 0, u"This isn’t a valid M3U playlist."_s},
+      {"a binary file", QByteArray("\x1a\x45\xdf\xa3\0\0\0\x01", 8), 0,
+       u"This isn’t a valid M3U playlist."_s},
+      {"an empty file", {}, 0, u"This isn’t a valid M3U playlist."_s},
+      {"a playlist beyond the cap", kPlaylist, HttpClientOptions().maxBodyBytes + 1,
+       u"This file is too large to be an M3U playlist."_s},
+  };
+  open();
+  model->setMode(int(SourceMode::m3u));
+  const QDir copies(QDir(container.supportFolder()).filePath(u"playlists"_s));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeFile(u"picked.m3u"_s, c.start);
+    if (c.size > 0) {
+      ASSERT_TRUE(QFile::resize(path, c.size));
+    }
+    testing::waitFor(model->pickFileTask(path));
+    EXPECT_EQ(model->errors().value(u"file"_s), c.mark);
+    EXPECT_EQ(model->filePath(), QString());
+    EXPECT_EQ(model->mode(), int(SourceMode::m3u));
+    QThreadPool::globalInstance()->waitForDone();  // where copies are deleted
+    EXPECT_TRUE(copies.entryList(QDir::Files).isEmpty())
+        << copies.entryList().join(u' ').toStdString();
+  }
+
+  // A playlist picked then is taken, and the mark goes.
+  testing::waitFor(model->pickFileTask(writeFile(u"picked.m3u"_s, kPlaylist)));
+  EXPECT_FALSE(model->errors().contains(u"file"_s));
+  EXPECT_EQ(testing::readFileContents(model->filePath()), kPlaylist);
 }
 
 TEST_F(AddAccountViewModelTest, AnEditThatReplacesTheFileDeletesTheOldCopyAndKeepsTheNew) {
