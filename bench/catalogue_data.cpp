@@ -1,13 +1,29 @@
 #include "bench/catalogue_data.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <array>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::bench {
 namespace {
+
+// A size of /proc/self/status, such as "VmHWM:", in MiB.
+double statusMegabytes(const QByteArray& field) {
+  QFile status(u"/proc/self/status"_s);
+  if (!status.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("/proc/self/status cannot be read");
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field)) {
+      return line.mid(field.size()).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+  }
+  throw std::runtime_error("/proc/self/status holds no " + field.toStdString());
+}
 
 // A sentence of `words` words from a small vocabulary, e.g. for a programme's description.
 QString sentence(std::mt19937& random, int words) {
@@ -39,6 +55,21 @@ void ensureApplication() {
   static char name[] = "database_bench";
   static char* argv[] = {name, nullptr};
   static QCoreApplication application(argc, argv);
+}
+
+double peakResidentMegabytes() {
+  return statusMegabytes("VmHWM:");
+}
+
+double residentMegabytes() {
+  return statusMegabytes("VmRSS:");
+}
+
+void resetPeakResidentMemory() {
+  QFile refs(u"/proc/self/clear_refs"_s);
+  if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1) {
+    throw std::runtime_error("/proc/self/clear_refs cannot be written");
+  }
 }
 
 // 400 categories of 500 channels with Xtream-like names, logos, stream addresses and guide ids.

@@ -36,6 +36,16 @@ double millisecondsSince(std::chrono::steady_clock::time_point start);
 // The database hands its results back through the event loop of the calling thread.
 void ensureApplication();
 
+// The peak resident memory of this process since it started its program (or since the last
+// resetPeakResidentMemory), in MiB. Read from the kernel's high-water mark of the address space:
+// the peak in getrusage would also count the parent's pages that a child shared between fork and
+// exec.
+double peakResidentMegabytes();
+// The resident memory of this process now, in MiB.
+double residentMegabytes();
+// Lowers the peak to the memory resident now, so that the next peak is that of what follows.
+void resetPeakResidentMemory();
+
 // One catalogue section, as a sync hands it over: the values of each channel.
 struct ChannelSource {
   QString id;

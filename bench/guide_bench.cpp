@@ -304,22 +304,6 @@ void BM_GuideRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_GuideRefresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The peak resident memory of this process since it started its program, in MiB. Read from the
-// kernel's high-water mark of the address space: the peak in getrusage would also count the
-// parent's pages that the child shared between fork and exec.
-double peakResidentMegabytes() {
-  QFile status(u"/proc/self/status"_s);
-  if (!status.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("/proc/self/status cannot be read");
-  }
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) {
-      return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    }
-  }
-  throw std::runtime_error("/proc/self/status holds no VmHWM");
-}
-
 // One refresh and nothing else, run by BM_GuideRefreshPeakMemory in a process of its own.
 void BM_GuideRefreshAlone(benchmark::State& state) {
   const QString address = qEnvironmentVariable(kChildGuideAddress);

@@ -83,6 +83,30 @@ TEST_F(ZelvoAppTest, OpensAtTheSplashAndFollowsGo) {
   EXPECT_EQ(screen.find(u"splashScreen"), nullptr);
 }
 
+// The pages of the account screens take the id they edit or follow from their location: the
+// edit form from the query, the setup screen from its path.
+TEST_F(ZelvoAppTest, AccountPagesTakeTheirIdFromTheLocation) {
+  const struct {
+    QString location;
+    QString page;
+    const char* property;
+    QString value;
+  } cases[] = {
+      {u"/accounts/add?edit=a%2Fb"_s, u"addAccountScreen"_s, "editId", u"a/b"_s},
+      {u"/accounts/add"_s, u"addAccountScreen"_s, "editId", u""_s},
+      {u"/accounts/setup/a1?id=other"_s, u"accountSetupScreen"_s, "accountId", u"a1"_s},
+  };
+  router().go(u"/dev/data"_s);
+  load();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location.toStdString());
+    router().go(c.location);
+    settle();
+    EXPECT_EQ(topPage()->objectName(), c.page);
+    EXPECT_EQ(topPage()->property(c.property).toString(), c.value);
+  }
+}
+
 TEST_F(ZelvoAppTest, UnknownLocationShowsOurOwnPageWithTheWayBack) {
   router().go(u"/dev/data"_s);
   router().push(u"/no/such/page?x=<b>1</b>"_s);

@@ -78,6 +78,8 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareAddAccountWrongPassword},
       {u"add-account-passed"_s, ScreenSource::type(u"AddAccountScreen"_s),
        &prepareAddAccountPassed},
+      {u"add-account-file-too-large"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountFileTooLarge},
       {u"account-setup-loading"_s, ScreenSource::type(u"AccountSetupScreen"_s),
        &prepareAccountSetupLoading},
       {u"account-setup-failed"_s, ScreenSource::type(u"AccountSetupScreen"_s),

@@ -54,7 +54,7 @@ Rectangle {
             return {
                 "component": Qt.resolvedUrl("AddAccountScreen.qml"),
                 "properties": {
-                    "editId": entry.parameters.edit ?? ""
+                    "editId": entry.query.edit ?? ""
                 }
             };
         case "accountSetup":

@@ -297,6 +297,19 @@ JsonObject PlaylistCredentials::toJson() const {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Stored records
+
+std::optional<QString> filePathOfRecord(const QString& text) {
+  try {
+    const JsonValue json = JsonValue::parse(text.toUtf8());
+    const JsonValue& path = json.isObject() ? json.toObject()[u"filePath"] : JsonValue();
+    return path.isString() ? std::optional(path.toString()) : std::nullopt;
+  } catch (const FormatError&) {
+    return std::nullopt;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // AccountCredentials
 
 AccountCredentials AccountCredentials::decode(const QString& text) {

@@ -100,6 +100,11 @@ class PlaylistCredentials {
   QStringList headerEpgUrls_;
 };
 
+// The imported playlist file that a stored record names: its "filePath" text, whatever else the
+// record holds, so that a record too damaged to decode still gives up its file. None for a record
+// that is no JSON object or names no file by a text.
+std::optional<QString> filePathOfRecord(const QString& text);
+
 // The connection details of one account: exactly one of the two kinds. Two credentials are equal
 // exactly when their encoded texts are.
 class AccountCredentials {

@@ -47,6 +47,18 @@ QCoro::Task<std::optional<AccountCredentials>> CredentialStore::load(QString acc
   co_return credentials;
 }
 
+QCoro::Task<std::optional<QString>> CredentialStore::storedFilePath(QString accountId) {
+  if (const auto cached = cache_.find(accountId); cached != cache_.end()) {
+    const auto* playlist = cached->second.as<PlaylistCredentials>();
+    std::optional<QString> path = playlist != nullptr ? playlist->filePath() : std::nullopt;
+    co_return path;
+  }
+  QCoro::Task<std::optional<QString>> reading = secrets_->read(keyOf(accountId));
+  const std::optional<QString> text = co_await std::move(reading);
+  std::optional<QString> path = text ? filePathOfRecord(*text) : std::nullopt;
+  co_return path;
+}
+
 QCoro::Task<> CredentialStore::save(QString accountId, AccountCredentials credentials) {
   QCoro::Task<> writing = secrets_->write(keyOf(accountId), credentials.encode());
   co_await std::move(writing);

@@ -23,6 +23,10 @@ class CredentialStore {
   // that does not parse); neither is cached. A record of the wrong shape throws
   // CredentialTypeError; failures of the secret store propagate.
   QCoro::Task<std::optional<AccountCredentials>> load(QString accountId);
+  // The imported playlist file that the account's record names, also when the record is too
+  // damaged for load() (filePathOfRecord); none without a record. Failures of the secret store
+  // propagate.
+  QCoro::Task<std::optional<QString>> storedFilePath(QString accountId);
   // Stores the credentials and, once the secret store has written them, caches them.
   QCoro::Task<> save(QString accountId, AccountCredentials credentials);
   // Drops the cache entry, then removes the stored record.

@@ -36,6 +36,19 @@ std::optional<Account> selectById(db::Reader& reader, const QString& id) {
   return reader.selectOne<AccountsTable>("WHERE id = ?", {id});
 }
 
+// What an account's row holds of a login: its status, expiry and connection count; without a
+// login, unknown with neither.
+struct LoginColumns {
+  explicit LoginColumns(const std::optional<XtreamAccountInfo>& info)
+      : status(info ? AccountRepository::statusOf(*info) : AccountStatus::unknown),
+        expiresAt(info ? info->expiresAt : std::nullopt),
+        maxConnections(info ? info->maxConnections : std::nullopt) {}
+
+  AccountStatus status;
+  std::optional<QDateTime> expiresAt;
+  std::optional<qint64> maxConnections;
+};
+
 }  // namespace
 
 AccountRepository::AccountRepository(std::shared_ptr<ZelvoDatabase> database,
@@ -66,14 +79,15 @@ QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, A
                                                std::optional<XtreamAccountInfo> info) {
   const QString id = newId();
   const QDateTime now = clock_->now();
+  const LoginColumns login(info);
   const AccountsCompanion row{
       .id = id,
       .name = name.trimmed(),
       .kind = kind,
       .displayHost = displayHostOf(credentials),
-      .status = info ? statusOf(*info) : AccountStatus::unknown,
-      .expiresAt = info ? info->expiresAt : std::nullopt,
-      .maxConnections = info ? info->maxConnections : std::nullopt,
+      .status = login.status,
+      .expiresAt = login.expiresAt,
+      .maxConnections = login.maxConnections,
       .createdAt = now,
       .lastUsedAt = now,
   };
@@ -112,20 +126,10 @@ QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, A
 }
 
 QCoro::Task<> AccountRepository::remove(QString id) {
-  // The credentials first: once the row is gone they still name the imported playlist file.
-  std::optional<AccountCredentials> stored;
-  std::exception_ptr loadError;
-  try {
-    auto loading = credentials_->load(id);
-    stored = co_await std::move(loading);
-  } catch (const CredentialTypeError&) {
-    // A damaged record names no file; it must not keep the account from going.
-  } catch (...) {
-    loadError = std::current_exception();
-  }
-  if (loadError) {
-    throw ZelvoFailure::from(loadError);
-  }
+  // The file first, before anything is deleted: once the record is gone nothing names the
+  // imported playlist any more. A damaged record still names it.
+  auto reading = withZelvoFailures(credentials_->storedFilePath(id));
+  const std::optional<QString> file = co_await std::move(reading);
 
   auto removing = withZelvoFailures(database_->write([id](db::Writer& writer) {
     writer.transaction([&] {
@@ -146,9 +150,8 @@ QCoro::Task<> AccountRepository::remove(QString id) {
   auto forgetting = withZelvoFailures(credentials_->remove(id));
   co_await std::move(forgetting);
 
-  const auto* playlist = stored ? stored->as<PlaylistCredentials>() : nullptr;
-  if (playlist != nullptr && playlist->filePath()) {
-    auto deleting = withZelvoFailures(playlistFiles_->remove(*playlist->filePath()));
+  if (file) {
+    auto deleting = withZelvoFailures(playlistFiles_->remove(*file));
     co_await std::move(deleting);
   }
 }
@@ -209,9 +212,19 @@ QCoro::Task<> AccountRepository::rename(QString id, QString name) {
 }
 
 QCoro::Task<> AccountRepository::updateStatus(QString id, XtreamAccountInfo info) {
-  return update(std::move(id), {.status = statusOf(info),
-                                .expiresAt = info.expiresAt,
-                                .maxConnections = info.maxConnections});
+  const LoginColumns login(info);
+  return update(std::move(id), {.status = login.status,
+                                .expiresAt = login.expiresAt,
+                                .maxConnections = login.maxConnections});
+}
+
+QCoro::Task<> AccountRepository::updateSource(QString id, AccountKind kind,
+                                              std::optional<XtreamAccountInfo> info) {
+  const LoginColumns login(info);
+  return update(std::move(id), {.kind = kind,
+                                .status = login.status,
+                                .expiresAt = login.expiresAt,
+                                .maxConnections = login.maxConnections});
 }
 
 QCoro::Task<> AccountRepository::updateCredentials(QString id, AccountCredentials credentials) {

@@ -33,7 +33,9 @@ class AccountRepository {
   QCoro::Task<Account> create(AccountCredentials credentials, AccountKind kind, QString name,
                               std::optional<XtreamAccountInfo> info = std::nullopt);
   // Removes the row (with it, the account's rows of every other table), hands the default flag to
-  // the next account by sort order, then removes the credentials and the imported playlist file.
+  // the next account by sort order, then removes the credentials and the imported playlist file
+  // that their record names, even a record too damaged to decode. When the record cannot be read,
+  // nothing is removed.
   QCoro::Task<> remove(QString id);
 
   QCoro::Task<std::optional<Account>> byId(QString id);
@@ -54,6 +56,10 @@ class AccountRepository {
   // Stores the name trimmed at both ends.
   QCoro::Task<> rename(QString id, QString name);
   QCoro::Task<> updateStatus(QString id, XtreamAccountInfo info);
+  // The kind of source the account's credentials now are, and the status that goes with it: the
+  // login's for an Xtream source, else unknown without expiry or connection count. An edit may
+  // move an account to another kind of source, whose status is never the old one's.
+  QCoro::Task<> updateSource(QString id, AccountKind kind, std::optional<XtreamAccountInfo> info);
   // Saves the credentials, then the display host that goes with them.
   QCoro::Task<> updateCredentials(QString id, AccountCredentials credentials);
   QCoro::Task<> setGuideShift(QString id, qint64 minutes);

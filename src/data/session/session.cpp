@@ -92,11 +92,13 @@ QCoro::Task<QStringList> Session::purgeTemporaryAccounts(QStringList temporary) 
 QCoro::Task<> Session::select(QString id) {
   auto touching = accounts_->touch(id);
   co_await std::move(touching);
+  // The update publishes the id before it saves: the unlock ends first, so that it never covers
+  // the new account, whatever the save does.
+  parental_->relock();
   auto updating = settings_->update([&](const AppSettings& settings) {
     return settings.copyWith({.activeAccountId = [&] { return std::optional<QString>(id); }});
   });
   co_await std::move(updating);
-  parental_->relock();
 }
 
 QCoro::Task<> Session::clear() {

@@ -37,7 +37,9 @@ class Session {
   // Called once per start. First deletes the temporary accounts; one whose delete fails stays
   // listed, is left out of the decision and is tried again at the next start.
   QCoro::Task<LaunchTarget> launchTarget();
-  // Marks the account used, makes it the active one and ends a running parental unlock.
+  // Marks the account used, ends a running parental unlock and makes the account the active one.
+  // A failed save of the settings fails the task; the account is active and the unlock over all
+  // the same.
   QCoro::Task<> select(QString id);
   // No account is active any more.
   QCoro::Task<> clear();

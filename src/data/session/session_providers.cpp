@@ -12,7 +12,8 @@ namespace zelvo {
 namespace {
 
 // Keeps the active account's row current: a watched query of the row of the current id, replaced
-// when the id changes. Owned by the observable it feeds.
+// when the id changes. While the new id's row is read there is none: the row of the account
+// before never stands for the new one. Owned by the observable it feeds.
 class ActiveAccountTracker final : public QObject {
  public:
   ActiveAccountTracker(Observable<std::optional<Account>>& target,
@@ -24,9 +25,9 @@ class ActiveAccountTracker final : public QObject {
 
  private:
   void follow(const std::optional<QString>& id) {
+    row_.reset();
+    target_.set(std::nullopt);
     if (!id) {
-      row_.reset();
-      target_.set(std::nullopt);
       return;
     }
     row_ = accounts_->watch(*id);

@@ -20,8 +20,8 @@ extern const Provider<Session> sessionProvider;
 // The active account's id, or none. Changes only when the id does.
 extern const Provider<Observable<std::optional<QString>>> activeAccountIdProvider;
 
-// The active account's row, or none: follows the id and every change of the row, and gives none
-// once the row is gone.
+// The active account's row, or none: follows the id and every change of the row, gives none
+// while the row of a new id is read, and none once the row is gone.
 extern const Provider<Observable<std::optional<Account>>> activeAccountProvider;
 
 }  // namespace zelvo

@@ -133,15 +133,15 @@ void AccountSetupViewModel::retry() {
 }
 
 void AccountSetupViewModel::watchLiveTv() {
-  router_->replace(u"/live"_s);
+  router_->go(u"/live"_s);
 }
 
 void AccountSetupViewModel::startWatching() {
-  router_->replace(u"/home"_s);
+  router_->go(u"/home"_s);
 }
 
 void AccountSetupViewModel::editDetails() {
-  router_->replace(Routes::editAccount(accountId_));
+  router_->go(Routes::editAccount(accountId_));
 }
 
 }  // namespace zelvo

@@ -67,7 +67,7 @@ class AccountSetupViewModel : public ViewModel {
   // Starts the account's sync again; nothing for an account that no longer exists, nor while a
   // sync of the account runs.
   Q_INVOKABLE void retry();
-  // "Watch Live TV now", "Start watching" and "Edit details".
+  // "Watch Live TV now", "Start watching" and "Edit details": each replaces the whole stack.
   Q_INVOKABLE void watchLiveTv();
   Q_INVOKABLE void startWatching();
   Q_INVOKABLE void editDetails();

@@ -16,6 +16,12 @@ std::optional<QString> presentText(const QString& text) {
   return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
 }
 
+// The address as it is checked and stored: "http://" in front when it names no scheme, as a
+// server address gets it, so that what passed the check can be requested.
+QString withScheme(const QString& address) {
+  return address.contains(u"://"_s) ? address : u"http://"_s + address;
+}
+
 // Marks `key` when the address is not one: invalid when something was typed, else required.
 void checkAddress(FieldMarks& marks, const QString& key, const QString& text) {
   const QString trimmed = text.trimmed();
@@ -24,14 +30,18 @@ void checkAddress(FieldMarks& marks, const QString& key, const QString& text) {
   }
 }
 
-// Marks `key` when an optional address was typed and is not one.
+// Marks `key` when an optional address was typed and is not one; gives the address with its
+// scheme.
 std::optional<QString> checkOptionalAddress(FieldMarks& marks, const QString& key,
                                             const QString& text) {
   const std::optional<QString> address = presentText(text);
-  if (address && !isUrl(*address)) {
+  if (!address) {
+    return std::nullopt;
+  }
+  if (!isUrl(*address)) {
     marks.insert(key, FieldMark::invalidUrl);
   }
-  return address;
+  return withScheme(*address);
 }
 
 FormCheck collectXtream(const AccountForm& form) {
@@ -73,8 +83,8 @@ FormCheck collectPlaylist(const AccountForm& form) {
     return {.marks = marks, .account = std::nullopt};
   }
   const std::optional<QString> name = presentText(form.playlistName);
+  const QString address = withScheme(form.playlistUrl.trimmed());
   if (!fromFile) {
-    const QString address = form.playlistUrl.trimmed();
     if (auto xtream = XtreamCredentials::tryFromPlaylistUrl(address)) {
       XtreamCredentials credentials(normalizeServerUrl(xtream->serverUrl()), xtream->username(),
                                     xtream->password(), guide);
@@ -83,9 +93,8 @@ FormCheck collectPlaylist(const AccountForm& form) {
               .account = CollectedAccount{std::move(credentials), std::move(displayName)}};
     }
   }
-  PlaylistCredentials credentials(
-      fromFile ? std::nullopt : std::optional(form.playlistUrl.trimmed()),
-      fromFile ? form.filePath : std::nullopt, guide);
+  PlaylistCredentials credentials(fromFile ? std::nullopt : std::optional(address),
+                                  fromFile ? form.filePath : std::nullopt, guide);
   std::optional<QString> host = credentials.displayHost();
   if (host && host->isEmpty()) {
     host.reset();
@@ -107,13 +116,16 @@ QString markText(FieldMark mark, const AppLocalizations& l10n) {
       return l10n.passwordsAreCaseSensitive();
     case FieldMark::marked:
       return {};
+    case FieldMark::notAPlaylist:
+      return l10n.thisIsntAValidM3uPlaylist();
+    case FieldMark::tooLarge:
+      return l10n.thisFileIsTooLargeToBeAnM3uPlaylist();
   }
   return {};
 }
 
 bool isUrl(const QString& text) {
-  const QString address = text.contains(u"://"_s) ? text : u"http://"_s + text;
-  const QUrl url(address, QUrl::TolerantMode);
+  const QUrl url(withScheme(text), QUrl::TolerantMode);
   return url.isValid() && !url.host().isEmpty();
 }
 

@@ -15,8 +15,9 @@ class AppLocalizations;
 // Where the new account's channels come from, in the order the form offers them.
 enum class SourceMode { xtream, m3u, file };
 
-// What a field's mark says. `marked` puts the field in the error look without a text under it.
-enum class FieldMark { required, invalidUrl, caseSensitive, marked };
+// What a field's mark says. `marked` puts the field in the error look without a text under it;
+// `notAPlaylist` and `tooLarge` say why a picked file was not taken.
+enum class FieldMark { required, invalidUrl, caseSensitive, marked, notAPlaylist, tooLarge };
 
 // The marks of the form by field key: "server", "user", "pass", "epg" (Xtream), "url", "m3uEpg"
 // and "file" (playlists).
@@ -57,7 +58,8 @@ struct FormCheck {
 // Whether the text names an address with a host; "http://" is assumed when it names no scheme.
 bool isUrl(const QString& text);
 
-// Validates the fields of the form's mode and builds its credentials. An M3U address of the
+// Validates the fields of the form's mode and builds its credentials. Addresses are kept with
+// "http://" in front when they name no scheme, as they were checked. An M3U address of the
 // Xtream "get.php" form becomes Xtream credentials of its server. Without a name, an account is
 // named after its host (with the port), else after the chosen file, else "Playlist".
 FormCheck collectAccount(const AccountForm& form);

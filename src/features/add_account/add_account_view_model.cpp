@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <exception>
 #include <utility>
+#include <variant>
 
 #include "core/async/detached_task.h"
 #include "core/time/time_providers.h"
@@ -16,6 +17,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "data/sources/playlist/playlist_files.h"
 #include "shared/format/failure_text.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
@@ -357,7 +359,7 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     showFailureSnack();
     co_return;
   }
-  router_->replace(Routes::accountSetup(account->id));
+  router_->go(Routes::accountSetup(account->id));
   setConnecting(false);
 }
 
@@ -402,10 +404,9 @@ QCoro::Task<Account> AddAccountViewModel::update(QString id, CollectedAccount co
   auto updating = accounts->updateCredentials(id, collected.credentials);
   co_await std::move(updating);
   progress->credentialsStored = true;
-  if (info) {
-    auto updatingStatus = accounts->updateStatus(id, *info);
-    co_await std::move(updatingStatus);
-  }
+  // The source may be of another kind now: its kind and status replace the old ones.
+  auto updatingSource = accounts->updateSource(id, accountKindOf(collected.credentials), info);
+  co_await std::move(updatingSource);
   auto reading = accounts->byId(id);
   const std::optional<Account> account = co_await std::move(reading);
   if (!account) {
@@ -430,18 +431,26 @@ QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
   }
   const QPointer<AddAccountViewModel> self(this);
   const std::shared_ptr<PlaylistFiles> files = playlistFiles_;
-  QString copy;
+  PlaylistImport imported;
   try {
-    auto reading = files->read(path);
-    QByteArray bytes = co_await std::move(reading);
-    auto importing = files->importBytes(std::move(bytes), newId());
-    copy = co_await std::move(importing);
+    auto importing = files->importFile(path, newId());
+    imported = co_await std::move(importing);
   } catch (...) {
     if (self) {
       showFailureSnack();
     }
     co_return;
   }
+  if (const auto* refusal = std::get_if<PlaylistRefusal>(&imported)) {
+    if (self) {
+      FieldMarks marks = marks_;
+      marks.insert(u"file"_s, *refusal == PlaylistRefusal::tooLarge ? FieldMark::tooLarge
+                                                                    : FieldMark::notAPlaylist);
+      setMarks(std::move(marks));
+    }
+    co_return;
+  }
+  const QString copy = std::get<QString>(std::move(imported));
   if (!self) {
     runDetached(deleteCopy(files, copy), kDeleteCopy);
     co_return;

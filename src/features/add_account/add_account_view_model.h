@@ -39,8 +39,9 @@ class WatchedQuery;
 // The add and edit account screen's state and actions: the form of the chosen source, its marks,
 // the connection test shown in the panel, and Connect, which tests (or reuses a passed test of
 // exactly these credentials), saves the account, starts its first sync, makes it the active one
-// and opens its setup screen. With `editId` set the form edits that account instead. When a step
-// after the account was added fails, Connect again updates that account instead of adding another.
+// and opens its setup screen in place of the whole stack. With `editId` set the form edits that
+// account instead. When a step after the account was added fails, Connect again updates that
+// account instead of adding another.
 //
 // A playlist file the user picks is copied into the playlists folder at once; a copy that no
 // saved account ends up using (a later pick replaced it, or the screen was left without saving)
@@ -124,7 +125,8 @@ class AddAccountViewModel : public ViewModel {
   Q_INVOKABLE void connect();
   // Closes the panel; a connect waiting for its test ends without saving.
   Q_INVOKABLE void closeTest();
-  // Imports the chosen file (a local file address) and switches to file mode.
+  // Imports the chosen file (a local file address) and switches to file mode; a file that is no
+  // playlist, or too large for one, is not taken, and the file button says why.
   Q_INVOKABLE void pickFile(const QUrl& file);
   Q_INVOKABLE void toggleGuideCard();
   // Back to the previous page; without one to the profiles, or to the welcome screen when no
@@ -180,8 +182,8 @@ class AddAccountViewModel : public ViewModel {
   // added, as the collected form says; gives the stored account.
   QCoro::Task<Account> save(CollectedAccount collected, ConnectionTest test,
                             std::shared_ptr<SaveProgress> progress);
-  // Gives a stored account the collected name and credentials and, after an Xtream login, its
-  // status; gives the account as stored then.
+  // Gives a stored account the collected name and credentials, their kind and the status that
+  // goes with them (the Xtream login's, else unknown); gives the account as stored then.
   QCoro::Task<Account> update(QString id, CollectedAccount collected,
                               std::optional<XtreamAccountInfo> info,
                               std::shared_ptr<SaveProgress> progress);

@@ -102,14 +102,19 @@ QString RouteEntry::routeName() const {
   return match_ ? nameOf(match_->route) : u"notFound"_s;
 }
 
-QVariantMap RouteEntry::parameters() const {
-  QVariantMap parameters;
+QVariantMap RouteEntry::query() const {
+  QVariantMap query;
   const Location location = match_ ? match_->location : Location::parse(location_);
   for (const QString& name : queryNames(location_)) {
-    if (!parameters.contains(name)) {
-      parameters.insert(name, location.query(name).value_or(QString()));
+    if (!query.contains(name)) {
+      query.insert(name, location.query(name).value_or(QString()));
     }
   }
+  return query;
+}
+
+QVariantMap RouteEntry::parameters() const {
+  QVariantMap parameters;
   if (match_) {
     for (auto parameter = match_->parameters.begin(); parameter != match_->parameters.end();
          ++parameter) {

@@ -37,6 +37,7 @@ class RouteEntry : public QObject {
   Q_PROPERTY(QString location READ location CONSTANT)
   Q_PROPERTY(QString route READ routeName CONSTANT)
   Q_PROPERTY(QVariantMap parameters READ parameters CONSTANT)
+  Q_PROPERTY(QVariantMap query READ query CONSTANT)
 
  public:
   // Built by the router; `match` is none for a location that matches no route ("notFound").
@@ -46,8 +47,10 @@ class RouteEntry : public QObject {
   const QString& location() const { return location_; }
   // The route's name ("splash", "shell", "movieDetails", …) or "notFound".
   QString routeName() const;
-  // The decoded path parameters and the query parameters of the location.
+  // The decoded path parameters of the route's template (":id" → "id"); never the query's.
   QVariantMap parameters() const;
+  // The decoded query parameters of the location, the first of a repeated name.
+  QVariantMap query() const;
   const std::optional<RouteMatch>& match() const { return match_; }
 
   // The value the page leaves the stack with; null when it was removed without one. Stays

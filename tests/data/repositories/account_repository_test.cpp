@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <chrono>
+#include <stdexcept>
 
 #include "core/failure/failure.h"
+#include "data/core/ids.h"
+#include "data/credentials/credential_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
@@ -26,6 +29,17 @@ XtreamCredentials xtream(const QString& password = u"pw"_s) {
 QString secretKeyOf(const QString& id) {
   return u"account."_s + id + u".credentials"_s;
 }
+
+// A secret store that cannot be read, as a locked keyring.
+class UnreadableSecretStore final : public SecretStore {
+ public:
+  QCoro::Task<std::optional<QString>> read(QString) override {
+    throw std::runtime_error("keyring locked");
+    co_return std::nullopt;
+  }
+  QCoro::Task<> write(QString, QString) override { co_return; }
+  QCoro::Task<> remove(QString) override { co_return; }
+};
 
 class AccountRepositoryTest : public ::testing::Test {
  protected:
@@ -157,6 +171,47 @@ TEST_F(AccountRepositoryTest, AccountsWithMissingOrDamagedCredentialsCanStillBeD
   EXPECT_TRUE(container.secrets->keys().isEmpty());
 }
 
+// A record damaged in storage, as a later start reads it, still names the imported copy, whose
+// stream addresses may carry passwords: the copy goes with the account.
+TEST_F(AccountRepositoryTest, DeletingAnAccountWithADamagedRecordRemovesItsImportedPlaylist) {
+  PlaylistFiles& files = container.providers.get(playlistFilesProvider);
+  const struct {
+    const char* name;
+    const char* record;  // %1: the copy's path
+  } cases[] = {
+      {"a field of the wrong kind",
+       R"({"type":"playlist","playlistUrl":null,"filePath":"%1","epgUrl":5,"headerEpgUrls":[]})"},
+      {"an unknown type", R"({"type":"m3u8","filePath":"%1"})"},
+      {"nothing but the file", R"({"filePath":"%1"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString id = newId();
+    const QString path = testing::waitFor(files.importBytes("#EXTM3U\n", newId()));
+    container.addPlaylistAccount(id);
+    testing::waitFor(
+        container.secrets->write(secretKeyOf(id), QString::fromUtf8(c.record).arg(path)));
+
+    testing::waitFor(accounts.remove(id));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(testing::waitFor(accounts.byId(id)), std::nullopt);
+    EXPECT_TRUE(container.secrets->keys().isEmpty());
+  }
+}
+
+// Whether the record names a file must be known before anything goes.
+TEST(AccountRepositoryDelete, ARecordThatCannotBeReadStopsItBeforeAnythingIsDeleted) {
+  testing::DataContainer container;
+  container.providers.override(
+      credentialStoreProvider,
+      std::make_shared<CredentialStore>(std::make_shared<UnreadableSecretStore>()));
+  container.addPlaylistAccount(u"a"_s);
+  AccountRepository& accounts = container.providers.get(accountRepositoryProvider);
+
+  EXPECT_THROW(testing::waitFor(accounts.remove(u"a"_s)), ZelvoFailure);
+  EXPECT_TRUE(testing::waitFor(accounts.byId(u"a"_s)).has_value());
+}
+
 TEST_F(AccountRepositoryTest, LastUsedPrefersAnyUsedAccountOverOneNeverUsed) {
   const Account a = create(u"A"_s);
   const Account b = create(u"B"_s);
@@ -227,6 +282,30 @@ TEST_F(AccountRepositoryTest, StoresTheStatusOfALogin) {
     EXPECT_EQ(stored.maxConnections, 3);
     EXPECT_EQ(stored.expiresAt, std::nullopt);
   }
+}
+
+TEST_F(AccountRepositoryTest, AnotherKindOfSourceBringsItsOwnStatus) {
+  const QDateTime expiry = container.time.clock().now().addDays(-1);
+  const Account account = create(
+      u"A"_s, XtreamAccountInfo{.status = u"Expired"_s, .expiresAt = expiry, .maxConnections = 1});
+  ASSERT_EQ(account.status, AccountStatus::expired);
+
+  testing::waitFor(accounts.updateSource(account.id, AccountKind::m3u, std::nullopt));
+  Account stored = *testing::waitFor(accounts.byId(account.id));
+  EXPECT_EQ(stored.kind, AccountKind::m3u);
+  EXPECT_EQ(stored.status, AccountStatus::unknown);
+  EXPECT_EQ(stored.expiresAt, std::nullopt);
+  EXPECT_EQ(stored.maxConnections, std::nullopt);
+
+  testing::waitFor(
+      accounts.updateSource(account.id, AccountKind::xtream,
+                            XtreamAccountInfo{.status = u"Active"_s, .expiresAt = expiry}));
+  stored = *testing::waitFor(accounts.byId(account.id));
+  EXPECT_EQ(stored.kind, AccountKind::xtream);
+  EXPECT_EQ(stored.status, AccountStatus::active);
+  EXPECT_EQ(stored.expiresAt, expiry);
+  EXPECT_EQ(stored.name, u"A"_s);
+  EXPECT_EQ(stored.displayHost, u"tv.example:8080"_s);
 }
 
 TEST_F(AccountRepositoryTest, NewCredentialsBringTheirDisplayHost) {

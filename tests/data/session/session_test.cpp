@@ -218,6 +218,21 @@ TEST(SessionSelect, MarksTheAccountUsedMakesItActiveAndRelocks) {
   EXPECT_EQ(world.current().activeAccountId(), u"nobody"_s);
 }
 
+// The new account is active from the moment its id is published, saved or not: the unlock of the
+// account before must not reach it.
+TEST(SessionSelect, RelocksAlsoWhenTheSettingsCannotBeSaved) {
+  SessionWorld world;
+  world.store({{u"a"_s, true, 10}});
+  testing::waitFor(world.parental().setPin(u"1234"_s));
+  ASSERT_TRUE(world.parental().isUnlocked());
+  // A folder where the preferences file goes makes every save of the settings fail.
+  ASSERT_TRUE(QDir().mkpath(QDir(world.container.supportFolder()).filePath(u"preferences.json"_s)));
+
+  EXPECT_THROW(testing::waitFor(world.session().select(u"a"_s)), std::runtime_error);
+  EXPECT_EQ(world.current().activeAccountId(), u"a"_s);
+  EXPECT_FALSE(world.parental().isUnlocked());
+}
+
 TEST(SessionProviders, TheActiveAccountFollowsTheIdAndTheRow) {
   SessionWorld world;
   world.store({{u"a"_s, true, 10}, {u"b"_s, false, 20}});
@@ -248,6 +263,29 @@ TEST(SessionProviders, TheActiveAccountFollowsTheIdAndTheRow) {
   EXPECT_EQ(active.value(), std::nullopt);
   EXPECT_EQ(ids,
             (QList<std::optional<QString>>{std::nullopt, u"a"_s, u"b"_s, u"a"_s, std::nullopt}));
+}
+
+// Between a change of id and the read of the new row, the row of the account before is never
+// given out as the active one.
+TEST(SessionProviders, TheActiveAccountIsNoneWhileTheNextRowIsRead) {
+  SessionWorld world;
+  world.store({{u"a"_s, true, 10}, {u"b"_s, false, 20}});
+  auto& active = world.container.providers.get(activeAccountProvider);
+  QList<std::optional<QString>> heard;
+  QObject context;
+  active.watch(&context, [&](const std::optional<Account>& account) {
+    heard.append(account ? std::optional(account->id) : std::nullopt);
+  });
+
+  world.change({.activeAccountId = textOrNone("a")});
+  ASSERT_TRUE(testing::waitUntil([&] { return active.value().has_value(); }));
+  auto switching = world.settings().update([](const AppSettings& settings) {
+    return settings.copyWith({.activeAccountId = textOrNone("b")});
+  });
+  EXPECT_EQ(active.value(), std::nullopt) << "the id is b already, its row not yet read";
+  testing::waitFor(std::move(switching));
+  ASSERT_TRUE(testing::waitUntil([&] { return active.value().has_value(); }));
+  EXPECT_EQ(heard, (QList<std::optional<QString>>{std::nullopt, u"a"_s, std::nullopt, u"b"_s}));
 }
 
 TEST(SessionProviders, APasswordIsStoredNowhereButInTheSecretStore) {

@@ -148,7 +148,9 @@ TEST_F(AccountSetupViewModelTest, RetryForAnAccountThatIsGoneDoesNothing) {
   EXPECT_EQ(model.view(), AccountSetupViewModel::Loading);
 }
 
-TEST_F(AccountSetupViewModelTest, ButtonsReplaceTheLocation) {
+// The buttons leave the account screens behind: Back from where they lead never returns to the
+// profiles or the setup.
+TEST_F(AccountSetupViewModelTest, ButtonsReplaceTheWholeStack) {
   const Account account = addAccount();
   follow(account.id);
   Router& router = container.providers.get(appRouterProvider);
@@ -160,11 +162,14 @@ TEST_F(AccountSetupViewModelTest, ButtonsReplaceTheLocation) {
        {Case{&AccountSetupViewModel::watchLiveTv, u"/live"_s},
         Case{&AccountSetupViewModel::startWatching, u"/home"_s},
         Case{&AccountSetupViewModel::editDetails, u"/accounts/add?edit="_s + account.id}}) {
-    router.go(u"/"_s);
+    SCOPED_TRACE(example.location.toStdString());
+    router.go(u"/accounts"_s);
     router.push(Routes::accountSetup(account.id));
     (model.*example.press)();
     EXPECT_EQ(router.location(), example.location);
-    EXPECT_EQ(router.entries().size(), 2) << example.location.toStdString();  // replaced
+    ASSERT_EQ(router.entries().size(), 1);
+    EXPECT_EQ(router.entries().front()->location(), example.location);
+    EXPECT_FALSE(router.canPop());
   }
 }
 

@@ -22,6 +22,10 @@ const char* nameOf(FieldMark mark) {
       return "caseSensitive";
     case FieldMark::marked:
       return "marked";
+    case FieldMark::notAPlaylist:
+      return "notAPlaylist";
+    case FieldMark::tooLarge:
+      return "tooLarge";
   }
   return "?";
 }
@@ -103,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
             "M3uAddress", m3u(u" http://lists.example:81/a.m3u "_s),
             R"({"type":"playlist","playlistUrl":"http://lists.example:81/a.m3u","filePath":null,)"
             R"("epgUrl":null,"headerEpgUrls":[]} as lists.example:81)"},
+        CollectCase{"M3uAddressWithoutScheme",
+                    m3u(u" lists.example:81/a.m3u?token=x "_s, u"guide.example/e.xml"_s),
+                    R"({"type":"playlist","playlistUrl":"http://lists.example:81/a.m3u?token=x",)"
+                    R"("filePath":null,"epgUrl":"http://guide.example/e.xml","headerEpgUrls":[]})"
+                    R"( as lists.example:81)"},
+        CollectCase{"GetPhpWithoutScheme", m3u(u"h:8080/get.php?username=u&password=p"_s),
+                    R"({"type":"xtream","serverUrl":"http://h:8080","username":"u","password":"p",)"
+                    R"("epgUrl":null} as h:8080)"},
+        CollectCase{"XtreamGuideWithoutScheme",
+                    xtream(u"http://h"_s, u"u"_s, u"p"_s, u"g.example:8000/x.xml"_s),
+                    R"({"type":"xtream","serverUrl":"http://h","username":"u","password":"p",)"
+                    R"("epgUrl":"http://g.example:8000/x.xml"} as h)"},
         CollectCase{"GetPhpBecomesXtream",
                     m3u(u"http://h:8080/get.php?username=u&password=p&type=m3u_plus"_s,
                         u"http://g/e.xml"_s),
@@ -219,7 +235,11 @@ TEST(AccountFormTest, MarkTextsFollowTheLanguage) {
   EXPECT_EQ(markText(FieldMark::invalidUrl, *english), u"Enter a valid URL"_s);
   EXPECT_EQ(markText(FieldMark::caseSensitive, *english), u"Passwords are case-sensitive"_s);
   EXPECT_EQ(markText(FieldMark::marked, *english), QString());
+  EXPECT_EQ(markText(FieldMark::notAPlaylist, *english), u"This isn’t a valid M3U playlist."_s);
+  EXPECT_EQ(markText(FieldMark::tooLarge, *english),
+            u"This file is too large to be an M3U playlist."_s);
   EXPECT_EQ(markText(FieldMark::required, *arabic), u"مطلوب"_s);
+  EXPECT_EQ(markText(FieldMark::tooLarge, *arabic), u"هذا الملف أكبر من أن يكون قائمة M3U."_s);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "data/core/http_response_stream.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
@@ -159,6 +160,35 @@ TEST_F(AddAccountScreenTest, PlaylistModesShowTheirFieldsAndTheFileButton) {
   EXPECT_EQ(attached(screen.item(u"fileButton"), u"Accessible.name"_s).toString(),
             u"Choose a local file, Required"_s);
 }
+
+struct RefusedFileCase {
+  ScreenLanguage language;
+  QString note;
+};
+
+class AddAccountRefusedFileTest : public AddAccountScreenTest,
+                                  public ::testing::WithParamInterface<RefusedFileCase> {};
+
+// Why a picked file was not taken reads in full on the file button, at the narrowest window.
+TEST_P(AddAccountRefusedFileTest, TheFileButtonSaysWhyAPickedFileWasNotTaken) {
+  screen.setLanguage(GetParam().language);
+  load();
+  screen.click(u"segment_2");
+  zelvo::testing::waitFor(
+      model->pickFileTask(world->playlistFile(HttpClientOptions().maxBodyBytes + 1)));
+  screen.advance(200ms);
+  QQuickItem* note = screen.item(u"fileButtonNote");
+  EXPECT_EQ(note->property("text").toString(), GetParam().note);
+  EXPECT_FALSE(note->property("truncated").toBool());
+  EXPECT_EQ(model->filePath(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AddAccountRefusedFileTest,
+    ::testing::Values(RefusedFileCase{ScreenLanguage::english,
+                                      u"This file is too large to be an M3U playlist."_s},
+                      RefusedFileCase{ScreenLanguage::arabic,
+                                      u"هذا الملف أكبر من أن يكون قائمة M3U."_s}));
 
 TEST_F(AddAccountScreenTest, AFailedConnectOffersTheSheetWhoseRetryConnectsAgain) {
   load([](AddAccountWorld& prepared) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/core/http_response_stream.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/secret_store.h"
 #include "data/providers/core_providers.h"
@@ -25,8 +26,10 @@
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/system_locale.h"
 #include "shared/routing/router.h"
+#include "shared/routing/routes.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/data_container.h"
+#include "support/file_contents.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -342,6 +345,90 @@ TEST_F(AddAccountViewModelTest, AnEditUpdatesTheAccountAndNeverMarksItTemporary)
   EXPECT_EQ(router().location(), u"/accounts/setup/"_s + account.id);
 }
 
+struct SourceChangeCase {
+  const char* name;
+  AccountKind before;
+  SourceMode after;
+  AccountKind kind;
+  AccountStatus status;
+  std::optional<qint64> maxConnections;
+};
+
+// An edit that moves an account to another kind of source stores that kind, and the status of the
+// new source: the login's for Xtream, unknown for a playlist, whose sync never writes one. An
+// expired Xtream account made a playlist must not stay expired for good.
+TEST_F(AddAccountViewModelTest, AnEditToAnotherKindOfSourceStoresItsKindAndStatus) {
+  const SourceChangeCase cases[] = {
+      {"xtream to address", AccountKind::xtream, SourceMode::m3u, AccountKind::m3u,
+       AccountStatus::unknown, std::nullopt},
+      {"xtream to file", AccountKind::xtream, SourceMode::file, AccountKind::file,
+       AccountStatus::unknown, std::nullopt},
+      {"address to xtream", AccountKind::m3u, SourceMode::xtream, AccountKind::xtream,
+       AccountStatus::active, 2},
+  };
+  const QDateTime expiry = container.time.clock().now().addDays(-3);
+  for (const SourceChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Account before = testing::waitFor(
+        c.before == AccountKind::xtream
+            ? accounts().create(
+                  XtreamCredentials(origin(), u"viewer"_s, u"old"_s), AccountKind::xtream, u"Den"_s,
+                  XtreamAccountInfo{
+                      .status = u"Expired"_s, .expiresAt = expiry, .maxConnections = 1})
+            : accounts().create(PlaylistCredentials(origin() + u"/list.m3u"_s), AccountKind::m3u,
+                                u"Den"_s));
+    ASSERT_EQ(before.status,
+              c.before == AccountKind::xtream ? AccountStatus::expired : AccountStatus::unknown);
+    open(before.id);
+    ASSERT_TRUE(testing::waitUntil(
+        [this] { return model->name() == u"Den"_s || model->playlistName() == u"Den"_s; }));
+    model->setMode(int(c.after));
+    if (c.after == SourceMode::xtream) {
+      fillXtream();
+    } else if (c.after == SourceMode::m3u) {
+      model->setPlaylistUrl(origin() + u"/list.m3u"_s);
+    } else {
+      testing::waitFor(model->pickFileTask(writeFile(u"pack.m3u"_s, kPlaylist)));
+    }
+    connect();
+
+    const std::optional<Account> after = testing::waitFor(accounts().byId(before.id));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->kind, c.kind);
+    EXPECT_EQ(after->status, c.status);
+    EXPECT_EQ(after->expiresAt, std::nullopt);
+    EXPECT_EQ(after->maxConnections, c.maxConnections);
+    EXPECT_EQ(router().location(), Routes::accountSetup(before.id));
+  }
+}
+
+// Connect leaves the profiles and the form behind: the setup is the only page, whether the form
+// was pushed to add an account or to edit one.
+TEST_F(AddAccountViewModelTest, ConnectReplacesTheWholeStackWithTheSetup) {
+  const Account edited = testing::waitFor(accounts().create(
+      XtreamCredentials(origin(), u"viewer"_s, kPassword), AccountKind::xtream, u"Den"_s));
+  for (const QString& editId : {QString(), edited.id}) {
+    SCOPED_TRACE(editId.isEmpty() ? "adding" : "editing");
+    router().go(u"/accounts"_s);
+    router().push(editId.isEmpty() ? u"/accounts/add"_s : Routes::editAccount(editId));
+    open(editId);
+    ASSERT_TRUE(testing::waitUntil([this] { return model->savedAccounts() > 0; }));
+    if (editId.isEmpty()) {
+      fillXtream();
+    } else {
+      ASSERT_TRUE(testing::waitUntil([this] { return model->username() == u"viewer"_s; }));
+    }
+    connect();
+
+    ASSERT_TRUE(router().location().startsWith(u"/accounts/setup/"_s));
+    ASSERT_EQ(router().entries().size(), 1);
+    EXPECT_FALSE(router().canPop());
+    if (!editId.isEmpty()) {
+      EXPECT_EQ(router().location(), Routes::accountSetup(editId));
+    }
+  }
+}
+
 TEST_F(AddAccountViewModelTest, AFailedSaveEndsConnectingWithASnackAndLeavesNoAccount) {
   providers().override(credentialStoreProvider,
                        std::make_shared<CredentialStore>(std::make_shared<RefusingSecretStore>()));
@@ -383,6 +470,46 @@ TEST_F(AddAccountViewModelTest, PickedCopiesThatNoAccountKeepsAreDeleted) {
   model.reset();  // leaving without saving
   EXPECT_TRUE(testing::waitUntil([&] { return !QFile::exists(secondCopy); }));
   EXPECT_TRUE(QFile::exists(second));  // the user's own file is never touched
+}
+
+// A picked file that is no playlist, or too large to be read whole, is not kept: the file button
+// says why, and no copy of it is left.
+TEST_F(AddAccountViewModelTest, APickedFileThatIsNoPlaylistIsRefusedOnTheFileButton) {
+  const struct {
+    const char* name;
+    QByteArray start;
+    qint64 size;  // the file's size: its start, then a hole
+    QString mark;
+  } cases[] = {
+      {"a web page", "<!DOCTYPE html><html></html>\n", 0, u"This isn’t a valid M3U playlist."_s},
+      {"a binary file", QByteArray("\x1a\x45\xdf\xa3\0\0\0\x01", 8), 0,
+       u"This isn’t a valid M3U playlist."_s},
+      {"an empty file", {}, 0, u"This isn’t a valid M3U playlist."_s},
+      {"a playlist beyond the cap", kPlaylist, HttpClientOptions().maxBodyBytes + 1,
+       u"This file is too large to be an M3U playlist."_s},
+  };
+  open();
+  model->setMode(int(SourceMode::m3u));
+  const QDir copies(QDir(container.supportFolder()).filePath(u"playlists"_s));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = writeFile(u"picked.m3u"_s, c.start);
+    if (c.size > 0) {
+      ASSERT_TRUE(QFile::resize(path, c.size));
+    }
+    testing::waitFor(model->pickFileTask(path));
+    EXPECT_EQ(model->errors().value(u"file"_s), c.mark);
+    EXPECT_EQ(model->filePath(), QString());
+    EXPECT_EQ(model->mode(), int(SourceMode::m3u));
+    QThreadPool::globalInstance()->waitForDone();  // where copies are deleted
+    EXPECT_TRUE(copies.entryList(QDir::Files).isEmpty())
+        << copies.entryList().join(u' ').toStdString();
+  }
+
+  // A playlist picked then is taken, and the mark goes.
+  testing::waitFor(model->pickFileTask(writeFile(u"picked.m3u"_s, kPlaylist)));
+  EXPECT_FALSE(model->errors().contains(u"file"_s));
+  EXPECT_EQ(testing::readFileContents(model->filePath()), kPlaylist);
 }
 
 TEST_F(AddAccountViewModelTest, AnEditThatReplacesTheFileDeletesTheOldCopyAndKeepsTheNew) {

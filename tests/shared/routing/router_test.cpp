@@ -263,23 +263,37 @@ TEST_F(RouterTest, TellsTheViewHowTheStackChanged) {
                      }));
 }
 
+// Path parameters come from the route's template alone; the query is a map of its own, so a
+// query parameter never stands in for a path parameter.
 TEST_F(RouterTest, NamesRoutesAndReadsTheirParameters) {
   struct Case {
     QString location;
     QString route;
     QVariantMap parameters;
+    QVariantMap query;
   };
   const std::vector<Case> cases = {
-      {u"/nowhere?x=1"_s, u"notFound"_s, {{u"x"_s, u"1"_s}}},
-      {u"/movie/7/extra"_s, u"notFound"_s, {}},
-      {u"/accounts/add?edit=a%2Fb"_s, u"addAccount"_s, {{u"edit"_s, u"a/b"_s}}},
+      {u"/nowhere?x=1"_s, u"notFound"_s, {}, {{u"x"_s, u"1"_s}}},
+      {u"/movie/7/extra"_s, u"notFound"_s, {}, {}},
+      {u"/accounts/add?edit=a%2Fb"_s, u"addAccount"_s, {}, {{u"edit"_s, u"a/b"_s}}},
       {u"/pin?mode=create&next=%2Fsettings%2Fparental"_s,
        u"pin"_s,
+       {},
        {{u"mode"_s, u"create"_s}, {u"next"_s, u"/settings/parental"_s}}},
-      {u"/pin?mode"_s, u"pin"_s, {{u"mode"_s, u""_s}}},
-      {u"/play/episode/9/301"_s, u"playEpisode"_s, {{u"series"_s, u"9"_s}, {u"id"_s, u"301"_s}}},
-      {u"/play/live/7?id=x"_s, u"play"_s, {{u"kind"_s, u"live"_s}, {u"id"_s, u"7"_s}}},
-      {u"/dev/data"_s, u"devData"_s, {}},
+      {u"/pin?mode"_s, u"pin"_s, {}, {{u"mode"_s, u""_s}}},
+      {u"/play/episode/9/301"_s,
+       u"playEpisode"_s,
+       {{u"series"_s, u"9"_s}, {u"id"_s, u"301"_s}},
+       {}},
+      {u"/play/live/7?id=x"_s,
+       u"play"_s,
+       {{u"kind"_s, u"live"_s}, {u"id"_s, u"7"_s}},
+       {{u"id"_s, u"x"_s}}},
+      {u"/play/live/7?series=3&kind=movie"_s,
+       u"play"_s,
+       {{u"kind"_s, u"live"_s}, {u"id"_s, u"7"_s}},
+       {{u"series"_s, u"3"_s}, {u"kind"_s, u"movie"_s}}},
+      {u"/dev/data"_s, u"devData"_s, {}, {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.location.toStdString());
@@ -288,6 +302,7 @@ TEST_F(RouterTest, NamesRoutesAndReadsTheirParameters) {
     EXPECT_EQ(top->location(), test.location);
     EXPECT_EQ(top->routeName(), test.route);
     EXPECT_EQ(top->parameters(), test.parameters);
+    EXPECT_EQ(top->query(), test.query);
   }
 }
 

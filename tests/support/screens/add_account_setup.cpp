@@ -1,8 +1,12 @@
 #include "support/screens/add_account_setup.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QUrl>
 #include <memory>
+#include <stdexcept>
 
+#include "data/core/http_response_stream.h"
 #include "features/add_account/add_account_view_model.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
@@ -46,6 +50,16 @@ void AddAccountWorld::onceLoaded(std::function<void(AddAccountViewModel&)> step)
   step_ = std::move(step);
   QMetaObject::invokeMethod(
       this, [this] { tryStep(); }, Qt::QueuedConnection);
+}
+
+QString AddAccountWorld::playlistFile(qint64 size) const {
+  const QString path = picked_.filePath(u"picked.m3u"_s);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(kPlaylist) != kPlaylist.size() ||
+      !file.resize(size)) {
+    throw std::runtime_error("the picked file cannot be written");
+  }
+  return path;
 }
 
 void AddAccountWorld::tryStep() {
@@ -113,6 +127,15 @@ QVariantMap prepareAddAccountPassed(ScreenStage& stage) {
     model.setXtreamGuide(world.origin() + u"/guide.xml"_s);
     model.setGuideCardOpen(true);
     model.test();
+  });
+  return {};
+}
+
+QVariantMap prepareAddAccountFileTooLarge(ScreenStage& stage) {
+  AddAccountWorld& world = AddAccountWorld::prepare(stage);
+  world.onceLoaded([&world](AddAccountViewModel& model) {
+    model.setMode(int(SourceMode::file));
+    model.pickFile(QUrl::fromLocalFile(world.playlistFile(HttpClientOptions().maxBodyBytes + 1)));
   });
   return {};
 }

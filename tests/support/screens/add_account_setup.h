@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <functional>
 
@@ -33,11 +34,16 @@ class AddAccountWorld : public QObject {
   void answerLogin(const QByteArray& body);
   // Runs `step` on the screen's view-model as soon as the screen is loaded.
   void onceLoaded(std::function<void(AddAccountViewModel&)> step);
+  // A file for the picker outside the support folder: the playlist, then a hole up to `size`
+  // bytes (a sparse file: its size costs no disk).
+  QString playlistFile(qint64 size) const;
 
   HttpTestServer server;
 
  private:
   void tryStep();
+
+  QTemporaryDir picked_;
 
   ScreenStage& stage_;
   std::function<void(AddAccountViewModel&)> step_;
@@ -48,5 +54,7 @@ QVariantMap prepareAddAccountPlaylist(ScreenStage& stage);
 QVariantMap prepareAddAccountTesting(ScreenStage& stage);
 QVariantMap prepareAddAccountWrongPassword(ScreenStage& stage);
 QVariantMap prepareAddAccountPassed(ScreenStage& stage);
+// File mode after picking a file too large to be a playlist.
+QVariantMap prepareAddAccountFileTooLarge(ScreenStage& stage);
 
 }  // namespace zelvo::testing

@@ -66,6 +66,12 @@ bool looksLikeUrl(QByteArrayView line) {
   return (scheme >= 1 && scheme <= 11) || line.startsWith('/');
 }
 
+// Takes the entries and drops them.
+class IgnoredEntries final : public M3uEntrySink {
+ public:
+  void entry(const M3uRawEntry&) override {}
+};
+
 }  // namespace
 
 void M3uScanner::readLine(QByteArrayView line) {
@@ -233,6 +239,25 @@ void M3uScanner::readCandidate(QByteArrayView line) {
   if (!pendingHeaders_.isEmpty()) {
     pendingHeaders_ = HeaderMap();
   }
+}
+
+bool looksLikePlaylist(QByteArrayView head, bool whole) {
+  if (head.contains('\0')) {
+    return false;
+  }
+  const QByteArrayView lines = whole ? head : head.first(head.lastIndexOf('\n') + 1);
+  IgnoredEntries ignored;
+  M3uScanner scanner(ignored);
+  try {
+    scanner.readText(lines);
+    std::move(scanner).finish();
+  } catch (const ZelvoFailure& failure) {
+    if (failure.is<InvalidPlaylistFailure>()) {
+      return false;
+    }
+    throw;
+  }
+  return true;
 }
 
 }  // namespace zelvo

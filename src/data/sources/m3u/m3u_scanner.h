@@ -83,4 +83,9 @@ class M3uScanner {
   QList<QString> epgUrls_;
 };
 
+// Whether a file that starts with `head` looks like a playlist, `whole` when `head` is all of it:
+// text (no NUL byte) that the scanner reads without failing, with content and an address among
+// its complete lines (all of its lines when `whole`).
+bool looksLikePlaylist(QByteArrayView head, bool whole);
+
 }  // namespace zelvo

@@ -2,10 +2,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <variant>
 
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
+
+// Why a picked file was not imported.
+enum class PlaylistRefusal {
+  notAPlaylist,  // binary, a web page or JSON, empty, or without an address in its first lines
+  tooLarge,      // longer than a body read whole may be (HttpClientOptions::maxBodyBytes)
+};
+
+// The path of a picked file's copy, or why there is none.
+using PlaylistImport = std::variant<QString, PlaylistRefusal>;
 
 // Keeps the playlists the user imported from local files: one copy per imported playlist in the
 // folder "playlists" inside the application support folder, named after an id that this program
@@ -24,6 +34,13 @@ class PlaylistFiles {
   // "-" and "_"); anything else is refused with std::invalid_argument. File-system errors are
   // thrown as std::runtime_error, and a write that fails leaves an earlier file as it was.
   QCoro::Task<QString> importBytes(QByteArray bytes, QString name) const;
+
+  // Copies the file at `source` as importBytes writes a copy, a piece at a time, so that memory
+  // stays bounded whatever the file's size. Only a file that looks like a playlist is kept: no
+  // longer than a body read whole (a sync reads the copy whole), with a start that the playlist
+  // reader takes (looksLikePlaylist); otherwise nothing is written and the refusal says why. A
+  // file that cannot be read fails as `read` does; the copy's errors are those of importBytes.
+  QCoro::Task<PlaylistImport> importFile(QString source, QString name) const;
 
   // Deletes an imported copy; a path outside the playlists folder is left alone. Completes with
   // whether a file was deleted.

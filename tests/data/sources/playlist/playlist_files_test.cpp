@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "core/failure/failure.h"
+#include "data/core/http_response_stream.h"
 #include "data/core/ids.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
@@ -67,6 +69,93 @@ TEST_F(PlaylistFilesTest, AnImportOnAFullDiskFailsAndKeepsTheEarlierFile) {
   }
   EXPECT_EQ(testing::readFileContents(path), "#EXTM3U\nfirst\n");
   EXPECT_EQ(QDir(support + u"/playlists"_s).entryList(QDir::Files), QStringList{id + u".m3u"_s});
+}
+
+// A playlist of many copy pieces, its lines cut by the pieces' edges anywhere.
+QByteArray longPlaylist(qsizetype atLeast) {
+  QByteArray text = "\xEF\xBB\xBF#EXTM3U url-tvg=\"http://127.0.0.1/guide.xml\"\r\n";
+  for (int index = 0; text.size() < atLeast; ++index) {
+    text += "#EXTINF:-1 tvg-id=\"c" + QByteArray::number(index) +
+            "\" group-title=\"News\",Channel " + QByteArray::number(index) +
+            "\r\nhttp://127.0.0.1/live/" + QByteArray::number(index) + ".ts\r\n";
+  }
+  return text;
+}
+
+TEST_F(PlaylistFilesTest, ImportingAFileCopiesItWholeWithItsOwnersRightsOnly) {
+  const struct {
+    const char* name;
+    QByteArray content;
+  } cases[] = {
+      {"one line without an end", "http://127.0.0.1/one.ts"},
+      {"entries without a header", "\n\n#EXTINF:-1,One\nhttp://127.0.0.1/1.ts\n"},
+      {"many pieces long", longPlaylist(5 * 1024 * 1024 + 77)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = temporary.filePath(u"picked.m3u8"_s);
+    testing::writeFileContents(source, c.content);
+    const QString id = newId();
+
+    const PlaylistImport imported = testing::waitFor(files.importFile(source, id));
+    ASSERT_TRUE(std::holds_alternative<QString>(imported));
+    const QString& path = std::get<QString>(imported);
+    EXPECT_EQ(path, support + u"/playlists/"_s + id + u".m3u"_s);
+    EXPECT_TRUE(testing::readFileContents(path) == c.content);
+    EXPECT_EQ((QFile::permissions(path) & kGroupAndOthers).toInt(), 0);
+    EXPECT_TRUE(testing::waitFor(files.remove(path)));
+  }
+}
+
+// What is not kept: a file that does not look like a playlist by its start, and one longer than a
+// body read whole may be (the file is sparse: its size costs no disk and no time).
+TEST_F(PlaylistFilesTest, ImportingRefusesWhatIsNoPlaylistAndLeavesNothing) {
+  const qint64 cap = HttpClientOptions().maxBodyBytes;
+  const struct {
+    const char* name;
+    QByteArray start;
+    qint64 size;  // the start, then a hole; 0: the start alone
+    PlaylistRefusal refusal;
+  } cases[] = {
+      {"empty", {}, 0, PlaylistRefusal::notAPlaylist},
+      {"blank lines", "\n  \r\n\t\n", 0, PlaylistRefusal::notAPlaylist},
+      {"a web page", "\n<!doctype html>\n<html>http://127.0.0.1/1.ts\n", 0,
+       PlaylistRefusal::notAPlaylist},
+      {"JSON", R"({"url":"http://127.0.0.1/1.ts"})", 0, PlaylistRefusal::notAPlaylist},
+      {"binary", QByteArray(4, '\0') + "ftypmp42\nhttp://127.0.0.1/1.ts\n", 0,
+       PlaylistRefusal::notAPlaylist},
+      {"no address", "#EXTM3U\n#EXTINF:-1,One\nOne\n", 0, PlaylistRefusal::notAPlaylist},
+      {"no address in its first lines", QByteArray(300 * 1024, '#') + "\nhttp://127.0.0.1/1.ts\n",
+       0, PlaylistRefusal::notAPlaylist},
+      {"a playlist, then a hole", "#EXTM3U\nhttp://127.0.0.1/1.ts\n", 2 * 1024 * 1024,
+       PlaylistRefusal::notAPlaylist},
+      {"beyond the cap", longPlaylist(4096), cap + 1, PlaylistRefusal::tooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString source = temporary.filePath(u"picked.m3u"_s);
+    testing::writeFileContents(source, c.start);
+    if (c.size > 0) {
+      ASSERT_TRUE(QFile::resize(source, c.size));
+    }
+    const PlaylistImport imported = testing::waitFor(files.importFile(source, newId()));
+    ASSERT_TRUE(std::holds_alternative<PlaylistRefusal>(imported));
+    EXPECT_EQ(std::get<PlaylistRefusal>(imported), c.refusal);
+    EXPECT_TRUE(QDir(support + u"/playlists"_s).entryList(QDir::Files).isEmpty());
+  }
+}
+
+TEST_F(PlaylistFilesTest, ImportingAFileThatCannotBeReadIsAnInvalidPlaylist) {
+  try {
+    testing::waitFor(files.importFile(temporary.filePath(u"missing.m3u"_s), newId()));
+    FAIL() << "importing a missing file succeeded";
+  } catch (const ZelvoFailure& failure) {
+    ASSERT_TRUE(failure.is<InvalidPlaylistFailure>());
+    EXPECT_EQ(failure.as<InvalidPlaylistFailure>()->message,
+              u"Playlist file unavailable: No such file or directory"_s);
+  }
+  EXPECT_THROW(testing::waitFor(files.importFile(temporary.filePath(u"x.m3u"_s), u"../x"_s)),
+               std::invalid_argument);
 }
 
 TEST_F(PlaylistFilesTest, ReadingAMissingFileIsAnInvalidPlaylist) {
