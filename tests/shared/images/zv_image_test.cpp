@@ -293,7 +293,7 @@ TEST_F(ZvImageTest, AfterClearingTheStorageAShownPictureReloadsWithExactlyOneNew
   ASSERT_TRUE(settles(0));
   ASSERT_EQ(status(0), kReady);
   StorageRepository& storage = screen.providers().get(storageRepositoryProvider);
-  EXPECT_GT(regularFilesIn(folder.filePath(u"zelvo_images"_s)), 0);
+  EXPECT_GT(regularFilesIn(cache().folder()), 0);
   EXPECT_GT(zelvo::testing::waitFor(storage.usage()).images, 0);
 
   zelvo::testing::waitFor(storage.clear());
