@@ -59,6 +59,9 @@ bool isPrivateFolderOf(const FolderEntry& entry, uint user) {
 }
 
 PrivateTemporaryFolder::PrivateTemporaryFolder(const QString& sharedFolder) {
+  if (sharedFolder.isEmpty()) {
+    return;  // the platform names none
+  }
   QDir().mkpath(sharedFolder);
   const QDir shared(sharedFolder);
   const QString own = shared.filePath(ownFolderName());

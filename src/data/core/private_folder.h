@@ -28,7 +28,8 @@ bool isPrivateFolderOf(const FolderEntry& entry, uint user);
 // any name first. It is "zelvo-<user id>", made open to its owner alone when missing and kept
 // across runs. When that name is taken by anything else (a link, another user's folder, a folder
 // open to others, a file), this run uses a new folder of a unique name beside it, made open to its
-// owner alone and removed when this value goes. Empty when neither can be had.
+// owner alone and removed when this value goes. Empty when neither can be had, and when the
+// platform names no temporary folder.
 class PrivateTemporaryFolder {
  public:
   explicit PrivateTemporaryFolder(const QString& sharedFolder);

@@ -57,11 +57,13 @@ TEST_F(PrivateFolderTest, TheProgramsFolderIsMadeForItsOwnerAloneAndKeptAcrossRu
   EXPECT_EQ(testing::readFileContents(first + u"/kept.bin"_s), "kept");
 }
 
-TEST_F(PrivateFolderTest, AMissingSharedFolderIsMade) {
+TEST_F(PrivateFolderTest, AMissingSharedFolderIsMadeAndNoneNamedGivesNone) {
   const QString missing = shared.filePath(u"a/b"_s);
   const PrivateTemporaryFolder folder(missing);
   EXPECT_EQ(QFileInfo(folder.path()).absolutePath(), missing);
   EXPECT_EQ(modeOf(folder.path()), 0700u);
+
+  EXPECT_EQ(PrivateTemporaryFolder(QString()).path(), QString()) << "never the working folder";
 }
 
 // Whatever else holds the name was made by someone else, or may have been open to them: this run

@@ -60,9 +60,11 @@ TEST(RepositoryProviders, ThePictureCacheKeepsItsFilesInAFolderOfTheUsersOwn) {
   EXPECT_TRUE(own.isDir());
   EXPECT_FALSE(own.isSymLink());
   EXPECT_EQ(own.ownerId(), ::getuid());
-  struct stat status {};
-  ASSERT_EQ(::stat(QFile::encodeName(own.absoluteFilePath()).constData(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  for (const QString& path : {own.absoluteFilePath(), folder}) {
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    EXPECT_EQ(status.st_mode & 0777, 0700u) << path.toStdString();
+  }
 }
 
 }  // namespace
