@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/time/qt_scheduler.h"
 #include "engine/engine.h"
 #include "runner/command_line.h"
 #include "runner/single_instance.h"
@@ -91,10 +92,12 @@ int runZelvo(int argc, char** argv) {
     return 1;
   }
   if (guard.instance) {
-    guard.instance->listen([&engine] {
-      engine.revealWindow();
-      bringToFront(*engine.mainWindow());
-    });
+    guard.instance->listen(
+        [&engine] {
+          engine.revealWindow();
+          bringToFront(*engine.mainWindow());
+        },
+        std::make_shared<QtScheduler>());
   }
   const int exitCode = engine.exec();
   engine.platformChannels().setHandler(windowChannel, nullptr);

@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <cstdio>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +25,11 @@ SingleInstance::SingleInstance(QString folder)
   lock_.setStaleLockTime(0);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  // The connections go with the server, and none reports its end to us on the way.
+  for (const auto& [socket, limit] : pending_)
+    socket->disconnect();
+}
 
 SingleInstance::Claim SingleInstance::claim() {
   if (lock_.tryLock(0))
@@ -35,7 +40,7 @@ SingleInstance::Claim SingleInstance::claim() {
   return Claim::second;
 }
 
-bool SingleInstance::listen(std::function<void()> raise) {
+bool SingleInstance::listen(std::function<void()> raise, std::shared_ptr<Scheduler> scheduler) {
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so a socket left behind belongs to an instance that is gone.
@@ -45,22 +50,39 @@ bool SingleInstance::listen(std::function<void()> raise) {
     return false;
   }
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(),
-                   [server = server_.get(), raise = std::move(raise)] {
-                     while (QLocalSocket* socket = server->nextPendingConnection()) {
-                       QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                                        &QObject::deleteLater);
-                       QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
-                         if (socket->bytesAvailable() < kRequestLength)
-                           return;
-                         // One short request; anything else is dropped unread.
-                         const QByteArray request = socket->read(kRequestLength);
-                         if (request == kRaiseRequest)
-                           raise();
-                         socket->disconnectFromServer();
-                       });
+                   [this, raise = std::move(raise), scheduler = std::move(scheduler)] {
+                     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+                       serve(socket, raise, *scheduler);
                      }
                    });
   return true;
+}
+
+void SingleInstance::serve(QLocalSocket* socket, const std::function<void()>& raise,
+                           Scheduler& scheduler) {
+  if (std::ssize(pending_) >= kMostPendingConnections) {
+    close(socket);
+    return;
+  }
+  pending_.emplace(socket,
+                   scheduler.singleShot(kRequestTimeout, [this, socket] { close(socket); }));
+  QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, socket] { close(socket); });
+  QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, raise] {
+    if (socket->bytesAvailable() < kRequestLength)
+      return;
+    // One short request; anything else is dropped unread.
+    const QByteArray request = socket->read(kRequestLength);
+    close(socket);
+    if (request == kRaiseRequest)
+      raise();
+  });
+}
+
+void SingleInstance::close(QLocalSocket* socket) {
+  pending_.erase(socket);
+  socket->disconnect();
+  socket->abort();
+  socket->deleteLater();
 }
 
 QString SingleInstance::runtimeFolder() {

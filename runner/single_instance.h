@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+
+#include "core/time/scheduler.h"
 
 namespace zelvo::runner {
 
@@ -26,6 +31,11 @@ class SingleInstance {
     unguarded,
   };
 
+  // A connection that has not sent its whole request this long after it came is closed.
+  static constexpr std::chrono::milliseconds kRequestTimeout{3000};
+  // Connections waiting for their request at one time; one more is closed at once.
+  static constexpr int kMostPendingConnections = 8;
+
   explicit SingleInstance(QString folder);
   ~SingleInstance();
 
@@ -35,7 +45,7 @@ class SingleInstance {
   Claim claim();
   // Serves later starts: `raise` runs on the event loop for each request. False when the socket
   // cannot be made (later starts then just exit).
-  bool listen(std::function<void()> raise);
+  bool listen(std::function<void()> raise, std::shared_ptr<Scheduler> scheduler);
 
   // The runtime folder of the user's session, or empty when there is none that can be written.
   static QString runtimeFolder();
@@ -43,9 +53,15 @@ class SingleInstance {
  private:
   QString socketPath() const;
   void askToRaise() const;
+  // Waits for a later start's request on a new connection, for kRequestTimeout at most.
+  void serve(QLocalSocket* socket, const std::function<void()>& raise, Scheduler& scheduler);
+  // Ends a connection for good, whether it sent its request or not.
+  void close(QLocalSocket* socket);
 
   QString folder_;
   QLockFile lock_;
+  // The connections still waiting for their request, each with its time limit.
+  std::map<QLocalSocket*, TimerHandle> pending_;
   std::unique_ptr<QLocalServer> server_;
 };
 

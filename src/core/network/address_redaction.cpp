@@ -11,23 +11,52 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
-// Path segments of the Xtream stream paths that hold the user name and the password.
-const QStringList kCredentialPaths{QStringLiteral("live"), QStringLiteral("movie"),
-                                   QStringLiteral("series")};
+// Path segments of Xtream's stream paths that the user name and the password follow.
+const QStringList kCredentialMarkers{QStringLiteral("live"), QStringLiteral("movie"),
+                                     QStringLiteral("series"), QStringLiteral("timeshift"),
+                                     QStringLiteral("hls")};
 
-// The segments of a path (as written, encoded) with the two after each Xtream marker masked.
+// Query items whose values are credentials, by name in any case.
+const QStringList kCredentialQueryNames{QStringLiteral("username"), QStringLiteral("user"),
+                                        QStringLiteral("password"), QStringLiteral("pass"),
+                                        QStringLiteral("passwd"),   QStringLiteral("pwd"),
+                                        QStringLiteral("token")};
+
+bool isMarker(const QString& segment) {
+  return kCredentialMarkers.contains(segment, Qt::CaseInsensitive);
+}
+
+// Which segments of a path (split at "/", as written) hold a user name or a password: the two
+// after each Xtream marker ("/live/<user>/<password>/<id>.ts", "/timeshift/…", "/hls/…"), and the
+// first two of a plain stream path "/<user>/<password>/<id>".
+QList<qsizetype> credentialSegments(const QStringList& segments) {
+  QList<qsizetype> found;
+  for (qsizetype index = 0; index < segments.size(); ++index) {
+    if (!isMarker(segments[index])) {
+      continue;
+    }
+    for (qsizetype secret = index + 1; secret <= index + 2 && secret < segments.size(); ++secret) {
+      if (!segments[secret].isEmpty()) {
+        found.append(secret);
+      }
+    }
+    index += 2;
+  }
+  static const QRegularExpression kStreamId(QStringLiteral(R"(^\d+(\..*)?$)"));
+  const bool plainStreamPath = found.isEmpty() && segments.size() == 4 && segments[0].isEmpty() &&
+                               !segments[1].isEmpty() && !segments[2].isEmpty() &&
+                               kStreamId.match(segments[3]).hasMatch();
+  if (plainStreamPath) {
+    found = {1, 2};
+  }
+  return found;
+}
+
+// A path (as written, encoded) with its credential segments masked.
 QString maskPathSegments(const QString& path) {
   QStringList segments = path.split(QLatin1Char('/'));
-  for (qsizetype index = 0; index < segments.size(); ++index) {
-    if (kCredentialPaths.contains(segments[index])) {
-      for (qsizetype masked = index + 1; masked <= index + 2 && masked < segments.size();
-           ++masked) {
-        if (!segments[masked].isEmpty()) {
-          segments[masked] = kMask;
-        }
-      }
-      index += 2;
-    }
+  for (const qsizetype index : credentialSegments(segments)) {
+    segments[index] = kMask;
   }
   return segments.join(QLatin1Char('/'));
 }
@@ -43,7 +72,8 @@ QString cleanAddress(const QString& address) {
   return match.captured(1) + match.captured(2) + maskPathSegments(match.captured(3));
 }
 
-// The credentials of the opened address, decoded and as written.
+// The credentials of the opened address, decoded and as written: its user info, its credential
+// path segments and the values of its credential query items.
 QSet<QString> secretsOf(const QString& address) {
   QSet<QString> secrets;
   auto add = [&secrets](const QString& value) {
@@ -58,19 +88,64 @@ QSet<QString> secretsOf(const QString& address) {
   add(url.userName(QUrl::FullyEncoded));
   add(url.password(QUrl::FullyEncoded));
   const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
-  for (qsizetype index = 0; index < segments.size(); ++index) {
-    if (kCredentialPaths.contains(segments[index])) {
-      for (qsizetype secret = index + 1; secret <= index + 2 && secret < segments.size();
-           ++secret) {
-        add(segments[secret]);
-        add(QUrl::fromPercentEncoding(segments[secret].toUtf8()));
-      }
-    }
+  for (const qsizetype index : credentialSegments(segments)) {
+    add(segments[index]);
+    add(QUrl::fromPercentEncoding(segments[index].toUtf8()));
   }
   for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-    add(value);
+    if (kCredentialQueryNames.contains(key, Qt::CaseInsensitive)) {
+      add(value);
+    }
   }
   return secrets;
+}
+
+// A character that continues a word or a value: a secret that meets one at its edge is part of
+// something longer and stays.
+bool continuesValue(QChar character) {
+  return character.isLetterOrNumber() || character == QLatin1Char('_');
+}
+
+bool isHexDigit(QChar character) {
+  return character.isDigit() ||
+         (character.toLower() >= QLatin1Char('a') && character.toLower() <= QLatin1Char('f'));
+}
+
+// Whether the occurrence of `secret` at [start, end) of `text` stands whole: no word or value
+// goes on past an edge where the secret itself ends in a letter or digit. A percent escape
+// before it ("%20") ends what came before.
+bool standsWhole(const QString& text, const QString& secret, qsizetype start, qsizetype end) {
+  const bool afterEscape = start >= 3 && text[start - 3] == QLatin1Char('%') &&
+                           isHexDigit(text[start - 2]) && isHexDigit(text[start - 1]);
+  const bool startIsWhole = start == 0 || !continuesValue(secret.front()) ||
+                            !continuesValue(text[start - 1]) || afterEscape;
+  const bool endIsWhole =
+      end == text.size() || !continuesValue(secret.back()) || !continuesValue(text[end]);
+  return startIsWhole && endIsWhole;
+}
+
+// `text` with every whole occurrence of `secret` (in any case) masked.
+QString maskWhole(const QString& text, const QString& secret) {
+  QString result;
+  qsizetype from = 0;
+  qsizetype searched = 0;
+  while (true) {
+    const qsizetype start = text.indexOf(secret, searched, Qt::CaseInsensitive);
+    if (start < 0) {
+      break;
+    }
+    const qsizetype end = start + secret.size();
+    if (standsWhole(text, secret, start, end)) {
+      result += QStringView(text).sliced(from, start - from);
+      result += kMask;
+      from = end;
+      searched = end;
+    } else {
+      searched = start + 1;
+    }
+  }
+  result += QStringView(text).sliced(from);
+  return result;
 }
 
 }  // namespace
@@ -90,7 +165,7 @@ QString redactAddresses(const QString& text, const QString& openedAddress) {
   std::sort(secrets.begin(), secrets.end(),
             [](const QString& a, const QString& b) { return a.size() > b.size(); });
   for (const QString& secret : secrets) {
-    result.replace(secret, kMask, Qt::CaseInsensitive);
+    result = maskWhole(result, secret);
   }
   return result;
 }

@@ -41,6 +41,11 @@ void createPrivateFolder(const QString& path) {
 }
 
 AtomicFile::AtomicFile(const QString& path) : file_(path) {
+  // A symbolic link at the name is replaced like a file, never followed: the file would otherwise
+  // take the place of whatever the link points to.
+  if (QFileInfo(path).isSymLink() && !QFile::remove(path)) {
+    throw writeError(path, u"A link at its name cannot be removed"_s);
+  }
   // Unbuffered, so that every failure shows in the write that meets it.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     throw writeError(path, file_.errorString());

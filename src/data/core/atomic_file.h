@@ -15,11 +15,12 @@ namespace zelvo {
 void createPrivateFolder(const QString& path);
 
 // Replaces the file at `path` as a whole or not at all. The content goes to a temporary file
-// beside it, open to its owner only, which takes the file's place once every byte has been
-// written and flushed; writes are not buffered, so each goes to the system as it is made. On any
-// failure the file stays as it was, the temporary file is removed and std::runtime_error names the
-// file (without its folder) and the system's reason. Dropping the writer before commit() leaves the
-// file as it was.
+// beside it, open to its owner only, which takes the file's place once every byte has been written
+// and flushed; writes are not buffered, so each goes to the system as it is made. On any failure
+// the file stays as it was, the temporary file is removed and std::runtime_error names the file
+// (without its folder) and the system's reason. Dropping the writer before commit() leaves the
+// file as it was. A symbolic link at `path` is never followed: it is removed first, and the file
+// takes its place.
 class AtomicFile {
  public:
   explicit AtomicFile(const QString& path);

@@ -25,6 +25,8 @@ zelvo_add_sources(zelvo_data
     network_error_mapping.h
     network_thread.cpp
     network_thread.h
+    private_folder.cpp
+    private_folder.h
     stable_id_hash.cpp
     stable_id_hash.h
     utf8_bytes.cpp

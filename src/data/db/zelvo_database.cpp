@@ -33,6 +33,14 @@ QCoro::Task<> ZelvoDatabase::ensureOpen() {
   }
 }
 
+void ZelvoDatabase::emptyLogAfterFailure(sqlite::Connection& connection) noexcept {
+  try {
+    connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (...) {
+    // The failure of the write is the one that counts.
+  }
+}
+
 void ZelvoDatabase::publish(const std::vector<db::TableChange>& changes) {
   if (!changes.empty()) {
     Q_EMIT changed(db::withPropagatedChanges(changes));

@@ -119,9 +119,19 @@ class ZelvoDatabase final : public QObject {
         std::vector<db::TableChange>& into;
         ~Collect() { into = writer.takeChanges(); }
       } collect{writer, *changes};
-      return job(writer);
+      try {
+        return job(writer);
+      } catch (...) {
+        emptyLogAfterFailure(connection);
+        throw;
+      }
     };
   }
+
+  // A write that failed, above all for want of disk space, may leave the write-ahead log as
+  // large as what it tried to write; the log is copied into the file and emptied, so that the
+  // space goes back at once. Nothing more happens when that fails too.
+  static void emptyLogAfterFailure(sqlite::Connection& connection) noexcept;
 
   // Opens the writing connection first; throws db::DatabaseClosedError when the database was
   // destroyed while it opened.

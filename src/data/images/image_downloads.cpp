@@ -1,7 +1,6 @@
 #include "data/images/image_downloads.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
@@ -12,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/images/hashed_disk_cache.h"
 #include "data/images/image_source.h"
 #include "data/repositories/folder_size.h"
 
@@ -135,8 +135,7 @@ class ImageDownloads::Network : public QObject {
   QNetworkAccessManager& manager() {
     if (!manager_) {
       manager_ = std::make_unique<QNetworkAccessManager>();
-      cache_ = new QNetworkDiskCache(manager_.get());
-      cache_->setCacheDirectory(folder_);
+      cache_ = new HashedDiskCache(folder_);
       manager_->setCache(cache_);  // the manager owns the cache
     }
     return *manager_;
@@ -237,7 +236,7 @@ class ImageDownloads::Network : public QObject {
 
   QString folder_;
   std::unique_ptr<QNetworkAccessManager> manager_;
-  QNetworkDiskCache* cache_ = nullptr;
+  HashedDiskCache* cache_ = nullptr;
   Downloads downloads_;
   // The addresses of the downloads waiting for their turn, by turn.
   std::map<quint64, QString> waiting_;

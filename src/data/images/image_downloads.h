@@ -25,8 +25,9 @@ struct DownloadTally {
 };
 
 // The network side of the image cache: one QNetworkAccessManager with a QNetworkDiskCache in the
-// cache folder (its default size, answers taken from it whenever it holds them), on a thread of
-// its own so that neither the downloads' signals nor the disk cache's file writes ever reach the
+// cache folder (its default size, answers taken from it whenever it holds them, entries stored
+// under a hash of their address so that no credential of an address reaches the disk), on a thread
+// of its own so that neither the downloads' signals nor the disk cache's file writes ever reach the
 // UI thread. Requests for one address share one download, which stops when its last requester
 // releases it. At most kMostInFlight downloads talk to the network at once; the others wait, the
 // latest asked for going first (in a scrolling list that is what is on screen now), and one whose

@@ -35,7 +35,8 @@ ImageSource classifyImageSource(const QString& source) {
     return {.kind = ImageSourceKind::asset,
             .location = QLatin1StringView(kAssetResourceFolder) + path};
   }
-  const QUrl url(source, QUrl::StrictMode);
+  // Playlists write spaces, bars and the like as they are; the tolerant parse encodes them.
+  const QUrl url(source, QUrl::TolerantMode);
   const bool web = url.scheme() == u"http"_s || url.scheme() == u"https"_s;
   if (!url.isValid() || !web || url.host().isEmpty()) {
     return {.kind = ImageSourceKind::refused, .location = {}};

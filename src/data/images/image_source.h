@@ -28,9 +28,11 @@ inline constexpr auto kAssetPrefix = "assets/";
 inline constexpr auto kAssetResourceFolder = ":/zelvo/assets/";
 
 // Sorts a source without opening anything. An asset path must stay inside the asset folder: every
-// piece of it non-empty and neither "." nor "..", and no backslash. A network address must parse
-// strictly as http or https and name a host: "file:", "qrc:", "data:", shares ("\\host\share",
-// "file://host/…"), scheme-relative ("//host/a.png") and relative addresses are refused.
+// piece of it non-empty and neither "." nor "..", and no backslash. A network address is parsed
+// leniently (characters an address may not hold as they are, such as spaces and "|", are
+// percent-encoded), then must be http or https and name a valid host: "file:", "qrc:", "data:",
+// shares ("\\host\share", "file://host/…"), scheme-relative ("//host/a.png") and relative
+// addresses are refused.
 ImageSource classifyImageSource(const QString& source);
 
 }  // namespace zelvo

@@ -4,6 +4,8 @@ zelvo_add_sources(zelvo_data
   SOURCES
     decoded_picture_cache.cpp
     decoded_picture_cache.h
+    hashed_disk_cache.cpp
+    hashed_disk_cache.h
     image_downloads.cpp
     image_downloads.h
     image_source.cpp

@@ -35,13 +35,18 @@ void makePrivateFolder(const QString& path) {
 const Provider<PlatformFolders> platformFoldersProvider{
     [](Providers&) { return std::make_shared<PlatformFolders>(PlatformFolders::standard()); }};
 
+const Provider<PrivateTemporaryFolder> privateTemporaryFolderProvider{[](Providers& providers) {
+  return std::make_shared<PrivateTemporaryFolder>(providers.get(platformFoldersProvider).temporary);
+}};
+
 const Provider<ZelvoDatabase> databaseProvider{[](Providers& providers) {
   const PlatformFolders& folders = providers.get(platformFoldersProvider);
   // SQLite creates the file but not its folder. A folder that cannot be made fails the first
   // statement, like any other opening failure.
   makePrivateFolder(folders.applicationSupport);
   return std::make_shared<ZelvoDatabase>(
-      QDir(folders.applicationSupport).filePath(u"zelvo.sqlite"_s), folders.temporary);
+      QDir(folders.applicationSupport).filePath(u"zelvo.sqlite"_s),
+      providers.get(privateTemporaryFolderProvider).path());
 }};
 
 const Provider<HttpClientOptions> httpClientOptionsProvider{

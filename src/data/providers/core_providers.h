@@ -6,6 +6,7 @@
 #include "core/providers/providers.h"
 #include "data/core/http_client.h"
 #include "data/core/network_thread.h"
+#include "data/core/private_folder.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/secret_store.h"
 #include "data/db/zelvo_database.h"
@@ -13,7 +14,8 @@
 namespace zelvo {
 
 // Where the program keeps its files: the application support folder (database, imported
-// playlists) and the temporary folder (SQLite's temporary files, guide downloads).
+// playlists) and the shared temporary folder, inside which the program keeps a private folder of
+// its own (privateTemporaryFolderProvider).
 struct PlatformFolders {
   QString applicationSupport;
   QString temporary;
@@ -24,6 +26,10 @@ struct PlatformFolders {
 
 // The platform's folders; tests put temporary folders in their place.
 extern const Provider<PlatformFolders> platformFoldersProvider;
+
+// The program's own folder inside the temporary folder, open to this user alone: SQLite's
+// temporary files, guide downloads and the picture cache live there. Made or claimed on first use.
+extern const Provider<PrivateTemporaryFolder> privateTemporaryFolderProvider;
 
 // The one database, "zelvo.sqlite" in the application support folder. Made at once; the file is
 // opened, created or upgraded by the first statement, which every other statement waits for.

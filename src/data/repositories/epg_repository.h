@@ -61,7 +61,8 @@ class EpgRepository {
   static constexpr qint64 kWindowAfterSeconds = 7 * 24 * 60 * 60;
 
   // Guide sources are downloaded into `temporaryFolder`, one file at a time, each removed once
-  // it has been read.
+  // it has been read. The folder is one that no other user can write to (the program's own
+  // temporary folder): the downloads have fixed names.
   EpgRepository(std::shared_ptr<ZelvoDatabase> database, std::shared_ptr<HttpClient> http,
                 std::shared_ptr<CredentialStore> credentials, QString temporaryFolder,
                 std::shared_ptr<const Clock> clock);

@@ -1,5 +1,6 @@
 #include "data/repositories/image_cache.h"
 
+#include <QDir>
 #include <QFuture>
 
 #include "data/core/background.h"
@@ -12,8 +13,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 
+namespace {
+
+QString madeCacheFolder(const QString& temporaryFolder) {
+  const QString folder = temporaryFolder + u"/zelvo_images"_s;
+  // The disk cache would make it under the process's umask.
+  QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return folder;
+}
+
+}  // namespace
+
 ImageCache::ImageCache(const QString& temporaryFolder)
-    : folder_(temporaryFolder + u"/zelvo_images"_s),
+    : folder_(madeCacheFolder(temporaryFolder)),
       downloads_(std::make_shared<ImageDownloads>(folder_)),
       pictures_(std::make_shared<DecodedPictureCache>()),
       generation_(std::make_unique<Observable<quint64>>(0)) {}

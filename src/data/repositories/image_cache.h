@@ -13,10 +13,10 @@ class DecodedPictureCache;
 class ImageDownloads;
 
 // The program's one picture cache (logos, posters, backdrops): downloads on a network thread of
-// their own with a disk cache in the folder "zelvo_images" inside the temporary folder, and the
-// decoded pictures in memory. The image controls read through it; the storage settings measure
-// and empty its folder. Made and used on the UI thread; its downloads and memory cache are safe
-// to use from any thread.
+// their own with a disk cache in the folder "zelvo_images" inside the program's own temporary
+// folder (made open to its owner alone), and the decoded pictures in memory. The image controls
+// read through it; the storage settings measure and empty its folder. Made and used on the UI
+// thread; its downloads and memory cache are safe to use from any thread.
 class ImageCache {
  public:
   explicit ImageCache(const QString& temporaryFolder);

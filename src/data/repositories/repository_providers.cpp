@@ -11,7 +11,7 @@ const Provider<PlaylistFiles> playlistFilesProvider{[](Providers& providers) {
 }};
 
 const Provider<ImageCache> imageCacheProvider{[](Providers& providers) {
-  return std::make_shared<ImageCache>(providers.get(platformFoldersProvider).temporary);
+  return std::make_shared<ImageCache>(providers.get(privateTemporaryFolderProvider).path());
 }};
 
 const Provider<AccountRepository> accountRepositoryProvider{[](Providers& providers) {
@@ -41,8 +41,8 @@ const Provider<ConnectionTester> connectionTesterProvider{[](Providers& provider
 const Provider<EpgRepository> epgRepositoryProvider{[](Providers& providers) {
   return std::make_shared<EpgRepository>(
       providers.share(databaseProvider), providers.share(httpClientProvider),
-      providers.share(credentialStoreProvider), providers.get(platformFoldersProvider).temporary,
-      providers.share(clockProvider));
+      providers.share(credentialStoreProvider),
+      providers.get(privateTemporaryFolderProvider).path(), providers.share(clockProvider));
 }};
 
 const Provider<LibraryRepository> libraryRepositoryProvider{[](Providers& providers) {

@@ -26,7 +26,7 @@ namespace zelvo {
 // The imported playlists in the application support folder.
 extern const Provider<PlaylistFiles> playlistFilesProvider;
 
-// The picture cache in the temporary folder.
+// The picture cache in the program's own temporary folder.
 extern const Provider<ImageCache> imageCacheProvider;
 
 extern const Provider<AccountRepository> accountRepositoryProvider;

@@ -12,12 +12,15 @@ struct RedactionCase {
   QString opened;
   QString text;
   QString expected;
+
+  friend void PrintTo(const RedactionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class RedactionTest : public testing::TestWithParam<RedactionCase> {};
 
 TEST_P(RedactionTest, MasksCredentials) {
-  EXPECT_EQ(redactAddresses(GetParam().text, GetParam().opened), GetParam().expected);
+  EXPECT_EQ(redactAddresses(GetParam().text, GetParam().opened).toStdString(),
+            GetParam().expected.toStdString());
 }
 
 const QString kXtream = QStringLiteral("http://tv.invalid:8080/movie/alice/s3cret/77.mp4");
@@ -42,7 +45,38 @@ INSTANTIATE_TEST_SUITE_P(
         RedactionCase{"OpenedUserInfoAndQueryValues",
                       u"http://carol:hunter22@h/play?token=abc123xyz"_s,
                       u"carol hunter22 abc123xyz"_s, u"*** *** ***"_s},
-        RedactionCase{"NothingSecret", kXtream, u"Connection refused"_s, u"Connection refused"_s}),
+        RedactionCase{"NothingSecret", kXtream, u"Connection refused"_s, u"Connection refused"_s},
+        // A credential is masked where it stands whole, never inside another word.
+        RedactionCase{"WholeOccurrencesOnly", u"http://u:pw9@h/x"_s,
+                      u"Error decoding audio (u, pw9, upw9, pw9x)"_s,
+                      u"Error decoding audio (***, ***, upw9, pw9x)"_s},
+        RedactionCase{"EncodedSecretAfterAnEscape", u"http://h/live/alice/s3cret/1.ts"_s,
+                      u"as%20alice%2Fs3cret"_s, u"as%20***%2F***"_s},
+        // Only the query values that are credentials are secrets.
+        RedactionCase{"OnlyCredentialQueryValues",
+                      u"http://h/play.php?stream=1&username=alice&Password=s3cret&token=t0k"_s,
+                      u"stream 1 of 1: alice, s3cret, t0k"_s, u"stream 1 of 1: ***, ***, ***"_s},
+        // Xtream's other stream paths carry the user name and the password too.
+        RedactionCase{
+            "TimeshiftAndHlsPaths", u"http://h/x"_s,
+            u"a http://h/timeshift/u/p/60/2026-03-01:20-00/7.ts b http://h/hls/u/p/7/i.m3u8"_s,
+            u"a http://h/timeshift/***/***/60/2026-03-01:20-00/7.ts b http://h/hls/***/***/7/i.m3u8"_s},
+        RedactionCase{"PlainStreamPaths", u"http://h/x"_s,
+                      u"Failed to open http://h:8080/alice/s3cret/77 and http://h/bob/pw/78.ts."_s,
+                      u"Failed to open http://h:8080/***/***/77 and http://h/***/***/78.ts."_s},
+        RedactionCase{"OpenedHlsCredentialsElsewhere", u"http://h/hls/alice/s3cret/7/i.m3u8"_s,
+                      u"alice: s3cret rejected"_s, u"***: *** rejected"_s},
+        RedactionCase{"OpenedTimeshiftCredentialsElsewhere",
+                      u"http://h/timeshift/alice/s3cret/60/2026-03-01:20-00/7.ts"_s,
+                      u"alice: s3cret rejected"_s, u"***: *** rejected"_s},
+        RedactionCase{"OpenedPlainPathCredentialsElsewhere", u"http://h:8080/alice/s3cret/77"_s,
+                      u"alice: s3cret rejected"_s, u"***: *** rejected"_s},
+        RedactionCase{"UpperCaseSchemeAndMarker", u"HTTP://H/LIVE/alice/s3cret/1.ts"_s,
+                      u"Failed to open HTTP://H/LIVE/alice/s3cret/1.ts"_s,
+                      u"Failed to open HTTP://H/LIVE/***/***/1.ts"_s},
+        RedactionCase{"PicturePathsStay", u"http://h/logos/sky/news.png"_s,
+                      u"Failed to open http://h/logos/sky/news.png"_s,
+                      u"Failed to open http://h/logos/sky/news.png"_s}),
     [](const testing::TestParamInfo<RedactionCase>& param) {
       return std::string(param.param.name);
     });

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -80,6 +81,23 @@ TEST_F(AtomicFileTest, AWriterDroppedBeforeCommitChangesNothing) {
     file.write("partial");
   }
   EXPECT_TRUE(filesInFolder().isEmpty());
+}
+
+// A link planted at the file's name is replaced by the file; what it points to stays as it was.
+TEST_F(AtomicFileTest, ALinkAtTheDestinationIsReplacedNotFollowed) {
+  const QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath(u"victim.txt"_s);
+  testing::writeFileContents(victim, "the victim's own content");
+  ::chmod(QFile::encodeName(victim).constData(), 0644);
+  ASSERT_TRUE(QFile::link(victim, path()));
+
+  writeFileAtomically(path(), "new content");
+
+  EXPECT_EQ(testing::readFileContents(victim), "the victim's own content");
+  EXPECT_EQ(modeOf(victim), 0644u);
+  EXPECT_FALSE(QFileInfo(path()).isSymLink());
+  EXPECT_EQ(testing::readFileContents(path()), "new content");
+  EXPECT_EQ(modeOf(path()), 0600u);
 }
 
 TEST_F(AtomicFileTest, CreatesMissingFoldersOpenToTheirOwnerOnly) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "support/account_rows.h"
 #include "support/database_test.h"
+#include "support/file_size_limit.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -198,6 +200,32 @@ TEST_F(ZelvoDatabaseTest, AJobThatFailsStillReportsTheWritesItMade) {
   ASSERT_EQ(recorder.published.size(), 1u);
   EXPECT_EQ(recorder.published.front(),
             (std::vector<TableChange>{{TableId::accounts, ChangeKind::insert}}));
+}
+
+// The pages of a write that runs out of disk space stay in the write-ahead log, which would keep
+// the disk full: the log is emptied once the write has failed.
+TEST_F(ZelvoDatabaseTest, AWriteThatRunsOutOfSpaceGivesTheLogsSpaceBack) {
+  write([](db::Writer& writer) { writer.insert<db::AccountsTable>(newAccount(u"a"_s)); });
+  const QString log = database.path() + u"-wal"_s;
+  {
+    const testing::FileSizeLimit fullDisk(1024 * 1024);
+    EXPECT_THROW(write([](db::Writer& writer) {
+                   writer.transaction([&writer] {
+                     for (int index = 0; index < 4000; ++index) {
+                       writer.insert<db::ChannelsTable>({.accountId = u"a"_s,
+                                                         .id = QString::number(index),
+                                                         .name = QString(1000, u'x'),
+                                                         .sortIndex = index});
+                     }
+                   });
+                 }),
+                 sqlite::Error);
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+  }
+
+  write([](db::Writer& writer) { writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"1"_s)); });
+  EXPECT_EQ(read(&countRows<db::AccountsTable>), 1);
+  EXPECT_EQ(read(&countRows<db::ChannelsTable>), 1);
 }
 
 TEST_F(ZelvoDatabaseTest, DeletingAnAccountEmptiesItsRowsAndReRunsEveryWatcherOnce) {

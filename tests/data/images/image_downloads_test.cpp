@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -177,6 +179,36 @@ TEST_F(ImageDownloadsTest, FailuresDeliverNoBody) {
   }
   EXPECT_EQ(deliveries.of(100), QByteArray("picture bytes")) << "five redirects are followed";
   EXPECT_EQ(deliveries.of(101), std::nullopt) << "refused connection";
+}
+
+// Picture addresses may carry credentials, in their query or their user info; the disk cache
+// keeps its entries without them and still finds each one again.
+TEST_F(ImageDownloadsTest, TheDiskCacheKeepsNoCredentialsOfItsAddresses) {
+  server.route(u"/logo.png"_s, cacheable("picture bytes"));
+  server.route(u"/poster.png"_s, cacheable("poster bytes"));
+  const QString withQuery = address(u"/logo.png?username=alice&password=s3cret&w=300"_s);
+  const QString withUser = address(u"/poster.png"_s).replace(u"://"_s, u"://bob:hunter2@"_s);
+  for (int round = 0; round < 2; ++round) {
+    (void)downloads.fetch(withQuery, deliveries.to(2 * round));
+    (void)downloads.fetch(withUser, deliveries.to(2 * round + 1));
+    ASSERT_TRUE(waitUntil([&] { return deliveries.count() == 2 * round + 2; }));
+    EXPECT_EQ(deliveries.of(2 * round), QByteArray("picture bytes"));
+    EXPECT_EQ(deliveries.of(2 * round + 1), QByteArray("poster bytes"));
+  }
+  EXPECT_EQ(server.requests().size(), 2) << "the second round is taken from the disk cache";
+
+  int entries = 0;
+  for (QDirIterator it(folder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    QFile entry(it.next());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray bytes = entry.readAll();
+    ++entries;
+    for (const char* secret : {"alice", "s3cret", "bob", "hunter2"}) {
+      EXPECT_FALSE(bytes.contains(secret)) << secret << " in " << entry.fileName().toStdString();
+    }
+  }
+  EXPECT_EQ(entries, 2);
 }
 
 TEST_F(ImageDownloadsTest, ClearingStopsDownloadsAndEmptiesTheFolder) {

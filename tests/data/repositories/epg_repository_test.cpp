@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTime>
@@ -21,6 +23,9 @@
 #include "data/credentials/memory_secret_store.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
+#include "data/repositories/repository_providers.h"
+#include "support/data_container.h"
+#include "support/file_contents.h"
 #include "support/gzip.h"
 #include "support/http_test_server.h"
 #include "support/time/manual_clock.h"
@@ -369,6 +374,51 @@ TEST_F(EpgRepositoryTest, RefreshesOfOneAccountRunOneAfterTheOther) {
     paths.append(request.path);
   }
   EXPECT_EQ(paths, (QStringList{u"/a.xml"_s, u"/b.xml"_s, u"/a.xml"_s, u"/b.xml"_s}));
+  EXPECT_EQ(leftovers(), QStringList());
+}
+
+// The downloads have fixed names. Another user of the machine may plant a link at such a name in
+// the shared temporary folder, pointing at a file of the user's.
+TEST_F(EpgRepositoryTest, ALinkPlantedInTheSharedTemporaryFolderIsNeverWrittenThrough) {
+  testing::DataContainer container;
+  container.addPlaylistAccount(kAccount);
+  testing::waitFor(
+      container.providers.get(credentialStoreProvider)
+          .save(kAccount, PlaylistCredentials(u"http://h/p.m3u"_s, {}, address(u"/a.xml"_s), {})));
+  const QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath(u"victim.txt"_s);
+  testing::writeFileContents(victim, "the user's own file");
+  ::chmod(QFile::encodeName(victim).constData(), 0644);
+  ASSERT_TRUE(QDir().mkpath(container.temporaryFolder()));
+  const QString planted = container.temporaryFolder() + u"/zelvo_epg_"_s + kAccount + u"_0.xml"_s;
+  ASSERT_TRUE(QFile::link(victim, planted));
+  const Account stored =
+      *testing::waitFor(container.providers.get(databaseProvider).read([](db::Reader& reader) {
+        return reader.selectOne<db::AccountsTable>("WHERE id = ?", {kAccount});
+      }));
+
+  const RefreshOutcome outcome =
+      drain(container.providers.get(epgRepositoryProvider).refresh(stored));
+
+  EXPECT_FALSE(outcome.failure);
+  EXPECT_EQ(testing::readFileContents(victim), "the user's own file");
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+  EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim) << "the link is left alone";
+}
+
+// A link at the download's name inside the folder it is given is replaced, never followed.
+TEST_F(EpgRepositoryTest, ALinkAtTheDownloadsNameIsNotFollowed) {
+  useSources({u"/a.xml"_s});
+  const QTemporaryDir elsewhere;
+  const QString victim = elsewhere.filePath(u"victim.txt"_s);
+  testing::writeFileContents(victim, "the user's own file");
+  ASSERT_TRUE(QFile::link(victim, temporary_.filePath(u"zelvo_epg_"_s + kAccount + u"_0.xml"_s)));
+
+  EXPECT_FALSE(drain(repository_.refresh(account())).failure);
+
+  EXPECT_EQ(testing::readFileContents(victim), "the user's own file");
   EXPECT_EQ(leftovers(), QStringList());
 }
 

@@ -67,8 +67,9 @@ class StorageRepositoryTest : public ::testing::Test {
 };
 
 TEST_F(StorageRepositoryTest, CountsRegularFilesOfTheImageCacheWithoutFollowingLinks) {
-  EXPECT_EQ(usage().images, 0);  // no folder yet
-  EXPECT_EQ(images.folder(), container.temporaryFolder() + u"/zelvo_images"_s);
+  EXPECT_EQ(usage().images, 0);  // nothing cached yet
+  EXPECT_EQ(images.folder(),
+            container.providers.get(privateTemporaryFolderProvider).path() + u"/zelvo_images"_s);
 
   writeBytes(images.folder() + u"/top.png"_s, 500);
   writeBytes(images.folder() + u"/a/b/nested.jpg"_s, 1000);

@@ -139,6 +139,20 @@ TEST_F(ZvImageTest, EmptyAndAssetSourcesMakeNoRequests) {
   EXPECT_EQ(server.requests()[0].path, u"/poster.png"_s) << "only the network picture asked";
 }
 
+// Playlists write logo and poster addresses with spaces and bars as they are.
+TEST_F(ZvImageTest, AddressesWithSpacesAndBarsLoadTheirPicture) {
+  server.route(u"/logos/Sky Sports 1.png"_s, Response{.body = pngOf({64, 64})});
+  server.route(u"/posters/a|b.png"_s, Response{.body = pngOf({64, 96})});
+  const QString origin = u"http://127.0.0.1:"_s + QString::number(server.port());
+  load({origin + u"/logos/Sky Sports 1.png"_s, origin + u"/posters/a|b.png"_s});
+  for (int index = 0; index < 2; ++index) {
+    ASSERT_TRUE(settles(index));
+    EXPECT_EQ(status(index), kReady) << index;
+    EXPECT_FALSE(fallbackShown(index)) << index;
+  }
+  EXPECT_EQ(server.requests().size(), 2);
+}
+
 TEST_F(ZvImageTest, RefusedSourcesShowTheFallbackOpenNoFileAndSendNothing) {
   const QString localPicture = folder.filePath(u"local.png"_s);
   {
@@ -279,7 +293,7 @@ TEST_F(ZvImageTest, AfterClearingTheStorageAShownPictureReloadsWithExactlyOneNew
   ASSERT_TRUE(settles(0));
   ASSERT_EQ(status(0), kReady);
   StorageRepository& storage = screen.providers().get(storageRepositoryProvider);
-  EXPECT_GT(regularFilesIn(folder.filePath(u"zelvo_images"_s)), 0);
+  EXPECT_GT(regularFilesIn(cache().folder()), 0);
   EXPECT_GT(zelvo::testing::waitFor(storage.usage()).images, 0);
 
   zelvo::testing::waitFor(storage.clear());

@@ -474,7 +474,7 @@ void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool 
   next.volume = state_.value().volume;
   state_.set(std::move(next));
   position_.set(start.value_or(milliseconds{0}));
-  address_ = address;
+  address_ = withLowerCaseScheme(address);
   headers_ = headers;
   start_ = start;
   live_ = live;

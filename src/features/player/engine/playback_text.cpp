@@ -1,5 +1,6 @@
 #include "features/player/engine/playback_text.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 
@@ -16,6 +17,12 @@ bool isPlaybackErrorLine(QStringView prefix, QStringView text) {
       line.startsWith(u"Could not open/initialize audio device")) {
     return false;
   }
+  // libmpv follows some reasons with a hint for its own command line ("Use the --… option"),
+  // which means nothing to our users.
+  static const QRegularExpression kCommandLineOption(QStringLiteral(R"((^|[\s'"(])--[a-z])"));
+  if (kCommandLineOption.match(line).hasMatch()) {
+    return false;
+  }
   if (prefix == u"ffmpeg") {
     return line.startsWith(u"tcp:");
   }
@@ -27,6 +34,14 @@ bool isPlayableScheme(const QString& address) {
   static const QStringList kSchemes{QStringLiteral("http"), QStringLiteral("https"),
                                     QStringLiteral("udp"), QStringLiteral("rtp")};
   return kSchemes.contains(QUrl(address).scheme().toLower());
+}
+
+QString withLowerCaseScheme(const QString& address) {
+  const qsizetype colon = address.indexOf(u':');
+  if (colon <= 0) {
+    return address;
+  }
+  return address.first(colon).toLower() + address.sliced(colon);
 }
 
 QString unplayableAddressText() {

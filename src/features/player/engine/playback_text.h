@@ -10,12 +10,17 @@ namespace zelvo {
 
 // Whether a libmpv log line at level "error" speaks of the file that plays: lines of the modules
 // "file", "stream", "cplayer", "vd" and "ad", and "ffmpeg" lines about the connection ("tcp:").
-// Empty lines, a decoder probe that libmpv recovers from and a missing sound device are not.
+// Empty lines, a decoder probe that libmpv recovers from, a missing sound device and hints for
+// libmpv's command line ("Use the --… option") are not.
 bool isPlaybackErrorLine(QStringView prefix, QStringView text);
 
 // Whether an address may be handed to libmpv: http, https, udp and rtp only, so that a playlist
 // can make the player read no local file and start no other protocol handler.
 bool isPlayableScheme(const QString& address);
+
+// The address with its scheme in lower case, the only case libmpv knows ("HTTP://h/a" gives
+// "http://h/a"); the rest stays as written.
+QString withLowerCaseScheme(const QString& address);
 
 // The failure of an address that isPlayableScheme refuses.
 QString unplayableAddressText();

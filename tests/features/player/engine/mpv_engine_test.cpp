@@ -135,6 +135,57 @@ TEST_F(MpvEngineTest, FailureTextNamesNoCredentials) {
   EXPECT_FALSE(state.buffering);
 }
 
+// Stream addresses of every shape that carries the account's user name and password.
+class MpvEngineCredentialTest : public MpvEngineTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MpvEngineCredentialTest, FailureTextNamesNoCredentials) {
+  const QString address = server_.url(QString::fromLatin1(GetParam())).toString();
+  auto engine = makeEngine();
+  engine->open(address, {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  const QString error = *engine->state().value().error;
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(error.contains(QStringLiteral("alice"))) << error.toStdString();
+  EXPECT_FALSE(error.contains(QStringLiteral("s3cret"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("/77"))) << "the rest stays: " << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MpvEngineCredentialTest,
+                         ::testing::Values("/hls/alice/s3cret/77.m3u8",
+                                           "/timeshift/alice/s3cret/60/2026-03-01:20-00/77.ts",
+                                           "/alice/s3cret/77", "/alice/s3cret/77.ts"));
+
+// A playlist entry libmpv refuses makes it print a hint for its command line after the reason:
+// the reason is what the failure says.
+TEST_F(MpvEngineTest, FailureTextIsNeverACommandLineHint) {
+  server_.route(QStringLiteral("/list.m3u"),
+                Response{.headers = {{"Content-Type", "audio/x-mpegurl"}},
+                         .body = "#EXTM3U\n#EXTINF:-1,Local\nfile:///etc/hostname\n"});
+  auto engine = makeEngine();
+  engine->open(server_.url(QStringLiteral("/list.m3u")).toString(), {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  EXPECT_EQ(engine->state().value().error->toStdString(),
+            "Refusing to load potentially unsafe URL from a playlist.");
+}
+
+// libmpv knows schemes in lower case only; our check takes them in any case.
+TEST_F(MpvEngineTest, AnUpperCaseSchemePlays) {
+  const QUrl address =
+      testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));
+  const QString upper = address.toString().replace(0, 4, QStringLiteral("HTTP"));
+  ASSERT_TRUE(upper.startsWith(QStringLiteral("HTTP://")));
+  auto engine = makeEngine();
+  engine->open(upper, {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) {
+    return hasRealAudio(state) || state.error.has_value();
+  }));
+  EXPECT_EQ(engine->state().value().error.value_or(QString()).toStdString(), "");
+}
+
 TEST_F(MpvEngineTest, MissingSoundDeviceDoesNotFailPlayback) {
   const QUrl address =
       testing::serveClip(server_, QStringLiteral("/movie.mp4"), QStringLiteral("movie.mp4"));

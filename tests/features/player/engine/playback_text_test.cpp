@@ -27,6 +27,10 @@ TEST(PlaybackTextTest, ReportsOnlyErrorLinesAboutTheFile) {
       {"cplayer", "Could not open/initialize audio device -> no sound.", false},
       {"stream", "   \n", false},
       {"demux", "Something else", false},
+      // Hints for libmpv's command line say nothing to our users.
+      {"stream", "Use the --load-unsafe-playlists option to load it anyway.", false},
+      {"cplayer", "Not opening 'a.edl' due to --access-references=no.", false},
+      {"file", "Failed to open http://h/a--b.ts.", true},
   };
   for (const LineCase& line : cases) {
     EXPECT_EQ(isPlaybackErrorLine(QString::fromUtf8(line.prefix), QString::fromUtf8(line.text)),
@@ -43,6 +47,20 @@ TEST(PlaybackTextTest, PlaysOnlyNetworkSchemes) {
   for (const char* address : {"file:///etc/passwd", "/etc/passwd", "edl://a", "av://lavfi:x",
                               "memory://data", "ytdl://x", "rtmp://h/a", ""}) {
     EXPECT_FALSE(isPlayableScheme(QString::fromUtf8(address))) << address;
+  }
+}
+
+TEST(PlaybackTextTest, SchemesGoToLowerCaseAndTheRestStaysAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HTTP://H/Live/U/P/1.ts?A=B", "http://H/Live/U/P/1.ts?A=B"},
+      {"Https://h/a.m3u8", "https://h/a.m3u8"},
+      {"udp://@239.0.0.1:1234", "udp://@239.0.0.1:1234"},
+      {"no scheme", "no scheme"},
+      {":x", ":x"},
+      {"", ""},
+  };
+  for (const auto& [address, expected] : cases) {
+    EXPECT_EQ(withLowerCaseScheme(QString::fromUtf8(address)).toStdString(), expected) << address;
   }
 }
 
