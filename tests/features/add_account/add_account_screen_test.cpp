@@ -187,12 +187,15 @@ struct GuideCase {
   bool reduceMotion;
   std::chrono::milliseconds after;
   bool between;  // the card is neither closed nor fully open yet
+  bool turned;   // the chevron has turned its half turn
 };
 
 class AddAccountGuideCardTest : public AddAccountScreenTest,
                                 public ::testing::WithParamInterface<GuideCase> {};
 
-TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotion) {
+// The card's height eases open over 240 ms, also under reduce motion; the chevron's turn is a
+// movement, which reduce motion makes at once.
+TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsAndTheChevronTurnsAtOnceUnderReduceMotion) {
   const GuideCase& c = GetParam();
   screen.setReduceMotion(c.reduceMotion);
   load();
@@ -204,7 +207,7 @@ TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotio
   const qreal open = card->property("openHeight").toReal();
   EXPECT_GT(open, closed);
   EXPECT_EQ(card->height() > closed && card->height() < open, c.between);
-  EXPECT_EQ(screen.item(u"guideCardChevron")->rotation() == 180, !c.between);
+  EXPECT_EQ(screen.item(u"guideCardChevron")->rotation() == 180, c.turned);
   EXPECT_TRUE(model->guideCardOpen());
   EXPECT_TRUE(shown(u"guideField"));
   EXPECT_EQ(attached(inputOf(screen.item(u"guideField")), u"Accessible.name"_s).toString(),
@@ -212,9 +215,10 @@ TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotio
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, AddAccountGuideCardTest,
-                         ::testing::Values(GuideCase{"HalfWay", false, 120ms, true},
-                                           GuideCase{"Done", false, 260ms, false},
-                                           GuideCase{"ReducedMotion", true, 16ms, false}),
+                         ::testing::Values(GuideCase{"HalfWay", false, 120ms, true, false},
+                                           GuideCase{"Done", false, 260ms, false, true},
+                                           GuideCase{"ReducedHalfWay", true, 120ms, true, true},
+                                           GuideCase{"ReducedDone", true, 260ms, false, true}),
                          [](const ::testing::TestParamInfo<GuideCase>& param) {
                            return std::string(param.param.name);
                          });

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QColor>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -162,6 +163,17 @@ TEST_F(BrowseTest, TheViewToggleReportsItsButtonsEvenWhenCurrent) {
   screen.click(u"listViewButton");
   QMetaObject::invokeMethod(screen.item(u"gridViewButton"), "activate");
   EXPECT_EQ(reports("toggleReports"), (QList<QVariant>{true, false, true}));
+}
+
+// The fill moves to the current view over 240 ms, also under reduce motion: it is a colour.
+TEST_F(BrowseTest, TheViewTogglesFillEasesAlsoUnderReduceMotion) {
+  screen.setReduceMotion(true);
+  load();
+  const PropertyTransition fill = transitionOf(
+      screen, child(screen.item(u"listViewButton"), u"viewToggleFill"_s), "color",
+      [this] { screen.item(u"toggle")->setProperty("grid", false); }, 48ms, 240ms);
+  EXPECT_EQ(fill.after.value<QColor>(), QColor(0x2C, 0x2C, 0x38));
+  EXPECT_TRUE(fill.eased());
 }
 
 TEST_F(BrowseTest, AddingAFavouriteOffersUndoAndRemovingItIsSilent) {

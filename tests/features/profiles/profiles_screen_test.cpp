@@ -216,12 +216,10 @@ TEST_F(ProfilesScreenTest, EditPushesTheEditScreenForTheAccount) {
   EXPECT_TRUE(screen.providers().get(appRouterProvider).canPop());
 }
 
-TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsOrAtOnceUnderReduceMotion) {
-  const struct {
-    bool reduceMotion;
-    bool fullAtHalfway;
-  } cases[] = {{false, false}, {true, true}};
-  for (const auto& [reduceMotion, fullAtHalfway] : cases) {
+// The ring fades in over 240 ms, also under reduce motion: a fade moves nothing.
+TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsAlsoUnderReduceMotion) {
+  for (const bool reduceMotion : {false, true}) {
+    SCOPED_TRACE(reduceMotion);
     if (screen.root() == nullptr) {
       loadTwo();
     }
@@ -230,8 +228,8 @@ TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsOrAtOnceUnderReduceMo
     EXPECT_EQ(ring->opacity(), 0) << "B is neither highlighted nor focused";
     tile(u"b"_s)->forceActiveFocus(Qt::TabFocusReason);
     screen.advance(128ms);
-    EXPECT_EQ(ring->opacity() == 1, fullAtHalfway) << reduceMotion;
     EXPECT_GT(ring->opacity(), 0);
+    EXPECT_LT(ring->opacity(), 1);
     screen.advance(128ms);
     EXPECT_EQ(ring->opacity(), 1);
     EXPECT_EQ(ring->property("color").value<QColor>(), QColor(0xF5, 0xF1, 0xEB));

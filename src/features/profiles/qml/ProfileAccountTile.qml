@@ -4,7 +4,7 @@ import Zelvo
 // One account in the profiles grid: its square (colour pair, decorations, initials, kind badge,
 // the star of the default account, the editing layer), its name and the line under it. The ring
 // marks the highlighted account (accent, with a glow) and keyboard focus (light); the square
-// changes over 240 ms, at once under reduce motion. Spoken as a button named by the account's
+// changes over 240 ms, also under reduce motion. Spoken as a button named by the account's
 // name and kind; it shrinks to 0.97 while pressed.
 ZvPressable {
     id: tile
@@ -23,7 +23,7 @@ ZvPressable {
 
     readonly property real side: Math.min(108, width)
     readonly property bool ringShown: highlighted || interaction.focused
-    readonly property int changeDuration: ZvTheme.reduceMotion ? 0 : 240
+    readonly property int changeDuration: 240
 
     pressedScale: 0.97
     button: true
