@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,12 +12,14 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "data/db/tables.h"
 #include "data/session/session_providers.h"
 #include "features/player/controller/playback_controller.h"
 #include "features/player/fake_player_engine.h"
@@ -22,6 +27,7 @@
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 #include "shared/widgets/badges/badge_style.h"
+#include "support/container_data.h"
 #include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
@@ -67,10 +73,22 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
   // Opens the player of `kind` and `id` at `size` over "/live" and waits until the item shows.
   void open(const QString& kind, const QString& id, QSize size = {1280, 800},
             ScreenLanguage language = ScreenLanguage::english, bool resolves = true) {
+    openAt(u"/play/%1/%2"_s.arg(kind, id), QVariantMap{{u"kind"_s, kind}, {u"id"_s, id}}, size,
+           language, resolves);
+  }
+
+  // Opens the player of the episode `id` of the series `series`, as open() does.
+  void openEpisode(const QString& series, const QString& id, ScreenLanguage language) {
+    openAt(u"/play/episode/%1/%2"_s.arg(series, id),
+           QVariantMap{{u"kind"_s, u"episode"_s}, {u"series"_s, series}, {u"id"_s, id}},
+           {1280, 800}, language, true);
+  }
+
+  void openAt(const QString& location, const QVariantMap& parameters, QSize size,
+              ScreenLanguage language, bool resolves) {
     screen.setLanguage(language);
-    router().push(u"/play/%1/%2"_s.arg(kind, id));
-    screen.load(ScreenSource::type(u"PlayerScreen"_s),
-                {{u"parameters"_s, QVariantMap{{u"kind"_s, kind}, {u"id"_s, id}}}}, size);
+    router().push(location);
+    screen.load(ScreenSource::type(u"PlayerScreen"_s), {{u"parameters"_s, parameters}}, size);
     ASSERT_TRUE(waitUntil([this, resolves] {
       return model().controller() &&
              (!resolves ||
@@ -378,6 +396,59 @@ TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits
             << parts[b]->objectName().toStdString();
       }
     }
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// Overlines read in capitals in the Latin type set and as written in Arabic: the live chrome's
+// "Now · " line over the programme, and the up-next card's countdown.
+TEST_F(PlayerScreenViewTest, TheNowLineAndTheUpNextCountdownAreOverlines) {
+  const QDateTime now = screen.time().clock().now();
+  writeRows(providers(), [now](db::Writer& writer) {
+    writer.insert<db::EpgProgrammesTable>({.accountId = kPlayerAccount,
+                                           .channelId = u"stream:ch1"_s,
+                                           .start = now.addSecs(-600),
+                                           .stop = now.addSecs(1200),
+                                           .title = u"Evening news"_s});
+    writer.insert<db::SeriesTable>(
+        {.accountId = kPlayerAccount, .id = u"s1"_s, .name = u"Show"_s, .sortIndex = 0});
+    for (const QString& id : {u"e1"_s, u"e2"_s}) {
+      writer.insert<db::EpisodesTable>({.accountId = kPlayerAccount,
+                                        .id = id,
+                                        .seriesId = u"s1"_s,
+                                        .season = 1,
+                                        .episode = id.back().digitValue(),
+                                        .title = id,
+                                        .streamUrl = streamOf(id)});
+    }
+  });
+  const struct {
+    ScreenLanguage language;
+    QString now;
+    QString upNext;
+  } cases[] = {
+      {ScreenLanguage::english, u"NOW · "_s, u"UP NEXT IN 10"_s},
+      {ScreenLanguage::arabic, u"الآن · "_s, u"التالي خلال 10"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.language));
+    open(u"live"_s, u"ch1"_s, {1280, 800}, c.language);
+    play(0ms);
+    ASSERT_TRUE(screen.item(u"playerNowRange")->isVisible());
+    EXPECT_TRUE(textOf(u"playerNowRange").startsWith(c.now))
+        << textOf(u"playerNowRange").toStdString();
+    screen.close();
+    router().go(u"/live"_s);
+
+    openEpisode(u"s1"_s, u"e1"_s, c.language);
+    play(60'000ms, 59'000ms);
+    engine().report([](EngineState& state) {
+      state.completed = true;
+      state.playing = false;
+    });
+    screen.advance(300ms);
+    EXPECT_EQ(textOf(u"upNextCountdown"), c.upNext);
     screen.close();
     router().go(u"/live"_s);
   }

@@ -348,9 +348,10 @@ Item {
                 }
 
                 ZvLabel {
+                    objectName: "playerNowRange"
                     width: parent.width
                     visible: root.guide.hasNow
-                    text: root.guide.nowLabel
+                    text: ZvTheme.text.overlineText(root.guide.nowLabel)
                     elide: Text.ElideRight
                     style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor(ZvTheme.accentLight)
                 }
