@@ -652,6 +652,44 @@ TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
   }
 }
 
+// The panel's one edge line, on its start side, lies on the panel's own fill: no video shows
+// through it, and none at the window's edges where the panel is as wide as the window.
+TEST_F(PlayerScreenViewTest, TheSettingsPanelDrawsItsStartLineOnItsOwnFill) {
+  const QColor sheet(0x12, 0x12, 0x18);
+  const QColor line(0x2E, 0x2E, 0x34);  // white at 12 % over the sheet
+  const struct {
+    int width;
+    ScreenLanguage language;
+    int start;  // the x of the panel's start column of pixels
+    int end;    // the x of its end column
+  } cases[] = {
+      {700, ScreenLanguage::english, 0, 699},
+      {700, ScreenLanguage::arabic, 699, 0},
+      {1000, ScreenLanguage::english, 400, 999},
+      {1000, ScreenLanguage::arabic, 599, 0},
+  };
+  const auto near = [](const QColor& shown, const QColor& expected) {
+    return std::abs(shown.red() - expected.red()) <= 2 &&
+           std::abs(shown.green() - expected.green()) <= 2 &&
+           std::abs(shown.blue() - expected.blue()) <= 2;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    SCOPED_TRACE(int(c.language));
+    open(u"movie"_s, u"m1"_s, {c.width, 600}, c.language);
+    play(kTwoHours, 12'000ms);
+    model().openPanel(PlayerPanel::Settings);
+    screen.advance(300ms);
+    const QImage picture = screen.grab();
+    const QColor start = picture.pixelColor(c.start, 300);
+    const QColor end = picture.pixelColor(c.end, 300);
+    EXPECT_TRUE(near(start, line)) << start.name().toStdString();
+    EXPECT_TRUE(near(end, sheet)) << end.name().toStdString();
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
 TEST_F(PlayerScreenViewTest, AMissingChannelShowsTheFailureViewWithRetryAndBack) {
   for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
     open(u"live"_s, u"nope"_s, {1280, 800}, language, false);
