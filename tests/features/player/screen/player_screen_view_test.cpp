@@ -337,8 +337,46 @@ TEST_F(PlayerScreenViewTest, AChipStripOpensAtItsFirstChipAndMarksEachCutSide) {
   }
 }
 
+// Where the strip cuts a chip, its edge fades out, whatever draws the window (these tests draw
+// with the software renderer): the chip's fill is faint at the edge and whole further in.
+TEST_F(PlayerScreenViewTest, AChipCutByTheStripsEdgeFadesOut) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(int(language));
+    open(u"live"_s, u"ch1"_s, {390, 844}, language);
+    play(0ms);
+    screen.advance(300ms);
+    const bool rightToLeft = language == ScreenLanguage::arabic;
+    QQuickItem* strip = screen.item(u"playerLiveChips");
+    ASSERT_TRUE(strip->property(rightToLeft ? "moreOnLeft" : "moreOnRight").toBool());
+    const QRectF box = sceneRect(strip);
+    const qreal edge = rightToLeft ? box.left() : box.right();
+    QQuickItem* cut = nullptr;
+    for (QQuickItem* chip : strip->findChildren<QQuickItem*>()) {
+      const QRectF rect = sceneRect(chip);
+      if (chip->objectName().endsWith(u"Chip"_s) && chip->isVisible() && rect.left() < edge &&
+          rect.right() > edge) {
+        cut = chip;
+      }
+    }
+    ASSERT_NE(cut, nullptr);
+    const int y = int(sceneRect(cut).top()) + 4;  // inside the pill, above its label
+    const int inward = rightToLeft ? 1 : -1;
+    const QImage picture = screen.grab();
+    const int atEdge = qGray(picture.pixel(int(edge) + inward * 2, y));
+    const int furtherX = int(edge) + inward * 44;
+    ASSERT_TRUE(sceneRect(cut).contains(QPointF(furtherX, y)));
+    const int further = qGray(picture.pixel(furtherX, y));
+    EXPECT_GT(further, 15) << "the chip's fill";
+    EXPECT_LT(atEdge, further / 2) << "faded at the edge";
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
 // Beside the 300-wide channel panel the live chrome keeps to the strip that is left: what does not
-// fit there is left out, and nothing that shows overlaps the panel or another part.
+// fit there is left out, and nothing that shows overlaps the panel or another part. A compact
+// window has no strip to speak of: there the panel stands between the top row and the bottom
+// block, which keep the whole width, and only the transport gives way to it.
 TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits) {
   const struct {
     ScreenLanguage language;
@@ -353,14 +391,14 @@ TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits
        {}},
       {ScreenLanguage::english,
        {390, 844},
-       {u"playerBack"_s, u"playerZapColumn"_s},
-       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
-        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {u"playerTransport"_s}},
       {ScreenLanguage::arabic,
        {390, 844},
-       {u"playerBack"_s, u"playerZapColumn"_s},
-       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
-        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {u"playerTransport"_s}},
       {ScreenLanguage::english,
        {700, 1000},
        {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,

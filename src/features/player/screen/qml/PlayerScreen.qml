@@ -474,13 +474,17 @@ FocusScope {
         }
     }
 
-    // 10. Channel panel, beside the live chrome.
+    // 10. Channel panel, beside the live chrome, or between its rows where the live chrome says.
     Loader {
+        readonly property bool placedByChrome: chrome.item !== null && chrome.item.panelTop !== undefined
+
         objectName: "playerChannelPanel"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 12
+        anchors.topMargin: placedByChrome ? chrome.item.panelTop : 12
+        anchors.bottomMargin: placedByChrome ? chrome.item.panelBottom : 12
         width: 300
         active: root.layers.channelPanelPresent
         sourceComponent: ChannelPanel {
