@@ -342,6 +342,26 @@ TEST_F(BrowseTest, TilesReadAsOneButtonAndKeepTheirCaptionsSilent) {
   EXPECT_EQ(screen.root()->property("posterTaps").toInt(), 1);
 }
 
+// The play mark of a continue card sits 4 from the thumbnail's start edge and 6 from its bottom:
+// at the left in English and at the right in Arabic.
+TEST_F(BrowseTest, TheContinueCardsPlayMarkSitsAtTheStartCorner) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(int(language));
+    screen.close();
+    load(language);
+    QQuickItem* card = screen.item(u"continueCard");
+    const QRectF thumb = sceneRect(child(card, u"continueThumb"_s));
+    const QRectF play = sceneRect(child(card, u"continuePlay"_s));
+    EXPECT_EQ(play.size(), QSizeF(34, 34));
+    if (language == ScreenLanguage::arabic) {
+      EXPECT_EQ(thumb.right() - play.right(), 4);
+    } else {
+      EXPECT_EQ(play.left() - thumb.left(), 4);
+    }
+    EXPECT_EQ(thumb.bottom() - play.bottom(), 6);
+  }
+}
+
 TEST_F(BrowseTest, ALiveCardWithoutGuideShowsTheChannelGradientAndNoProgramme) {
   load();
   QQuickItem* card = screen.item(u"liveCard");
