@@ -145,6 +145,29 @@ TEST_P(ProfilesLanguageTest, ShowsTheExpiryInAmberAndAnAccountNeverOpened) {
             int(Qt::LeftToRight));
 }
 
+// The expiry sentence wraps onto a second line rather than being cut, and the row below keeps
+// clear of it, at every window size.
+TEST_P(ProfilesLanguageTest, TheExpiryLineWrapsWholeAtEverySize) {
+  const LanguageCase& texts = GetParam();
+  load({{.id = u"old"_s, .name = u"Old"_s, .status = AccountStatus::expired},
+        {.id = u"used"_s, .name = u"Used"_s, .lastUsedAt = ScreenStage::kStart.addDays(-2)},
+        {.id = u"new"_s, .name = u"New"_s},
+        {.id = u"more"_s, .name = u"More"_s}},
+       kCompactWindow, texts.language);
+  for (const QSize size : {kCompactWindow, kMediumWindow, kExpandedWindow}) {
+    SCOPED_TRACE(size.width());
+    screen.resize(size);
+    screen.advance(16ms);
+    QQuickItem* caption = inTile(u"old"_s, u"tileCaption"_s);
+    EXPECT_EQ(caption->property("text").toString(), texts.expired);
+    EXPECT_FALSE(caption->property("truncated").toBool());
+    EXPECT_LE(caption->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(sceneRect(tile(u"old"_s)).contains(sceneRect(caption)));
+    EXPECT_GE(sceneRect(screen.item(u"profilesAddTile")).top(), sceneRect(caption).bottom())
+        << "the next row starts below it";
+  }
+}
+
 TEST_P(ProfilesLanguageTest, DeletingAnAccountAsksByItsNameAndThenSaysItIsDeleted) {
   const LanguageCase& texts = GetParam();
   loadTwo(texts.language);
