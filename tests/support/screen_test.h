@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <chrono>
+#include <functional>
 
 #include "support/screen_stage.h"
 
@@ -41,6 +43,31 @@ inline QVariant attached(QQuickItem* item, const QString& property) {
 // `item`'s rectangle in its window.
 inline QRectF sceneRect(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The values a property of an item takes while a change plays out: before the change, part way
+// through it and once it has settled.
+struct PropertyTransition {
+  QVariant before;
+  QVariant midway;
+  QVariant after;
+
+  // It went through a value of its own on the way, rather than jumping to the end.
+  bool eased() const { return midway != before && midway != after; }
+};
+
+// Reads `property` of `item` before `change`, `midway` after it and again `settled` later.
+inline PropertyTransition transitionOf(ScreenStage& screen, const QQuickItem* item,
+                                       const char* property, const std::function<void()>& change,
+                                       std::chrono::milliseconds midway,
+                                       std::chrono::milliseconds settled) {
+  PropertyTransition seen{.before = item->property(property)};
+  change();
+  screen.advance(midway);
+  seen.midway = item->property(property);
+  screen.advance(settled);
+  seen.after = item->property(property);
+  return seen;
 }
 
 }  // namespace zelvo::testing

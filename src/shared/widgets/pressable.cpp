@@ -1,5 +1,6 @@
 #include "shared/widgets/pressable.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -83,6 +84,12 @@ void ZvPressableBase::updateActing() {
     hovered_ = false;
     cancelPress();
   }
+  // Assistive technology reads a control that does not act as disabled, and not focusable.
+  QAccessible::State changed;
+  changed.disabled = true;
+  changed.focusable = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
   Q_EMIT interactionChanged();
 }
 

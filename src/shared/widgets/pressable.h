@@ -20,8 +20,9 @@ namespace zelvo {
 // time long-presses instead (and then no longer counts as pressed). Return, Enter, Space and Select
 // tap while it has active focus, key repeats included; they never set pressed, and do nothing where
 // there is no onTap. Focus shows only when it came from the keyboard (Tab, Backtab or key
-// navigation), not from a click. While it does not act it takes no pointer, hover or Tab focus and
-// its interaction is all false.
+// navigation), not from a click. While it does not act it takes no pointer, hover or Tab focus,
+// its interaction is all false and assistive technology reads it as disabled
+// (ZvPressableAccessible).
 class ZvPressableBase : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

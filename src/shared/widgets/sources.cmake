@@ -8,6 +8,8 @@ zelvo_add_sources(zelvo_app
     interaction.h
     pressable.cpp
     pressable.h
+    pressable_accessible.cpp
+    pressable_accessible.h
     widget_services.cpp
     widget_services.h
   QML

@@ -8,6 +8,7 @@
 #include "shared/images/image_provider.h"
 #include "shared/widgets/effects/shadow_image_provider.h"
 #include "shared/widgets/navigation/chrome_insets.h"
+#include "shared/widgets/pressable_accessible.h"
 
 namespace zelvo {
 namespace {
@@ -34,6 +35,7 @@ void installWidgetServices(QQmlEngine& engine, Providers& providers) {
   engine.addImageProvider(QLatin1StringView(kZvShadowProvider), new ZvShadowImageProvider);
   engine.addImageProvider(QLatin1StringView(kZvAmbientProvider), new ZvAmbientTextureProvider);
   engine.addImageProvider(QLatin1StringView(kZvImageProvider), new ZvImageProvider);
+  installPressableAccessibility();
   auto* services = new WidgetServices(providers, &engine);
   engine.setProperty(kServicesProperty, QVariant::fromValue<QObject*>(services));
 }

@@ -35,9 +35,10 @@ class WidgetServices : public QObject {
 };
 
 // Gives a QML engine what the Zv controls draw and time with: the icon pictures (image://zvicon),
-// the shadow and glow pictures (image://zvshadow, image://zvambient) and the container's scheduler.
-// Called once per engine, before it loads anything that shows a control: by the application and by
-// the screen tests' stage.
+// the shadow and glow pictures (image://zvshadow, image://zvambient) and the container's scheduler,
+// and makes assistive technology read the pressable controls as ZvPressableAccessible. Called once
+// per engine, before it loads anything that shows a control: by the application and by the screen
+// tests' stage.
 void installWidgetServices(QQmlEngine& engine, Providers& providers);
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "data/core/http_response_stream.h"
 #include "data/repositories/account_repository.h"
@@ -140,6 +141,69 @@ TEST_F(AddAccountScreenTest, RefusedCredentialsShowTheCalloutAndTheFieldMarks) {
       zelvo::testing::waitFor(screen.providers().get(accountRepositoryProvider).all()).isEmpty());
 }
 
+struct RefusalCase {
+  const char* name;
+  QSize size;
+  ScreenLanguage language;
+  const char16_t* sentence;
+};
+
+class AddAccountRefusalTest : public AddAccountScreenTest,
+                              public ::testing::WithParamInterface<RefusalCase> {};
+
+// After a refused sign-in the fields to fix stand clear of the floating panel and its fade, and
+// the screen says what went wrong once: in the callout by the fields.
+TEST_P(AddAccountRefusalTest, BringsTheMarkedFieldsClearOfThePanelAndSaysItOnce) {
+  const RefusalCase& c = GetParam();
+  screen.setLanguage(c.language);
+  load([](AddAccountWorld& prepared) { prepared.answerLogin(AddAccountWorld::kRefusedLogin); },
+       c.size);
+  fillXtream(u"Wrong-Secret"_s);
+  screen.click(u"testButton");
+  settle([&] { return model->credentialsRejected(); });
+  screen.advance(500ms);
+
+  const QRectF panel = sceneRect(screen.item(u"testPanelFade"));
+  for (const char16_t* field : {u"userField", u"passwordField"}) {
+    SCOPED_TRACE(QString::fromUtf16(field).toStdString());
+    const QRectF marked = sceneRect(screen.item(field));
+    EXPECT_LE(marked.bottom(), panel.top());
+    EXPECT_GE(marked.top(), 0);
+  }
+  const QString sentence = QString::fromUtf16(c.sentence);
+  qsizetype said = 0;
+  for (QQuickItem* text : screen.root()->findChildren<QQuickItem*>()) {
+    if (text->inherits("QQuickText") && text->isVisible() &&
+        text->property("text").toString().remove(QRegularExpression(u"[\u200E\u200F]"_s)) ==
+            sentence) {
+      ++said;
+    }
+  }
+  EXPECT_EQ(said, 1);
+  EXPECT_TRUE(shown(u"credentialsCallout"));
+  EXPECT_EQ(attached(screen.item(u"testPanelHeader"), u"Accessible.name"_s).toString(),
+            screen.item(u"testPanelTitle")->property("text").toString())
+      << "the panel's header reads its title alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AddAccountRefusalTest,
+    ::testing::Values(
+        RefusalCase{"Compact", kCompactWindow, ScreenLanguage::english,
+                    u"Username or password is incorrect. Check the details from your provider "
+                    u"and try again."},
+        RefusalCase{"Expanded", kExpandedWindow, ScreenLanguage::english,
+                    u"Username or password is incorrect. Check the details from your provider "
+                    u"and try again."},
+        RefusalCase{"ExpandedArabic", kExpandedWindow, ScreenLanguage::arabic,
+                    u"اسم المستخدم أو كلمة المرور غير صحيحة. راجع البيانات من مزوّدك وحاول مجددًا."},
+        RefusalCase{"Smallest", QSize(360, 640), ScreenLanguage::english,
+                    u"Username or password is incorrect. Check the details from your provider "
+                    u"and try again."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& param) {
+      return std::string(param.param.name);
+    });
+
 TEST_F(AddAccountScreenTest, PlaylistModesShowTheirFieldsAndTheFileButton) {
   load();
   screen.click(u"segment_1");
@@ -217,12 +281,15 @@ struct GuideCase {
   bool reduceMotion;
   std::chrono::milliseconds after;
   bool between;  // the card is neither closed nor fully open yet
+  bool turned;   // the chevron has turned its half turn
 };
 
 class AddAccountGuideCardTest : public AddAccountScreenTest,
                                 public ::testing::WithParamInterface<GuideCase> {};
 
-TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotion) {
+// The card's height eases open over 240 ms, also under reduce motion; the chevron's turn is a
+// movement, which reduce motion makes at once.
+TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsAndTheChevronTurnsAtOnceUnderReduceMotion) {
   const GuideCase& c = GetParam();
   screen.setReduceMotion(c.reduceMotion);
   load();
@@ -234,7 +301,7 @@ TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotio
   const qreal open = card->property("openHeight").toReal();
   EXPECT_GT(open, closed);
   EXPECT_EQ(card->height() > closed && card->height() < open, c.between);
-  EXPECT_EQ(screen.item(u"guideCardChevron")->rotation() == 180, !c.between);
+  EXPECT_EQ(screen.item(u"guideCardChevron")->rotation() == 180, c.turned);
   EXPECT_TRUE(model->guideCardOpen());
   EXPECT_TRUE(shown(u"guideField"));
   EXPECT_EQ(attached(inputOf(screen.item(u"guideField")), u"Accessible.name"_s).toString(),
@@ -242,9 +309,10 @@ TEST_P(AddAccountGuideCardTest, OpensOver240MillisecondsOrAtOnceUnderReduceMotio
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, AddAccountGuideCardTest,
-                         ::testing::Values(GuideCase{"HalfWay", false, 120ms, true},
-                                           GuideCase{"Done", false, 260ms, false},
-                                           GuideCase{"ReducedMotion", true, 16ms, false}),
+                         ::testing::Values(GuideCase{"HalfWay", false, 120ms, true, false},
+                                           GuideCase{"Done", false, 260ms, false, true},
+                                           GuideCase{"ReducedHalfWay", true, 120ms, true, true},
+                                           GuideCase{"ReducedDone", true, 260ms, false, true}),
                          [](const ::testing::TestParamInfo<GuideCase>& param) {
                            return std::string(param.param.name);
                          });

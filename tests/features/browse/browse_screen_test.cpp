@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QColor>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -162,6 +163,17 @@ TEST_F(BrowseTest, TheViewToggleReportsItsButtonsEvenWhenCurrent) {
   screen.click(u"listViewButton");
   QMetaObject::invokeMethod(screen.item(u"gridViewButton"), "activate");
   EXPECT_EQ(reports("toggleReports"), (QList<QVariant>{true, false, true}));
+}
+
+// The fill moves to the current view over 240 ms, also under reduce motion: it is a colour.
+TEST_F(BrowseTest, TheViewTogglesFillEasesAlsoUnderReduceMotion) {
+  screen.setReduceMotion(true);
+  load();
+  const PropertyTransition fill = transitionOf(
+      screen, child(screen.item(u"listViewButton"), u"viewToggleFill"_s), "color",
+      [this] { screen.item(u"toggle")->setProperty("grid", false); }, 48ms, 240ms);
+  EXPECT_EQ(fill.after.value<QColor>(), QColor(0x2C, 0x2C, 0x38));
+  EXPECT_TRUE(fill.eased());
 }
 
 TEST_F(BrowseTest, AddingAFavouriteOffersUndoAndRemovingItIsSilent) {
@@ -328,6 +340,26 @@ TEST_F(BrowseTest, TilesReadAsOneButtonAndKeepTheirCaptionsSilent) {
   }
   screen.click(child(screen.item(u"bareTile"), u"tilePoster"_s));
   EXPECT_EQ(screen.root()->property("posterTaps").toInt(), 1);
+}
+
+// The play mark of a continue card sits 4 from the thumbnail's start edge and 6 from its bottom:
+// at the left in English and at the right in Arabic.
+TEST_F(BrowseTest, TheContinueCardsPlayMarkSitsAtTheStartCorner) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(int(language));
+    screen.close();
+    load(language);
+    QQuickItem* card = screen.item(u"continueCard");
+    const QRectF thumb = sceneRect(child(card, u"continueThumb"_s));
+    const QRectF play = sceneRect(child(card, u"continuePlay"_s));
+    EXPECT_EQ(play.size(), QSizeF(34, 34));
+    if (language == ScreenLanguage::arabic) {
+      EXPECT_EQ(thumb.right() - play.right(), 4);
+    } else {
+      EXPECT_EQ(play.left() - thumb.left(), 4);
+    }
+    EXPECT_EQ(thumb.bottom() - play.bottom(), 6);
+  }
 }
 
 TEST_F(BrowseTest, ALiveCardWithoutGuideShowsTheChannelGradientAndNoProgramme) {

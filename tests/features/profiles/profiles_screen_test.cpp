@@ -145,6 +145,29 @@ TEST_P(ProfilesLanguageTest, ShowsTheExpiryInAmberAndAnAccountNeverOpened) {
             int(Qt::LeftToRight));
 }
 
+// The expiry sentence wraps onto a second line rather than being cut, and the row below keeps
+// clear of it, at every window size.
+TEST_P(ProfilesLanguageTest, TheExpiryLineWrapsWholeAtEverySize) {
+  const LanguageCase& texts = GetParam();
+  load({{.id = u"old"_s, .name = u"Old"_s, .status = AccountStatus::expired},
+        {.id = u"used"_s, .name = u"Used"_s, .lastUsedAt = ScreenStage::kStart.addDays(-2)},
+        {.id = u"new"_s, .name = u"New"_s},
+        {.id = u"more"_s, .name = u"More"_s}},
+       kCompactWindow, texts.language);
+  for (const QSize size : {kCompactWindow, kMediumWindow, kExpandedWindow}) {
+    SCOPED_TRACE(size.width());
+    screen.resize(size);
+    screen.advance(16ms);
+    QQuickItem* caption = inTile(u"old"_s, u"tileCaption"_s);
+    EXPECT_EQ(caption->property("text").toString(), texts.expired);
+    EXPECT_FALSE(caption->property("truncated").toBool());
+    EXPECT_LE(caption->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(sceneRect(tile(u"old"_s)).contains(sceneRect(caption)));
+    EXPECT_GE(sceneRect(screen.item(u"profilesAddTile")).top(), sceneRect(caption).bottom())
+        << "the next row starts below it";
+  }
+}
+
 TEST_P(ProfilesLanguageTest, DeletingAnAccountAsksByItsNameAndThenSaysItIsDeleted) {
   const LanguageCase& texts = GetParam();
   loadTwo(texts.language);
@@ -216,12 +239,10 @@ TEST_F(ProfilesScreenTest, EditPushesTheEditScreenForTheAccount) {
   EXPECT_TRUE(screen.providers().get(appRouterProvider).canPop());
 }
 
-TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsOrAtOnceUnderReduceMotion) {
-  const struct {
-    bool reduceMotion;
-    bool fullAtHalfway;
-  } cases[] = {{false, false}, {true, true}};
-  for (const auto& [reduceMotion, fullAtHalfway] : cases) {
+// The ring fades in over 240 ms, also under reduce motion: a fade moves nothing.
+TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsAlsoUnderReduceMotion) {
+  for (const bool reduceMotion : {false, true}) {
+    SCOPED_TRACE(reduceMotion);
     if (screen.root() == nullptr) {
       loadTwo();
     }
@@ -230,8 +251,8 @@ TEST_F(ProfilesScreenTest, KeyboardFocusRingsATileOver240MsOrAtOnceUnderReduceMo
     EXPECT_EQ(ring->opacity(), 0) << "B is neither highlighted nor focused";
     tile(u"b"_s)->forceActiveFocus(Qt::TabFocusReason);
     screen.advance(128ms);
-    EXPECT_EQ(ring->opacity() == 1, fullAtHalfway) << reduceMotion;
     EXPECT_GT(ring->opacity(), 0);
+    EXPECT_LT(ring->opacity(), 1);
     screen.advance(128ms);
     EXPECT_EQ(ring->opacity(), 1);
     EXPECT_EQ(ring->property("color").value<QColor>(), QColor(0xF5, 0xF1, 0xEB));

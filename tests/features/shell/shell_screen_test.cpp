@@ -271,14 +271,19 @@ TEST_P(ShellLanguageTest, TheOfflineStripOpensWithAnAlertAndClosesOnTheStandardC
   EXPECT_EQ(raised.count(), 1);
 }
 
-TEST_F(ShellTest, UnderReducedMotionTheStripOpensAtOnce) {
+// The strip's height is a size: it still changes over 240 ms under reduced motion.
+TEST_F(ShellTest, UnderReducedMotionTheStripStillClosesOver240Ms) {
   prepare(u"/home"_s, {ConnectionKind::None});
   screen.setReduceMotion(true);
   loadShell(kMediumWindow);
-  EXPECT_EQ(screen.item(u"offlineStrip")->height(), 40);
+  QQuickItem* strip = screen.item(u"offlineStrip");
+  EXPECT_EQ(strip->height(), 40);
   connectivity->change({ConnectionKind::Wifi});
-  screen.advance(16ms);
-  EXPECT_EQ(screen.item(u"offlineStrip")->height(), 0);
+  screen.advance(48ms);
+  EXPECT_GT(strip->height(), 0);
+  EXPECT_LT(strip->height(), 40);
+  screen.advance(240ms);
+  EXPECT_EQ(strip->height(), 0);
 }
 
 // The shell over an account of a local Xtream server, whose sync the tests run.

@@ -1,5 +1,6 @@
 #include "shared/widgets/pressable.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -20,6 +21,7 @@ namespace zelvo::testing {
 namespace {
 
 const QUrl kPressables = testsFileUrl(u"shared/widgets/PressableProbe.qml");
+const QUrl kControls = testsFileUrl(u"shared/widgets/AccessibleControlsProbe.qml");
 
 class PressableTest : public ScreenTest {
  protected:
@@ -140,6 +142,133 @@ TEST_F(PressableTest, AssistiveTechnologyReadsAButtonAndCanPressIt) {
   EXPECT_EQ(attached(u"Accessible.name"_s).toString(), u"Play"_s);
   QMetaObject::invokeMethod(play, "activate");
   EXPECT_EQ(count("taps"), 1);
+}
+
+// The controls as a screen reader meets them: through the accessibility tree of the window.
+class PressableAccessibilityTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    QAccessible::setActive(true);
+    screen.load(ScreenSource::file(kControls));
+  }
+
+  void TearDown() override {
+    ScreenTest::TearDown();
+    QAccessible::setActive(false);
+  }
+
+  QAccessibleInterface* accessible(QStringView name) {
+    return QAccessible::queryAccessibleInterface(screen.item(name));
+  }
+
+  // The first interface below `from`, walking the tree as a screen reader does, whose object is
+  // `item`; null when the walk never meets it.
+  static QAccessibleInterface* findInTree(QAccessibleInterface* from, const QObject* item) {
+    for (int index = 0; index < from->childCount(); ++index) {
+      QAccessibleInterface* child = from->child(index);
+      if (child == nullptr) {
+        continue;
+      }
+      if (child->object() == item) {
+        return child;
+      }
+      if (QAccessibleInterface* found = findInTree(child, item)) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(PressableAccessibilityTest, AControlWithoutAHandlerReadsAsDisabled) {
+  const struct {
+    const char* name;
+    QAccessible::Role role;
+    bool acts;
+  } cases[] = {
+      {"pressableActing", QAccessible::Button, true},
+      {"pressableInert", QAccessible::Button, false},
+      {"buttonActing", QAccessible::Button, true},
+      {"buttonInert", QAccessible::Button, false},
+      {"iconButtonInert", QAccessible::Button, false},
+      {"switchActing", QAccessible::CheckBox, true},
+      {"switchInert", QAccessible::CheckBox, false},
+      {"chipActing", QAccessible::Button, true},
+      {"chipInert", QAccessible::Button, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QAccessibleInterface* control = accessible(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), c.role);
+    EXPECT_FALSE(control->text(QAccessible::Name).isEmpty());
+    const QAccessible::State state = control->state();
+    EXPECT_EQ(bool(state.disabled), !c.acts);
+    EXPECT_EQ(bool(state.focusable), c.acts);
+    EXPECT_FALSE(state.invisible);
+    ASSERT_NE(control->actionInterface(), nullptr);
+    EXPECT_EQ(control->actionInterface()->actionNames().contains(
+                  QAccessibleActionInterface::pressAction()),
+              c.acts);
+  }
+  EXPECT_TRUE(accessible(u"switchInert")->state().checkable) << "the rest of the state stays";
+}
+
+TEST_F(PressableAccessibilityTest, AScreenReaderFindsTheControlsInTheTreeAndPressesThem) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&screen.window());
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface* card = findInTree(window, screen.item(u"card"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card, accessible(u"card"));
+  EXPECT_EQ(card->text(QAccessible::Name), u"Card"_s);
+  EXPECT_EQ(card->rect(),
+            QRect(screen.window().mapToGlobal(sceneRect(screen.item(u"card")).topLeft().toPoint()),
+                  QSize(200, 60)));
+
+  // The card's own button is its child, and the card its parent.
+  QAccessibleInterface* button = accessible(u"cardButton");
+  ASSERT_EQ(card->childCount(), 1);
+  EXPECT_EQ(card->child(0), button);
+  EXPECT_EQ(card->indexOfChild(button), 0);
+  EXPECT_EQ(button->parent(), card);
+  EXPECT_EQ(findInTree(window, screen.item(u"cardButton")), button);
+  const QPoint buttonCentre = button->rect().center();
+  EXPECT_EQ(card->childAt(buttonCentre.x(), buttonCentre.y()), button);
+  EXPECT_EQ(card->childAt(card->rect().left() + 4, card->rect().top() + 4), nullptr);
+  const QAccessibleInterface* parent = card->parent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_GE(parent->indexOfChild(card), 0);
+
+  card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(screen.root()->property("cardTaps").toInt(), 1);
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  accessible(u"switchActing")
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::toggleAction());
+  accessible(u"buttonInert")
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(screen.root()->property("taps").toInt(), 2);
+  EXPECT_EQ(screen.root()->property("cardTaps").toInt(), 1);
+}
+
+TEST_F(PressableAccessibilityTest, AControlReadsAsDisabledWhileItStopsActing) {
+  auto* inert = qobject_cast<ZvPressableBase*>(screen.item(u"pressableInert"));
+  ASSERT_NE(inert, nullptr);
+  const auto connection = QObject::connect(inert, &ZvPressableBase::tap, [] {});
+  screen.advance(16ms);
+  EXPECT_FALSE(accessible(u"pressableInert")->state().disabled);
+  QObject::disconnect(connection);
+  screen.advance(16ms);
+  EXPECT_TRUE(accessible(u"pressableInert")->state().disabled);
+
+  // Switched off as a whole, also through an ancestor.
+  screen.item(u"chipActing")->setEnabled(false);
+  EXPECT_TRUE(accessible(u"chipActing")->state().disabled);
+  screen.item(u"card")->setEnabled(false);
+  EXPECT_TRUE(accessible(u"card")->state().disabled);
+  EXPECT_TRUE(accessible(u"cardButton")->state().disabled);
+  EXPECT_TRUE(accessible(u"cardButton")->actionInterface()->actionNames().isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@ import Zelvo
 
 // The optional guide address of an Xtream account: a bordered card whose header opens and closes
 // it, with the address field inside while it is open. The chevron turns and the height follows
-// over 240 ms on the standard curve; under reduce motion both change at once.
+// over 240 ms on the standard curve; under reduce motion the chevron turns at once.
 Rectangle {
     id: root
 
@@ -27,8 +27,6 @@ Rectangle {
     clip: true
 
     Behavior on implicitHeight  {
-        enabled: !ZvTheme.reduceMotion
-
         NumberAnimation {
             duration: 240
             easing.type: Easing.BezierSpline

@@ -18,6 +18,9 @@ Rectangle {
     readonly property real formWidth: Math.min(520, width - 40)
     readonly property bool xtream: model.mode === 0
     readonly property bool testShown: model.panel.shown
+    // After refused credentials the fields to fix are kept clear of the panel, until the form is
+    // scrolled by hand.
+    property bool revealingCredentials: false
 
     function statusOf(key) {
         return model.errors[key] !== undefined ? ZvFieldStatus.Error : ZvFieldStatus.None;
@@ -27,6 +30,15 @@ Rectangle {
         return model.errors[key] !== undefined ? model.errors[key] : "";
     }
 
+    // Scrolls as little as brings the user name and password, with their notes, above the panel
+    // and the fade over it.
+    function revealCredentials() {
+        const view = fade.y;
+        const top = Math.floor(credentialsRow.mapToItem(form, 0, 0).y);
+        const bottom = Math.ceil(credentialsRow.mapToItem(form, 0, credentialsRow.height).y);
+        scroll.contentY = ZvSelectionLooks.revealScroll(scroll.contentY, view, scroll.contentHeight - (scroll.height - view), top, bottom - top);
+    }
+
     objectName: "addAccountScreen"
     color: ZvTheme.canvas
 
@@ -34,6 +46,11 @@ Rectangle {
         id: model
 
         editId: root.editId
+        onTestChanged: {
+            root.revealingCredentials = model.credentialsRejected;
+            if (root.revealingCredentials)
+                root.revealCredentials();
+        }
         onConnectFailed: (description, detail) => {
             const sheet = ZvOverlays.showSheet(failureSheet, {
                     "description": description,
@@ -80,6 +97,7 @@ Rectangle {
         contentHeight: form.height + 32 + (root.testShown ? panel.height + 16 + 56 : 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        onMovementStarted: root.revealingCredentials = false
 
         Column {
             id: form
@@ -258,6 +276,8 @@ Rectangle {
                 }
 
                 Row {
+                    id: credentialsRow
+
                     width: parent.width
                     spacing: 12
 
@@ -496,6 +516,11 @@ Rectangle {
         anchors.bottom: parent.bottom
         height: panel.height + 16 + root.insetBottom + 56
         visible: root.testShown
+        // The panel settles its height after the test's last state: the fields follow.
+        onYChanged: {
+            if (root.revealingCredentials)
+                root.revealCredentials();
+        }
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -518,6 +543,8 @@ Rectangle {
         width: Math.min(520, parent.width - 32)
         visible: root.testShown
         panelModel: model.panel
+        // Refused credentials are told by the callout over the fields, once.
+        lineShown: !model.credentialsRejected
         connecting: model.connecting
         onCloseRequested: model.closeTest()
         onRetryRequested: model.test()

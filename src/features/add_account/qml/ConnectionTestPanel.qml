@@ -14,6 +14,8 @@ Item {
     property bool connecting: false
     // What the glass frosts: an item behind the panel, never one of its ancestors.
     property Item backdrop
+    // Whether the header says the line under its title; a screen that says it elsewhere hides it.
+    property bool lineShown: true
 
     signal closeRequested
     signal retryRequested
@@ -77,7 +79,7 @@ Item {
                 spacing: 14
 
                 Accessible.role: Accessible.Grouping
-                Accessible.name: root.panelModel.title + ". " + root.panelModel.line
+                Accessible.name: line.visible ? root.panelModel.title + ". " + root.panelModel.line : root.panelModel.title
 
                 Item {
                     implicitWidth: 40
@@ -114,8 +116,11 @@ Item {
                     }
 
                     ZvLabel {
+                        id: line
+
                         objectName: "testPanelLine"
                         Layout.fillWidth: true
+                        visible: root.lineShown
                         text: root.panelModel.line
                         style: ZvTheme.text.caption
                         color: root.panelModel.failed ? ZvTheme.errorLight : style.color

@@ -32,8 +32,10 @@ Column {
         }
         bottomStart: ZvGlass {
             objectName: "continuePlay"
-            // 4 from the start and 6 from the bottom, where the slot sits 8 from both.
-            x: -4
+            // 4 from the start and 6 from the bottom, where the slot sits 8 from both; the start
+            // is the right edge in Arabic.
+            anchors.left: parent.left
+            anchors.leftMargin: -4
             y: 2
             width: 34
             height: 34

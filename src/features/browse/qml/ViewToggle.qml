@@ -32,13 +32,12 @@ Rectangle {
         selected: current
 
         Rectangle {
+            objectName: "viewToggleFill"
             anchors.fill: parent
             radius: 11
             color: button.current ? ZvTheme.surfaceContainerHighest : "transparent"
 
             Behavior on color {
-                enabled: !ZvTheme.reduceMotion
-
                 ColorAnimation {
                     duration: 240
                     easing.type: Easing.BezierSpline
@@ -59,8 +58,6 @@ Rectangle {
             color: button.current ? ZvTheme.textPrimary : ZvTheme.textMuted
 
             Behavior on color {
-                enabled: !ZvTheme.reduceMotion
-
                 ColorAnimation {
                     duration: 240
                     easing.type: Easing.BezierSpline

@@ -2,10 +2,10 @@ import QtQuick
 import Zelvo
 
 // One account in the profiles grid: its square (colour pair, decorations, initials, kind badge,
-// the star of the default account, the editing layer), its name and the line under it. The ring
-// marks the highlighted account (accent, with a glow) and keyboard focus (light); the square
-// changes over 240 ms, at once under reduce motion. Spoken as a button named by the account's
-// name and kind; it shrinks to 0.97 while pressed.
+// the star of the default account, the editing layer), its name and the line under it (at most
+// two lines). The ring marks the highlighted account (accent, with a glow) and keyboard focus
+// (light); the square changes over 240 ms, also under reduce motion. Spoken as a button named by
+// the account's name and kind; it shrinks to 0.97 while pressed.
 ZvPressable {
     id: tile
 
@@ -23,7 +23,7 @@ ZvPressable {
 
     readonly property real side: Math.min(108, width)
     readonly property bool ringShown: highlighted || interaction.focused
-    readonly property int changeDuration: ZvTheme.reduceMotion ? 0 : 240
+    readonly property int changeDuration: 240
 
     pressedScale: 0.97
     button: true
@@ -218,8 +218,10 @@ ZvPressable {
             horizontalAlignment: Text.AlignHCenter
             text: tile.caption
             style: tile.expired ? ZvTheme.text.caption.withColor(ZvTheme.warning) : ZvTheme.text.caption
+            // The expiry sentence does not fit one line of a narrow cell: it takes a second.
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
             Accessible.ignored: true
         }
     }

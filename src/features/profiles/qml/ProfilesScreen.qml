@@ -124,7 +124,16 @@ Item {
                     readonly property int cellCount: tiles.count + 1
                     readonly property int columns: profiles.columnsFor(root.width)
                     readonly property real cellWidth: profiles.cellWidthFor(width, root.width)
-                    readonly property real rowHeight: addTile.implicitHeight
+                    // As tall as the tallest cell: an account's line may take two lines.
+                    readonly property real rowHeight: {
+                        let tallest = addTile.implicitHeight;
+                        for (let index = 0; index < tiles.count; ++index) {
+                            const tile = tiles.itemAt(index);
+                            if (tile)
+                                tallest = Math.max(tallest, tile.implicitHeight);
+                        }
+                        return tallest;
+                    }
 
                     // The place of a cell, its rows centred and its order mirrored right to left.
                     function cellX(index) {

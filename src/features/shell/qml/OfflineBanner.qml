@@ -3,7 +3,7 @@ import Zelvo
 
 // Its content below a strip that shows only while the computer is offline: "No connection" after
 // the wifi-off icon, in amber on a dark amber strip across the whole width. The strip opens and
-// closes over 240 ms on the standard curve (at once under reduced motion), pushing the content
+// closes over 240 ms on the standard curve (also under reduced motion), pushing the content
 // down rather than covering it; assistive technology hears an alert when it opens.
 //
 //   OfflineBanner {
@@ -35,8 +35,6 @@ Item {
         Accessible.name: L10n.noConnection
 
         Behavior on height {
-            enabled: !ZvTheme.reduceMotion
-
             NumberAnimation {
                 duration: status.changeDuration
                 easing.type: Easing.BezierSpline

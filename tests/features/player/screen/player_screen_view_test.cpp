@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,12 +12,14 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "data/db/tables.h"
 #include "data/session/session_providers.h"
 #include "features/player/controller/playback_controller.h"
 #include "features/player/fake_player_engine.h"
@@ -22,6 +27,7 @@
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 #include "shared/widgets/badges/badge_style.h"
+#include "support/container_data.h"
 #include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
@@ -67,10 +73,22 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
   // Opens the player of `kind` and `id` at `size` over "/live" and waits until the item shows.
   void open(const QString& kind, const QString& id, QSize size = {1280, 800},
             ScreenLanguage language = ScreenLanguage::english, bool resolves = true) {
+    openAt(u"/play/%1/%2"_s.arg(kind, id), QVariantMap{{u"kind"_s, kind}, {u"id"_s, id}}, size,
+           language, resolves);
+  }
+
+  // Opens the player of the episode `id` of the series `series`, as open() does.
+  void openEpisode(const QString& series, const QString& id, ScreenLanguage language) {
+    openAt(u"/play/episode/%1/%2"_s.arg(series, id),
+           QVariantMap{{u"kind"_s, u"episode"_s}, {u"series"_s, series}, {u"id"_s, id}},
+           {1280, 800}, language, true);
+  }
+
+  void openAt(const QString& location, const QVariantMap& parameters, QSize size,
+              ScreenLanguage language, bool resolves) {
     screen.setLanguage(language);
-    router().push(u"/play/%1/%2"_s.arg(kind, id));
-    screen.load(ScreenSource::type(u"PlayerScreen"_s),
-                {{u"parameters"_s, QVariantMap{{u"kind"_s, kind}, {u"id"_s, id}}}}, size);
+    router().push(location);
+    screen.load(ScreenSource::type(u"PlayerScreen"_s), {{u"parameters"_s, parameters}}, size);
     ASSERT_TRUE(waitUntil([this, resolves] {
       return model().controller() &&
              (!resolves ||
@@ -319,8 +337,46 @@ TEST_F(PlayerScreenViewTest, AChipStripOpensAtItsFirstChipAndMarksEachCutSide) {
   }
 }
 
+// Where the strip cuts a chip, its edge fades out, whatever draws the window (these tests draw
+// with the software renderer): the chip's fill is faint at the edge and whole further in.
+TEST_F(PlayerScreenViewTest, AChipCutByTheStripsEdgeFadesOut) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(int(language));
+    open(u"live"_s, u"ch1"_s, {390, 844}, language);
+    play(0ms);
+    screen.advance(300ms);
+    const bool rightToLeft = language == ScreenLanguage::arabic;
+    QQuickItem* strip = screen.item(u"playerLiveChips");
+    ASSERT_TRUE(strip->property(rightToLeft ? "moreOnLeft" : "moreOnRight").toBool());
+    const QRectF box = sceneRect(strip);
+    const qreal edge = rightToLeft ? box.left() : box.right();
+    QQuickItem* cut = nullptr;
+    for (QQuickItem* chip : strip->findChildren<QQuickItem*>()) {
+      const QRectF rect = sceneRect(chip);
+      if (chip->objectName().endsWith(u"Chip"_s) && chip->isVisible() && rect.left() < edge &&
+          rect.right() > edge) {
+        cut = chip;
+      }
+    }
+    ASSERT_NE(cut, nullptr);
+    const int y = int(sceneRect(cut).top()) + 4;  // inside the pill, above its label
+    const int inward = rightToLeft ? 1 : -1;
+    const QImage picture = screen.grab();
+    const int atEdge = qGray(picture.pixel(int(edge) + inward * 2, y));
+    const int furtherX = int(edge) + inward * 44;
+    ASSERT_TRUE(sceneRect(cut).contains(QPointF(furtherX, y)));
+    const int further = qGray(picture.pixel(furtherX, y));
+    EXPECT_GT(further, 15) << "the chip's fill";
+    EXPECT_LT(atEdge, further / 2) << "faded at the edge";
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
 // Beside the 300-wide channel panel the live chrome keeps to the strip that is left: what does not
-// fit there is left out, and nothing that shows overlaps the panel or another part.
+// fit there is left out, and nothing that shows overlaps the panel or another part. A compact
+// window has no strip to speak of: there the panel stands between the top row and the bottom
+// block, which keep the whole width, and only the transport gives way to it.
 TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits) {
   const struct {
     ScreenLanguage language;
@@ -335,14 +391,14 @@ TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits
        {}},
       {ScreenLanguage::english,
        {390, 844},
-       {u"playerBack"_s, u"playerZapColumn"_s},
-       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
-        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {u"playerTransport"_s}},
       {ScreenLanguage::arabic,
        {390, 844},
-       {u"playerBack"_s, u"playerZapColumn"_s},
-       {u"playerNameBlock"_s, u"playerLockButton"_s, u"playerTransport"_s, u"playerGuideRow"_s,
-        u"playerProgrammeTimes"_s, u"playerLiveChips"_s}},
+       {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
+        u"playerGuideRow"_s, u"playerLiveChips"_s},
+       {u"playerTransport"_s}},
       {ScreenLanguage::english,
        {700, 1000},
        {u"playerBack"_s, u"playerNameBlock"_s, u"playerLockButton"_s, u"playerZapColumn"_s,
@@ -378,6 +434,59 @@ TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits
             << parts[b]->objectName().toStdString();
       }
     }
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// Overlines read in capitals in the Latin type set and as written in Arabic: the live chrome's
+// "Now · " line over the programme, and the up-next card's countdown.
+TEST_F(PlayerScreenViewTest, TheNowLineAndTheUpNextCountdownAreOverlines) {
+  const QDateTime now = screen.time().clock().now();
+  writeRows(providers(), [now](db::Writer& writer) {
+    writer.insert<db::EpgProgrammesTable>({.accountId = kPlayerAccount,
+                                           .channelId = u"stream:ch1"_s,
+                                           .start = now.addSecs(-600),
+                                           .stop = now.addSecs(1200),
+                                           .title = u"Evening news"_s});
+    writer.insert<db::SeriesTable>(
+        {.accountId = kPlayerAccount, .id = u"s1"_s, .name = u"Show"_s, .sortIndex = 0});
+    for (const QString& id : {u"e1"_s, u"e2"_s}) {
+      writer.insert<db::EpisodesTable>({.accountId = kPlayerAccount,
+                                        .id = id,
+                                        .seriesId = u"s1"_s,
+                                        .season = 1,
+                                        .episode = id.back().digitValue(),
+                                        .title = id,
+                                        .streamUrl = streamOf(id)});
+    }
+  });
+  const struct {
+    ScreenLanguage language;
+    QString now;
+    QString upNext;
+  } cases[] = {
+      {ScreenLanguage::english, u"NOW · "_s, u"UP NEXT IN 10"_s},
+      {ScreenLanguage::arabic, u"الآن · "_s, u"التالي خلال 10"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.language));
+    open(u"live"_s, u"ch1"_s, {1280, 800}, c.language);
+    play(0ms);
+    ASSERT_TRUE(screen.item(u"playerNowRange")->isVisible());
+    EXPECT_TRUE(textOf(u"playerNowRange").startsWith(c.now))
+        << textOf(u"playerNowRange").toStdString();
+    screen.close();
+    router().go(u"/live"_s);
+
+    openEpisode(u"s1"_s, u"e1"_s, c.language);
+    play(60'000ms, 59'000ms);
+    engine().report([](EngineState& state) {
+      state.completed = true;
+      state.playing = false;
+    });
+    screen.advance(300ms);
+    EXPECT_EQ(textOf(u"upNextCountdown"), c.upNext);
     screen.close();
     router().go(u"/live"_s);
   }
@@ -576,6 +685,44 @@ TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
 
     model().closePanel();
     EXPECT_EQ(engineCalls(u"play"_s).size(), 1) << "closing resumes the movie";
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
+// The panel's one edge line, on its start side, lies on the panel's own fill: no video shows
+// through it, and none at the window's edges where the panel is as wide as the window.
+TEST_F(PlayerScreenViewTest, TheSettingsPanelDrawsItsStartLineOnItsOwnFill) {
+  const QColor sheet(0x12, 0x12, 0x18);
+  const QColor line(0x2E, 0x2E, 0x34);  // white at 12 % over the sheet
+  const struct {
+    int width;
+    ScreenLanguage language;
+    int start;  // the x of the panel's start column of pixels
+    int end;    // the x of its end column
+  } cases[] = {
+      {700, ScreenLanguage::english, 0, 699},
+      {700, ScreenLanguage::arabic, 699, 0},
+      {1000, ScreenLanguage::english, 400, 999},
+      {1000, ScreenLanguage::arabic, 599, 0},
+  };
+  const auto near = [](const QColor& shown, const QColor& expected) {
+    return std::abs(shown.red() - expected.red()) <= 2 &&
+           std::abs(shown.green() - expected.green()) <= 2 &&
+           std::abs(shown.blue() - expected.blue()) <= 2;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    SCOPED_TRACE(int(c.language));
+    open(u"movie"_s, u"m1"_s, {c.width, 600}, c.language);
+    play(kTwoHours, 12'000ms);
+    model().openPanel(PlayerPanel::Settings);
+    screen.advance(300ms);
+    const QImage picture = screen.grab();
+    const QColor start = picture.pixelColor(c.start, 300);
+    const QColor end = picture.pixelColor(c.end, 300);
+    EXPECT_TRUE(near(start, line)) << start.name().toStdString();
+    EXPECT_TRUE(near(end, sheet)) << end.name().toStdString();
     screen.close();
     router().go(u"/live"_s);
   }

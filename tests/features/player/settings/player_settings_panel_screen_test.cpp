@@ -193,10 +193,20 @@ TEST_F(PlayerSettingsPanelScreenTest, ASelectionFillsOver140MsAndKeepsTheFocus) 
   EXPECT_EQ(screen.focusedItem(), option);
 }
 
-TEST_F(PlayerSettingsPanelScreenTest, UnderReducedMotionASelectionFillsAtOnce) {
+// A fill is a colour: reduce motion leaves its change as it is.
+TEST_F(PlayerSettingsPanelScreenTest, UnderReducedMotionASelectionStillFillsOver140Ms) {
   open(PlayTarget::movie(u"m1"_s));
   screen.setReduceMotion(true);
-  EXPECT_EQ(selectionFill(16ms), kSelectedFill);
+  EXPECT_NE(selectionFill(16ms), kSelectedFill);
+  EXPECT_EQ(selectionFill(140ms), kSelectedFill);
+
+  engine().report([](EngineState& state) { state.rate = 2.0; });
+  QQuickItem* speed = descendant(screen.item(u"speed_5"), u"speedFill"_s);
+  ASSERT_NE(speed, nullptr);
+  screen.advance(16ms);
+  EXPECT_NE(speed->property("color").value<QColor>(), QColor(0xFF, 0x7A, 0x3D));
+  screen.advance(140ms);
+  EXPECT_EQ(speed->property("color").value<QColor>(), QColor(0xFF, 0x7A, 0x3D));
 }
 
 TEST_F(PlayerSettingsPanelScreenTest, SectionsStandInTwoColumnsFrom520Wide) {

@@ -142,21 +142,33 @@ TEST_F(ButtonsTest, ReturnEnterSpaceAndSelectEachTapOnce) {
   EXPECT_FALSE(interaction(u"save").pressed) << "keys never press";
 }
 
-TEST_F(ButtonsTest, ColourChangesEaseUnlessMotionIsReduced) {
-  load();
-  QQuickItem* box = part(screen.item(u"save"), u"buttonBox"_s);
+// Reduce motion stops the press from shrinking a button, but its colours still ease.
+TEST_F(ButtonsTest, ColourChangesEaseAlsoUnderReduceMotion) {
+  const struct {
+    const char* control;
+    const char* box;
+    std::chrono::milliseconds duration;
+  } cases[] = {
+      {"save", "buttonBox", 240ms},
+      {"playAccent", "iconButtonBox", 140ms},
+  };
   const QColor hovered(0xFF, 0x96, 0x63);
-  screen.hover(u"save");
-  screen.advance(32ms);
-  EXPECT_NE(box->property("color").value<QColor>(), hovered) << "still on its way";
-  screen.advance(240ms);
-  EXPECT_EQ(box->property("color").value<QColor>(), hovered);
-
-  screen.hoverAway();
-  screen.advance(300ms);
-  screen.setReduceMotion(true);
-  screen.hover(u"save");
-  EXPECT_EQ(box->property("color").value<QColor>(), hovered) << "at once";
+  load();
+  for (const bool reduced : {false, true}) {
+    screen.setReduceMotion(reduced);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.control << (reduced ? ", reduced" : ""));
+      const QString name = QString::fromLatin1(c.control);
+      QQuickItem* box = part(screen.item(name), QString::fromLatin1(c.box));
+      screen.hover(name);
+      screen.advance(32ms);
+      EXPECT_NE(box->property("color").value<QColor>(), hovered) << "still on its way";
+      screen.advance(c.duration);
+      EXPECT_EQ(box->property("color").value<QColor>(), hovered);
+      screen.hoverAway();
+      screen.advance(300ms);
+    }
+  }
 }
 
 TEST_F(ButtonsTest, AssistiveTechnologyReadsButtonsByLabelAndCanPressThem) {

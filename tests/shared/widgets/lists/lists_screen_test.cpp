@@ -95,10 +95,15 @@ TEST_F(ListRowTest, ARowWithoutOnTapTakesNoInputAndShowsNoHighlight) {
   EXPECT_NE(attached(plain, u"Accessible.role"_s).toInt(), QAccessible::Button);
   EXPECT_EQ(attached(plain, u"Accessible.name"_s).toString(), u"Version, 1.0"_s);
 
+  // Tab came round to the first row: focus leaves it, so that only the hover lights it.
+  screen.root()->forceActiveFocus();
+  screen.advance(200ms);
+  ASSERT_EQ(highlightAlpha(u"languageRow"), 0);
   screen.hover(u"languageRow");
   screen.advance(70ms);
   EXPECT_GT(highlightAlpha(u"languageRow"), 0);
-  EXPECT_LT(highlightAlpha(u"languageRow"), 0.04) << "the highlight fades in over 140 ms";
+  // Half way: 0.04 is stored as 10 of 255, a little under 0.04.
+  EXPECT_LT(highlightAlpha(u"languageRow"), 0.03) << "the highlight fades in over 140 ms";
   screen.advance(100ms);
   EXPECT_NEAR(highlightAlpha(u"languageRow"), 0.04, 0.002);
 }
@@ -133,11 +138,15 @@ TEST_F(ListRowTest, ATapOrAKeyCallsOnTapAndKeyboardFocusShowsTheRing) {
   EXPECT_EQ(screen.root()->property("languageTaps").toInt(), 3);
 }
 
-TEST_F(ListRowTest, UnderReduceMotionTheHighlightChangesAtOnce) {
+// The highlight is a colour change: reduce motion leaves it as it is.
+TEST_F(ListRowTest, UnderReduceMotionTheHighlightStillFadesInOver140Ms) {
   load();
   screen.setReduceMotion(true);
   screen.hover(u"languageRow");
-  screen.advance(16ms);
+  screen.advance(70ms);
+  EXPECT_GT(highlightAlpha(u"languageRow"), 0);
+  EXPECT_LT(highlightAlpha(u"languageRow"), 0.03);
+  screen.advance(100ms);
   EXPECT_NEAR(highlightAlpha(u"languageRow"), 0.04, 0.002);
 }
 

@@ -277,6 +277,41 @@ TEST_F(MediaTest, AThumbIsSixteenByNineWithItsSlotsAndAFocusRing) {
   EXPECT_EQ(counter("taps"), 1);
 }
 
+// Reduce motion keeps the cards still (no rise, no press shrink), but their fills and rings still
+// change over 240 ms.
+TEST_F(MediaTest, UnderReduceMotionFillsAndTheThumbRingStillEase) {
+  screen.setReduceMotion(true);
+  load();
+  const struct {
+    const char* control;
+    const char* fill;
+  } hovered[] = {{"plainRow", "rowBackground"}, {"tile", "tileBox"}};
+  for (const auto& c : hovered) {
+    SCOPED_TRACE(c.control);
+    const QString name = QString::fromLatin1(c.control);
+    const PropertyTransition lighting = transitionOf(
+        screen, child(screen.item(name), QString::fromLatin1(c.fill)), "color",
+        [&] { screen.hover(name); }, 48ms, 300ms);
+    EXPECT_NE(lighting.after, lighting.before);
+    EXPECT_TRUE(lighting.eased());
+    screen.hoverAway();
+    screen.advance(300ms);
+  }
+
+  QQuickItem* thumb = screen.item(u"thumb");
+  QQuickItem* ring = child(thumb, u"thumbRing"_s);
+  for (int presses = 0; presses < 20 && screen.focusedItem() != thumb; ++presses) {
+    screen.pressKey(Qt::Key_Tab);
+  }
+  ASSERT_EQ(screen.focusedItem(), thumb);
+  ASSERT_EQ(ring->opacity(), 0);
+  screen.advance(48ms);
+  EXPECT_GT(ring->opacity(), 0);
+  EXPECT_LT(ring->opacity(), 1);
+  screen.advance(300ms);
+  EXPECT_EQ(ring->opacity(), 1);
+}
+
 // A rail makes the posters it shows (and a few beyond), puts the gap only between neighbours and
 // starts at its padding; in Arabic it runs from the right.
 TEST_F(MediaTest, ARailMakesItsItemsOnDemandWithGapsBetweenThem) {

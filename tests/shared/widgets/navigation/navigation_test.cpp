@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QColor>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -181,28 +182,31 @@ class BarMotionTest : public NavigationTest, public ::testing::WithParamInterfac
 INSTANTIATE_TEST_SUITE_P(ReduceMotion, BarMotionTest, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "Reduced" : "Full"; });
 
-// Size and fill move over 240 ms on the standard curve; under reduce motion the size jumps while
-// the dot still fades.
-TEST_P(BarMotionTest, ThePillResizesOver240MsUnlessMotionIsReducedAndTheDotFades) {
-  const bool reduced = GetParam();
-  screen.setReduceMotion(reduced);
+// Size and fill move over 240 ms on the standard curve and the dot fades, also under reduce motion:
+// none of them moves anything.
+TEST_P(BarMotionTest, ThePillResizesAndRecoloursAndTheDotFadesOver240MsAlsoUnderReduceMotion) {
+  screen.setReduceMotion(GetParam());
   load(kBars, {{u"compact"_s, true}, {u"selectedIndex"_s, 1}});
   QQuickItem* pill = part(barButton(2), u"navPill"_s);
   QQuickItem* dot = part(barButton(2), u"navDot"_s);
+  const auto fill = [pill] { return pill->property("color").value<QColor>(); };
+  const QColor unselected = fill();
 
   screen.root()->setProperty("selectedIndex", 2);
   screen.advance(48ms);
-  if (reduced) {
-    EXPECT_EQ(pill->size(), QSizeF(48, 28));
-  } else {
-    EXPECT_GT(pill->width(), 48);
-    EXPECT_LT(pill->width(), 52);
-  }
+  EXPECT_GT(pill->width(), 48);
+  EXPECT_LT(pill->width(), 52);
+  EXPECT_GT(pill->height(), 28);
+  EXPECT_LT(pill->height(), 30);
+  const QColor midway = fill();
   EXPECT_GT(dot->opacity(), 0);
   EXPECT_LT(dot->opacity(), 1);
 
   screen.advance(240ms);
   EXPECT_EQ(pill->size(), QSizeF(48, 28));
+  EXPECT_EQ(fill().rgb(), QColor(0xFF, 0x7A, 0x3D).rgb()) << "the accent";
+  EXPECT_NE(midway, unselected);
+  EXPECT_NE(midway, fill()) << "the fill eases";
   EXPECT_EQ(dot->opacity(), 1);
   EXPECT_EQ(part(barButton(1), u"navDot"_s)->opacity(), 0);
 }

@@ -390,5 +390,18 @@ TEST_F(OverlaysTest, UnderReduceMotionASheetOnlyFadesButFollowsTheFinger) {
   QTest::mouseRelease(&screen.window(), Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 60));
 }
 
+// An option's tint is a colour: it still eases under reduce motion.
+TEST_F(OverlaysTest, UnderReduceMotionASheetOptionsTintStillEases) {
+  load(u"sheet"_s);
+  screen.setReduceMotion(true);
+  open(u"sheet"_s);
+  QQuickItem* box = screen.item(u"arabicOption")->findChild<QQuickItem*>(u"sheetOptionBox"_s);
+  ASSERT_NE(box, nullptr);
+  const PropertyTransition tint = transitionOf(
+      screen, box, "color", [this] { screen.hover(u"arabicOption"); }, kFrame * 3, 240ms);
+  EXPECT_NE(tint.after, tint.before);
+  EXPECT_TRUE(tint.eased());
+}
+
 }  // namespace
 }  // namespace zelvo::testing

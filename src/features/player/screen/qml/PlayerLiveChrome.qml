@@ -6,15 +6,21 @@ import Zelvo
 // start edge, the transport (always left to right; forward only while behind the live edge) and at
 // the bottom the guide block with the live pill, the programme's progress and the chips (guide,
 // channels, aspect, favourite). While the channel panel is open the end side makes room for it,
-// and what has no room in the strip left beside the panel is left out rather than squeezed.
+// and what has no room in the strip left beside the panel is left out rather than squeezed. A
+// compact window leaves no strip worth the name: there the panel stands between the top row and
+// the bottom block, which keep the whole width, and covers only the transport, which gives way.
 Item {
     id: root
 
     required property PlayerScreenModel screen
     readonly property var guide: screen.guide
     readonly property bool panelOpen: screen.panel === PlayerPanel.Channels
+    readonly property bool panelBetweenRows: panelOpen && ZvTheme.windowSizeOf(width) === ZvWindowSize.Compact
     // The room kept clear at the end edge.
-    readonly property real endRoom: panelOpen ? 330 : 20
+    readonly property real endRoom: panelOpen && !panelBetweenRows ? 330 : 20
+    // How far the open channel panel keeps from the top and the bottom edges.
+    readonly property real panelTop: panelBetweenRows ? topRow.y + topRow.height + 12 : 12
+    readonly property real panelBottom: panelBetweenRows ? height - bottomBlock.y + 12 : 12
 
     FavoriteToggle {
         id: favorites
@@ -277,7 +283,7 @@ Item {
             anchors.centerIn: parent
             // The row itself is never mirrored: the shift goes left in a mirrored chrome.
             anchors.horizontalCenterOffset: transportArea.LayoutMirroring.enabled ? -transportArea.shift : transportArea.shift
-            visible: transportArea.width - transportArea.zapColumnEnd >= width
+            visible: !root.panelBetweenRows && transportArea.width - transportArea.zapColumnEnd >= width
             spacing: 26
 
             PlayerIconButton {
@@ -348,9 +354,10 @@ Item {
                 }
 
                 ZvLabel {
+                    objectName: "playerNowRange"
                     width: parent.width
                     visible: root.guide.hasNow
-                    text: root.guide.nowLabel
+                    text: ZvTheme.text.overlineText(root.guide.nowLabel)
                     elide: Text.ElideRight
                     style: ZvTheme.text.overline.withSize(ZvTheme.localeName === "ar" ? 12 : 10).withColor(ZvTheme.accentLight)
                 }

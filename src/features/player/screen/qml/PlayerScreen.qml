@@ -143,7 +143,9 @@ FocusScope {
         }
 
         // The panel; its start corners round off when it leaves room beside it, and only its
-        // start side has an edge.
+        // start side has an edge. The box reaches past the frame's other sides, which cut its
+        // edge and end corners away; the edge is drawn over the box's own fill, so that no video
+        // shows through it.
         Item {
             objectName: "playerSettingsPanelFrame"
             anchors.right: parent.right
@@ -152,16 +154,25 @@ FocusScope {
             clip: true
 
             Rectangle {
+                readonly property real overhang: radius + 1
+
                 objectName: "playerSettingsPanelBox"
-                x: LayoutMirroring.enabled ? -radius : 0
+                x: LayoutMirroring.enabled ? -overhang : 0
                 y: -1
-                width: parent.width + radius
+                width: parent.width + overhang
                 height: parent.height + 2
                 radius: frame.layers.settingsRoundedStart ? 28 : 0
                 color: ZvTheme.sheet
-                border.width: 1
-                border.color: Qt.alpha(ZvTheme.white, 0.12)
-                antialiasing: true
+                antialiasing: radius > 0
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Qt.alpha(ZvTheme.white, 0.12)
+                    antialiasing: parent.antialiasing
+                }
             }
 
             MouseArea {
@@ -463,13 +474,17 @@ FocusScope {
         }
     }
 
-    // 10. Channel panel, beside the live chrome.
+    // 10. Channel panel, beside the live chrome, or between its rows where the live chrome says.
     Loader {
+        readonly property bool placedByChrome: chrome.item !== null && chrome.item.panelTop !== undefined
+
         objectName: "playerChannelPanel"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 12
+        anchors.topMargin: placedByChrome ? chrome.item.panelTop : 12
+        anchors.bottomMargin: placedByChrome ? chrome.item.panelBottom : 12
         width: 300
         active: root.layers.channelPanelPresent
         sourceComponent: ChannelPanel {

@@ -2,7 +2,8 @@ import QtQuick
 import Zelvo
 
 // The card that counts down to the next episode: its picture filling up as the seconds run, "Up
-// next in 7", its title and "S1 · E3", then Play now and Cancel.
+// next in 7" as an overline (in capitals in the Latin type set), its title and "S1 · E3", then
+// Play now and Cancel.
 VideoGlass {
     id: root
 
@@ -43,7 +44,7 @@ VideoGlass {
 
                 ZvLabel {
                     objectName: "upNextCountdown"
-                    text: L10n.upNextIn(root.screen.upNextSeconds)
+                    text: ZvTheme.text.overlineText(L10n.upNextIn(root.screen.upNextSeconds))
                     style: ZvTheme.text.overline.withColor(ZvTheme.accentLight)
                 }
 

@@ -36,8 +36,6 @@ ZvPressable {
         color: root.selected ? ZvTheme.optionSelectedFill : "transparent"
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: 140
             }

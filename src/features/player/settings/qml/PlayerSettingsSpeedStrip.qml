@@ -50,13 +50,12 @@ Rectangle {
                 }
 
                 Rectangle {
+                    objectName: "speedFill"
                     anchors.fill: parent
                     radius: 10
                     color: cell.selected ? ZvTheme.accent : "transparent"
 
                     Behavior on color {
-                        enabled: !ZvTheme.reduceMotion
-
                         ColorAnimation {
                             duration: 140
                         }
@@ -71,8 +70,6 @@ Rectangle {
                     readingDirection: Qt.LeftToRight
 
                     Behavior on color {
-                        enabled: !ZvTheme.reduceMotion
-
                         ColorAnimation {
                             duration: 140
                         }

@@ -6,7 +6,7 @@ import Zelvo
 // the top edge, the frosted panel of a glass button, and a centred row of the leading icon, the
 // label (one line, shortened with an ellipsis when the button is narrower than its content) and
 // the trailing icon, in the reading direction. Colour changes ease over 240 ms on the standard
-// curve, at once under reduce motion.
+// curve, also under reduce motion.
 Item {
     id: root
 
@@ -61,8 +61,6 @@ Item {
         color: root.colors.background
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: ZvTheme.buttonBoxDuration
                 easing.type: Easing.BezierSpline

@@ -5,7 +5,7 @@ import Zelvo
 // in the variant's colour, with its 1-pixel border where the variant has one, the focus ring while
 // focused, the frosted panel of a glass button, and the glyph centred in it. The play triangle is
 // padded on its left (in either reading direction) so that it looks centred. Colour changes take
-// 140 ms, at once under reduce motion.
+// 140 ms, also under reduce motion.
 Item {
     id: root
 
@@ -54,8 +54,6 @@ Item {
         border.color: root.colors.border
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: ZvTheme.iconButtonBoxDuration
             }

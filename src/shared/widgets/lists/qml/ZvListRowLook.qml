@@ -2,7 +2,7 @@ import QtQuick
 import Zelvo
 
 // The look of a ZvListRow for one interaction: the highlight (white at 4 % while pressed, hovered
-// or focused, over 140 ms, at once under reduce motion), the focus ring while focused, and the
+// or focused, over 140 ms, also under reduce motion), the focus ring while focused, and the
 // parts laid out by ZvListMath.rowLayout from the start edge: the icon tile or `leading`, the title
 // with its subtitle, the value (at most half the row's width, elided), `trailing` and the chevron.
 Item {
@@ -60,8 +60,6 @@ Item {
             color: Qt.alpha(ZvTheme.white, row.highlighted ? 0.04 : 0)
 
             Behavior on color {
-                enabled: !ZvTheme.reduceMotion
-
                 ColorAnimation {
                     duration: 140
                 }

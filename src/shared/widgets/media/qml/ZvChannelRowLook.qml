@@ -34,8 +34,6 @@ Item {
         color: ZvMediaStyle.rowFill(root.playing, root.interaction)
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: 240
                 easing.type: Easing.BezierSpline

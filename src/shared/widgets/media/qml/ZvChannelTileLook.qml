@@ -30,8 +30,6 @@ Item {
         border.color: ZvTheme.outlineVariant
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: 240
                 easing.type: Easing.BezierSpline

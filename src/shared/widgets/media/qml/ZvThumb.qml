@@ -50,8 +50,6 @@ ZvPressable {
         opacity: root.interaction.focused ? 1 : 0
 
         Behavior on opacity {
-            enabled: !ZvTheme.reduceMotion
-
             NumberAnimation {
                 duration: 240
                 easing.type: Easing.BezierSpline

@@ -5,8 +5,8 @@ import Zelvo
 // and the label below it where one shows (a compact bar labels only its selected button). The
 // selected button's pill is lit in the accent, with a glowing accent dot 5 pixels above it; a
 // hovered or keyboard-focused one is lit in white, and keyboard focus rings the pill. The pill's
-// size, fill and ring change over 240 ms on the standard curve, and the dot fades in and out;
-// under reduce motion the size changes at once.
+// size, fill and ring change over 240 ms on the standard curve, and the dot fades in and out,
+// also under reduce motion.
 Item {
     id: face
 
@@ -54,14 +54,10 @@ Item {
                 color: face.look.pillFill
 
                 Behavior on width {
-                    enabled: !ZvTheme.reduceMotion
-
                     Change {}
                 }
 
                 Behavior on height {
-                    enabled: !ZvTheme.reduceMotion
-
                     Change {}
                 }
 

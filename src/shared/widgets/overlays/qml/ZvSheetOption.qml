@@ -13,8 +13,8 @@ import Zelvo
 //
 // A row of the icon (18, accent when selected), the label and, when selected, a check; the box
 // (at least 50 high, radius 14) is tinted with the accent when selected, else lightly while
-// hovered or focused, changing over 240 ms (at once under reduce motion). It shrinks to 0.985
-// while pressed and shows the focus ring with keyboard focus.
+// hovered or focused, changing over 240 ms (also under reduce motion). It shrinks to 0.985
+// while pressed, unless motion is reduced, and shows the focus ring with keyboard focus.
 ZvPressable {
     id: option
 
@@ -38,8 +38,6 @@ ZvPressable {
                                                 option.interaction.focused)
 
         Behavior on color {
-            enabled: !ZvTheme.reduceMotion
-
             ColorAnimation {
                 duration: 240
             }
