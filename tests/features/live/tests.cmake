@@ -2,9 +2,12 @@
 zelvo_add_gtest(features_live_tests
   features/live/channel_locks_test.cpp
   features/live/live_category_test.cpp
+  features/live/live_channel_list_test.cpp
   features/live/live_providers_test.cpp
   features/live/schedule_provider_test.cpp
   features/live/schedule_rows_test.cpp)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(features_live_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_live_preview_card_tests
     features/live/live_preview_card_screen_test.cpp)

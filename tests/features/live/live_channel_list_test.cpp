@@ -1,4 +1,4 @@
-#include "features/player/channels/channel_panel_list.h"
+#include "features/live/live_channel_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QStringList>
+#include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,18 +28,23 @@ QList<Channel> channelsOf(const QString& line) {
   return channels;
 }
 
-QString idsOf(const ChannelPanelList& list) {
+// One shared list of the channels.
+ChannelRows shared(QList<Channel> channels) {
+  return std::make_shared<const QList<Channel>>(std::move(channels));
+}
+
+QString idsOf(const LiveChannelList& list) {
   QStringList ids;
   for (int row = 0; row < list.rowCount(); ++row) {
-    ids.append(list.data(list.index(row), ChannelPanelList::ChannelIdRole).toString());
+    ids.append(list.data(list.index(row), LiveChannelList::ChannelIdRole).toString());
   }
   return ids.join(u' ');
 }
 
-QStringList namesOf(const ChannelPanelList& list) {
+QStringList namesOf(const LiveChannelList& list) {
   QStringList names;
   for (int row = 0; row < list.rowCount(); ++row) {
-    names.append(list.data(list.index(row), ChannelPanelList::NameRole).toString());
+    names.append(list.data(list.index(row), LiveChannelList::NameRole).toString());
   }
   return names;
 }
@@ -62,7 +69,7 @@ QList<int> changedRows(const QSignalSpy& changes) {
 // Each new list reaches the view as the row operations between the two lists, never as a reset
 // (which would throw the view back to the top): rows that stay keep their place in the view, and
 // what the view reads afterwards is the new list.
-TEST(ChannelPanelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
+TEST(LiveChannelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
   struct Case {
     const char16_t* before;
     const char16_t* after;
@@ -82,8 +89,8 @@ TEST(ChannelPanelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
     SCOPED_TRACE(
         QString(QString::fromUtf16(tried.before) + u" → "_s + QString::fromUtf16(tried.after))
             .toStdString());
-    ChannelPanelList list;
-    list.setChannels(channelsOf(QString::fromUtf16(tried.before)));
+    LiveChannelList list;
+    list.setChannels(shared(channelsOf(QString::fromUtf16(tried.before))));
     const QAbstractItemModelTester tester(&list,
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     QList<QPersistentModelIndex> held;
@@ -94,42 +101,44 @@ TEST(ChannelPanelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
     const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
 
     const QList<Channel> after = channelsOf(QString::fromUtf16(tried.after));
-    list.setChannels(after);
-    EXPECT_EQ(list.channels(), after);
+    list.setChannels(shared(after));
+    for (int row = 0; row < list.rowCount(); ++row) {
+      EXPECT_EQ(list.channelAt(row), after[row]);
+    }
     EXPECT_EQ(idsOf(list), QString::fromUtf16(tried.after).remove(u'+'));
     EXPECT_EQ(namesOf(list), namesOf(after));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(changedRows(changes), tried.changed);
     for (const QPersistentModelIndex& index : held) {
       if (index.isValid()) {
-        EXPECT_EQ(index.data(ChannelPanelList::ChannelIdRole).toString(), after[index.row()].id)
+        EXPECT_EQ(index.data(LiveChannelList::ChannelIdRole).toString(), after[index.row()].id)
             << "a row that stays is followed to its new place";
       }
     }
   }
 }
 
-TEST(ChannelPanelListTest, TheSameListChangesNothing) {
-  ChannelPanelList list;
-  const QList<Channel> channels = channelsOf(u"a b c"_s);
+TEST(LiveChannelListTest, TheSameListChangesNothing) {
+  LiveChannelList list;
+  const ChannelRows channels = shared(channelsOf(u"a b c"_s));
   list.setChannels(channels);
   const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
   const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
   const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
   list.setChannels(channels);
-  list.setChannels(channelsOf(u"a b c"_s));
+  list.setChannels(shared(channelsOf(u"a b c"_s)));
   EXPECT_EQ(changes.count() + resets.count() + inserts.count(), 0);
 }
 
 // A guide or a lock arriving after the list, as they do when the panel opens, is one refresh of
 // that role over the rows in place: the view keeps its rows, its delegates and its position, and
 // reads each row's programme and lock anew.
-TEST(ChannelPanelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
-  ChannelPanelList list;
+TEST(LiveChannelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
+  LiveChannelList list;
   QList<Channel> channels = channelsOf(u"a b c"_s);
   channels[1].epgId = u"b.guide"_s;
-  list.setChannels(channels);
-  list.setPlaying(u"c"_s);
+  list.setChannels(shared(channels));
+  list.setHighlighted(u"c"_s);
   const QAbstractItemModelTester tester(&list,
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
   const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
@@ -150,7 +159,9 @@ TEST(ChannelPanelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   ASSERT_EQ(changes.count(), 1);
   EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
   EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 2);
-  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{ChannelPanelList::ProgrammeRole});
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
+            (QList<int>{LiveChannelList::ProgrammeRole, LiveChannelList::SubtitleRole,
+                        LiveChannelList::ProgressRole}));
   EXPECT_EQ(list.row(0).programme, u"Morning"_s);
   EXPECT_EQ(list.row(1).programme, u"Match"_s) << "the channel's own guide id wins";
   EXPECT_EQ(list.row(2).programme, QString()) << "no programme on now";
@@ -159,13 +170,15 @@ TEST(ChannelPanelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   list.setLocks({LockKey{.kind = LockKind::channel, .itemId = u"a"_s}});
   list.setLocks({LockKey{.kind = LockKind::channel, .itemId = u"a"_s}});
   ASSERT_EQ(changes.count(), 1);
-  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{ChannelPanelList::LockedRole});
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
+            (QList<int>{LiveChannelList::LockedRole, LiveChannelList::SubtitleRole,
+                        LiveChannelList::ProgressRole}));
   EXPECT_EQ(
       list.row(0),
-      (ChannelPanelRow{.id = u"a"_s, .name = u"A"_s, .programme = u"Morning"_s, .locked = true}));
+      (LiveChannelRow{.id = u"a"_s, .name = u"A"_s, .programme = u"Morning"_s, .locked = true}));
   list.setLocks({LockKey{.kind = LockKind::liveCategory, .itemId = u"c"_s}});
   EXPECT_TRUE(list.row(1).locked && list.row(2).locked) << "the category's lock covers all";
-  EXPECT_TRUE(list.row(2).playing);
+  EXPECT_TRUE(list.row(2).highlighted);
 
   EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 0);
 }
