@@ -8,8 +8,12 @@
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "shared/format/fmt.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -181,6 +185,86 @@ TEST(LiveChannelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   EXPECT_TRUE(list.row(2).highlighted);
 
   EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 0);
+}
+
+// The live screen shows an order of the shared list: a filter, a sort or another category comes in
+// as one reset (the view starts again at the top), a new list of the same order as row operations.
+TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
+  LiveChannelList list;
+  const QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const ChannelRows channels = shared(channelsOf(u"a b c d e"_s));
+  list.setRows(channels, {4, 0, 2});
+  EXPECT_EQ(idsOf(list), u"e a c"_s);
+  EXPECT_EQ(list.rowOf(u"c"_s), 2);
+  EXPECT_EQ(list.rowOf(u"b"_s), -1);
+  EXPECT_EQ(&list.channelAt(0), &channels->at(4)) << "rows point into the shared list";
+
+  const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+  const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
+  const QSignalSpy removals(&list, &QAbstractItemModel::rowsRemoved);
+  list.setRows(channels, {1, 3}, LiveListUpdate::replace);
+  EXPECT_EQ(idsOf(list), u"b d"_s);
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count() + removals.count(), 0);
+
+  // A new list (a sync) keeps the order's rows by key.
+  const ChannelRows synced = shared(channelsOf(u"a b x c d+ e"_s));
+  list.setRows(synced, {1, 2, 4}, LiveListUpdate::follow);
+  EXPECT_EQ(idsOf(list), u"b x d"_s);
+  EXPECT_EQ(namesOf(list), (QStringList{u"B"_s, u"X"_s, u"D HD"_s}));
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count(), 1);
+  list.setRows(synced, {1, 2, 4}, LiveListUpdate::replace);
+  EXPECT_EQ(resets.count(), 1) << "the same rows change nothing";
+}
+
+// The live screen's rows: the heart, the highlight of the selected channel, and the subtitle and
+// bar that the lock, the guide and the clock make.
+TEST(LiveChannelListTest, RowsShowTheHeartTheHighlightTheSubtitleAndTheProgress) {
+  LiveChannelList list;
+  list.setChannels(shared(channelsOf(u"a b c"_s)));
+  const QDateTime noon = QDateTime::fromSecsSinceEpoch(43'200);
+  list.setGuide({{u"stream:a"_s, NowNext{.now = EpgProgramme{.start = noon,
+                                                             .stop = noon.addSecs(3600),
+                                                             .title = u"Match"_s}}},
+                 {u"stream:b"_s,
+                  NowNext{.now = EpgProgramme{
+                              .start = noon, .stop = noon.addSecs(3600), .title = u"News"_s}}}});
+  list.setLocks({LockKey{.kind = LockKind::channel, .itemId = u"b"_s}});
+  list.setLockNotice(u"Locked"_s);
+  list.setTime(noon.addSecs(900));
+  list.setFavorites({u"c"_s});
+  list.setHighlighted(u"a"_s);
+  const auto role = [&](int row, int name) { return list.data(list.index(row), name); };
+  struct Case {
+    QString subtitle;
+    QVariant progress;
+    bool favorite;
+    bool highlighted;
+  };
+  const std::vector<Case> expected{
+      {u"Match · "_s + Fmt::range(noon, noon.addSecs(3600)), 0.25, false, true},
+      {u"Locked"_s, 0.0, false, false},
+      {QString(), QVariant(), true, false},
+  };
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(role(row, LiveChannelList::SubtitleRole).toString(), expected[row].subtitle);
+    EXPECT_EQ(role(row, LiveChannelList::ProgressRole), expected[row].progress);
+    EXPECT_EQ(role(row, LiveChannelList::FavoriteRole).toBool(), expected[row].favorite);
+    EXPECT_EQ(role(row, LiveChannelList::HighlightedRole).toBool(), expected[row].highlighted);
+  }
+
+  // The next tick refreshes only the bars, the new notice only the subtitles.
+  QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+  list.setTime(noon.addSecs(1800));
+  list.setLockNotice(u"مقفلة"_s);
+  ASSERT_EQ(changes.count(), 2);
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{LiveChannelList::ProgressRole});
+  EXPECT_EQ(changes.at(1).at(2).value<QList<int>>(), QList<int>{LiveChannelList::SubtitleRole});
+  EXPECT_EQ(role(0, LiveChannelList::ProgressRole), QVariant(0.5));
+  EXPECT_EQ(role(1, LiveChannelList::SubtitleRole).toString(), u"مقفلة"_s);
 }
 
 }  // namespace
