@@ -172,13 +172,13 @@ void storeLiveCatalogue(Providers& providers, const QDateTime& now) {
 }
 
 void installLiveCatalogue(ScreenStage& stage) {
-  giveStageItsOwnData(stage);
   storeLiveCatalogue(stage.providers(), stage.time().clock().now());
   activateAccount(stage.providers(), kPlayerAccount);
 }
 
 QVariantMap prepareLiveScreen(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
+  giveStageItsOwnData(stage);
   installLiveCatalogue(stage);
   return {};
 }

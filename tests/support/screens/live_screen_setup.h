@@ -22,10 +22,10 @@ class ScreenStage;
 // channel but "local-info" has a programme on air at `now` with one before and one after.
 void storeLiveCatalogue(Providers& providers, const QDateTime& now);
 
-// Gives the stage its own data, stores the live catalogue and makes its account active.
+// Stores the live catalogue in the stage's data and makes its account active.
 void installLiveCatalogue(ScreenStage& stage);
 
-// The live TV screen over the live catalogue, on fake engines.
+// The live TV screen over the live catalogue in data of the stage's own, on fake engines.
 QVariantMap prepareLiveScreen(ScreenStage& stage);
 // The live TV screen of an account that holds no channels yet.
 QVariantMap prepareEmptyLiveScreen(ScreenStage& stage);
