@@ -82,9 +82,7 @@ void LiveChannelList::setRows(const ChannelRows& channels, const std::vector<int
   // until then, for the view's reads in between.
   const ChannelRows previous = std::exchange(source_, channels);
   if (update == LiveListUpdate::replace) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    replaceInPlace(std::move(rows));
     return;
   }
   // The first list and an emptied one need no matching, however long they are.
@@ -115,6 +113,25 @@ void LiveChannelList::setRows(const ChannelRows& channels, const std::vector<int
     return;
   }
   moveTo(std::move(rows));
+}
+
+void LiveChannelList::replaceInPlace(std::vector<const Channel*> rows) {
+  const std::size_t kept = std::min(rows_.size(), rows.size());
+  if (rows.size() < rows_.size()) {
+    beginRemoveRows({}, int(rows.size()), int(rows_.size()) - 1);
+    rows_.resize(rows.size());
+    endRemoveRows();
+  }
+  std::copy(rows.begin(), rows.begin() + std::ptrdiff_t(kept), rows_.begin());
+  if (rows.size() > rows_.size()) {
+    beginInsertRows({}, int(rows_.size()), int(rows.size()) - 1);
+    rows_ = std::move(rows);
+    endInsertRows();
+  }
+  if (kept > 0) {
+    Q_EMIT dataChanged(index(0), index(int(kept) - 1));
+  }
+  Q_EMIT replaced();
 }
 
 void LiveChannelList::moveTo(std::vector<const Channel*> rows) {

@@ -40,7 +40,9 @@ enum class LiveListUpdate {
   // refreshed, so a view keeps its scroll position and its delegates (a new list from the
   // database: a sync, a favourite or a lock).
   follow,
-  // One reset: a view starts again at the top (another category, filter or order).
+  // Every row shown anew in place, with rows added or removed at the end: a view keeps its
+  // delegates and binds them again, and is told through replaced() that the list starts over
+  // (another category, filter or order).
   replace,
 };
 
@@ -104,7 +106,12 @@ class LiveChannelList : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
+ Q_SIGNALS:
+  // The rows were replaced by another list: a view goes back to its first row.
+  void replaced();
+
  private:
+  void replaceInPlace(std::vector<const Channel*> rows);
   // Takes the rows of a list whose ids differ from the shown ones through the row operations
   // between them.
   void moveTo(std::vector<const Channel*> rows);

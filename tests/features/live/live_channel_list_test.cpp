@@ -187,8 +187,10 @@ TEST(LiveChannelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   EXPECT_EQ(resets.count() + inserts.count() + removals.count(), 0);
 }
 
-// The live screen shows an order of the shared list: a filter, a sort or another category comes in
-// as one reset (the view starts again at the top), a new list of the same order as row operations.
+// The live screen shows an order of the shared list. A filter, a sort or another category comes
+// in as every row shown anew in place, rows added or removed at the end, so a view keeps its
+// delegates, and replaced() tells it to go back to the first row; a new list of the same order
+// comes in as the row operations between the two.
 TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
   LiveChannelList list;
   const QAbstractItemModelTester tester(&list,
@@ -200,23 +202,61 @@ TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
   EXPECT_EQ(list.rowOf(u"b"_s), -1);
   EXPECT_EQ(&list.channelAt(0), &channels->at(4)) << "rows point into the shared list";
 
-  const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
-  const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
-  const QSignalSpy removals(&list, &QAbstractItemModel::rowsRemoved);
-  list.setRows(channels, {1, 3}, LiveListUpdate::replace);
-  EXPECT_EQ(idsOf(list), u"b d"_s);
-  EXPECT_EQ(resets.count(), 1);
-  EXPECT_EQ(inserts.count() + removals.count(), 0);
+  struct Case {
+    std::vector<int> order;
+    QString ids;
+    QList<int> removedFrom;   // the first row of each removal
+    QList<int> insertedFrom;  // the first row of each insertion
+    int changedUpTo;          // the last row announced as changed, -1 for none
+  };
+  for (const Case& tried : {
+           Case{{1, 3}, u"b d"_s, {2}, {}, 1},
+           Case{{0, 1, 2, 3}, u"a b c d"_s, {}, {2}, 1},
+           Case{{4, 3, 2, 1}, u"e d c b"_s, {}, {}, 3},
+           Case{{}, u""_s, {0}, {}, -1},
+           Case{{2}, u"c"_s, {}, {0}, -1},
+       }) {
+    SCOPED_TRACE(tried.ids.toStdString());
+    const QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    const QSignalSpy removals(&list, &QAbstractItemModel::rowsRemoved);
+    const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
+    const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+    const QSignalSpy replaced(&list, &LiveChannelList::replaced);
+    list.setRows(channels, tried.order, LiveListUpdate::replace);
+    EXPECT_EQ(idsOf(list), tried.ids);
+    EXPECT_EQ(resets.count(), 0);
+    QList<int> removedFrom;
+    for (const QList<QVariant>& removal : removals) {
+      removedFrom.append(removal.at(1).toInt());
+    }
+    EXPECT_EQ(removedFrom, tried.removedFrom);
+    QList<int> insertedFrom;
+    for (const QList<QVariant>& insertion : inserts) {
+      insertedFrom.append(insertion.at(1).toInt());
+    }
+    EXPECT_EQ(insertedFrom, tried.insertedFrom);
+    if (tried.changedUpTo < 0) {
+      EXPECT_EQ(changes.count(), 0);
+    } else {
+      ASSERT_EQ(changes.count(), 1);
+      EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+      EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), tried.changedUpTo);
+    }
+    EXPECT_EQ(replaced.count(), 1);
+  }
 
   // A new list (a sync) keeps the order's rows by key.
+  const QSignalSpy inserts(&list, &QAbstractItemModel::rowsInserted);
+  const QSignalSpy replaced(&list, &LiveChannelList::replaced);
   const ChannelRows synced = shared(channelsOf(u"a b x c d+ e"_s));
+  list.setRows(synced, {1, 3}, LiveListUpdate::follow);
+  EXPECT_EQ(idsOf(list), u"b c"_s);
   list.setRows(synced, {1, 2, 4}, LiveListUpdate::follow);
   EXPECT_EQ(idsOf(list), u"b x d"_s);
   EXPECT_EQ(namesOf(list), (QStringList{u"B"_s, u"X"_s, u"D HD"_s}));
-  EXPECT_EQ(resets.count(), 1);
-  EXPECT_EQ(inserts.count(), 1);
+  EXPECT_EQ(inserts.count(), 2);
   list.setRows(synced, {1, 2, 4}, LiveListUpdate::replace);
-  EXPECT_EQ(resets.count(), 1) << "the same rows change nothing";
+  EXPECT_EQ(replaced.count(), 0) << "the same rows change nothing";
 }
 
 // The live screen's rows: the heart, the highlight of the selected channel, and the subtitle and

@@ -162,9 +162,13 @@ TEST_F(LiveScreenTest, TheSortSheetOffersFourOrdersWithTheCurrentOneMarked) {
 // field, made anew, shows it.
 TEST_F(LiveScreenTest, TheFilterFieldFiltersAndTheQueryOutlivesTheLayout) {
   open(kExpandedWindow);
+  screen.scrollUntilShown(u"channelList", u"channelRow_mbc-drama");
+  ASSERT_GT(list()->property("contentY").toReal(), list()->property("originY").toReal());
   screen.click(u"searchInput");
   screen.type(u"  NEWS "_s);
   ASSERT_TRUE(settles([&] { return model().count() == 3; }));
+  EXPECT_EQ(list()->property("contentY").toReal(), list()->property("originY").toReal())
+      << "a new filter starts the list over at its first row";
   EXPECT_NE(screen.find(u"channelRow_bbc-news"), nullptr);
   EXPECT_NE(screen.find(u"channelRow_sky-news"), nullptr);
   EXPECT_NE(screen.find(u"channelRow_euronews"), nullptr);

@@ -36,6 +36,18 @@ ListView {
     onOriginYChanged: reportViewport()
     Component.onCompleted: reportViewport()
 
+    // Another category, filter or order starts the list over: back to its first row, which stays
+    // where it is while the header above it is in view.
+    Connections {
+        target: list.live.channels
+
+        function onReplaced() {
+            const rowsTop = list.originY + (list.headerItem ? list.headerItem.height : 0);
+            if (list.contentY > rowsTop)
+                list.contentY = rowsTop;
+        }
+    }
+
     Connections {
         target: list.headerItem
 
