@@ -10,6 +10,8 @@ Item {
 
     required property LiveScreenViewModel live
     required property FavoriteToggle favorites
+    // Where the preview starts, from the pane's top.
+    property real topInset: 24
 
     objectName: "livePane"
 
@@ -28,14 +30,14 @@ Item {
         anchors.fill: parent
         visible: root.live.hasSelection
         clip: true
-        contentHeight: column.height + 24 + ZvChromeInsets.bottom + 24
+        contentHeight: column.height + root.topInset + ZvChromeInsets.bottom + 24
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: column
 
             x: 24
-            y: 24
+            y: root.topInset
             width: scroller.width - 48
             spacing: 18
 

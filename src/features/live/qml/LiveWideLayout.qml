@@ -10,6 +10,12 @@ Item {
     required property LiveScreenViewModel live
     required property FavoriteToggle favorites
 
+    // The three columns line up: the heading on the filter row, the category rows with the
+    // channel rows.
+    readonly property real toolsTop: 20
+    readonly property real toolsHeight: 44
+    readonly property real rowsTop: toolsTop + toolsHeight + 14
+
     objectName: "liveWide"
 
     Item {
@@ -28,7 +34,7 @@ Item {
             anchors.leftMargin: 20
             anchors.right: parent.right
             anchors.rightMargin: 12
-            y: 26
+            y: root.toolsTop + (root.toolsHeight - height) / 2
             text: L10n.liveTvTitle
             style: ZvTheme.text.headlineSmall
             elide: Text.ElideRight
@@ -43,8 +49,8 @@ Item {
             anchors.leftMargin: 8
             anchors.right: parent.right
             anchors.rightMargin: 4
-            anchors.top: heading.bottom
-            anchors.topMargin: 16
+            anchors.top: parent.top
+            anchors.topMargin: root.rowsTop
             anchors.bottom: parent.bottom
             clip: true
             spacing: 2
@@ -84,15 +90,15 @@ Item {
             anchors.leftMargin: 8
             anchors.right: parent.right
             anchors.rightMargin: 8
-            y: 20
-            height: 44
+            y: root.toolsTop
+            height: root.toolsHeight
 
             ZvSearchField {
                 objectName: "liveFilter"
                 anchors.left: parent.left
                 anchors.right: sortButton.left
                 anchors.rightMargin: 8
-                height: 44
+                height: root.toolsHeight
                 hint: root.live.filterHint
                 // The kept filter, when the field is made anew after the window was narrow.
                 text: root.live.query
@@ -108,7 +114,7 @@ Item {
                 icon: ZvIcons.filter
                 variant: ZvIconButtonVariant.Tonal
                 size: ZvIconButtonSize.Md
-                boxSize: 44
+                boxSize: root.toolsHeight
                 iconSize: 20
                 semanticLabel: L10n.sortChannels
                 onTap: root.live.pickSort()
@@ -119,8 +125,8 @@ Item {
             objectName: "channelList"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: tools.bottom
-            anchors.topMargin: 14
+            anchors.top: parent.top
+            anchors.topMargin: root.rowsTop
             anchors.bottom: parent.bottom
             clip: true
             sideInset: 8
@@ -133,13 +139,14 @@ Item {
         LiveNoChannels {
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: tools.bottom
-            anchors.topMargin: 14
+            anchors.top: parent.top
+            anchors.topMargin: root.rowsTop
             visible: root.live.count === 0
         }
     }
 
     LiveChannelPane {
+        topInset: root.toolsTop
         anchors.left: listColumn.right
         anchors.right: parent.right
         anchors.top: parent.top
