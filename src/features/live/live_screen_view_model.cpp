@@ -284,12 +284,12 @@ void LiveScreenViewModel::followKey() {
   if (providers_ == nullptr) {
     return;
   }
-  if (current_) {
-    disconnect(current_.get(), nullptr, this, nullptr);
-  }
+  // Only this watch goes: the list may be the one of all channels or of the locked ones, which the
+  // screen follows for its categories too.
+  disconnect(currentWatch_);
   current_ = liveChannelsProvider.get(*providers_, categoryKey_);
-  connect(current_.get(), &ObservableBase::changed, this,
-          [this] { showChannels(LiveListUpdate::follow); });
+  currentWatch_ = connect(current_.get(), &ObservableBase::changed, this,
+                          [this] { showChannels(LiveListUpdate::follow); });
   showChannels(LiveListUpdate::replace);
 }
 

@@ -183,6 +183,7 @@ class LiveScreenViewModel : public ViewModel {
   std::shared_ptr<const LiveChannels> all_;
   std::shared_ptr<const LiveChannels> locked_;
   std::shared_ptr<const LiveChannels> current_;
+  QMetaObject::Connection currentWatch_;
   std::unique_ptr<LiveGuideWindow> guide_;
 
   bool wide_ = false;

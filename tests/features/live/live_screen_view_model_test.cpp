@@ -242,6 +242,20 @@ TEST_F(LiveScreenViewModelTest, CategoriesListAllFavoritesTheVisibleOnesAndLocke
   EXPECT_EQ(screen->categoryKey(), u"__locked"_s);
   EXPECT_EQ(screen->count(), 0);
   EXPECT_EQ(screen->filterHint(), u"Filter "_s);
+
+  // Whatever list is shown, the entries follow the list of all channels: with the adult filter
+  // off it holds the adult channel, and the adult category is offered.
+  screen->setCategoryKey(u"news"_s);
+  container.changeSettings({.adultFilter = false});
+  const QStringList everything{
+      u"__all All channels "_s + icon(ZvIcons::live) + u" 6"_s,
+      u"__fav Favorites "_s + icon(ZvIcons::heart) + u" 2"_s,
+      u"news World News "_s + icon(ZvIcons::globe) + u" 2 *"_s,
+      u"sport SPORT HD "_s + icon(ZvIcons::trending) + u" 1"_s,
+      u"kids قناة أطفال "_s + icon(ZvIcons::sun) + u" 1"_s,
+      u"adult adult "_s + icon(ZvIcons::series) + u" 1"_s,
+  };
+  EXPECT_EQ(settledEntries(*screen, everything), everything);
 }
 
 TEST_F(LiveScreenViewModelTest, TheSelectionFallsFromTheChoiceToTheLastWatchedToTheFirstShown) {
