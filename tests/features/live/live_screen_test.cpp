@@ -86,6 +86,11 @@ TEST_F(LiveScreenTest, InAWideWindowATapSelectsAndALongPressPlays) {
   screen.longPress(u"channelRow_cnn", 600ms);
   EXPECT_EQ(router().location(), u"/play/live/cnn"_s);
   EXPECT_EQ(model().selectedId(), u"sky-news"_s);
+
+  // The choice heads the narrow layout once the window narrows.
+  screen.resize(kCompactWindow);
+  ASSERT_TRUE(settles([&] { return screen.find(u"cardChannelName") != nullptr; }));
+  EXPECT_EQ(text(u"cardChannelName"), u"Sky News"_s);
 }
 
 TEST_F(LiveScreenTest, InANarrowWindowATapPlaysAndTheCardShowsTheSelection) {
