@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "data/db/tables.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::bench {
@@ -202,6 +204,16 @@ QList<CategoriesCompanion> categoryCompanions(const QString& account) {
                        .sortIndex = index});
   }
   return categories;
+}
+
+void writeCatalogue(db::Writer& writer, const QString& account,
+                    const QList<ChannelsCompanion>& channels) {
+  writer.insert<db::AccountsTable>({.id = account,
+                                    .name = account,
+                                    .kind = AccountKind::xtream,
+                                    .createdAt = QDateTime::fromSecsSinceEpoch(0)});
+  writer.insertAll<db::CategoriesTable>(categoryCompanions(account));
+  writer.insertAll<db::ChannelsTable>(channels);
 }
 
 QByteArray syntheticPlaylist(int entries, const std::string& guideAddress) {

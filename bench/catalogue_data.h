@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/db/companions.h"
+#include "data/db/database_session.h"
 
 // Catalogue data as servers send it, made the same in every run, and the helpers the database
 // benchmarks share.
@@ -85,6 +86,10 @@ QList<EpgProgrammesCompanion> programmeCompanions(const QString& account,
                                                   const std::vector<ProgrammeSource>& programmes);
 // The account's 400 live categories.
 QList<CategoriesCompanion> categoryCompanions(const QString& account);
+// Writes the Xtream account `account`, created at the epoch, with its 400 live categories and
+// `channels`.
+void writeCatalogue(db::Writer& writer, const QString& account,
+                    const QList<ChannelsCompanion>& channels);
 
 // Runs `layer` and `floor` once each per iteration, in alternating order so that neither always
 // meets the file as the other left it; the iteration time is the layer's.

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
+
+#include "data/repositories/catalog_repository.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,6 +50,57 @@ LogoServer::LogoServer(LogoShape shape) {
 
 QString LogoServer::address(std::size_t index) const {
   return server_.url(u"/logo/%1.png"_s.arg(index % kLogoAddresses)).toString();
+}
+
+QByteArray plainChannelList(const QByteArray& placement, int rowHeight) {
+  return QStringLiteral(R"(Loader {
+    %1
+    active: page.plainOpen
+    sourceComponent: ListView {
+      objectName: "plainList"
+      clip: true
+      reuseItems: true
+      model: plainChannels
+      delegate: Text {
+        required property string display
+        width: ListView.view.width
+        height: %2
+        leftPadding: 10
+        verticalAlignment: Text.AlignVCenter
+        text: display
+        color: "#F5F1EB"
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+      }
+    }
+  }
+)")
+      .arg(QString::fromUtf8(placement))
+      .arg(rowHeight)
+      .toUtf8();
+}
+
+void PlainChannelNames::open(CatalogRepository& catalog, const QString& account,
+                             std::function<void()> listed) {
+  read_ = catalog.watchChannels(account);
+  QObject::connect(read_.get(), &ObservableBase::changed, &names_,
+                   [this, listed = std::move(listed)] {
+                     if (!read_->value()) {
+                       return;
+                     }
+                     QStringList names;
+                     names.reserve(read_->value()->size());
+                     for (const Channel& channel : *read_->value()) {
+                       names.append(channel.name);
+                     }
+                     names_.setStringList(names);
+                     listed();
+                   });
+}
+
+void PlainChannelNames::close() {
+  read_.reset();
+  names_.setStringList({});
 }
 
 }  // namespace zelvo::bench

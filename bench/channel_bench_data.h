@@ -1,13 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringListModel>
 #include <cstddef>
+#include <functional>
+#include <memory>
 
+#include "data/db/rows.h"
+#include "data/db/watched_query.h"
 #include "support/http_test_server.h"
 
 // What the benchmarks of long channel lists share: the channels' logos served from a loopback
 // server, so that the pictures come over HTTP as a provider's would.
+
+namespace zelvo {
+class CatalogRepository;
+}
 
 namespace zelvo::bench {
 
@@ -32,6 +42,26 @@ class LogoServer {
 
  private:
   testing::HttpTestServer server_;
+};
+
+// What a long channel list is measured against: a plain ListView named "plainList" of the names
+// in the context property "plainChannels", as text rows `rowHeight` high, placed by the QML
+// property lines of `placement` (anchors, sizes) in the page, whose property "plainOpen" shows
+// it. A child of a page's QML.
+QByteArray plainChannelList(const QByteArray& placement, int rowHeight);
+
+// The names of an account's channels for the plain list, read from the database when it opens,
+// as a screen reads its list.
+class PlainChannelNames {
+ public:
+  QStringListModel& model() { return names_; }
+  // Reads the account's channels; `listed` is called when the model holds their names.
+  void open(CatalogRepository& catalog, const QString& account, std::function<void()> listed);
+  void close();
+
+ private:
+  QStringListModel names_;
+  std::unique_ptr<db::WatchedQuery<QList<Channel>>> read_;
 };
 
 }  // namespace zelvo::bench

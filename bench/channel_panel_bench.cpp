@@ -1,14 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QObject>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QStringList>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -21,14 +18,13 @@
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "core/async/observable.h"
-#include "data/db/tables.h"
 #include "data/providers/core_providers.h"
-#include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "features/player/channels/channel_panel_model.h"
+#include "features/player/channels/channel_panel_rows.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,7 +61,13 @@ std::vector<ChannelSource> loopbackChannels(const LogoServer& logos) {
   return channels;
 }
 
-// The panel where the player shows it, at the end edge, and the plain list in the same place.
+// Where the panel stands in the player, at the end edge; the plain list stands in the same place.
+const QByteArray kPanelPlace = R"(anchors.top: parent.top
+    anchors.right: parent.right
+    anchors.bottom: parent.bottom
+    anchors.margins: 12
+    width: 300)";
+
 const QByteArray kPage = R"(import QtQuick
 import Zelvo
 Rectangle {
@@ -75,58 +77,14 @@ Rectangle {
   property string playingId
   color: "#08080B"
   Loader {
-    anchors.top: parent.top
-    anchors.right: parent.right
-    anchors.bottom: parent.bottom
-    anchors.margins: 12
-    width: 300
+    )" + kPanelPlace + R"(
     active: page.panelOpen
     sourceComponent: ChannelPanel { objectName: "channelPanel"; channelId: page.playingId }
   }
-  Loader {
-    anchors.top: parent.top
-    anchors.right: parent.right
-    anchors.bottom: parent.bottom
-    anchors.margins: 12
-    width: 300
-    active: page.plainOpen
-    sourceComponent: ListView {
-      objectName: "plainList"
-      clip: true
-      reuseItems: true
-      model: plainChannels
-      delegate: Text {
-        required property string display
-        width: ListView.view.width
-        height: 60
-        leftPadding: 10
-        verticalAlignment: Text.AlignVCenter
-        text: display
-        color: "#F5F1EB"
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
-      }
-    }
-  }
+  )" + plainChannelList(kPanelPlace, kChannelPanelRowHeight) +
+                         R"(
 }
 )";
-
-// Whether `list` (a ListView, or none) holds rows that a frame would draw.
-bool showsRows(const QQuickItem* list) {
-  if (list == nullptr || list->property("count").toInt() == 0) {
-    return false;
-  }
-  const auto* content = list->property("contentItem").value<QQuickItem*>();
-  if (content == nullptr) {
-    return false;
-  }
-  for (const QQuickItem* child : content->childItems()) {
-    if (child->isVisible() && child->height() > 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 // One opening: milliseconds from opening until the list's model held the channels and until the
 // first frame with rows.
@@ -164,29 +122,15 @@ class PanelWorld {
 
   // The plain list reads the channel list when it opens.
   Opening openPlainList() {
-    std::unique_ptr<db::WatchedQuery<QList<Channel>>> read;
     return openToRows(
         u"plainList"_s,
-        [this, &read](const std::function<void()>& listed) {
-          read = page_.providers().get(catalogRepositoryProvider).watchChannels(kAccount);
-          QObject::connect(read.get(), &ObservableBase::changed, &names_, [this, &read, listed] {
-            if (!read->value()) {
-              return;
-            }
-            QStringList names;
-            names.reserve(read->value()->size());
-            for (const Channel& channel : *read->value()) {
-              names.append(channel.name);
-            }
-            names_.setStringList(names);
-            listed();
-          });
+        [this](const std::function<void()>& listed) {
+          plain_.open(page_.providers().get(catalogRepositoryProvider), kAccount, listed);
           page_.root().setProperty("plainOpen", true);
         },
-        [this, &read] {
+        [this] {
           page_.root().setProperty("plainOpen", false);
-          read.reset();
-          names_.setStringList({});
+          plain_.close();
         });
   }
 
@@ -200,16 +144,10 @@ class PanelWorld {
                        std::make_shared<Observable<std::optional<QString>>>(kAccount));
     const std::vector<ChannelSource> channels = loopbackChannels(logos_);
     const QList<ChannelsCompanion> channelRows = channelCompanions(kAccount, channels);
-    const QList<CategoriesCompanion> categoryRows = categoryCompanions(kAccount);
     testing::waitFor(providers.get(databaseProvider).write([&](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = kAccount,
-                                        .name = kAccount,
-                                        .kind = AccountKind::xtream,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-      writer.insertAll<db::CategoriesTable>(categoryRows);
-      writer.insertAll<db::ChannelsTable>(channelRows);
+      writeCatalogue(writer, kAccount, channelRows);
     }));
-    engine.rootContext()->setContextProperty(u"plainChannels"_s, &names_);
+    engine.rootContext()->setContextProperty(u"plainChannels"_s, &plain_.model());
     playingId_ = channels[kPlayingIndex].id;
   }
 
@@ -218,44 +156,32 @@ class PanelWorld {
                      const std::function<void(const std::function<void()>&)>& open,
                      const std::function<void()>& close) {
     page_.root().setProperty("playingId", playingId_);
-    bool rowsSynchronised = false;
     std::optional<Clock::time_point> listed;
-    std::optional<Clock::time_point> shown;
-    QQuickWindow& window = page_.window();
-    // The basic render loop synchronises and swaps on this thread.
-    const QMetaObject::Connection sync = QObject::connect(
-        &window, &QQuickWindow::beforeSynchronizing, &window,
-        [&] { rowsSynchronised = showsRows(page_.root().findChild<QQuickItem*>(listName)); });
-    const QMetaObject::Connection swap =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-          if (rowsSynchronised && !shown) {
-            shown = Clock::now();
-          }
-        });
     const Clock::time_point start = Clock::now();
-    open([&listed] {
-      if (!listed) {
-        listed = Clock::now();
-      }
-    });
-    const bool drawn = testing::waitUntil([&] { return shown.has_value(); });
-    QObject::disconnect(sync);
-    QObject::disconnect(swap);
+    const Clock::time_point shown = page_.presentedOnce(
+        [&] {
+          open([&listed] {
+            if (!listed) {
+              listed = Clock::now();
+            }
+          });
+        },
+        [&] { return showsRows(page_.root().findChild<QQuickItem*>(listName)); });
     close();
     page_.awaitFrame();
     page_.awaitFrame();
-    if (!drawn || !listed) {
-      throw std::runtime_error("no rows were drawn");
+    if (!listed) {
+      throw std::runtime_error("the list never held the channels");
     }
     const auto since = [start](Clock::time_point moment) {
       return std::chrono::duration<double, std::milli>(moment - start).count();
     };
-    return {.listed = since(*listed), .drawn = since(*shown)};
+    return {.listed = since(*listed), .drawn = since(shown)};
   }
 
   QTemporaryDir folder_;
   LogoServer logos_{LogoShape::disc};
-  QStringListModel names_;
+  PlainChannelNames plain_;
   QString playingId_;
   BenchPage page_;
 };
@@ -276,15 +202,9 @@ void BM_ChannelPanelAgainstPlainList(benchmark::State& state) {
     listed.push_back(opening.listed);
   };
   for (auto _ : state) {
-    for (int opening = 0; opening < kOpenings; ++opening) {
-      if (opening % 2 == 0) {
-        record(world.openPanel(), panel, panelListed);
-        record(world.openPlainList(), plain, plainListed);
-      } else {
-        record(world.openPlainList(), plain, plainListed);
-        record(world.openPanel(), panel, panelListed);
-      }
-    }
+    alternate(
+        kOpenings, [&] { record(world.openPanel(), panel, panelListed); },
+        [&] { record(world.openPlainList(), plain, plainListed); });
     state.SetIterationTime(median(panel) / 1000);
   }
   state.counters["panel_median_ms"] = median(panel);

@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/app_main.h"
@@ -82,6 +84,35 @@ void BenchPage::awaitFrame() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+std::chrono::steady_clock::time_point BenchPage::presentedOnce(const std::function<void()>& change,
+                                                               const std::function<bool()>& ready) {
+  bool synchronised = false;
+  std::optional<std::chrono::steady_clock::time_point> presented;
+  // The basic render loop synchronises and swaps on this thread.
+  const QMetaObject::Connection sync = QObject::connect(
+      &window_, &QQuickWindow::beforeSynchronizing, &window_, [&] { synchronised = ready(); });
+  const QMetaObject::Connection swap =
+      QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [&] {
+        if (synchronised && !presented) {
+          presented = std::chrono::steady_clock::now();
+        }
+      });
+  change();
+  window_.update();
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.start(60'000);  // also wakes the loop when nothing else does
+  while (!presented && deadline.isActive()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  QObject::disconnect(sync);
+  QObject::disconnect(swap);
+  if (!presented) {
+    throw std::runtime_error("the awaited frame never came");
+  }
+  return *presented;
+}
+
 std::vector<double> BenchPage::scrollEndToEnd(QQuickItem& flickable, double step) {
   flickable.setProperty("contentY", 0);
   awaitFrame();
@@ -114,6 +145,34 @@ std::vector<double> BenchPage::scrollFrames(QQuickItem& flickable, double step, 
     frames.push_back(double(timer.nsecsElapsed()) / 1e6);
   }
   return frames;
+}
+
+void alternate(int times, const std::function<void()>& one, const std::function<void()>& other) {
+  for (int time = 0; time < times; ++time) {
+    if (time % 2 == 0) {
+      one();
+      other();
+    } else {
+      other();
+      one();
+    }
+  }
+}
+
+bool showsRows(const QQuickItem* list) {
+  if (list == nullptr || list->property("count").toInt() == 0) {
+    return false;
+  }
+  const auto* content = list->property("contentItem").value<QQuickItem*>();
+  if (content == nullptr) {
+    return false;
+  }
+  for (const QQuickItem* child : content->childItems()) {
+    if (child->isVisible() && child->height() > 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 double median(std::vector<double> values) {

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QStringView>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +43,11 @@ class BenchPage {
 
   // Asks for a frame and runs the event loop until it has been presented.
   void awaitFrame();
+  // Runs `change`, then the event loop until a frame has been presented that was synchronised
+  // while `ready` held; when it was presented. Throws std::runtime_error when none comes within a
+  // minute.
+  std::chrono::steady_clock::time_point presentedOnce(const std::function<void()>& change,
+                                                      const std::function<bool()>& ready);
 
   // Moves `flickable` by `step` a frame from its start to its end; the milliseconds from each step
   // to its frame on screen.
@@ -56,6 +62,13 @@ class BenchPage {
   std::unique_ptr<QQuickItem> root_;
   int frames_ = 0;
 };
+
+// Runs `one` and `other` `times` times each, in alternating order so that neither always meets
+// the machine (the database's file, the caches) as the other left it.
+void alternate(int times, const std::function<void()>& one, const std::function<void()>& other);
+
+// Whether `list` (a ListView, or none) holds rows that a frame would draw.
+bool showsRows(const QQuickItem* list);
 
 double median(std::vector<double> values);
 // The value below which `fraction` (0 to 1) of the values lie.

@@ -34,16 +34,10 @@ class World {
     container_.usePreferences();
     const std::vector<ChannelSource> channels = makeChannels();
     const QList<ChannelsCompanion> channelRows = channelCompanions(kAccount, channels);
-    const QList<CategoriesCompanion> categoryRows = categoryCompanions(kAccount);
     const QList<EpgProgrammesCompanion> programmeRows =
         programmeCompanions(kAccount, makeProgrammes());
     testing::waitFor(database().write([&](db::Writer& writer) {
-      writer.insert<db::AccountsTable>({.id = kAccount,
-                                        .name = kAccount,
-                                        .kind = AccountKind::xtream,
-                                        .createdAt = QDateTime::fromSecsSinceEpoch(0)});
-      writer.insertAll<db::CategoriesTable>(categoryRows);
-      writer.insertAll<db::ChannelsTable>(channelRows);
+      writeCatalogue(writer, kAccount, channelRows);
       writer.insertAll<db::EpgProgrammesTable>(programmeRows);
     }));
     LibraryRepository& library = providers().get(libraryRepositoryProvider);

@@ -6,6 +6,7 @@
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/live_preview_setup.h"
+#include "support/screens/live_screen_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
@@ -94,6 +95,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
+      {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},
+      {u"live-tv-empty"_s, ScreenSource::type(u"LiveScreen"_s), &prepareEmptyLiveScreen},
       {u"player-loading"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLoading},
       {u"player-live"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLive},
       {u"player-vod"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerVod},

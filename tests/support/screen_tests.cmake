@@ -61,6 +61,8 @@ add_executable(zelvo_render_screens
   support/screens/channel_panel_gallery_setup.h
   support/screens/live_preview_setup.cpp
   support/screens/live_preview_setup.h
+  support/screens/live_screen_setup.cpp
+  support/screens/live_screen_setup.h
   support/screens/onboarding_setup.cpp
   support/screens/onboarding_setup.h
   support/screens/player_screen_setup.cpp

@@ -2,10 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 
+#include "core/models/keyed_list_model.h"
 #include "features/profiles/profile_tiles.h"
 
 namespace zelvo {
@@ -13,7 +13,7 @@ namespace zelvo {
 // The account tiles of the profiles screen as a list model. A new list changes only the rows that
 // differ, so tiles that stay keep their delegates (and keyboard focus) when another one changes,
 // is added or goes.
-class ProfileTileModel : public QAbstractListModel {
+class ProfileTileModel : public KeyedListModel<ProfileTile> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The profiles view-model owns its tiles")
@@ -34,15 +34,11 @@ class ProfileTileModel : public QAbstractListModel {
 
   explicit ProfileTileModel(QObject* parent = nullptr);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  const QList<ProfileTile>& tiles() const { return tiles_; }
+  const QList<ProfileTile>& tiles() const { return rows(); }
   void setTiles(QList<ProfileTile> tiles);
-
- private:
-  QList<ProfileTile> tiles_;
 };
 
 }  // namespace zelvo

@@ -1,11 +1,25 @@
 # Test programs of src/features/live.
 zelvo_add_gtest(features_live_tests
   features/live/channel_locks_test.cpp
+  features/live/channel_order_test.cpp
   features/live/live_category_test.cpp
+  features/live/live_channel_list_test.cpp
   features/live/live_providers_test.cpp
+  features/live/live_screen_view_model_test.cpp
   features/live/schedule_provider_test.cpp
   features/live/schedule_rows_test.cpp)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(features_live_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
+  # The live TV screen on its own and in the whole program, over fake engines.
+  zelvo_add_screen_test(features_live_screen_tests
+    features/live/live_screen_test.cpp
+    support/screens/live_screen_setup.cpp
+    support/screens/live_screen_setup.h
+    support/screens/shell_setup.cpp
+    support/screens/shell_setup.h)
+  target_link_libraries(features_live_screen_tests PRIVATE zelvo_test_player_fakes)
+
   zelvo_add_screen_test(features_live_preview_card_tests
     features/live/live_preview_card_screen_test.cpp)
   target_link_libraries(features_live_preview_card_tests PRIVATE zelvo_test_fake_player_engine)

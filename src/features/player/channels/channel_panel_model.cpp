@@ -22,7 +22,7 @@ void ChannelPanelModel::setChannelId(const QString& channelId) {
   }
   channelId_ = channelId;
   Q_EMIT channelIdChanged();
-  rows_.setPlaying(channelId_);
+  rows_.setHighlighted(channelId_);
 }
 
 void ChannelPanelModel::setCategoryId(const QString& categoryId) {
@@ -57,7 +57,7 @@ void ChannelPanelModel::choose(int row) {
   if (row < 0 || row >= count()) {
     return;
   }
-  const QString& chosen = rows_.channels()[row].id;
+  const QString& chosen = rows_.channelAt(row).id;
   if (chosen == channelId_) {
     Q_EMIT closeRequested();
   } else {
@@ -101,15 +101,14 @@ void ChannelPanelModel::speak(const QString& localeName) {
 }
 
 void ChannelPanelModel::showChannels() {
-  const ChannelRows& channels = channels_->value();
   const int before = count();
-  rows_.setChannels(channels ? *channels : QList<Channel>());
+  rows_.setChannels(channels_->value());
   if (count() != before) {
     Q_EMIT countChanged();
   }
   if (!initialScrollArranged_ && count() > 0) {
     initialScrollArranged_ = true;
-    initialScroll_ = channelPanelInitialScroll(rows_.channels(), channelId_);
+    initialScroll_ = channelPanelInitialScroll(rows_.rowOf(channelId_));
     Q_EMIT initialScrollChanged();
   }
 }

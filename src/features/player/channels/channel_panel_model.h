@@ -8,7 +8,8 @@
 
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
-#include "features/player/channels/channel_panel_list.h"
+#include "features/live/live_channel_list.h"
+#include "features/player/channels/channel_panel_rows.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
@@ -33,7 +34,7 @@ class ChannelPanelModel : public ViewModel {
   // Empty when the category's name is not known.
   Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY titleChanged)
   Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-  Q_PROPERTY(zelvo::ChannelPanelList* rows READ rows CONSTANT)
+  Q_PROPERTY(zelvo::LiveChannelList* rows READ rows CONSTANT)
   Q_PROPERTY(int count READ count NOTIFY countChanged)
   Q_PROPERTY(QString countText READ countText NOTIFY countChanged)
   Q_PROPERTY(int rowHeight READ rowHeight CONSTANT)
@@ -52,7 +53,7 @@ class ChannelPanelModel : public ViewModel {
   QString categoryName() const { return categoryName_; }
   void setCategoryName(const QString& categoryName);
   QString title() const;
-  ChannelPanelList* rows() { return &rows_; }
+  LiveChannelList* rows() { return &rows_; }
   int count() const { return rows_.rowCount(); }
   QString countText() const;
   int rowHeight() const { return kChannelPanelRowHeight; }
@@ -93,7 +94,7 @@ class ChannelPanelModel : public ViewModel {
   QString channelId_;
   QString categoryId_;
   QString categoryName_;
-  ChannelPanelList rows_;
+  LiveChannelList rows_;
   bool initialScrollArranged_ = false;
   int initialScroll_ = 0;
 };

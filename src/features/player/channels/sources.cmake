@@ -1,8 +1,6 @@
 # Playback: the channels part, the zapping list of the playing channel's category.
 zelvo_add_sources(zelvo_app
   SOURCES
-    channel_panel_list.cpp
-    channel_panel_list.h
     channel_panel_model.cpp
     channel_panel_model.h
     channel_panel_rows.cpp

@@ -43,11 +43,11 @@ QString channelId(int index) {
 }
 
 // The ids of the rows, the playing one marked with "*".
-QString shown(const ChannelPanelList& list) {
+QString shown(const LiveChannelList& list) {
   QStringList ids;
   for (int index = 0; index < list.rowCount(); ++index) {
-    const ChannelPanelRow row = list.row(index);
-    ids.append(row.playing ? row.id + u'*' : row.id);
+    const LiveChannelRow row = list.row(index);
+    ids.append(row.highlighted ? row.id + u'*' : row.id);
   }
   return ids.join(u' ');
 }
@@ -151,14 +151,14 @@ TEST_F(ChannelPanelModelTest, RowsShowNumberProgrammeLockAndThePlayingChannel) {
   const auto model = open(channelId(1), kNews, u"News"_s);
   ASSERT_TRUE(settlesOnNews(*model));
   ASSERT_TRUE(testing::waitUntil([&] { return model->rows()->row(4).locked; }));
-  const ChannelPanelList& rows = *model->rows();
+  const LiveChannelList& rows = *model->rows();
   EXPECT_EQ(
       rows.row(0),
-      (ChannelPanelRow{
+      (LiveChannelRow{
           .id = u"n00"_s, .number = u"100"_s, .name = u"News 0"_s, .programme = u"Bulletin 0"_s}));
-  EXPECT_EQ(
-      rows.row(1),
-      (ChannelPanelRow{.id = u"n01"_s, .number = u"101"_s, .name = u"News 1"_s, .playing = true}));
+  EXPECT_EQ(rows.row(1),
+            (LiveChannelRow{
+                .id = u"n01"_s, .number = u"101"_s, .name = u"News 1"_s, .highlighted = true}));
   EXPECT_EQ(rows.row(3).programme, u"Bulletin 3"_s);
   EXPECT_EQ(rows.row(4).locked, true);
   EXPECT_EQ(model->title(), u"News"_s);
@@ -169,12 +169,12 @@ TEST_F(ChannelPanelModelTest, RowsShowNumberProgrammeLockAndThePlayingChannel) {
   ASSERT_TRUE(testing::waitUntil([&] {
     return sport->count() == 2 && sport->rows()->row(0).programme == u"Match of the day"_s;
   }));
-  EXPECT_EQ(sport->rows()->row(0), (ChannelPanelRow{.id = u"s1"_s,
-                                                    .name = u"Sport 1"_s,
-                                                    .logo = u"http://127.0.0.1/s1.png"_s,
-                                                    .programme = u"Match of the day"_s,
-                                                    .locked = true}));
-  EXPECT_TRUE(sport->rows()->row(1).locked && sport->rows()->row(1).playing);
+  EXPECT_EQ(sport->rows()->row(0), (LiveChannelRow{.id = u"s1"_s,
+                                                   .name = u"Sport 1"_s,
+                                                   .logo = u"http://127.0.0.1/s1.png"_s,
+                                                   .programme = u"Match of the day"_s,
+                                                   .locked = true}));
+  EXPECT_TRUE(sport->rows()->row(1).locked && sport->rows()->row(1).highlighted);
   EXPECT_EQ(sport->title(), u"All channels"_s) << "no category name was given";
 }
 
@@ -211,7 +211,7 @@ TEST_F(ChannelPanelModelTest, WithoutACategoryListsAllAndMayHighlightNothing) {
   ASSERT_TRUE(testing::waitUntil([&] { return all->count() == 33; }));
   EXPECT_EQ(all->title(), u"All channels"_s);
   EXPECT_EQ(all->initialScroll(), 30 * 60);
-  EXPECT_TRUE(all->rows()->row(all->count() - 1).playing);
+  EXPECT_TRUE(all->rows()->row(all->count() - 1).highlighted);
 
   const auto elsewhere = open(u"s1"_s, kNews, u"News"_s);
   ASSERT_TRUE(settlesOnNews(*elsewhere));
@@ -250,8 +250,8 @@ TEST_F(ChannelPanelModelTest, AZapMovesTheHighlightInPlaceAndTheOpenRowCloses) {
 
   // The player plays the new channel and tells the panel.
   model->setChannelId(zaps.at(0).at(0).toString());
-  EXPECT_EQ(model->rows()->row(12).playing, true);
-  EXPECT_EQ(model->rows()->row(10).playing, false);
+  EXPECT_EQ(model->rows()->row(12).highlighted, true);
+  EXPECT_EQ(model->rows()->row(10).highlighted, false);
   QList<int> changedRows;
   for (const QList<QVariant>& change : changes) {
     changedRows.append(change.at(0).toModelIndex().row());

@@ -1,9 +1,8 @@
 # Test programs of the player's channels part.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-# The panel's rows and model over a temporary database on manual time.
+# The panel's model over a temporary database on manual time.
 zelvo_add_gtest(features_player_channel_panel_tests
-  features/player/channels/channel_panel_list_test.cpp
   features/player/channels/channel_panel_model_test.cpp)
 target_link_libraries(features_player_channel_panel_tests PRIVATE Qt6::Test)
 

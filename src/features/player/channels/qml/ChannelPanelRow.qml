@@ -12,7 +12,8 @@ ZvPressable {
     required property string name
     required property string logo
     required property string programme
-    required property bool playing
+    // The playing channel's row.
+    required property bool highlighted
     required property bool locked
     // The screen's, given once by the panel.
     property real devicePixelRatio: 1
@@ -24,7 +25,7 @@ ZvPressable {
     button: true
     dimWhenDisabled: false
     semanticLabel: name
-    selected: playing
+    selected: highlighted
 
     // The accent at 14 %, on the playing row only.
     Rectangle {
@@ -33,7 +34,7 @@ ZvPressable {
         radius: root.radius
         color: ZvTheme.accent
         opacity: 0.14
-        visible: root.playing
+        visible: root.highlighted
     }
 
     // Made while the row has keyboard focus only.
@@ -119,7 +120,7 @@ ZvPressable {
                 // Made on the playing row only.
                 Loader {
                     anchors.verticalCenter: parent.verticalCenter
-                    active: root.playing
+                    active: root.highlighted
                     visible: active
                     sourceComponent: ZvEqualizer {
                         objectName: "panelRowEqualizer"

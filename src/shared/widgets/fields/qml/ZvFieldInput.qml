@@ -5,7 +5,8 @@ import Zelvo
 // character, and the text menu (Cut, Copy, Paste, Select all) on a right click or the Menu key.
 //
 // A `leftToRight` input (addresses, user names, passwords) stays left-aligned in a mirrored
-// layout. Hidden text is never cut or copied, from the menu or by the keyboard.
+// layout. Hidden text is never cut or copied, from the menu or by the keyboard. A writable input
+// is in the Tab chain.
 TextInput {
     id: textInput
 
@@ -31,6 +32,7 @@ TextInput {
         menu.open();
     }
 
+    activeFocusOnTab: !readOnly
     font: style.font
     color: style.color
     selectionColor: ZvTheme.selectionColor

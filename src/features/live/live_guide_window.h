@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "core/async/observable.h"
+#include "data/repositories/epg_repository.h"
+#include "qcoro/qcorotask.h"
+
+namespace zelvo {
+
+class LiveChannelList;
+
+// How many rows of a list one guide lookup covers: the rows in view are looked up a page at a
+// time, so that scrolling within a page asks for nothing and a page seen before is found again.
+inline constexpr int kGuidePageRows = 50;
+// How many rows beyond those in view, on either side, are looked up with them.
+inline constexpr int kGuideRowsAround = 10;
+
+// The guide ids of the rows of `list` around the rows in view, `first` to `last`, by page: at most
+// kNowNextChannelLimit ids in all, from the first page in view on.
+QList<QStringList> guidePages(const LiveChannelList& list, int first, int last);
+
+// Now and next of what a live list shows: the channels the owner wants (the pages in view, the
+// selected channel), looked up on the guide at the shared clock's time for the active account.
+// One lookup result is kept per (account, group of guide ids, minute of the clock), so a page
+// that comes back into view within the minute is not looked up again; every group missing from
+// what is kept is looked up in one query. The value holds the wanted groups' programmes: until a
+// group's result arrives its ids keep what they showed (a new minute shows the last minute's
+// programmes until the new ones are in); another account shows nothing of the last one's.
+class LiveGuideWindow final : public ObservableBase {
+ public:
+  using Map = QHash<QString, NowNext>;
+
+  struct Sources {
+    std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId;
+    std::shared_ptr<const Observable<QDateTime>> clock;
+    std::shared_ptr<EpgRepository> guide;
+  };
+
+  explicit LiveGuideWindow(Sources sources);
+
+  // The groups of guide ids wanted from now on.
+  void want(QList<QStringList> groups);
+
+  const Map& value() const { return value_; }
+
+ private:
+  void refresh();
+  void show();
+  void keep(const QList<QStringList>& groups, const Map& found);
+  void drop(const QList<QStringList>& groups);
+  static QCoro::Task<> lookUp(QPointer<LiveGuideWindow> self, quint64 generation,
+                              std::shared_ptr<EpgRepository> guide, QString accountId,
+                              QStringList guideIds, QDateTime at, QList<QStringList> groups);
+
+  Sources sources_;
+  QList<QStringList> wanted_;
+  // What is kept, for account_ at minute_.
+  std::optional<QString> account_;
+  qint64 minute_ = 0;
+  QHash<QStringList, Map> kept_;
+  QSet<QStringList> asked_;
+  quint64 generation_ = 0;
+  Map value_;
+};
+
+}  // namespace zelvo
