@@ -37,7 +37,7 @@ Rectangle {
                 "component": Qt.resolvedUrl("AppShell.qml"),
                 "properties": {
                     // By destination: home, live, guide, movies, series, favourites, settings.
-                    "pages": []
+                    "pages": [null, null, Qt.resolvedUrl("GuideScreen.qml")]
                 }
             };
         case "welcome":

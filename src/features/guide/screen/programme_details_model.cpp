@@ -1,0 +1,82 @@
+#include "features/guide/screen/programme_details_model.h"
+
+#include <utility>
+
+#include "core/async/detached_task.h"
+#include "features/browse/favorite_toggle.h"
+#include "features/common/feature_providers.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
+#include "shared/routing/zelvo_nav.h"
+
+namespace zelvo {
+
+ProgrammeDetailsModel::ProgrammeDetailsModel(QObject* parent) : ViewModel(parent) {}
+
+ProgrammeDetailsModel::~ProgrammeDetailsModel() = default;
+
+void ProgrammeDetailsModel::setChannel(const QVariant& channel) {
+  Channel next = channel.value<Channel>();
+  if (next == channel_) {
+    return;
+  }
+  channel_ = std::move(next);
+  Q_EMIT channelChanged();
+  update();
+}
+
+void ProgrammeDetailsModel::setProgramme(const QVariant& programme) {
+  EpgProgramme next = programme.value<EpgProgramme>();
+  if (next == programme_) {
+    return;
+  }
+  programme_ = std::move(next);
+  Q_EMIT programmeChanged();
+  update();
+}
+
+void ProgrammeDetailsModel::watch() {
+  if (router_ && !channel_.id.isEmpty()) {
+    runDetached(ZelvoNav::playChannel(*router_, channel_.id), "guide watch");
+  }
+}
+
+void ProgrammeDetailsModel::toggleFavorite() {
+  if (providers_ != nullptr && !channel_.id.isEmpty()) {
+    runDetached(toggleFavoriteWithFeedback(this, *providers_, ContentKind::live, channel_.id),
+                "guide favourite toggle");
+  }
+}
+
+void ProgrammeDetailsModel::onAttached(Providers& providers) {
+  providers_ = &providers;
+  router_ = providers.share(appRouterProvider);
+  clock_ = providers.share(localClockProvider);
+  favorites_ = favoriteIdsProvider.get(providers, ContentKind::live);
+  connect(clock_.get(), &ObservableBase::changed, this, &ProgrammeDetailsModel::update);
+  connect(favorites_.get(), &ObservableBase::changed, this, &ProgrammeDetailsModel::update);
+  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
+    l10n_ = lookupAppLocalizations(name);
+    update();
+  });
+}
+
+void ProgrammeDetailsModel::update() {
+  if (!l10n_) {
+    return;
+  }
+  const bool favorite = favorites_->value().value_or(QSet<QString>()).contains(channel_.id);
+  if (favorite != favorite_) {
+    favorite_ = favorite;
+    Q_EMIT favoriteChanged();
+  }
+  ProgrammeDetailsFace next = programmeDetailsFace(*l10n_, channel_, programme_, clock_->value());
+  if (next == face_) {
+    return;
+  }
+  face_ = std::move(next);
+  Q_EMIT faceChanged();
+}
+
+}  // namespace zelvo
