@@ -5,6 +5,7 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/guide_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
@@ -98,6 +99,9 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"player-settings"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerSettings},
       {u"player-channels"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerChannels},
       {u"player-failure"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerFailure},
+      {u"guide"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideScreen},
+      {u"guide-empty"_s, ScreenSource::type(u"GuideScreen"_s), &prepareEmptyGuide},
+      {u"guide-updating"_s, ScreenSource::type(u"GuideScreen"_s), &prepareUpdatingGuide},
   };
 }
 
