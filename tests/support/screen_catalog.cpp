@@ -5,6 +5,7 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/onboarding_setup.h"
@@ -93,6 +94,7 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
+      {u"guide-grid"_s, supportFile(u"specimen/GuideGridGallery.qml"_s), &prepareGuideGrid},
       {u"player-loading"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLoading},
       {u"player-live"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLive},
       {u"player-vod"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerVod},
