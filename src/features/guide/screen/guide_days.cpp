@@ -1,5 +1,6 @@
 #include "features/guide/screen/guide_days.h"
 
+#include "features/guide/grid/guide_day.h"
 #include "shared/design/typography.h"
 #include "shared/format/date_pattern.h"
 #include "shared/l10n/app_localizations.h"
@@ -30,7 +31,7 @@ QList<GuideDay> daysAround(const QDateTime& today, const QDateTime& shown, int f
                            Label label) {
   QList<GuideDay> days;
   for (int offset = first; offset <= last; ++offset) {
-    const QDateTime day = dayFrom(today, offset);
+    const QDateTime day = guideDayAfter(today, offset);
     days.append({.day = day,
                  .label = label(offset, day.date()),
                  .number = QString::number(day.date().day()),
@@ -40,14 +41,6 @@ QList<GuideDay> daysAround(const QDateTime& today, const QDateTime& shown, int f
 }
 
 }  // namespace
-
-QDateTime localMidnight(const QDateTime& moment) {
-  return moment.toLocalTime().date().startOfDay();
-}
-
-QDateTime dayFrom(const QDateTime& day, int offset) {
-  return day.toLocalTime().date().addDays(offset).startOfDay();
-}
 
 QList<GuideDay> guideDayChips(const AppLocalizations& l10n, const QDateTime& today,
                               const QDateTime& shown) {

@@ -10,17 +10,9 @@ namespace zelvo {
 
 class AppLocalizations;
 
-// The local midnight that begins `moment`'s calendar day (its first moment where a clock change
-// skips midnight).
-QDateTime localMidnight(const QDateTime& moment);
-
-// The local midnight `offset` calendar days from `day`'s date. Days are counted on the calendar,
-// not in 24-hour steps, so a day across a clock change (23 or 25 hours long) is still one date and
-// every day begins at its own midnight.
-QDateTime dayFrom(const QDateTime& day, int offset);
-
 // One day the guide offers to show, as the header's chips, the day strip's cards and the date
-// sheet's options write it.
+// sheet's options write it. Days are counted on the calendar from today (guideDayAfter), never in
+// 24-hour steps, so a day across a clock change (23 or 25 hours long) is still one date.
 struct GuideDay {
   Q_GADGET
   QML_VALUE_TYPE(guideDay)

@@ -12,6 +12,8 @@
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
+#include "features/guide/grid/guide_day.h"
+#include "features/guide/grid/guide_metrics.h"
 #include "features/guide/screen/category_filter.h"
 #include "features/guide/screen/guide_refresh_status.h"
 #include "shared/l10n/app_localizations.h"
@@ -25,9 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
-
-// Windows from this wide show the wide guide.
-constexpr qreal kWideFrom = 840;
 
 // The colour of the guide snack's icon.
 const QColor kGuideSnackIconColor(0x7C, 0xC4, 0xFF);
@@ -50,7 +49,7 @@ GuideScreenViewModel::GuideScreenViewModel(QObject* parent) : ViewModel(parent) 
 GuideScreenViewModel::~GuideScreenViewModel() = default;
 
 bool GuideScreenViewModel::wideFor(qreal windowWidth) {
-  return windowWidth >= kWideFrom;
+  return isWideGuide(windowWidth);
 }
 
 void GuideScreenViewModel::setDay(const QDateTime& day) {
@@ -109,10 +108,11 @@ void GuideScreenViewModel::onAttached(Providers& providers) {
   overlays_ = providers.share(overlayStackProvider);
   snacks_ = providers.share(snackHostProvider);
 
-  today_ = localMidnight(localClock_->value());
-  day_ = today_;
+  today_ = guideMidnight(localClock_->value());
+  setDay(today_);
+  Q_EMIT nowChanged();
   connect(localClock_.get(), &ObservableBase::changed, this, [this] {
-    const QDateTime today = localMidnight(localClock_->value());
+    const QDateTime today = guideMidnight(localClock_->value());
     Q_EMIT nowChanged();
     if (today != today_) {
       today_ = today;
@@ -122,6 +122,7 @@ void GuideScreenViewModel::onAttached(Providers& providers) {
 
   lastRecord_ = activeRecord();
   updatingPercent_ = guideUpdatingPercent(lastRecord_);
+  Q_EMIT updatingPercentChanged();
   connect(&sync_->state(), &ObservableBase::changed, this, &GuideScreenViewModel::followSync);
   connect(activeAccountId_.get(), &ObservableBase::changed, this,
           &GuideScreenViewModel::followSync);
@@ -194,7 +195,7 @@ QCoro::Task<> GuideScreenViewModel::chooseDay() {
     co_return;
   }
   const QPointer<GuideScreenViewModel> self(this);
-  const QList<GuideDay> options = guideDateOptions(*l10n_, localMidnight(clock_->now()), day_);
+  const QList<GuideDay> options = guideDateOptions(*l10n_, guideMidnight(clock_->now()), day_);
   auto sheet = showZvSheet(*overlays_, dateSheet_, {{u"options"_s, variantListOf(options)}},
                            l10n_->pickDate());
   const QVariant chosen = plainValue(co_await sheet);
@@ -223,7 +224,7 @@ QCoro::Task<> GuideScreenViewModel::chooseCategories() {
 }
 
 bool GuideScreenViewModel::showToday() {
-  const QDateTime today = localMidnight(clock_->now());
+  const QDateTime today = guideMidnight(clock_->now());
   if (today == day_) {
     return false;
   }
@@ -231,11 +232,7 @@ bool GuideScreenViewModel::showToday() {
   return true;
 }
 
-bool GuideScreenViewModel::claimFirstJump() {
-  return !std::exchange(jumped_, true);
-}
-
-void GuideScreenViewModel::open(const QVariant& programme, bool wide) {
+void GuideScreenViewModel::open(const GuideProgramme& programme, bool wide) {
   selection_ = programme;
   Q_EMIT selectionChanged();
   if (!wide) {
@@ -244,11 +241,7 @@ void GuideScreenViewModel::open(const QVariant& programme, bool wide) {
 }
 
 void GuideScreenViewModel::closeDetails() {
-  if (!hasSelection()) {
-    return;
-  }
-  selection_ = QVariant();
-  Q_EMIT selectionChanged();
+  assignIfChanged(*this, selection_, GuideProgramme(), &GuideScreenViewModel::selectionChanged);
 }
 
 QCoro::Task<> GuideScreenViewModel::showDetailsSheet() {
@@ -256,7 +249,8 @@ QCoro::Task<> GuideScreenViewModel::showDetailsSheet() {
     co_return;
   }
   const QPointer<GuideScreenViewModel> self(this);
-  auto sheet = showZvSheet(*overlays_, detailsSheet_, {{u"selection"_s, selection_}}, QString());
+  auto sheet = showZvSheet(*overlays_, detailsSheet_,
+                           {{u"programme"_s, QVariant::fromValue(selection_)}}, QString());
   co_await sheet;
   if (self) {
     closeDetails();

@@ -15,6 +15,7 @@
 
 #include "core/async/observable.h"
 #include "data/repositories/sync_controller.h"
+#include "features/guide/grid/guide_programme.h"
 #include "features/guide/screen/guide_days.h"
 #include "features/live/live_category.h"
 #include "qcoro/qcorotask.h"
@@ -57,8 +58,8 @@ class GuideScreenViewModel : public ViewModel {
   Q_PROPERTY(QVariantList dayCards READ dayCards NOTIFY daysChanged)
   // While a guide refresh of the active account runs, its progress in whole percent; else -1.
   Q_PROPERTY(int updatingPercent READ updatingPercent NOTIFY updatingPercentChanged)
-  // The programme whose details are open, as the grid gave it; null for none.
-  Q_PROPERTY(QVariant selection READ selection NOTIFY selectionChanged)
+  // The programme whose details are open; not valid for none.
+  Q_PROPERTY(zelvo::GuideProgramme selection READ selection NOTIFY selectionChanged)
   Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
   // The date sheet's content: given `options` (guideDay values), it closes with the index of the
   // chosen one.
@@ -66,7 +67,7 @@ class GuideScreenViewModel : public ViewModel {
   // The category sheet's content: given `categories` and the selected `ids`, it closes with the
   // ids chosen (a list) when Done is tapped.
   Q_PROPERTY(QQmlComponent* categorySheet MEMBER categorySheet_ NOTIFY componentsChanged)
-  // The details sheet's content, given the `selection`.
+  // The details sheet's content, given the `programme`.
   Q_PROPERTY(QQmlComponent* detailsSheet MEMBER detailsSheet_ NOTIFY componentsChanged)
 
  public:
@@ -88,8 +89,8 @@ class GuideScreenViewModel : public ViewModel {
   QVariantList dayChips() const;
   QVariantList dayCards() const;
   int updatingPercent() const { return updatingPercent_.value_or(-1); }
-  const QVariant& selection() const { return selection_; }
-  bool hasSelection() const { return selection_.isValid() && !selection_.isNull(); }
+  const GuideProgramme& selection() const { return selection_; }
+  bool hasSelection() const { return selection_.valid(); }
 
   // Opens the date sheet: two days back to six ahead of today at this moment.
   Q_INVOKABLE void pickDay();
@@ -99,11 +100,9 @@ class GuideScreenViewModel : public ViewModel {
   // so (the view then jumps to now once the new day has been laid out); false when today is shown
   // already (the view glides to now).
   Q_INVOKABLE bool showToday();
-  // True once in the screen's life, when the first programmes have arrived: the view jumps to now.
-  Q_INVOKABLE bool claimFirstJump();
   // Opens a programme's details: in the panel of a wide window, else in a sheet whose closing
   // clears the selection.
-  Q_INVOKABLE void open(const QVariant& programme, bool wide);
+  Q_INVOKABLE void open(const zelvo::GuideProgramme& programme, bool wide);
   Q_INVOKABLE void closeDetails();
   // Starts a guide refresh of the active account; the screen does not wait for it.
   Q_INVOKABLE void refreshGuide();
@@ -148,11 +147,10 @@ class GuideScreenViewModel : public ViewModel {
   QDateTime today_;
   QStringList categoryIds_;
   QVariantList categories_;
-  QVariant selection_;
+  GuideProgramme selection_;
   std::optional<int> updatingPercent_;
   // The active account's record as last seen, to tell a refresh's end.
   std::optional<AccountSync> lastRecord_;
-  bool jumped_ = false;
   QQmlComponent* dateSheet_ = nullptr;
   QQmlComponent* categorySheet_ = nullptr;
   QQmlComponent* detailsSheet_ = nullptr;

@@ -9,6 +9,7 @@
 #include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
+#include "shared/screens/assign_if_changed.h"
 
 namespace zelvo {
 
@@ -16,36 +17,23 @@ ProgrammeDetailsModel::ProgrammeDetailsModel(QObject* parent) : ViewModel(parent
 
 ProgrammeDetailsModel::~ProgrammeDetailsModel() = default;
 
-void ProgrammeDetailsModel::setChannel(const QVariant& channel) {
-  Channel next = channel.value<Channel>();
-  if (next == channel_) {
-    return;
+void ProgrammeDetailsModel::setProgramme(const GuideProgramme& programme) {
+  if (assignIfChanged(*this, programme_, programme, &ProgrammeDetailsModel::programmeChanged)) {
+    update();
   }
-  channel_ = std::move(next);
-  Q_EMIT channelChanged();
-  update();
-}
-
-void ProgrammeDetailsModel::setProgramme(const QVariant& programme) {
-  EpgProgramme next = programme.value<EpgProgramme>();
-  if (next == programme_) {
-    return;
-  }
-  programme_ = std::move(next);
-  Q_EMIT programmeChanged();
-  update();
 }
 
 void ProgrammeDetailsModel::watch() {
-  if (router_ && !channel_.id.isEmpty()) {
-    runDetached(ZelvoNav::playChannel(*router_, channel_.id), "guide watch");
+  if (router_ && !programme_.channel.id.isEmpty()) {
+    runDetached(ZelvoNav::playChannel(*router_, programme_.channel.id), "guide watch");
   }
 }
 
 void ProgrammeDetailsModel::toggleFavorite() {
-  if (providers_ != nullptr && !channel_.id.isEmpty()) {
-    runDetached(toggleFavoriteWithFeedback(this, *providers_, ContentKind::live, channel_.id),
-                "guide favourite toggle");
+  if (providers_ != nullptr && !programme_.channel.id.isEmpty()) {
+    runDetached(
+        toggleFavoriteWithFeedback(this, *providers_, ContentKind::live, programme_.channel.id),
+        "guide favourite toggle");
   }
 }
 
@@ -66,12 +54,14 @@ void ProgrammeDetailsModel::update() {
   if (!l10n_) {
     return;
   }
-  const bool favorite = favorites_->value().value_or(QSet<QString>()).contains(channel_.id);
+  const bool favorite =
+      favorites_->value().value_or(QSet<QString>()).contains(programme_.channel.id);
   if (favorite != favorite_) {
     favorite_ = favorite;
     Q_EMIT favoriteChanged();
   }
-  ProgrammeDetailsFace next = programmeDetailsFace(*l10n_, channel_, programme_, clock_->value());
+  ProgrammeDetailsFace next =
+      programmeDetailsFace(*l10n_, programme_.channel, programme_.programme, clock_->value());
   if (next == face_) {
     return;
   }

@@ -5,12 +5,11 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
-#include <QVariant>
 #include <memory>
 
 #include "core/async/observable.h"
-#include "data/db/rows.h"
 #include "features/common/account_query.h"
+#include "features/guide/grid/guide_programme.h"
 #include "features/guide/screen/programme_details_face.h"
 #include "shared/screens/view_model.h"
 
@@ -30,8 +29,9 @@ class Router;
 class ProgrammeDetailsModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QVariant channel READ channel WRITE setChannel NOTIFY channelChanged)
-  Q_PROPERTY(QVariant programme READ programme WRITE setProgramme NOTIFY programmeChanged)
+  // The programme with its channel.
+  Q_PROPERTY(
+      zelvo::GuideProgramme programme READ programme WRITE setProgramme NOTIFY programmeChanged)
   Q_PROPERTY(zelvo::ProgrammeDetailsFace face READ face NOTIFY faceChanged)
   // The channel is one of the active account's favourites.
   Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
@@ -40,10 +40,8 @@ class ProgrammeDetailsModel : public ViewModel {
   explicit ProgrammeDetailsModel(QObject* parent = nullptr);
   ~ProgrammeDetailsModel() override;
 
-  QVariant channel() const { return QVariant::fromValue(channel_); }
-  void setChannel(const QVariant& channel);
-  QVariant programme() const { return QVariant::fromValue(programme_); }
-  void setProgramme(const QVariant& programme);
+  const GuideProgramme& programme() const { return programme_; }
+  void setProgramme(const GuideProgramme& programme);
   const ProgrammeDetailsFace& face() const { return face_; }
   bool favorite() const { return favorite_; }
 
@@ -53,7 +51,6 @@ class ProgrammeDetailsModel : public ViewModel {
   Q_INVOKABLE void toggleFavorite();
 
  Q_SIGNALS:
-  void channelChanged();
   void programmeChanged();
   void faceChanged();
   void favoriteChanged();
@@ -65,8 +62,7 @@ class ProgrammeDetailsModel : public ViewModel {
   void update();
 
   Providers* providers_ = nullptr;
-  Channel channel_;
-  EpgProgramme programme_;
+  GuideProgramme programme_;
   std::shared_ptr<const Observable<QDateTime>> clock_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favorites_;
   std::shared_ptr<Router> router_;

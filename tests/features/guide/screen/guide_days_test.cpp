@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "features/guide/grid/guide_day.h"
+#include "features/guide/grid/guide_day.h"
 #include "features/guide/screen/changing_time_zone.h"
 #include "shared/l10n/app_localizations.h"
 
@@ -46,7 +48,7 @@ TEST(GuideDaysTest, DaysFollowTheCalendarAcrossClockChanges) {
                            Case{"autumn, the long day", midnightOf(2026, 10, 25)}}) {
     SCOPED_TRACE(test.name);
     for (int offset = -2; offset <= 6; ++offset) {
-      const QDateTime day = dayFrom(test.today, offset);
+      const QDateTime day = guideDayAfter(test.today, offset);
       EXPECT_EQ(day.date(), test.today.date().addDays(offset)) << offset;
       EXPECT_EQ(day.time(), QTime(0, 0)) << offset;
     }
@@ -96,7 +98,7 @@ TEST(GuideDaysTest, MidnightIsTheStartOfTheLocalDate) {
            // 23:30 UTC on the 28th is already the 29th in local time.
            Case{QDateTime(QDate(2026, 3, 28), QTime(23, 30), Qt::UTC), midnightOf(2026, 3, 29)},
        }) {
-    EXPECT_EQ(localMidnight(test.moment), test.midnight)
+    EXPECT_EQ(guideMidnight(test.moment), test.midnight)
         << test.moment.toString(Qt::ISODate).toStdString();
   }
 }
@@ -145,11 +147,11 @@ TEST(GuideDaysTest, OnlyTheShownDayIsSelectedAndADayOutsideAListSelectsNone) {
     }
     return selected;
   };
-  const QDateTime inFiveDays = dayFrom(today, 5);
+  const QDateTime inFiveDays = guideDayAfter(today, 5);
   EXPECT_EQ(selectedIn(guideDateOptions(*l10n, today, inFiveDays)), QStringList{u"Friday 3 Apr"_s});
   EXPECT_TRUE(selectedIn(guideDayCards(*l10n, today, inFiveDays)).isEmpty());
   EXPECT_TRUE(selectedIn(guideDayChips(*l10n, today, inFiveDays)).isEmpty());
-  EXPECT_EQ(selectedIn(guideDayChips(*l10n, today, dayFrom(today, -1))),
+  EXPECT_EQ(selectedIn(guideDayChips(*l10n, today, guideDayAfter(today, -1))),
             QStringList{u"Yesterday"_s});
 }
 

@@ -8,6 +8,7 @@
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "features/guide/grid/guide_grid_model.h"
 #include "features/guide/screen/changing_time_zone.h"
 #include "features/guide/screen/guide_screen_view_model.h"
 #include "shared/design/icons/icon_table.h"
@@ -42,6 +43,9 @@ class GuideSnackTest : public ScreenTest {
   void load(ScreenLanguage language = ScreenLanguage::english) {
     screen.setLanguage(language);
     screen.load(ScreenSource::type(u"GuideScreen"_s), {}, kExpandedWindow);
+    const auto* grid = screen.root()->findChild<GuideGridModel*>();
+    ASSERT_TRUE(waitUntil([grid] { return !grid->loading(); }));
+    screen.advance(100ms);
   }
 
   GuideScreenViewModel& model() const {

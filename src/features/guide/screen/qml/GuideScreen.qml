@@ -9,7 +9,7 @@ import Zelvo
 // of a guide refresh under way. Wide from a window 840 wide on.
 //
 //   AppShell { pages: [null, null, Qt.resolvedUrl("GuideScreen.qml")] }
-Item {
+Rectangle {
     id: root
 
     readonly property bool wide: guide.wideFor(Window.window ? Window.window.width : width)
@@ -28,6 +28,7 @@ Item {
     }
 
     objectName: "guideScreen"
+    color: ZvTheme.canvas
 
     GuideScreenViewModel {
         id: guide
@@ -36,6 +37,18 @@ Item {
         dateSheet: dateSheet
         categorySheet: categorySheet
         detailsSheet: detailsSheet
+        categories: gridModel.categories
+    }
+
+    GuideGridModel {
+        id: gridModel
+
+        objectName: "guideGridModel"
+        day: guide.day
+        categoryIds: guide.categoryIds
+        wide: root.wide
+        selectedChannelId: guide.selection.guideId
+        selectedStart: guide.selection.start
     }
 
     // Runs a callback once, after the window's next frame.
@@ -283,22 +296,30 @@ Item {
         color: ZvTheme.dividerColor
     }
 
-    Item {
-        id: gridArea
+    GuideGrid {
+        id: grid
 
-        objectName: "guideGridArea"
+        objectName: "guideGrid"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: divider.bottom
         anchors.bottom: parent.bottom
+        model: gridModel
+        now: guide.now
+        bottomInset: root.bottomInset
+        onProgrammeOpened: programme => guide.open(programme, root.wide)
     }
 
+    // Under the ruler, when the day has no programmes or they could not be read.
     Flickable {
         id: emptyGuide
 
         objectName: "emptyGuide"
-        anchors.fill: gridArea
-        visible: true
+        anchors.left: grid.left
+        anchors.right: grid.right
+        y: grid.y + grid.bodyTop
+        height: grid.height - grid.bodyTop
+        visible: !gridModel.loading && !gridModel.hasProgrammes
         contentHeight: Math.max(height, emptyView.implicitHeight + 68)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -351,7 +372,7 @@ Item {
 
         ZvGlass {
             anchors.fill: parent
-            backdrop: gridArea
+            backdrop: grid
             radius: 24
             padding: 14
 
@@ -360,8 +381,7 @@ Item {
 
                 width: parent.width
                 panel: true
-                channel: guide.hasSelection ? guide.selection.channelRow : undefined
-                programme: guide.hasSelection ? guide.selection.programmeRow : undefined
+                programme: guide.selection
                 onClosed: guide.closeDetails()
             }
         }
@@ -459,12 +479,8 @@ Item {
         id: detailsSheet
 
         ProgrammeDetails {
-            required property var selection
-
             objectName: "detailsSheetContent"
             panel: false
-            channel: selection.channelRow
-            programme: selection.programmeRow
         }
     }
 }

@@ -7,13 +7,12 @@ import Zelvo
 // windows, with a close button that asks for `closed`, and the sheet of narrow ones. It follows the
 // shared clock while it stays open.
 //
-//   ProgrammeDetails { width: parent.width; panel: true; channel: c; programme: p; onClosed: ... }
+//   ProgrammeDetails { width: parent.width; panel: true; programme: guide.selection; onClosed: ... }
 Item {
     id: root
 
-    // A Channel row and an EpgProgramme row.
-    property var channel
-    property var programme
+    // The programme with its channel.
+    property guideProgramme programme
     property bool panel: true
     readonly property programmeDetailsFace face: details.face
     readonly property alias model: details
@@ -26,7 +25,6 @@ Item {
         id: details
 
         objectName: "programmeDetailsModel"
-        channel: root.channel
         programme: root.programme
     }
 
