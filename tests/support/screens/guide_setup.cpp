@@ -161,13 +161,15 @@ QString escaped(const QString& text) {
   return text.toHtmlEscaped();
 }
 
-// The round of `channel` laid end to end across `from` to `to`, starting from midnight UTC of the
-// day before `from`.
+// Where every channel's round begins, long before any day the tests show.
+const QDateTime kRoundsBegin(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+// The round of `channel` laid end to end from kRoundsBegin on: the programmes that overlap `from`
+// to `to`.
 QList<EpgProgramme> roundOf(const LineupChannel& channel, const QString& accountId,
                             const QDateTime& from, const QDateTime& to) {
   QList<EpgProgramme> programmes;
-  QDateTime start = QDateTime(from.toUTC().date().addDays(-1), QTime(0, 0), QTimeZone::utc())
-                        .addSecs(channel.offset * 60);
+  QDateTime start = kRoundsBegin.addSecs(channel.offset * 60);
   for (std::size_t index = 0; start < to; ++index) {
     const Slot& slot = channel.round[index % channel.round.size()];
     const QDateTime stop = start.addSecs(slot.minutes * 60);

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "features/guide/grid/guide_day.h"
-#include "features/guide/grid/guide_day.h"
 #include "features/guide/screen/changing_time_zone.h"
 #include "shared/l10n/app_localizations.h"
 

@@ -7,6 +7,7 @@ zelvo_add_gtest(features_guide_screen_tests
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_guide_screen_screen_tests
     features/guide/screen/changing_time_zone.h
+    features/guide/screen/guide_screen_test.cpp
     features/guide/screen/guide_snack_screen_test.cpp
     support/screens/guide_setup.cpp
     support/screens/guide_setup.h)

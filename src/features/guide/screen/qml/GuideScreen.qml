@@ -376,13 +376,17 @@ Rectangle {
             radius: 24
             padding: 14
 
-            ProgrammeDetails {
+            // Made only while shown, so that the sheet's details are the only ones by their names.
+            Loader {
                 id: panelDetails
 
                 width: parent.width
-                panel: true
-                programme: guide.selection
-                onClosed: guide.closeDetails()
+                active: detailsPanel.visible
+                sourceComponent: ProgrammeDetails {
+                    panel: true
+                    programme: guide.selection
+                    onClosed: guide.closeDetails()
+                }
             }
         }
     }
