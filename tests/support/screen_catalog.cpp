@@ -104,6 +104,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"guide"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideScreen},
       {u"guide-empty"_s, ScreenSource::type(u"GuideScreen"_s), &prepareEmptyGuide},
       {u"guide-updating"_s, ScreenSource::type(u"GuideScreen"_s), &prepareUpdatingGuide},
+      {u"guide-loading"_s, ScreenSource::type(u"GuideScreen"_s), &prepareLoadingGuide},
+      {u"guide-details"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideDetails},
   };
 }
 

@@ -3,22 +3,30 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <array>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 
 #include "core/async/detached_task.h"
+#include "core/time/time_providers.h"
 #include "data/credentials/account_credentials.h"
 #include "data/db/tables.h"
+#include "data/db/zelvo_database.h"
+#include "data/providers/core_providers.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "data/session/session_providers.h"
+#include "features/guide/grid/guide_programme.h"
+#include "features/guide/screen/guide_screen_view_model.h"
 #include "support/container_data.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace zelvo::testing {
 namespace {
@@ -363,6 +371,57 @@ QVariantMap prepareUpdatingGuide(ScreenStage& stage) {
     const std::optional<GuideRefreshProgress>& guide = sync.record(account.id).guide;
     return guide && guide->fraction >= 0.45;
   });
+  return {};
+}
+
+namespace {
+
+// Holds the database's reading connection busy from the moment it is made until it goes, so that
+// every read waits: what a screen shows while its data is on the way.
+class HeldReads : public QObject {
+ public:
+  explicit HeldReads(ZelvoDatabase& database) {
+    runDetached(database.read(
+                    [released = released_.get_future().share()](db::Reader&) { released.wait(); }),
+                "held reads");
+  }
+  ~HeldReads() override { released_.set_value(); }
+
+ private:
+  std::promise<void> released_;
+};
+
+// Opens the details of News One's programme on air, once the screen is up: in the panel of a wide
+// window, in the sheet of a narrow one.
+class OpenDetails : public QObject {
+ public:
+  OpenDetails(ScreenStage& stage, const GuideScene& scene, const Account& account) {
+    const QDateTime now = stage.time().clock().now();
+    const GuideProgramme programme{
+        .channel = scene.channelOf(account, u"news1"_s),
+        .programme = scene.programmesOf(u"news1.tv"_s, now, now.addSecs(1)).constFirst()};
+    opening_ = stage.providers().get(schedulerProvider).singleShot(400ms, [&stage, programme] {
+      auto* model = stage.root()->property("model").value<GuideScreenViewModel*>();
+      model->open(programme, stage.root()->property("wide").toBool());
+    });
+  }
+
+ private:
+  TimerHandle opening_;
+};
+
+}  // namespace
+
+QVariantMap prepareLoadingGuide(ScreenStage& stage) {
+  guideWithProgrammes(stage, GuideScene::prepare(stage));
+  stage.make<HeldReads>(stage.providers().get(databaseProvider));
+  return {};
+}
+
+QVariantMap prepareGuideDetails(ScreenStage& stage) {
+  GuideScene& scene = GuideScene::prepare(stage);
+  const Account account = guideWithProgrammes(stage, scene);
+  stage.make<OpenDetails>(stage, scene, account);
   return {};
 }
 

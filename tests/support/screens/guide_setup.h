@@ -53,9 +53,13 @@ class GuideScene : public QObject {
   int sources_ = 0;
 };
 
-// The guide over days of programmes, the guide of an account without any, and a refresh under way.
+// The guide over days of programmes, the guide of an account without any, a refresh under way,
+// the day's programmes on their way, and the details of a programme on air (the panel of a wide
+// window, the sheet of a narrow one).
 QVariantMap prepareGuideScreen(ScreenStage& stage);
 QVariantMap prepareEmptyGuide(ScreenStage& stage);
 QVariantMap prepareUpdatingGuide(ScreenStage& stage);
+QVariantMap prepareLoadingGuide(ScreenStage& stage);
+QVariantMap prepareGuideDetails(ScreenStage& stage);
 
 }  // namespace zelvo::testing

@@ -389,11 +389,15 @@ TEST_F(GuideScreenTest, NarrowWindowsShowTheDetailsInASheetWhoseClosingClearsThe
   EXPECT_TRUE(grid().selectedChannelId().isEmpty()) << "the block is no longer marked";
 }
 
-TEST_F(GuideScreenTest, NarrowingHidesThePanelButKeepsTheSelectionUntilWidenedAgain) {
+TEST_F(GuideScreenTest, AnotherBlockReplacesThePanelsProgrammeAndNarrowingOnlyHidesIt) {
   load();
-  screen.click(block(u"World Today"_s, u"21:30–22:30"_s));
+  screen.click(block(u"Morning Briefing"_s, u"20:00–21:30"_s));
   screen.advance(kSettle);
   ASSERT_TRUE(screen.item(u"detailsPanel")->isVisible());
+  screen.click(block(u"World Today"_s, u"21:30–22:30"_s));
+  screen.advance(kSettle);
+  EXPECT_EQ(text(u"detailsTitle"), u"World Today"_s);
+  EXPECT_EQ(grid().selectedStart(), QDateTime(QDate(2026, 3, 1), QTime(21, 30)));
 
   screen.resize(kCompactWindow);
   screen.advance(kSettle);
@@ -406,6 +410,17 @@ TEST_F(GuideScreenTest, NarrowingHidesThePanelButKeepsTheSelectionUntilWidenedAg
   screen.advance(kSettle);
   EXPECT_TRUE(screen.item(u"detailsPanel")->isVisible());
   EXPECT_EQ(text(u"detailsTitle"), u"World Today"_s);
+}
+
+TEST_F(GuideScreenTest, TheShellShowsTheGuideOnItsGuideBranch) {
+  const Account active = scene.addAccount(u"Living Room"_s);
+  scene.addLineup(active);
+  screen.providers().get(appRouterProvider).go(u"/guide"_s);
+  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
+  screen.advance(kSettle);
+  QQuickItem* guideScreen = screen.item(u"guideScreen");
+  EXPECT_TRUE(guideScreen->isVisible());
+  EXPECT_EQ(guideScreen->parentItem()->objectName(), u"branch_2"_s);
 }
 
 }  // namespace
