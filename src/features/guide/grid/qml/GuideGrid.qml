@@ -145,9 +145,12 @@ Item {
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: root.bottomInset + (root.metrics.wide ? 200 : 24)
             Accessible.role: Accessible.List
+            // No row is current, so that none is held back when it leaves the view; a new model
+            // would make the first one current.
+            onModelChanged: currentIndex = -1
 
             delegate: GuideGridRow {
-                objectName: "guideRow_" + channelId
+                objectName: "guideRow"
                 width: ListView.view.width
                 grid: root.model
                 metrics: root.metrics
