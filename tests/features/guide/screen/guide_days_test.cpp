@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "features/guide/grid/berlin_time_zone.h"
 #include "features/guide/grid/guide_day.h"
-#include "features/guide/screen/changing_time_zone.h"
 #include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/failure/failure.h"
+#include "features/guide/grid/berlin_time_zone.h"
 #include "features/guide/screen/category_filter.h"
-#include "features/guide/screen/changing_time_zone.h"
 #include "features/guide/screen/guide_refresh_status.h"
 #include "features/guide/screen/programme_details_face.h"
 #include "shared/l10n/app_localizations.h"

@@ -12,8 +12,8 @@
 
 #include "data/repositories/library_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "features/guide/grid/berlin_time_zone.h"
 #include "features/guide/grid/guide_grid_model.h"
-#include "features/guide/screen/changing_time_zone.h"
 #include "features/guide/screen/guide_screen_view_model.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
