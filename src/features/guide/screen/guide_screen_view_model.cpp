@@ -1,6 +1,5 @@
 #include "features/guide/screen/guide_screen_view_model.h"
 
-#include <QJSValue>
 #include <QVariantMap>
 #include <utility>
 
@@ -31,13 +30,6 @@ namespace {
 // The colour of the guide snack's icon.
 const QColor kGuideSnackIconColor(0x7C, 0xC4, 0xFF);
 
-// A value that QML handed over, unwrapped from the script value it may arrive as.
-QVariant plainValue(const QVariant& value) {
-  return value.canConvert<QJSValue>() && value.metaType() == QMetaType::fromType<QJSValue>()
-             ? value.value<QJSValue>().toVariant()
-             : value;
-}
-
 bool isNothing(const QVariant& value) {
   return !value.isValid() || value.isNull();
 }
@@ -63,10 +55,6 @@ QDateTime GuideScreenViewModel::now() const {
   return localClock_ ? localClock_->value() : QDateTime();
 }
 
-QDateTime GuideScreenViewModel::today() const {
-  return today_;
-}
-
 void GuideScreenViewModel::setCategoryIds(const QStringList& ids) {
   assignIfChanged(*this, categoryIds_, ids, &GuideScreenViewModel::categoryIdsChanged,
                   &GuideScreenViewModel::categoryLabelChanged);
@@ -80,7 +68,7 @@ void GuideScreenViewModel::setCategories(const QVariantList& categories) {
 QList<LiveCategory> GuideScreenViewModel::categoryList() const {
   QList<LiveCategory> list;
   for (const QVariant& entry : categories_) {
-    const QVariantMap fields = plainValue(entry).toMap();
+    const QVariantMap fields = entry.toMap();
     list.append(
         {.key = fields.value(u"key"_s).toString(), .label = fields.value(u"label"_s).toString()});
   }
@@ -198,7 +186,7 @@ QCoro::Task<> GuideScreenViewModel::chooseDay() {
   const QList<GuideDay> options = guideDateOptions(*l10n_, guideMidnight(clock_->now()), day_);
   auto sheet = showZvSheet(*overlays_, dateSheet_, {{u"options"_s, variantListOf(options)}},
                            l10n_->pickDate());
-  const QVariant chosen = plainValue(co_await sheet);
+  const QVariant chosen = co_await sheet;
   if (!self || isNothing(chosen)) {
     co_return;
   }
@@ -216,7 +204,7 @@ QCoro::Task<> GuideScreenViewModel::chooseCategories() {
   const QPointer<GuideScreenViewModel> self(this);
   const QVariantMap properties{{u"categories"_s, categories_}, {u"ids"_s, categoryIds_}};
   auto sheet = showZvSheet(*overlays_, categorySheet_, properties, l10n_->filterCategories());
-  const QVariant chosen = plainValue(co_await sheet);
+  const QVariant chosen = co_await sheet;
   if (!self || isNothing(chosen)) {
     co_return;  // dismissed: the filter stays
   }

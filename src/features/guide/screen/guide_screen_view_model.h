@@ -37,16 +37,15 @@ class SnackHost;
 // whoever started it.
 //
 //   GuideScreenViewModel { id: guide; dateSheet: dateSheet; categorySheet: categorySheet
-//                          detailsSheet: detailsSheet; categories: grid.model.categories }
+//                          detailsSheet: detailsSheet; categories: gridModel.categories }
 //   ZvChip { label: guide.categoryLabel; onTap: guide.pickCategories() }
 class GuideScreenViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
   // The day shown, a local midnight: today's at first.
   Q_PROPERTY(QDateTime day READ day WRITE setDay NOTIFY dayChanged)
-  // The shared clock's time (it moves every 30 s) and the local midnight of its day.
+  // The shared clock's time: it moves every 30 s.
   Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
-  Q_PROPERTY(QDateTime today READ today NOTIFY nowChanged)
   // The ids of the live categories whose channels are shown; empty for all.
   Q_PROPERTY(
       QStringList categoryIds READ categoryIds WRITE setCategoryIds NOTIFY categoryIdsChanged)
@@ -80,7 +79,6 @@ class GuideScreenViewModel : public ViewModel {
   const QDateTime& day() const { return day_; }
   void setDay(const QDateTime& day);
   QDateTime now() const;
-  QDateTime today() const;
   const QStringList& categoryIds() const { return categoryIds_; }
   void setCategoryIds(const QStringList& ids);
   const QVariantList& categories() const { return categories_; }

@@ -15,7 +15,6 @@ Item {
     property guideProgramme programme
     property bool panel: true
     readonly property programmeDetailsFace face: details.face
-    readonly property alias model: details
 
     signal closed
 
