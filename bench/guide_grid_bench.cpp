@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/frame_bench.h"
+#include "bench/sqlite_columns.h"
 #include "core/async/observable.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
@@ -201,14 +202,6 @@ struct RawProgramme {
   std::optional<std::string> category;
   std::optional<std::string> image;
 };
-
-std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-    return std::nullopt;
-  }
-  return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                     size_t(sqlite3_column_bytes(statement, column)));
-}
 
 // The floor of a day's reading: one statement over the account's key, as the repository's.
 std::vector<RawProgramme> readDayRaw(const QString& file, const QDateTime& day) {
