@@ -4,7 +4,6 @@
 
 #include "features/guide/grid/guide_day.h"
 #include "shared/design/design_tokens.h"
-#include "shared/format/fmt.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,8 +55,8 @@ QString guideBlockTitle(const QString& title, bool cutAtStart) {
   return cutAtStart ? u"\u2039 "_s + title : title;
 }
 
-QString guideBlockLabel(const EpgProgramme& programme) {
-  return programme.title + u", "_s + Fmt::range(programme.start, programme.stop);
+QString guideBlockLabel(const QString& title, const QString& range) {
+  return title + u", "_s + range;
 }
 
 GuideBlockState guideBlockState(const EpgProgramme& programme, const QDateTime& now) {

@@ -44,8 +44,8 @@ double guideTitleShift(double scroll, const GuideBlockPlacement& block,
 // its programme (it began before the day, or its start is scrolled out of view).
 QString guideBlockTitle(const QString& title, bool cutAtStart);
 
-// What assistive technology reads for a block: the title and its time range.
-QString guideBlockLabel(const EpgProgramme& programme);
+// What assistive technology reads for a block: the title and its time range (Fmt::range).
+QString guideBlockLabel(const QString& title, const QString& range);
 
 // Where a programme stands against now.
 enum class GuideBlockState { ended, onAir, upcoming };

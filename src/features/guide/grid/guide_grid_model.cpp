@@ -25,6 +25,7 @@ void GuideGridModel::setDay(const QDateTime& day) {
     return;
   }
   day_ = day;
+  dayUtc_ = day.toUTC();
   Q_EMIT dayChanged();
   Q_EMIT nowLineChanged();
   showDayLabel();
@@ -63,11 +64,19 @@ QDateTime GuideGridModel::now() const {
   return clock_->now().toLocalTime();
 }
 
+QDateTime GuideGridModel::nowUtc() const {
+  if (now_.isValid() || !clock_) {
+    return nowUtc_;
+  }
+  return clock_->now().toUTC();
+}
+
 void GuideGridModel::setNow(const QDateTime& now) {
   if (now == now_ && now.isValid() == now_.isValid()) {
     return;
   }
   now_ = now;
+  nowUtc_ = now.toUTC();
   Q_EMIT nowChanged();
   Q_EMIT nowLineChanged();
 }
@@ -85,6 +94,7 @@ void GuideGridModel::setSelectedStart(const QDateTime& start) {
     return;
   }
   selectedStart_ = start;
+  selectedStartUtc_ = start.toUTC();
   Q_EMIT selectionChanged();
 }
 
@@ -94,6 +104,7 @@ void GuideGridModel::select(const GuideProgramme& programme) {
                        programme.programme.start.isValid() != selectedStart_.isValid();
   selectedChannelId_ = programme.programme.channelId;
   selectedStart_ = programme.programme.start;
+  selectedStartUtc_ = selectedStart_.toUTC();
   if (changed) {
     Q_EMIT selectionChanged();
   }
@@ -108,8 +119,7 @@ bool GuideGridModel::loading() const {
 }
 
 bool GuideGridModel::hasProgrammes() const {
-  return std::any_of(map_.cbegin(), map_.cend(),
-                     [](const QList<EpgProgramme>& programmes) { return !programmes.isEmpty(); });
+  return !loading() && mapHasProgrammes_;
 }
 
 bool GuideGridModel::failed() const {
@@ -146,7 +156,7 @@ const QList<EpgProgramme>& GuideGridModel::programmesOf(const QString& guideId) 
 
 bool GuideGridModel::isSelected(const EpgProgramme& programme) const {
   return !selectedChannelId_.isEmpty() && programme.channelId == selectedChannelId_ &&
-         programme.start == selectedStart_;
+         programme.start == selectedStartUtc_;
 }
 
 double GuideGridModel::nowOffset(double maxOffset) const {
@@ -199,7 +209,19 @@ void GuideGridModel::showRows() {
 }
 
 void GuideGridModel::showProgrammes() {
-  map_ = programmes_ && programmes_->value() ? *programmes_->value() : GuideProgrammeMap();
+  // While another day or filter loads, the rows keep what they show: they are hidden meanwhile,
+  // and the new programmes replace the old in one pass.
+  if (!loading()) {
+    GuideProgrammeMap next =
+        programmes_ && programmes_->value() ? *programmes_->value() : GuideProgrammeMap();
+    if (!next.isSharedWith(map_)) {
+      map_ = std::move(next);
+      mapHasProgrammes_ =
+          std::any_of(map_.cbegin(), map_.cend(),
+                      [](const QList<EpgProgramme>& programmes) { return !programmes.isEmpty(); });
+      Q_EMIT programmeMapChanged();
+    }
+  }
   Q_EMIT programmesChanged();
 }
 

@@ -57,7 +57,7 @@ class GuideGridModel : public ViewModel {
       QDateTime selectedStart READ selectedStart WRITE setSelectedStart NOTIFY selectionChanged)
   // Whether the day's programmes have neither arrived nor failed yet.
   Q_PROPERTY(bool loading READ loading NOTIFY programmesChanged)
-  // Whether some row of the day has a programme.
+  // Whether some row of the day has a programme; false while the day loads.
   Q_PROPERTY(bool hasProgrammes READ hasProgrammes NOTIFY programmesChanged)
   // Whether the last load of the day's programmes failed.
   Q_PROPERTY(bool failed READ failed NOTIFY programmesChanged)
@@ -104,7 +104,11 @@ class GuideGridModel : public ViewModel {
   bool showsToday() const;
   double nowPosition() const;
 
-  // The programmes of a guide channel on the day shown, by start; none when it has none.
+  // The day and the time in UTC, which compare with the programmes' times without a conversion.
+  const QDateTime& dayUtc() const { return dayUtc_; }
+  QDateTime nowUtc() const;
+  // The programmes of a guide channel on the day shown, by start; none when it has none. While
+  // another day or filter loads they stay those shown before.
   const QList<EpgProgramme>& programmesOf(const QString& guideId) const;
   // Whether `programme` is the selected one.
   bool isSelected(const EpgProgramme& programme) const;
@@ -122,8 +126,10 @@ class GuideGridModel : public ViewModel {
   void wideChanged();
   void nowChanged();
   void selectionChanged();
-  // The programmes shown, loading or failure changed.
+  // Loading, the failure or whether there are programmes changed.
   void programmesChanged();
+  // The programmes the rows show were replaced (programmesOf).
+  void programmeMapChanged();
   void categoriesChanged();
   void dayLabelChanged();
   void nowLineChanged();
@@ -147,13 +153,17 @@ class GuideGridModel : public ViewModel {
   std::shared_ptr<const DayProgrammes> programmes_;
   QMetaObject::Connection programmesWatch_;
   QDateTime day_;
+  QDateTime dayUtc_;
   QStringList categoryIds_;
   QString filterText_;
   GuideMetrics metrics_;
   QDateTime now_;
+  QDateTime nowUtc_;
   QString selectedChannelId_;
   QDateTime selectedStart_;
+  QDateTime selectedStartUtc_;
   GuideProgrammeMap map_;
+  bool mapHasProgrammes_ = false;
   QList<LiveCategory> categories_;
   GuideGridRows rows_;
   QString languageCode_;

@@ -23,8 +23,7 @@ void GuideRowBlocks::setGrid(GuideGridModel* grid) {
   grid_ = grid;
   if (grid) {
     gridWatches_ = {
-        connect(grid, &GuideGridModel::programmesChanged, this, &GuideRowBlocks::rebuild),
-        connect(grid, &GuideGridModel::dayChanged, this, &GuideRowBlocks::rebuild),
+        connect(grid, &GuideGridModel::programmeMapChanged, this, &GuideRowBlocks::rebuild),
         connect(grid, &GuideGridModel::wideChanged, this, &GuideRowBlocks::rebuild),
         connect(grid->rows(), &QAbstractItemModel::modelReset, this, &GuideRowBlocks::rebuild),
         connect(grid->rows(), &QAbstractItemModel::dataChanged, this,
@@ -110,14 +109,14 @@ void GuideRowBlocks::rebuild() {
   blocks_.clear();
   channel_ = Channel{};
   programmes_.clear();
-  if (grid_ && row_ >= 0 && row_ < grid_->rowList().rowCount() && grid_->day().isValid()) {
+  if (grid_ && row_ >= 0 && row_ < grid_->rowList().rowCount() && grid_->dayUtc().isValid()) {
     channel_ = grid_->rowList().channel(row_);
     programmes_ = grid_->programmesOf(EpgRepository::guideIdOf(channel_));
     metrics_ = grid_->metrics();
     for (int index = 0; index < programmes_.size(); ++index) {
       const EpgProgramme& programme = programmes_.at(index);
       if (const std::optional<GuideBlockPlacement> placement =
-              placeGuideBlock(programme.start, programme.stop, grid_->day(), metrics_)) {
+              placeGuideBlock(programme.start, programme.stop, grid_->dayUtc(), metrics_)) {
         blocks_.push_back(Block{.programme = index, .placement = *placement});
       }
     }
@@ -130,6 +129,13 @@ void GuideRowBlocks::rebuild() {
 bool GuideRowBlocks::inView(const Block& block) const {
   const GuideBlockPlacement& placement = block.placement;
   return placement.left + placement.width > scroll_ && placement.left < scroll_ + viewWidth_;
+}
+
+void GuideRowBlocks::describe(Block& block) const {
+  if (block.range.isEmpty()) {
+    const EpgProgramme& programme = programmes_.at(block.programme);
+    block.range = Fmt::range(programme.start, programme.stop);
+  }
 }
 
 double GuideRowBlocks::shiftOf(const Block& block) const {
@@ -164,27 +170,33 @@ void GuideRowBlocks::arrange(bool reassign) {
     }
     slots_[free] = block;
     slotOf_[block] = int(free);
+    describe(blocks_[block]);
     shifts_[free] = shiftOf(blocks_[block]);
     changed[free] = true;
   }
-  // The titles of blocks that stay follow the scroll.
+  // The titles of blocks that stay follow the scroll; the mark of a cut start comes and goes as
+  // the title starts or stops moving.
   std::vector<bool> shifted(slots_.size(), false);
+  std::vector<bool> marked(slots_.size(), false);
   for (size_t slot = 0; slot < slots_.size(); ++slot) {
     if (slots_[slot] < 0 || changed[slot]) {
       continue;
     }
     const double shift = shiftOf(blocks_[slots_[slot]]);
     if (shift != shifts_[slot]) {
+      marked[slot] = (shift > 0) != (shifts_[slot] > 0);
+      shifted[slot] = !marked[slot];
       shifts_[slot] = shift;
-      shifted[slot] = true;
     }
   }
   announce(changed, {});
-  announce(shifted, {ShiftRole, TitleRole});
+  announce(shifted, {ShiftRole});
+  announce(marked, {ShiftRole, TitleRole});
   if (!added.empty()) {
     const int first = int(slots_.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
     for (const int block : added) {
+      describe(blocks_[block]);
       slotOf_[block] = int(slots_.size());
       slots_.push_back(block);
       shifts_.push_back(shiftOf(blocks_[block]));
@@ -274,9 +286,9 @@ QVariant GuideRowBlocks::data(const QModelIndex& index, int role) const {
     case TitleRole:
       return guideBlockTitle(programme.title, shift > 0 || placed.placement.startsBeforeDay);
     case RangeRole:
-      return Fmt::range(programme.start, programme.stop);
+      return placed.range;
     case LabelRole:
-      return guideBlockLabel(programme);
+      return guideBlockLabel(programme.title, placed.range);
     case LookRole:
       return QVariant::fromValue(
           guideBlockLook(guideBlockState(programme, grid_->now()), grid_->isSelected(programme)));

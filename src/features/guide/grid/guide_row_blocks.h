@@ -95,6 +95,8 @@ class GuideRowBlocks : public QAbstractListModel {
   struct Block {
     int programme;
     GuideBlockPlacement placement;
+    // Its time range, written when the block first comes into view.
+    QString range;
   };
 
   // Takes the row's channel and programmes afresh and places them.
@@ -107,6 +109,8 @@ class GuideRowBlocks : public QAbstractListModel {
   void findSelection();
   bool inView(const Block& block) const;
   double shiftOf(const Block& block) const;
+  // Writes the texts of a block coming into view.
+  void describe(Block& block) const;
   // Tells the view of the changed slots, one signal per run of neighbours.
   void announce(const std::vector<bool>& changed, const QList<int>& roles);
 

@@ -109,9 +109,7 @@ TEST(GuideBlockTextTest, TitleShiftKeepsTheTitleInViewUntilSixtyFourPixelsRemain
 
   EXPECT_EQ(guideBlockTitle(u"News"_s, false), u"News"_s);
   EXPECT_EQ(guideBlockTitle(u"News"_s, true), u"\u2039 News"_s);
-  EXPECT_EQ(guideBlockLabel(EpgProgramme{.start = berlinTime(2025, 3, 2, 9, 5),
-                                         .stop = berlinTime(2025, 3, 2, 10, 30),
-                                         .title = u"News"_s}),
+  EXPECT_EQ(guideBlockLabel(u"News"_s, u"\u206609:05\u201310:30\u2069"_s),
             u"News, \u206609:05\u201310:30\u2069"_s);
 }
 

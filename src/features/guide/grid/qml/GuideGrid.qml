@@ -135,7 +135,7 @@ Item {
             objectName: "guideRows"
             anchors.fill: parent
             visible: root.showsRows
-            model: root.showsRows ? root.model.rows : null
+            model: root.model.rows
             clip: true
             cacheBuffer: 0
             reuseItems: true
@@ -145,9 +145,9 @@ Item {
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: root.bottomInset + (root.metrics.wide ? 200 : 24)
             Accessible.role: Accessible.List
-            // No row is current, so that none is held back when it leaves the view; a new model
-            // would make the first one current.
-            onModelChanged: currentIndex = -1
+            // No row is current, so that none is held back when it leaves the view; new rows would
+            // make the first one current.
+            onCountChanged: currentIndex = -1
 
             delegate: GuideGridRow {
                 objectName: "guideRow"
