@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
+#include "bench/sqlite_columns.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"
@@ -441,14 +442,6 @@ struct RawNowNext {
   std::optional<RawProgramme> now;
   std::optional<RawProgramme> next;
 };
-
-std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_NULL) {
-    return std::nullopt;
-  }
-  return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                     size_t(sqlite3_column_bytes(statement, column)));
-}
 
 // The hand-tuned floor of nowNext: the shift, then per channel in key order its first two
 // programmes by start that stop after the instant and start within the look-ahead, through the

@@ -5,6 +5,8 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/guide_grid_setup.h"
+#include "support/screens/guide_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/onboarding_setup.h"
@@ -97,12 +99,18 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
       {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},
       {u"live-tv-empty"_s, ScreenSource::type(u"LiveScreen"_s), &prepareEmptyLiveScreen},
+      {u"guide-grid"_s, supportFile(u"specimen/GuideGridGallery.qml"_s), &prepareGuideGrid},
       {u"player-loading"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLoading},
       {u"player-live"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerLive},
       {u"player-vod"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerVod},
       {u"player-settings"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerSettings},
       {u"player-channels"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerChannels},
       {u"player-failure"_s, ScreenSource::type(u"PlayerScreen"_s), &preparePlayerFailure},
+      {u"guide"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideScreen},
+      {u"guide-empty"_s, ScreenSource::type(u"GuideScreen"_s), &prepareEmptyGuide},
+      {u"guide-updating"_s, ScreenSource::type(u"GuideScreen"_s), &prepareUpdatingGuide},
+      {u"guide-loading"_s, ScreenSource::type(u"GuideScreen"_s), &prepareLoadingGuide},
+      {u"guide-details"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideDetails},
   };
 }
 

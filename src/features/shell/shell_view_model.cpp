@@ -10,6 +10,7 @@
 #include "features/shell/shell_navigation.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
+#include "shared/screens/variant_list.h"
 #include "shared/widgets/snacks/snack_host.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,15 +21,6 @@ namespace {
 
 // The colour of the new-channels snack's playlist icon.
 constexpr QColor kNewChannelsIconColor(0x2F, 0x6F, 0xB0);
-
-template <typename Items>
-QVariantList variantsOf(const Items& items) {
-  QVariantList variants;
-  for (const ZvNavItem& item : items) {
-    variants.append(QVariant::fromValue(item));
-  }
-  return variants;
-}
 
 }  // namespace
 
@@ -53,11 +45,11 @@ bool ShellViewModel::problemShown() const {
 }
 
 QVariantList ShellViewModel::phoneItems() const {
-  return variantsOf(zelvo::phoneItems(*l10n_));
+  return variantListOf(zelvo::phoneItems(*l10n_));
 }
 
 QVariantList ShellViewModel::railItems() const {
-  return variantsOf(zelvo::railItems(*l10n_));
+  return variantListOf(zelvo::railItems(*l10n_));
 }
 
 QVariantList ShellViewModel::railTrailing() const {

@@ -1,1 +1,29 @@
 # The guide grid: the day, the metrics, the day's programmes and where each block goes.
+zelvo_add_sources(zelvo_app
+  SOURCES
+    guide_block.cpp
+    guide_block.h
+    guide_day.cpp
+    guide_day.h
+    guide_days_qml.cpp
+    guide_days_qml.h
+    guide_filter.cpp
+    guide_filter.h
+    guide_grid_model.cpp
+    guide_grid_model.h
+    guide_grid_rows.cpp
+    guide_grid_rows.h
+    guide_metrics.cpp
+    guide_metrics.h
+    guide_programme.h
+    guide_providers.cpp
+    guide_providers.h
+    guide_row_blocks.cpp
+    guide_row_blocks.h
+  QML
+    qml/GuideGrid.qml
+    qml/GuideGridBlock.qml
+    qml/GuideGridNowLine.qml
+    qml/GuideGridRow.qml
+    qml/GuideGridRuler.qml
+    qml/GuideGridSkeleton.qml)

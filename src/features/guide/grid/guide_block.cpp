@@ -1,0 +1,102 @@
+#include "features/guide/grid/guide_block.h"
+
+#include <algorithm>
+
+#include "features/guide/grid/guide_day.h"
+#include "shared/design/design_tokens.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+// The narrowest block, whatever its programme's length.
+constexpr double kMinimumBlockWidth = 28;
+// The text a block whose start is out of view keeps in view.
+constexpr double kStickyTextWidth = 64;
+constexpr double kGlowBlur = 24;
+
+QColor withAlpha(QRgb colour, int alpha) {
+  QColor result = QColor::fromRgba(colour);
+  result.setAlpha(alpha);
+  return result;
+}
+
+}  // namespace
+
+std::optional<GuideBlockPlacement> placeGuideBlock(const QDateTime& start, const QDateTime& stop,
+                                                   const QDateTime& day,
+                                                   const GuideMetrics& metrics) {
+  if (stop <= start) {
+    return std::nullopt;
+  }
+  const qint64 startMinute = std::max<qint64>(0, guideMinutesFrom(day, start));
+  const qint64 endMinute = std::min<qint64>(kGuideDayMinutes, guideMinutesFrom(day, stop));
+  if (endMinute <= 0 || startMinute >= kGuideDayMinutes) {
+    return std::nullopt;
+  }
+  return GuideBlockPlacement{
+      .startMinute = startMinute,
+      .endMinute = endMinute,
+      .left = double(startMinute) * metrics.pxPerMinute + metrics.blockGap,
+      .width = std::max(kMinimumBlockWidth, double(endMinute - startMinute) * metrics.pxPerMinute -
+                                                2 * metrics.blockGap),
+      .startsBeforeDay = start < day,
+  };
+}
+
+double guideTitleShift(double scroll, const GuideBlockPlacement& block,
+                       const GuideMetrics& metrics) {
+  const double room = std::max(0.0, block.width - 2 * metrics.blockPadding - kStickyTextWidth);
+  return std::clamp(scroll - block.left, 0.0, room);
+}
+
+QString guideBlockTitle(const QString& title, bool cutAtStart) {
+  return cutAtStart ? u"\u2039 "_s + title : title;
+}
+
+QString guideBlockLabel(const QString& title, const QString& range) {
+  return title + u", "_s + range;
+}
+
+GuideBlockState guideBlockState(const EpgProgramme& programme, const QDateTime& now) {
+  if (programme.stop <= now) {
+    return GuideBlockState::ended;
+  }
+  return programme.start <= now ? GuideBlockState::onAir : GuideBlockState::upcoming;
+}
+
+GuideBlockLook guideBlockLook(GuideBlockState state, bool selected) {
+  GuideBlockLook look;
+  switch (state) {
+    case GuideBlockState::onAir:
+      look.fillStart = withAlpha(tokens::accent, 56);
+      look.fillEnd = withAlpha(tokens::accent, 20);
+      look.border = withAlpha(tokens::accent, 89);
+      look.title = QColor::fromRgba(tokens::textPrimary);
+      look.time = QColor::fromRgba(tokens::accentLight);
+      break;
+    case GuideBlockState::upcoming:
+      look.fillStart = look.fillEnd = QColor::fromRgba(tokens::guideUpcomingFill);
+      look.border = withAlpha(tokens::white, 15);
+      look.title = QColor::fromRgba(tokens::textPrimary);
+      look.time = QColor::fromRgba(tokens::textMuted);
+      break;
+    case GuideBlockState::ended:
+      look.fillStart = look.fillEnd = QColor::fromRgba(tokens::guideEndedFill);
+      look.border = withAlpha(tokens::white, 10);
+      look.title = QColor::fromRgba(tokens::textMuted);
+      look.time = QColor::fromRgba(tokens::textMuted);
+      break;
+  }
+  if (selected) {
+    look.border = QColor::fromRgba(tokens::accent);
+    look.borderWidth = 2;
+    look.glows = true;
+    look.glow = withAlpha(tokens::accent, 89);
+    look.glowBlur = kGlowBlur;
+  }
+  return look;
+}
+
+}  // namespace zelvo

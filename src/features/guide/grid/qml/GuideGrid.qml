@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Window
+import Zelvo
+
+// The guide's time grid for one day, filling its area: the ruler (the day's name and the times,
+// the grid's one horizontal scroll view), a divider and the body: while the day's first programmes
+// load a still placeholder, then with programmes one row per channel with the blocks in view and,
+// on today, the now line over it all; without programmes nothing (the screen shows its empty
+// state, below `bodyTop`). It lays out left to right in both languages; only the texts of
+// programmes and channels take their own direction.
+//
+// Rows are made as they scroll into view and reused; each row draws its strip of the day moved by
+// the ruler's offset, so one scroll moves every row. A horizontal drag on the rows moves the
+// offset with the pointer and lets it glide on with the release's speed; a vertical drag scrolls
+// the rows. A tapped block becomes the model's selection and is handed on by programmeOpened.
+// The grid jumps to now once in its life, when the day's programmes first arrive (also when
+// there are none); later days keep the offset.
+//
+//   GuideGrid {
+//       anchors.fill: parent
+//       model: GuideGridModel { day: screen.day; categoryIds: screen.categoryIds; wide: screen.wide }
+//       now: screen.now
+//       bottomInset: ZvChromeInsets.bottom
+//       onProgrammeOpened: programme => screen.open(programme)
+//   }
+Item {
+    id: root
+
+    required property GuideGridModel model
+    // The shared clock's time; the blocks' states and the now line follow it.
+    property date now
+    // The room the window's chrome takes at the bottom: the rows scroll clear of it and the now line
+    // stops above it.
+    property real bottomInset: 0
+    readonly property guideMetrics metrics: model.metrics
+    // How far the day's strip is scrolled.
+    readonly property real offset: ruler.view.contentX
+    readonly property real maxOffset: Math.max(0, ruler.view.contentWidth - ruler.view.width)
+    // Where the body starts, under the ruler and its divider.
+    readonly property real bodyTop: body.y
+    readonly property bool showsRows: !model.loading && model.hasProgrammes
+    // Whether the grid has made its one jump to now.
+    property bool jumpedToNow: false
+
+    signal programmeOpened(var programme)
+
+    // Scrolls the strip so that now stands the metrics' lead minutes from the left: over 420 ms
+    // when `animate`, else at once.
+    function scrollToNow(animate) {
+        toNow.stop();
+        ruler.view.cancelFlick();
+        const target = model.nowOffset(maxOffset);
+        if (animate) {
+            toNow.to = target;
+            toNow.start();
+        } else {
+            ruler.view.contentX = target;
+        }
+    }
+
+    function jumpToNowOnce() {
+        if (jumpedToNow || model.loading)
+            return;
+        jumpedToNow = true;
+        Qt.callLater(scrollToNow, false);
+    }
+
+    function open(programme) {
+        model.select(programme);
+        programmeOpened(programme);
+    }
+
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Component.onCompleted: jumpToNowOnce()
+
+    Binding {
+        target: root.model
+        property: "now"
+        value: root.now
+    }
+
+    Connections {
+        function onProgrammesChanged() {
+            root.jumpToNowOnce();
+        }
+
+        target: root.model
+    }
+
+    NumberAnimation {
+        id: toNow
+
+        target: ruler.view
+        property: "contentX"
+        duration: 420
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: ZvTheme.standardCurve
+    }
+
+    GuideGridRuler {
+        id: ruler
+
+        width: root.width
+        grid: root.model
+        metrics: root.metrics
+    }
+
+    Rectangle {
+        id: divider
+
+        anchors.top: ruler.bottom
+        width: root.width
+        height: 1
+        color: Qt.alpha(ZvTheme.white, 13 / 255)
+    }
+
+    Item {
+        id: body
+
+        anchors.top: divider.bottom
+        anchors.bottom: parent.bottom
+        width: root.width
+
+        GuideGridSkeleton {
+            visible: root.model.loading
+            width: parent.width
+            metrics: root.metrics
+        }
+
+        ListView {
+            id: rows
+
+            objectName: "guideRows"
+            anchors.fill: parent
+            visible: root.showsRows
+            model: root.model.rows
+            clip: true
+            cacheBuffer: 0
+            reuseItems: true
+            currentIndex: -1
+            keyNavigationEnabled: false
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            bottomMargin: root.bottomInset + (root.metrics.wide ? 200 : 24)
+            Accessible.role: Accessible.List
+            // No row is current, so that none is held back when it leaves the view; new rows would
+            // make the first one current.
+            onCountChanged: currentIndex = -1
+
+            delegate: GuideGridRow {
+                objectName: "guideRow"
+                width: ListView.view.width
+                grid: root.model
+                metrics: root.metrics
+                offset: root.offset
+                devicePixelRatio: rows.devicePixelRatio
+                onOpened: programme => root.open(programme)
+                ListView.onPooled: {
+                    pooled = true;
+                    visible = false;
+                }
+                ListView.onReused: {
+                    pooled = false;
+                    visible = true;
+                }
+            }
+
+            // Asked once here for every row's logos.
+            readonly property real devicePixelRatio: Screen.devicePixelRatio
+        }
+
+        DragHandler {
+            id: drag
+
+            // The drag's translation at its last move, and its speed.
+            property real lastX: 0
+            property real speed: 0
+
+            objectName: "guideRowsDrag"
+            target: null
+            enabled: root.showsRows
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (active) {
+                    toNow.stop();
+                    ruler.view.cancelFlick();
+                    lastX = 0;
+                    speed = 0;
+                } else {
+                    ruler.view.flick(speed, 0);
+                }
+            }
+            onTranslationChanged: {
+                if (!active)
+                    return;
+                const delta = translation.x - lastX;
+                lastX = translation.x;
+                ruler.view.contentX = Math.max(0, Math.min(root.maxOffset, ruler.view.contentX - delta));
+            }
+            onCentroidChanged: {
+                if (active)
+                    speed = centroid.velocity.x;
+            }
+        }
+    }
+
+    GuideGridNowLine {
+        anchors.fill: parent
+        visible: root.showsRows && root.model.showsToday
+        position: root.model.nowPosition + root.metrics.channelWidth - root.offset
+        channelWidth: root.metrics.channelWidth
+        bottomInset: root.bottomInset
+        pillTop: root.metrics.nowPillTop
+        time: Fmt.clock(root.model.now)
+    }
+}

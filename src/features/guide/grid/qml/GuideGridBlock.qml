@@ -1,0 +1,82 @@
+import QtQuick
+import Zelvo
+
+// One programme block of a guide row, in a slot of the row's GuideRowBlocks: placed on the day's
+// strip, filled and bordered by its look (on air, upcoming, ended; selected), with its title (kept
+// in view by `shift` while its start is scrolled away) over its time range. The title takes its
+// own direction; the range reads left to right. A freed slot is hidden.
+ZvPressable {
+    id: block
+
+    required property int index
+    required property bool shown
+    required property int order
+    required property real blockLeft
+    required property real blockWidth
+    required property string title
+    required property string range
+    required property string label
+    required property guideBlockLook look
+    required property real shift
+    property guideMetrics metrics
+
+    objectName: "guideBlock"
+    visible: shown
+    x: blockLeft
+    y: metrics.blockMargin
+    z: order
+    width: blockWidth
+    height: metrics.rowHeight - 2 * metrics.blockMargin
+    pressedScale: 0.98
+    button: true
+    semanticLabel: label
+
+    Rectangle {
+        anchors.fill: parent
+        radius: block.metrics.blockRadius
+        border.width: block.look.borderWidth
+        border.color: block.look.border
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop {
+                position: 0
+                color: block.look.fillStart
+            }
+
+            GradientStop {
+                position: 1
+                color: block.look.fillEnd
+            }
+        }
+    }
+
+    Column {
+        x: block.metrics.blockPadding + block.shift
+        width: Math.max(0, block.width - x - block.metrics.blockPadding)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+
+        ZvContentText {
+            objectName: "guideBlockTitle"
+            width: parent.width
+            text: block.title
+            style: ZvTheme.text.titleSmall.withSize(13)
+            color: block.look.title
+            maxLines: 1
+            Accessible.ignored: true
+        }
+
+        ZvLabel {
+            objectName: "guideBlockRange"
+            width: parent.width
+            clip: true
+            text: block.range
+            style: ZvTheme.text.caption
+            color: block.look.time
+            readingDirection: Qt.LeftToRight
+            maximumLineCount: 1
+            Accessible.ignored: true
+        }
+    }
+}
