@@ -16,12 +16,6 @@ constexpr double kMinimumBlockWidth = 28;
 constexpr double kStickyTextWidth = 64;
 constexpr double kGlowBlur = 24;
 
-QColor withAlpha(QRgb colour, int alpha) {
-  QColor result = QColor::fromRgba(colour);
-  result.setAlpha(alpha);
-  return result;
-}
-
 }  // namespace
 
 std::optional<GuideBlockPlacement> placeGuideBlock(const QDateTime& start, const QDateTime& stop,
@@ -70,21 +64,21 @@ GuideBlockLook guideBlockLook(GuideBlockState state, bool selected) {
   GuideBlockLook look;
   switch (state) {
     case GuideBlockState::onAir:
-      look.fillStart = withAlpha(tokens::accent, 56);
-      look.fillEnd = withAlpha(tokens::accent, 20);
-      look.border = withAlpha(tokens::accent, 89);
+      look.fillStart = QColor::fromRgba(tokens::guideOnAirFillStart);
+      look.fillEnd = QColor::fromRgba(tokens::guideOnAirFillEnd);
+      look.border = QColor::fromRgba(tokens::guideOnAirBorder);
       look.title = QColor::fromRgba(tokens::textPrimary);
       look.time = QColor::fromRgba(tokens::accentLight);
       break;
     case GuideBlockState::upcoming:
       look.fillStart = look.fillEnd = QColor::fromRgba(tokens::guideUpcomingFill);
-      look.border = withAlpha(tokens::white, 15);
+      look.border = QColor::fromRgba(tokens::guideUpcomingBorder);
       look.title = QColor::fromRgba(tokens::textPrimary);
       look.time = QColor::fromRgba(tokens::textMuted);
       break;
     case GuideBlockState::ended:
       look.fillStart = look.fillEnd = QColor::fromRgba(tokens::guideEndedFill);
-      look.border = withAlpha(tokens::white, 10);
+      look.border = QColor::fromRgba(tokens::guideEndedBorder);
       look.title = QColor::fromRgba(tokens::textMuted);
       look.time = QColor::fromRgba(tokens::textMuted);
       break;
@@ -93,7 +87,7 @@ GuideBlockLook guideBlockLook(GuideBlockState state, bool selected) {
     look.border = QColor::fromRgba(tokens::accent);
     look.borderWidth = 2;
     look.glows = true;
-    look.glow = withAlpha(tokens::accent, 89);
+    look.glow = QColor::fromRgba(tokens::guideSelectedGlow);
     look.glowBlur = kGlowBlur;
   }
   return look;

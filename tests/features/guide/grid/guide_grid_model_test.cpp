@@ -83,8 +83,11 @@ class GuideGridModelTest : public ::testing::Test {
 TEST_F(GuideGridModelTest, LoadsTheDayAndLoadsFromNothingForAnotherDayOrFilter) {
   model.setDay(sunday);
   EXPECT_TRUE(model.loading()) << "before it is attached";
+  std::optional<testing::ReadsHeld> reads(std::in_place, providers());
   model.attach(providers());
   EXPECT_TRUE(model.loading());
+  EXPECT_FALSE(model.hasProgrammes());
+  reads.reset();
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
   EXPECT_TRUE(model.hasProgrammes());
   EXPECT_FALSE(model.failed());
@@ -92,17 +95,23 @@ TEST_F(GuideGridModelTest, LoadsTheDayAndLoadsFromNothingForAnotherDayOrFilter) 
   EXPECT_EQ(model.programmesOf(u"a.tv"_s).size(), 24);
   EXPECT_TRUE(model.programmesOf(u"c.tv"_s).isEmpty());
 
+  reads.emplace(providers());
   model.setDay(sunday.addDays(1));
   EXPECT_TRUE(model.loading()) << "another day loads from nothing";
+  EXPECT_FALSE(model.hasProgrammes());
+  reads.reset();
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
   EXPECT_FALSE(model.hasProgrammes()) << "Monday has none";
+  EXPECT_TRUE(model.programmesOf(u"a.tv"_s).isEmpty());
 
   model.setDay(sunday);
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
+  reads.emplace(providers());
   model.setCategoryIds({u"sport"_s});
   EXPECT_EQ(model.filterText(), u"sport"_s);
   EXPECT_EQ(rowIds(), QStringList{u"b"_s}) << "the rows follow the filter at once";
   EXPECT_TRUE(model.loading()) << "another filter loads from nothing";
+  reads.reset();
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
   EXPECT_TRUE(model.hasProgrammes());
   EXPECT_TRUE(model.programmesOf(u"a.tv"_s).isEmpty());

@@ -2,13 +2,17 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSemaphore>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "data/db/rows.h"
 #include "data/db/tables.h"
+#include "data/db/zelvo_database.h"
 #include "support/container_data.h"
+#include "support/wait_for.h"
 
 // The guide's rows as the tests write them: channels whose guide id is their id and ".tv", and
 // programmes on those guide ids.
@@ -58,5 +62,31 @@ inline void writeGuide(Providers& providers, const QList<MediaCategory>& categor
     }
   });
 }
+
+// Keeps the database's reading connection busy until released (at the latest when it goes), so
+// that reads asked meanwhile wait: a day that would load at once stays loading.
+class ReadsHeld {
+ public:
+  explicit ReadsHeld(Providers& providers)
+      : held_(providers.get(databaseProvider).read([gate = gate_](db::Reader&) {
+          gate->acquire();
+        })) {}
+  ReadsHeld(const ReadsHeld&) = delete;
+  ReadsHeld& operator=(const ReadsHeld&) = delete;
+  ~ReadsHeld() { release(); }
+
+  void release() {
+    if (!released_) {
+      released_ = true;
+      gate_->release();
+      zelvo::testing::waitFor(std::move(held_));
+    }
+  }
+
+ private:
+  std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+  QCoro::Task<void> held_;
+  bool released_ = false;
+};
 
 }  // namespace zelvo::testing

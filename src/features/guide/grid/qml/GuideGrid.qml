@@ -113,7 +113,7 @@ Item {
         anchors.top: ruler.bottom
         width: root.width
         height: 1
-        color: Qt.alpha(ZvTheme.white, 13 / 255)
+        color: ZvTheme.guideDivider
     }
 
     Item {

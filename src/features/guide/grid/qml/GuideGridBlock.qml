@@ -51,6 +51,16 @@ ZvPressable {
         }
     }
 
+    // Made only while the block has the keyboard's focus.
+    Loader {
+        anchors.fill: parent
+        active: block.interaction.focused
+        sourceComponent: ZvFocusRing {
+            radius: block.metrics.blockRadius
+            shown: true
+        }
+    }
+
     Column {
         x: block.metrics.blockPadding + block.shift
         width: Math.max(0, block.width - x - block.metrics.blockPadding)

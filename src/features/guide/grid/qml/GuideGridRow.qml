@@ -53,7 +53,7 @@ Item {
             width: blocks.selectionWidth
             height: row.metrics.rowHeight - 2 * row.metrics.blockMargin
             radius: row.metrics.blockRadius
-            color: Qt.alpha(ZvTheme.accent, 89 / 255)
+            color: ZvTheme.guideSelectedGlow
             blur: 24
         }
 
@@ -86,7 +86,7 @@ Item {
             anchors.right: parent.right
             width: 1
             height: parent.height
-            color: Qt.alpha(ZvTheme.white, 13 / 255)
+            color: ZvTheme.guideDivider
         }
     }
 
@@ -94,7 +94,7 @@ Item {
         anchors.bottom: parent.bottom
         width: row.width
         height: 1
-        color: Qt.alpha(ZvTheme.white, 13 / 255)
+        color: ZvTheme.guideDivider
     }
 
     Component {

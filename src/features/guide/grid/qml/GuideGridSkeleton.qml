@@ -72,7 +72,7 @@ Column {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: Qt.alpha(ZvTheme.white, 13 / 255)
+                color: ZvTheme.guideDivider
             }
         }
     }
