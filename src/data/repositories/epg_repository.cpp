@@ -152,6 +152,32 @@ EpgProgramme shifted(EpgProgramme programme, qint64 minutes) {
   return withTimes(std::move(programme), start, stop);
 }
 
+// The programmes a condition picks, in its order. Their times are UTC instants: a guide day holds
+// some 150,000 programmes, and a local date-time costs a time-zone lookup for each of them, while
+// views convert only the few they show.
+QList<EpgProgramme> selectProgrammes(db::Reader& reader, const std::string& condition,
+                                     const std::vector<SqlArg>& args) {
+  using OptionalText = db::SqlTraits<std::optional<QString>>;
+  QList<EpgProgramme> rows;
+  reader.query(
+      "SELECT account_id, channel_id, start, stop, title, description, category, image "
+      "FROM epg_programmes " +
+          condition,
+      args, [&rows](const sqlite::Statement& row) {
+        rows.append(EpgProgramme{
+            .accountId = row.columnText(0),
+            .channelId = row.columnText(1),
+            .start = QDateTime::fromSecsSinceEpoch(row.columnInt(2), Qt::UTC),
+            .stop = QDateTime::fromSecsSinceEpoch(row.columnInt(3), Qt::UTC),
+            .title = row.columnText(4),
+            .description = OptionalText::read(row, 5),
+            .category = OptionalText::read(row, 6),
+            .image = OptionalText::read(row, 7),
+        });
+      });
+  return rows;
+}
+
 // The account's programmes of the channels that stop after `lo` and start before `hi` (in whole
 // seconds), ordered by channel, then start.
 QList<EpgProgramme> overlapping(db::Reader& reader, const QString& accountId,
@@ -169,10 +195,10 @@ QList<EpgProgramme> overlapping(db::Reader& reader, const QString& accountId,
     args.emplace_back(hi);
     // "+stop" keeps the planner off the index on stop, which would walk every programme of the
     // account that ends later; the key (account, channel, start) reaches the few per channel.
-    rows.append(reader.select<EpgProgrammesTable>(
-        "WHERE account_id = ? AND channel_id IN (" + placeholders +
-            ") AND +stop > ? AND start < ? ORDER BY channel_id, start",
-        args));
+    rows.append(selectProgrammes(reader,
+                                 "WHERE account_id = ? AND channel_id IN (" + placeholders +
+                                     ") AND +stop > ? AND start < ? ORDER BY channel_id, start",
+                                 args));
   }
   return rows;
 }
@@ -190,7 +216,8 @@ std::optional<NowNext> nowNextOf(db::Reader& reader, const QString& accountId,
                                  qint64 hi, qint64 shift) {
   // "+stop" as in overlapping(): the key reaches the channel's programmes in order of start, and
   // the walk ends at the second one that has not stopped yet.
-  const QList<EpgProgramme> rows = reader.select<EpgProgrammesTable>(
+  const QList<EpgProgramme> rows = selectProgrammes(
+      reader,
       "WHERE account_id = ? AND channel_id = ? AND +stop > ? AND start < ? ORDER BY start LIMIT 2",
       {accountId, channelId, lo, hi});
   if (rows.isEmpty()) {
