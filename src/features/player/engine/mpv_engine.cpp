@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 #include <array>
 
 #include "core/network/address_redaction.h"
@@ -294,7 +295,10 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       }
       return;
     case DemuxerCacheTime:
-      next.buffer = secondsToDuration(value);
+      if (!currentLoadStarted()) {
+        return;  // the file that ended
+      }
+      next.buffer = value.isValid() ? onTimeline(secondsToDuration(value)) : milliseconds{0};
       break;
     case VideoParams: {
       const auto size = pictureSize(value);
@@ -343,7 +347,11 @@ void MpvEngine::onPosition(const QVariant& seconds) {
   if (position > milliseconds{0}) {
     reopen_.played();
   }
-  position_.set(live_ ? positionBase_ + position : position);
+  position_.set(onTimeline(position));
+}
+
+milliseconds MpvEngine::onTimeline(milliseconds filePosition) const {
+  return live_ ? positionBase_ + filePosition : filePosition;
 }
 
 void MpvEngine::onPausedForCache(bool paused) {
@@ -528,7 +536,10 @@ void MpvEngine::seek(milliseconds position) {
   if (handle_ == nullptr) {
     return;
   }
-  const QByteArray seconds = secondsText(position, 4);
+  // Before a reopen's position nothing is buffered any more: its start is the nearest.
+  const milliseconds inFile =
+      live_ ? std::max(milliseconds{0}, position - positionBase_) : position;
+  const QByteArray seconds = secondsText(inFile, 4);
   const char* command[] = {"seek", seconds.constData(), "absolute", nullptr};
   api_->commandAsync(handle_, 0, command);
 }

@@ -94,6 +94,9 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void handleEvent(const mpv_event& event);
   void onProperty(uint64_t id, const QVariant& value);
   void onPosition(const QVariant& seconds);
+  // A time of the current file on the timeline the engine reports, which a live stream's reopens
+  // carry on.
+  std::chrono::milliseconds onTimeline(std::chrono::milliseconds filePosition) const;
   void onPausedForCache(bool paused);
   void onEndReached(bool reached);
   void onEndFile(const mpv_event_end_file& end);
@@ -135,7 +138,8 @@ class MpvEngine final : public QObject, public PlayerEngine {
   QString primaryCue_;
   QString secondaryCue_;
 
-  // Live streams: where the position stood when the stream was opened again, and the reopening.
+  // Live streams: where the position stood when the stream was opened again (positions, the live
+  // edge and seeks are all on one timeline that starts with the first open), and the reopening.
   std::chrono::milliseconds positionBase_{0};
   LiveReopen reopen_;
   TimerHandle reopenTimer_;

@@ -204,6 +204,39 @@ TEST_F(MpvEngineTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
   EXPECT_TRUE(hasRealAudio(engine->state().value())) << "tracks are kept";
 }
 
+// After a reopen the position carries on from the first run: the live edge and seeks share its
+// timeline, so the edge stays ahead of the position and seeking back goes back.
+TEST_F(MpvEngineTest, AfterAReopenTheLiveEdgeAndSeeksFollowThePosition) {
+  const QString path = QStringLiteral("/live/u/p/4.ts");
+  const QUrl address =
+      testing::serveLive(server_, path, QStringLiteral("live.ts"), qsizetype{600 * 1024});
+  auto engine = makeEngine();
+  engine->open(address.toString(), {}, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return testing::requestsFor(server_, path).size() >= 2; },
+                              kPlayLimitMs));
+  const milliseconds firstRunEnd = engine->position().value();
+  ASSERT_GT(firstRunEnd, milliseconds{1000}) << "the first run played";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return engine->position().value() >= firstRunEnd + milliseconds{1000} &&
+               engine->state().value().buffer > milliseconds{0};
+      },
+      kPlayLimitMs));
+
+  engine->pause();
+  ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) { return !state.playing; }));
+  const milliseconds paused = engine->position().value();
+  EXPECT_GE(engine->state().value().buffer, paused) << "the live edge is ahead";
+
+  const milliseconds back = paused - milliseconds{700};
+  engine->seek(back);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->position().value() != paused; }, kPlayLimitMs));
+  EXPECT_NEAR(double(engine->position().value().count()), double(back.count()), 150.0)
+      << "from " << paused.count() << " ms";
+  EXPECT_GE(engine->state().value().buffer, engine->position().value());
+  EXPECT_EQ(engine->state().value().error, std::nullopt);
+}
+
 TEST_F(MpvEngineTest, LiveThatStopsAnsweringFailsAfterThreeReopens) {
   const QString path = QStringLiteral("/live/u/p/3.ts");
   const QByteArray stream = testing::mediaClip(QStringLiteral("live.ts"));
