@@ -270,6 +270,9 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       return;
     case Duration:
       next.duration = secondsToDuration(value);
+      if (currentLoadStarted()) {
+        longestDuration_ = std::max(longestDuration_, next.duration);
+      }
       break;
     case Volume:
       if (!value.isValid()) {
@@ -374,7 +377,21 @@ void MpvEngine::onEndReached(bool reached) {
     }
     return;
   }
-  state_.set(foldEndReached(state_.value(), reached));
+  if (reached) {
+    onFileEnded();
+  } else {
+    state_.set(foldEndReached(state_.value(), false));
+  }
+}
+
+// libmpv takes a connection that gives out for good (after asking again for the rest) for the end
+// of the file: only a position at the end of the media is its end.
+void MpvEngine::onFileEnded() {
+  if (!reachesTheEnd(position_.value(), longestDuration_)) {
+    fail(failureText(endedEarlyText()));
+    return;
+  }
+  state_.set(foldEndReached(state_.value(), true));
 }
 
 void MpvEngine::onEndFile(const mpv_event_end_file& end) {
@@ -405,18 +422,18 @@ void MpvEngine::settleEnd() {
   } else if (lastEndError_ < 0) {
     fail(failureText());
   } else {
-    state_.set(foldEndReached(state_.value(), true));
+    onFileEnded();
   }
 }
 
-QString MpvEngine::failureText() const {
+QString MpvEngine::failureText(const QString& otherwise) const {
   if (!lastErrorLine_.isEmpty()) {
     return lastErrorLine_;
   }
   if (lastEndError_ < 0) {
     return QString::fromUtf8(api_->errorString(lastEndError_));
   }
-  return QStringLiteral("The stream ended.");
+  return otherwise;
 }
 
 void MpvEngine::onLiveEnded() {
@@ -488,6 +505,7 @@ void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool 
   live_ = live;
   reopen_.reset();
   positionBase_ = milliseconds{0};
+  longestDuration_ = milliseconds{0};
   lastErrorLine_.clear();
   lastEndError_ = 0;
   endPending_ = false;

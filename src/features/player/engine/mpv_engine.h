@@ -100,8 +100,10 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void onPausedForCache(bool paused);
   void onEndReached(bool reached);
   void onEndFile(const mpv_event_end_file& end);
+  void onFileEnded();
   void settleEnd();
-  QString failureText() const;
+  // The text of the latest failure: libmpv's error line or code, else `otherwise`.
+  QString failureText(const QString& otherwise = QStringLiteral("The stream ended.")) const;
   void onLiveEnded();
   void reopenLive();
   void load();
@@ -133,7 +135,8 @@ class MpvEngine final : public QObject, public PlayerEngine {
   int lastEndError_ = 0;            // libmpv's error code of the latest end; 0 for none
   bool followingRedirect_ = false;  // the current entry expanded into a playlist
   bool endPending_ = false;         // the current entry ended; settled when the drain is done
-  QString lastErrorLine_;           // the latest error line of the current load
+  std::chrono::milliseconds longestDuration_{0};  // the longest length the current file reported
+  QString lastErrorLine_;                         // the latest error line of the current load
   EngineTrackSelection selection_;
   QString primaryCue_;
   QString secondaryCue_;
