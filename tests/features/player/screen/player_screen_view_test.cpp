@@ -548,6 +548,33 @@ TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
       [&] { return windowCalls.mid(before).contains(u"setFullScreen {\"value\":false}"_s); }));
 }
 
+// Through the whole program's view: the Guide chip goes to the guide in the player's place, and
+// with the channel panel open it closes the panel first instead of being refused.
+TEST_F(PlayerScreenViewTest, TheGuideChipGoesToTheGuideAlsoWithTheChannelPanelOpen) {
+  for (const bool panelOpen : {false, true}) {
+    SCOPED_TRACE(panelOpen ? "panel open" : "panel closed");
+    router().go(u"/live"_s);
+    router().push(Routes::playLive(u"ch1"_s));
+    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
+    ASSERT_TRUE(waitUntil([this] { return engines->made() > 0 && !engine().opened().empty(); }));
+    screen.advance(600ms);
+    play(0ms);
+    if (panelOpen) {
+      screen.click(u"channelsChip");
+      screen.advance(300ms);
+      ASSERT_EQ(model().panel(), PlayerPanel::Channels);
+    }
+    const QPointer<PlayerScreenModel> player(&model());
+
+    screen.click(u"guideChip");
+    screen.advance(600ms);
+    EXPECT_EQ(router().location(), u"/guide"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(player, nullptr) << "the player has gone";
+    screen.close();
+  }
+}
+
 TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
   const struct {
     int width;
