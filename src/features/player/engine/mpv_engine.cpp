@@ -481,12 +481,14 @@ void MpvEngine::load() {
 
 // The headers and the start of what plays, for every file libmpv opens from here on: the entries of
 // a playlist the address turns out to be included. Set right before the address is handed over, so
-// libmpv switches files without waiting for this thread.
+// libmpv switches files without waiting for this thread; and without this thread waiting for
+// libmpv's, which may be busy with the file that plays: libmpv copies the values and carries out
+// requests in the order they came, so the file is opened with them.
 void MpvEngine::setFileOptions() {
   // A node array: the text form of this option splits fields at commas.
   MpvTextArray fields(headerFieldLines(headers_));
-  api_->setProperty(handle_, "http-header-fields", MPV_FORMAT_NODE, fields.node());
-  setText("start", start_ ? secondsText(*start_, 3) : QByteArrayLiteral("none"));
+  api_->setPropertyAsync(handle_, 0, "http-header-fields", MPV_FORMAT_NODE, fields.node());
+  setAsync("start", start_ ? secondsText(*start_, 3) : QByteArrayLiteral("none"));
 }
 
 void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool live,
