@@ -342,8 +342,10 @@ void PlaybackController::onEngine(const EngineState& state) {
     // A transport stream cut off part-way ends where its length was estimated from what could be
     // read: the length stored from an earlier watch tells.
     if (!reachesTheEnd(engine_->position().value(), std::max(state.duration, storedLength_))) {
-      error_.set(
-          std::make_shared<const PlaybackError>(PlaybackFailure{.message = endedEarlyText()}));
+      if (!error_.value()) {
+        error_.set(
+            std::make_shared<const PlaybackError>(PlaybackFailure{.message = endedEarlyText()}));
+      }
       return;
     }
     runDetached(saveProgress(true), kProgressSave);
