@@ -32,6 +32,7 @@ BareMpvPlayer::BareMpvPlayer(QSize size, const QString& cacheFolder) : handle_(m
     mpv_set_option_string(handle_, name, playingValue(name, value));
   }
   mpv_set_option_string(handle_, "hwdec", "auto");
+  mpv_set_option_string(handle_, "ao", kBenchAudioOutput);
   mpv_set_option_string(handle_, "cache-dir", cacheFolder.toUtf8().constData());
   if (mpv_initialize(handle_) < 0) {
     mpv_terminate_destroy(handle_);

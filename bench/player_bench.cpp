@@ -8,6 +8,7 @@
 //           into a plain OpenGL window (bare_mpv_player.h);
 //   engine  the application's engine, made by its factory, in the bare client's window;
 //   view    the application's engine in the application's video view, in a Qt Quick window.
+// All three play their sound into libmpv's null audio output (kBenchAudioOutput).
 // A frame counts as presented once it was swapped onto the screen; a clip's frames are told apart
 // by the colour of a box over the picture's middle (player_bench_clips.sh), read back from the
 // window's buffer before each swap.

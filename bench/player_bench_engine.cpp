@@ -1,5 +1,7 @@
 #include "bench/player_bench_engine.h"
 
+#include <mpv/client.h>
+
 #include <stdexcept>
 
 namespace zelvo::bench {
@@ -12,6 +14,7 @@ std::unique_ptr<MpvEngine> makeMpvEngine(const PlayerEngineFactory& factory) {
     throw std::runtime_error("the factory made no engine over libmpv");
   }
   engine.release();
+  mpv_set_property_string(mpvEngine->handle(), "ao", kBenchAudioOutput);
   return std::unique_ptr<MpvEngine>(mpvEngine);
 }
 

@@ -26,8 +26,8 @@ class EngineInBareWindowPlayer final : public BenchPlayer {
   std::unique_ptr<BareMpvWindow> window_;
 };
 
-// The engine the factory makes, as the MpvEngine it is; throws when it is something else or when
-// libmpv could not be used.
+// The engine the factory makes, as the MpvEngine it is, with the benchmark's audio output; throws
+// when it is something else or when libmpv could not be used.
 std::unique_ptr<MpvEngine> makeMpvEngine(const PlayerEngineFactory& factory);
 
 }  // namespace zelvo::bench

@@ -13,6 +13,12 @@ namespace zelvo::bench {
 
 using BenchClock = std::chrono::steady_clock;
 
+// libmpv's audio output for every player: its null output, which takes the sound in real time as
+// a sound card does. On a machine without a sound device libmpv otherwise tries one audio driver
+// after the other on every open, and one of them sometimes waits 100 ms before it gives up: that
+// lottery, the same for every player, would decide the comparison.
+inline constexpr const char* kBenchAudioOutput = "null";
+
 // The colour of the box over the middle of the benchmark's clips (player_bench_clips.sh).
 enum class BoxColour { None, Lime, Red, Blue, Yellow };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -163,6 +164,14 @@ bool isShownIn(const QQuickItem* item, const QQuickItem* list) {
 
 QPointingDevice& touchScreen() {
   static QPointingDevice* const device = QTest::createTouchDevice();
+  return *device;
+}
+
+QPointingDevice& pen() {
+  static QPointingDevice* const device = new QPointingDevice(
+      QStringLiteral("stage pen"), 1, QInputDevice::DeviceType::Stylus,
+      QPointingDevice::PointerType::Pen,
+      QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
   return *device;
 }
 
@@ -414,17 +423,51 @@ void ScreenStage::flick(QQuickItem* target, QPointF distance, std::chrono::milli
 }
 
 void ScreenStage::drag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over) {
+  sendMouse(QEvent::MouseMove, pointerAt(target), Qt::NoButton, Qt::NoButton);
+  dragAlong(target, offset, over, [this](QEvent::Type type, QPoint point) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    sendMouse(type, point, down ? Qt::LeftButton : Qt::NoButton,
+              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton);
+  });
+}
+
+void ScreenStage::touchDrag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over) {
+  dragAlong(target, offset, over, [this](QEvent::Type type, QPoint point) {
+    QTest::QTouchEventSequence touch = QTest::touchEvent(window_.get(), &touchScreen());
+    if (type == QEvent::MouseButtonPress) {
+      touch.press(0, point, window_.get());
+    } else if (type == QEvent::MouseMove) {
+      touch.move(0, point, window_.get());
+    } else {
+      touch.release(0, point, window_.get());
+    }
+  });
+}
+
+void ScreenStage::penDrag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over) {
+  dragAlong(target, offset, over, [this](QEvent::Type type, QPoint point) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, point, point, window_->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier,
+                      Qt::MouseEventSynthesizedByQt, &pen());
+    event.setTimestamp(ulong(pointerTime()));
+    QCoreApplication::sendEvent(window_.get(), &event);
+  });
+}
+
+void ScreenStage::dragAlong(QQuickItem* target, QPointF offset, std::chrono::milliseconds over,
+                            const std::function<void(QEvent::Type, QPoint)>& send) {
   const QPoint start = pointerAt(target);
   const int steps = int(std::max<std::chrono::milliseconds::rep>(1, over / kFrame));
-  sendMouse(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
-  sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonPress, start);
   QPoint point = start;
   for (int step = 1; step <= steps; ++step) {
     advance(kFrame);
     point = start + (offset * step / steps).toPoint();
-    sendMouse(QEvent::MouseMove, point, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, point);
   }
-  sendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, point);
   clickSpacing_ += kClickSpacing;
   drawFrame();
 }

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -150,6 +151,10 @@ class ScreenStage {
   void drag(QStringView objectName, QPointF offset, std::chrono::milliseconds over) {
     drag(item(objectName), offset, over);
   }
+  // A drag as `drag` by one finger on a touch screen, or by a pen (its presses reach the window as
+  // the mouse events Qt makes of a pen's presses that no item takes as a pen's).
+  void touchDrag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over);
+  void penDrag(QQuickItem* target, QPointF offset, std::chrono::milliseconds over);
   // A drag by `distance` over `duration`: a list goes on gliding after it as time advances.
   void flick(QQuickItem* target, QPointF distance, std::chrono::milliseconds duration = kFrame * 6);
   void flick(QStringView objectName, QPointF distance,
@@ -204,6 +209,10 @@ class ScreenStage {
   // the stages before it.
   int pointerTime();
   void sendMouse(QEvent::Type type, QPoint point, Qt::MouseButtons buttons, Qt::MouseButton button);
+  // A press at the centre of the item, moved along `offset` a frame at a time and released; `send`
+  // delivers each of them (a press, moves, a release) at its point.
+  void dragAlong(QQuickItem* target, QPointF offset, std::chrono::milliseconds over,
+                 const std::function<void(QEvent::Type, QPoint)>& send);
 
   QTemporaryDir preferencesFolder_;
   std::shared_ptr<StageSystemLocale> systemLocale_;

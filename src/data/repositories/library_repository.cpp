@@ -298,11 +298,15 @@ QCoro::Task<std::optional<milliseconds>> LibraryRepository::resumePosition(QStri
                                                                            ProgressKind kind,
                                                                            QString itemId) {
   auto task = progress(std::move(accountId), kind, std::move(itemId));
-  const std::optional<WatchProgress> row = co_await std::move(task);
+  co_return resumePositionOf(co_await std::move(task));
+}
+
+std::optional<milliseconds> LibraryRepository::resumePositionOf(
+    const std::optional<WatchProgress>& row) {
   if (!row || row->completed || row->positionMs < kMinimumResumeMs) {
-    co_return std::nullopt;
+    return std::nullopt;
   }
-  co_return milliseconds(row->positionMs);
+  return milliseconds(row->positionMs);
 }
 
 QCoro::Task<std::optional<WatchProgress>> LibraryRepository::progress(QString accountId,

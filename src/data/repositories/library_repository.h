@@ -96,6 +96,9 @@ class LibraryRepository {
   QCoro::Task<std::optional<std::chrono::milliseconds>> resumePosition(QString accountId,
                                                                        ProgressKind kind,
                                                                        QString itemId);
+  // Where to resume the title whose stored progress is `row`, as resumePosition.
+  static std::optional<std::chrono::milliseconds> resumePositionOf(
+      const std::optional<WatchProgress>& row);
   QCoro::Task<std::optional<WatchProgress>> progress(QString accountId, ProgressKind kind,
                                                      QString itemId);
   // Records that the channel was opened now; its other columns are left as they are.

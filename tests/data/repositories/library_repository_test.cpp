@@ -16,6 +16,7 @@
 
 #include "core/failure/failure.h"
 #include "data/db/zelvo_database.h"
+#include "support/progress_printer.h"
 #include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
@@ -33,9 +34,6 @@ namespace zelvo {
 
 inline void PrintTo(const Favorite& row, std::ostream* out) {
   *out << db::rowText<db::FavoritesTable>(row).toStdString();
-}
-inline void PrintTo(const WatchProgress& row, std::ostream* out) {
-  *out << db::rowText<db::WatchProgressEntriesTable>(row).toStdString();
 }
 
 namespace {

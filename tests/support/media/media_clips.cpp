@@ -13,6 +13,16 @@ Response fileResponse(const QByteArray& body, const QByteArray& type) {
   return Response{.headers = {{"Content-Type", type}}, .body = body, .ranges = true};
 }
 
+// The first byte a "Range: bytes=a-..." header asks for; 0 without one.
+qsizetype rangeStart(const QByteArray& range) {
+  static const QByteArray kPrefix = "bytes=";
+  if (!range.startsWith(kPrefix)) {
+    return 0;
+  }
+  const QByteArray spec = range.mid(kPrefix.size());
+  return spec.left(spec.indexOf('-')).toLongLong();
+}
+
 }  // namespace
 
 QString mediaClipPath(const QString& name) {
@@ -29,6 +39,20 @@ QByteArray mediaClip(const QString& name) {
 
 QUrl serveClip(HttpTestServer& server, const QString& target, const QString& clip) {
   server.route(target, fileResponse(mediaClip(clip), "application/octet-stream"));
+  return server.url(target);
+}
+
+QUrl serveClipCutAt(HttpTestServer& server, const QString& target, const QString& clip,
+                    qsizetype cutAt) {
+  server.route(target, [body = mediaClip(clip), cutAt](const Request& request) {
+    const qsizetype from = rangeStart(request.header("Range"));
+    if (from >= cutAt) {
+      return Response{.interruption = Interruption::dropBeforeHeaders()};
+    }
+    Response response = fileResponse(body, "application/octet-stream");
+    response.interruption = Interruption::dropAfter(cutAt - from);
+    return response;
+  });
   return server.url(target);
 }
 

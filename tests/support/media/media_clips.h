@@ -16,6 +16,11 @@ QByteArray mediaClip(const QString& name);
 // Serves a clip at `target` as a file: whole, or the byte range asked for.
 QUrl serveClip(HttpTestServer& server, const QString& target, const QString& clip);
 
+// Serves a clip as serveClip does over a connection that gives out part-way: every response stops
+// at byte `cutAt` of the clip, and every request for a range from there on fails.
+QUrl serveClipCutAt(HttpTestServer& server, const QString& target, const QString& clip,
+                    qsizetype cutAt);
+
 // Serves the HLS clip under `folder`: its playlist at `folder`/index.m3u8 and its segments beside
 // it. Returns the playlist's address.
 QUrl serveHls(HttpTestServer& server, const QString& folder);

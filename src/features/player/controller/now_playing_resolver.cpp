@@ -63,6 +63,21 @@ QCoro::Task<std::optional<T>> answerWithin(std::shared_ptr<AccountRequest<T>> re
   co_return answer;
 }
 
+// Where a movie or an episode stands by its stored progress.
+struct StoredProgress {
+  std::optional<milliseconds> resumeAt;
+  milliseconds length{0};
+};
+
+QCoro::Task<StoredProgress> storedProgressOf(std::shared_ptr<LibraryRepository> library,
+                                             QString accountId, ProgressKind kind, QString itemId) {
+  QCoro::Task<std::optional<WatchProgress>> read =
+      library->progress(std::move(accountId), kind, std::move(itemId));
+  const std::optional<WatchProgress> row = co_await read;
+  co_return StoredProgress{.resumeAt = LibraryRepository::resumePositionOf(row),
+                           .length = milliseconds(row ? row->durationMs : 0)};
+}
+
 // The first result of a watched query; rethrows the failure of its first run.
 template <typename Result>
 QCoro::Task<Result> firstResultOf(std::unique_ptr<db::WatchedQuery<Result>> query) {
@@ -134,9 +149,9 @@ QCoro::Task<ResolvedPlay> resolveMovie(PlaySources sources, PlayTargetPtr target
 
   QCoro::Task<ResolvedStream> streamRead = sources.catalog->movieStream(accountId, *movie);
   ResolvedStream stream = co_await streamRead;
-  QCoro::Task<std::optional<milliseconds>> resumeRead =
-      sources.library->resumePosition(accountId, ProgressKind::movie, movie->id);
-  const std::optional<milliseconds> resumeAt = co_await resumeRead;
+  QCoro::Task<StoredProgress> progressRead =
+      storedProgressOf(sources.library, accountId, ProgressKind::movie, movie->id);
+  const StoredProgress progress = co_await progressRead;
 
   std::optional<QString> artwork = details ? textOf(details->backdrop) : std::nullopt;
   if (!artwork) {
@@ -150,7 +165,8 @@ QCoro::Task<ResolvedPlay> resolveMovie(PlaySources sources, PlayTargetPtr target
                         .artwork = std::move(artwork),
                     }),
                     .stream = std::move(stream),
-                    .resumeAt = resumeAt};
+                    .resumeAt = progress.resumeAt,
+                    .storedLength = progress.length};
   co_return play;
 }
 
@@ -181,9 +197,9 @@ QCoro::Task<ResolvedPlay> resolveEpisode(PlaySources sources, PlayTargetPtr targ
 
   QCoro::Task<ResolvedStream> streamRead = sources.catalog->episodeStream(accountId, episode);
   ResolvedStream stream = co_await streamRead;
-  QCoro::Task<std::optional<milliseconds>> resumeRead =
-      sources.library->resumePosition(accountId, ProgressKind::episode, target->id);
-  const std::optional<milliseconds> resumeAt = co_await resumeRead;
+  QCoro::Task<StoredProgress> progressRead =
+      storedProgressOf(sources.library, accountId, ProgressKind::episode, target->id);
+  const StoredProgress progress = co_await progressRead;
 
   const CatalogSeries& series = details->series;
   std::optional<QString> artwork = textOf(episode.still);
@@ -204,7 +220,8 @@ QCoro::Task<ResolvedPlay> resolveEpisode(PlaySources sources, PlayTargetPtr targ
                         .next = next,
                     }),
                     .stream = std::move(stream),
-                    .resumeAt = resumeAt};
+                    .resumeAt = progress.resumeAt,
+                    .storedLength = progress.length};
   co_return play;
 }
 

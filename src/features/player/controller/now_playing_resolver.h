@@ -39,6 +39,8 @@ struct ResolvedPlay {
   std::shared_ptr<const NowPlaying> nowPlaying;
   ResolvedStream stream;
   std::optional<std::chrono::milliseconds> resumeAt;  // movies and episodes in progress
+  // The length stored with a movie's or an episode's progress; zero when none is stored.
+  std::chrono::milliseconds storedLength{0};
 };
 
 // Resolves a target for the account (the empty text when none is active):

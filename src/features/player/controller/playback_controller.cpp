@@ -9,6 +9,7 @@
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
 #include "features/player/controller/track_choice.h"
+#include "features/player/engine/playback_text.h"
 #include "qcoro/qcorosignal.h"
 
 namespace zelvo {
@@ -105,6 +106,7 @@ QCoro::Task<> PlaybackController::load(PlayTargetPtr target) {
     }
     nowPlaying_.set(play.nowPlaying);
     opened_ = target;
+    storedLength_ = play.storedLength;
     engine_->open(rewriteUrl_(play.stream.url), headersOf(play.stream.headers),
                   target->kind == PlayKind::live, play.resumeAt);
     startTimers(target, account);
@@ -300,7 +302,7 @@ QCoro::Task<> PlaybackController::refreshGuide() {
 
 QCoro::Task<> PlaybackController::saveProgress(bool completed) {
   const std::shared_ptr<const NowPlaying> shown = nowPlaying_.value();
-  if (!shown || !shown->target->keepsProgress() || !engine_) {
+  if (!shown || !shown->target->keepsProgress() || !engine_ || playbackFailed()) {
     co_return;
   }
   const milliseconds duration = engine_->state().value().duration;
@@ -337,11 +339,25 @@ void PlaybackController::onEngine(const EngineState& state) {
   }
   if (state.completed && !completedHandled_ && kind != PlayKind::live) {
     completedHandled_ = true;
+    // A transport stream cut off part-way ends where its length was estimated from what could be
+    // read: the length stored from an earlier watch tells.
+    if (!reachesTheEnd(engine_->position().value(), std::max(state.duration, storedLength_))) {
+      if (!error_.value()) {
+        error_.set(
+            std::make_shared<const PlaybackError>(PlaybackFailure{.message = endedEarlyText()}));
+      }
+      return;
+    }
     runDetached(saveProgress(true), kProgressSave);
     if (shown->next && settings_->settings().autoplayNext()) {
       startUpNext();
     }
   }
+}
+
+bool PlaybackController::playbackFailed() const {
+  const std::shared_ptr<const PlaybackError>& error = error_.value();
+  return error && std::holds_alternative<PlaybackFailure>(*error);
 }
 
 void PlaybackController::startUpNext() {

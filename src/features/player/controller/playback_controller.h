@@ -107,8 +107,12 @@ class PlaybackController final : public std::enable_shared_from_this<PlaybackCon
   QString accountId() const;
   QCoro::Task<> refreshGuide();
   // Saves how far the shown movie or episode played (all of it when `completed`). A failed save
-  // keeps the stored progress and is not shown: playback goes on.
+  // keeps the stored progress and is not shown: playback goes on. Nothing is saved while playback
+  // has failed: where a broken stream stopped and the length it let libmpv estimate would take the
+  // place of the resume point.
   QCoro::Task<> saveProgress(bool completed);
+  // Whether the engine's playback of the current item failed.
+  bool playbackFailed() const;
   void onEngine(const EngineState& state);
   void startUpNext();
   void tickUpNext();
@@ -137,6 +141,8 @@ class PlaybackController final : public std::enable_shared_from_this<PlaybackCon
   // The target the engine was opened with by the current load; none while a load resolves, so
   // that reports about the item still playing then are not taken for the new one's.
   PlayTargetPtr opened_;
+  // The length stored with the opened item's progress; zero when none.
+  std::chrono::milliseconds storedLength_{0};
   bool disposed_ = false;
 };
 

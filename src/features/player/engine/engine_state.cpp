@@ -1,6 +1,7 @@
 #include "features/player/engine/engine_state.h"
 
 #include <QVariantMap>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,12 @@ EngineState foldEndReached(const EngineState& state, bool reached) {
     next.buffering = false;
   }
   return next;
+}
+
+bool reachesTheEnd(std::chrono::milliseconds position, std::chrono::milliseconds length) {
+  constexpr std::chrono::milliseconds kLastFrames{250};
+  const std::chrono::milliseconds slack = std::max(length / 20, kLastFrames);
+  return length <= std::chrono::milliseconds::zero() || position >= length - slack;
 }
 
 EngineTracks tracksFromTrackList(const QVariant& trackList) {

@@ -88,6 +88,12 @@ EngineState foldCoreIdle(EngineState state, bool idle);
 // The end of the file: completed, neither playing nor buffering.
 EngineState foldEndReached(const EngineState& state, bool reached);
 
+// Whether playback that stopped at `position` got to the end of media `length` long (zero when
+// the length is unknown): into its last 5 %, the share that counts a title as watched, or its last
+// quarter of a second, where a short clip's last frames stand. A file that ends earlier was cut
+// off.
+bool reachesTheEnd(std::chrono::milliseconds position, std::chrono::milliseconds length);
+
 // Readers of libmpv's node values (converted to QVariant), for the state's fields.
 EngineTracks tracksFromTrackList(const QVariant& trackList);
 // The decoded picture's size from "video-params"; none when it reports no picture.

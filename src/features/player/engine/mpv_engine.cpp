@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 #include <array>
 
 #include "core/network/address_redaction.h"
@@ -269,6 +270,9 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       return;
     case Duration:
       next.duration = secondsToDuration(value);
+      if (currentLoadStarted()) {
+        longestDuration_ = std::max(longestDuration_, next.duration);
+      }
       break;
     case Volume:
       if (!value.isValid()) {
@@ -294,7 +298,10 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       }
       return;
     case DemuxerCacheTime:
-      next.buffer = secondsToDuration(value);
+      if (!currentLoadStarted()) {
+        return;  // the file that ended
+      }
+      next.buffer = value.isValid() ? onTimeline(secondsToDuration(value)) : milliseconds{0};
       break;
     case VideoParams: {
       const auto size = pictureSize(value);
@@ -343,7 +350,11 @@ void MpvEngine::onPosition(const QVariant& seconds) {
   if (position > milliseconds{0}) {
     reopen_.played();
   }
-  position_.set(live_ ? positionBase_ + position : position);
+  position_.set(onTimeline(position));
+}
+
+milliseconds MpvEngine::onTimeline(milliseconds filePosition) const {
+  return live_ ? positionBase_ + filePosition : filePosition;
 }
 
 void MpvEngine::onPausedForCache(bool paused) {
@@ -366,7 +377,21 @@ void MpvEngine::onEndReached(bool reached) {
     }
     return;
   }
-  state_.set(foldEndReached(state_.value(), reached));
+  if (reached) {
+    onFileEnded();
+  } else {
+    state_.set(foldEndReached(state_.value(), false));
+  }
+}
+
+// libmpv takes a connection that gives out for good (after asking again for the rest) for the end
+// of the file: only a position at the end of the media is its end.
+void MpvEngine::onFileEnded() {
+  if (!reachesTheEnd(position_.value(), longestDuration_)) {
+    fail(failureText(endedEarlyText()));
+    return;
+  }
+  state_.set(foldEndReached(state_.value(), true));
 }
 
 void MpvEngine::onEndFile(const mpv_event_end_file& end) {
@@ -397,18 +422,18 @@ void MpvEngine::settleEnd() {
   } else if (lastEndError_ < 0) {
     fail(failureText());
   } else {
-    state_.set(foldEndReached(state_.value(), true));
+    onFileEnded();
   }
 }
 
-QString MpvEngine::failureText() const {
+QString MpvEngine::failureText(const QString& otherwise) const {
   if (!lastErrorLine_.isEmpty()) {
     return lastErrorLine_;
   }
   if (lastEndError_ < 0) {
     return QString::fromUtf8(api_->errorString(lastEndError_));
   }
-  return QStringLiteral("The stream ended.");
+  return otherwise;
 }
 
 void MpvEngine::onLiveEnded() {
@@ -456,12 +481,14 @@ void MpvEngine::load() {
 
 // The headers and the start of what plays, for every file libmpv opens from here on: the entries of
 // a playlist the address turns out to be included. Set right before the address is handed over, so
-// libmpv switches files without waiting for this thread.
+// libmpv switches files without waiting for this thread; and without this thread waiting for
+// libmpv's, which may be busy with the file that plays: libmpv copies the values and carries out
+// requests in the order they came, so the file is opened with them.
 void MpvEngine::setFileOptions() {
   // A node array: the text form of this option splits fields at commas.
   MpvTextArray fields(headerFieldLines(headers_));
-  api_->setProperty(handle_, "http-header-fields", MPV_FORMAT_NODE, fields.node());
-  setText("start", start_ ? secondsText(*start_, 3) : QByteArrayLiteral("none"));
+  api_->setPropertyAsync(handle_, 0, "http-header-fields", MPV_FORMAT_NODE, fields.node());
+  setAsync("start", start_ ? secondsText(*start_, 3) : QByteArrayLiteral("none"));
 }
 
 void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool live,
@@ -480,6 +507,7 @@ void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool 
   live_ = live;
   reopen_.reset();
   positionBase_ = milliseconds{0};
+  longestDuration_ = milliseconds{0};
   lastErrorLine_.clear();
   lastEndError_ = 0;
   endPending_ = false;
@@ -528,7 +556,10 @@ void MpvEngine::seek(milliseconds position) {
   if (handle_ == nullptr) {
     return;
   }
-  const QByteArray seconds = secondsText(position, 4);
+  // Before a reopen's position nothing is buffered any more: its start is the nearest.
+  const milliseconds inFile =
+      live_ ? std::max(milliseconds{0}, position - positionBase_) : position;
+  const QByteArray seconds = secondsText(inFile, 4);
   const char* command[] = {"seek", seconds.constData(), "absolute", nullptr};
   api_->commandAsync(handle_, 0, command);
 }

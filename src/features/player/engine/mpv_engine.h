@@ -94,11 +94,16 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void handleEvent(const mpv_event& event);
   void onProperty(uint64_t id, const QVariant& value);
   void onPosition(const QVariant& seconds);
+  // A time of the current file on the timeline the engine reports, which a live stream's reopens
+  // carry on.
+  std::chrono::milliseconds onTimeline(std::chrono::milliseconds filePosition) const;
   void onPausedForCache(bool paused);
   void onEndReached(bool reached);
   void onEndFile(const mpv_event_end_file& end);
+  void onFileEnded();
   void settleEnd();
-  QString failureText() const;
+  // The text of the latest failure: libmpv's error line or code, else `otherwise`.
+  QString failureText(const QString& otherwise = QStringLiteral("The stream ended.")) const;
   void onLiveEnded();
   void reopenLive();
   void load();
@@ -130,12 +135,14 @@ class MpvEngine final : public QObject, public PlayerEngine {
   int lastEndError_ = 0;            // libmpv's error code of the latest end; 0 for none
   bool followingRedirect_ = false;  // the current entry expanded into a playlist
   bool endPending_ = false;         // the current entry ended; settled when the drain is done
-  QString lastErrorLine_;           // the latest error line of the current load
+  std::chrono::milliseconds longestDuration_{0};  // the longest length the current file reported
+  QString lastErrorLine_;                         // the latest error line of the current load
   EngineTrackSelection selection_;
   QString primaryCue_;
   QString secondaryCue_;
 
-  // Live streams: where the position stood when the stream was opened again, and the reopening.
+  // Live streams: where the position stood when the stream was opened again (positions, the live
+  // edge and seeks are all on one timeline that starts with the first open), and the reopening.
   std::chrono::milliseconds positionBase_{0};
   LiveReopen reopen_;
   TimerHandle reopenTimer_;

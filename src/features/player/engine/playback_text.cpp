@@ -49,6 +49,10 @@ QString unplayableAddressText() {
       "This address cannot be played: only http, https, udp and rtp are allowed.");
 }
 
+QString endedEarlyText() {
+  return QStringLiteral("The stream ended before the end of the video.");
+}
+
 QList<QByteArray> headerFieldLines(const std::map<QString, QString>& fields) {
   const auto holdsControl = [](const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar character) {

@@ -25,6 +25,9 @@ QString withLowerCaseScheme(const QString& address);
 // The failure of an address that isPlayableScheme refuses.
 QString unplayableAddressText();
 
+// The failure of a file that ended before the end of its media: its connection gave out.
+QString endedEarlyText();
+
 // The header lines ("Name: value") sent with a stream, by name. A field whose name or value holds a
 // control character (a line break above all) is left out, so that a playlist cannot add header
 // lines of its own; so is a field without a name.

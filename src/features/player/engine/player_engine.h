@@ -25,7 +25,8 @@ class PlayerEngine {
 
   // Plays `address` in place of what played: resets the state (keeping rate and volume) and the
   // position (to `start`, else zero). `live` streams never complete: a live stream that has
-  // played and ends or stalls is opened again at its live edge.
+  // played and ends or stalls is opened again at its live edge, and the position, the live edge
+  // (`EngineState::buffer`) and `seek` carry on on the timeline of the first open.
   virtual void open(const QString& address, const StreamHeaders& headers, bool live,
                     std::optional<std::chrono::milliseconds> start = std::nullopt) = 0;
   virtual void play() = 0;

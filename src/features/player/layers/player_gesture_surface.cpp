@@ -36,6 +36,16 @@ double spanOf(const std::map<int, QPointF>& points, QPointF centre) {
   return points.empty() ? 0 : sum / double(points.size());
 }
 
+// What pressed, by a mouse event: a mouse (or a touchpad), or a pen whose presses the system or
+// Qt turned into mouse events.
+PlayerGestureSurface::Pointer pointerOf(const QMouseEvent& event) {
+  const QInputDevice::DeviceType type = event.device()->type();
+  const bool mouse =
+      event.source() == Qt::MouseEventNotSynthesized &&
+      (type == QInputDevice::DeviceType::Mouse || type == QInputDevice::DeviceType::TouchPad);
+  return mouse ? PlayerGestureSurface::Pointer::Mouse : PlayerGestureSurface::Pointer::Pen;
+}
+
 bool sameIds(const std::map<int, QPointF>& a, const std::map<int, QPointF>& b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(),
@@ -108,25 +118,25 @@ void PlayerGestureSurface::mousePressEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  beginSequence(event->position(), true);
+  beginSequence(event->position(), pointerOf(*event));
   follow({{kMousePoint, event->position()}});
 }
 
 void PlayerGestureSurface::mouseMoveEvent(QMouseEvent* event) {
-  if (tracker_.active() && sequenceIsMouse_) {
+  if (tracker_.active() && byMouseEvents()) {
     follow({{kMousePoint, event->position()}});
   }
 }
 
 void PlayerGestureSurface::mouseReleaseEvent(QMouseEvent* event) {
-  if (tracker_.active() && sequenceIsMouse_) {
+  if (tracker_.active() && byMouseEvents()) {
     follow({});
     endSequence(event->position());
   }
 }
 
 void PlayerGestureSurface::mouseUngrabEvent() {
-  if (sequenceIsMouse_) {
+  if (byMouseEvents()) {
     cancelSequence();
   }
 }
@@ -136,7 +146,7 @@ void PlayerGestureSurface::touchEvent(QTouchEvent* event) {
     cancelSequence();
     return;
   }
-  if (tracker_.active() && sequenceIsMouse_) {
+  if (tracker_.active() && byMouseEvents()) {
     event->ignore();
     return;
   }
@@ -152,7 +162,7 @@ void PlayerGestureSurface::touchEvent(QTouchEvent* event) {
   }
   const bool wasActive = tracker_.active();
   if (!wasActive && !down.empty()) {
-    beginSequence(down.begin()->second, false);
+    beginSequence(down.begin()->second, Pointer::Touch);
   }
   follow(down);
   if (wasActive && down.empty()) {
@@ -162,7 +172,7 @@ void PlayerGestureSurface::touchEvent(QTouchEvent* event) {
 }
 
 void PlayerGestureSurface::touchUngrabEvent() {
-  if (!sequenceIsMouse_) {
+  if (!byMouseEvents()) {
     cancelSequence();
   }
 }
@@ -188,9 +198,10 @@ void PlayerGestureSurface::hoverMoveEvent(QHoverEvent* event) {
   }
 }
 
-void PlayerGestureSurface::beginSequence(QPointF position, bool isMouse) {
-  sequenceIsMouse_ = isMouse;
+void PlayerGestureSurface::beginSequence(QPointF position, Pointer pointer) {
+  sequencePointer_ = pointer;
   sequenceSpent_ = false;
+  const bool isMouse = pointer == Pointer::Mouse;
   if (!waitingTap_) {
     return;
   }
@@ -213,7 +224,7 @@ void PlayerGestureSurface::endSequence(QPointF position) {
     sequenceSpent_ = false;
     return;
   }
-  waitingTap_ = Tap{.position = position, .isMouse = sequenceIsMouse_};
+  waitingTap_ = Tap{.position = position, .isMouse = sequencePointer_ == Pointer::Mouse};
   const WidgetServices* services = WidgetServices::of(qmlEngine(this));
   if (services == nullptr) {
     flushTap();
@@ -230,7 +241,9 @@ void PlayerGestureSurface::cancelSequence() {
 }
 
 void PlayerGestureSurface::report(const std::vector<PointerGestureTracker::Step>& steps) {
-  if (sequenceSpent_) {
+  // A mouse makes no gestures: its drags neither scrub nor change the volume (the scrub bar and the
+  // wheel do).
+  if (sequenceSpent_ || sequencePointer_ == Pointer::Mouse) {
     return;
   }
   for (const PointerGestureTracker::Step& step : steps) {

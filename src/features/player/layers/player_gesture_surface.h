@@ -54,16 +54,21 @@ class PointerGestureTracker {
 // and reports it as taps, double taps, one- and two-finger gestures, wheel turns and hovering,
 // for the player screen to act on. It keeps nothing but what telling them apart needs.
 //
-// A tap (a press released without becoming a gesture, by the left mouse button or one finger) is
-// reported once the platform's double-click interval has passed on the scheduler without a second
-// press; a second press of the same kind within the interval and the double-click distance is
-// reported at once as a double tap, and that press sequence reports nothing else. A drag counts
-// as a gesture only after it moved the platform's drag distance, and is never a tap.
+// A tap (a press released without becoming a gesture, by the left mouse button, a pen or one
+// finger) is reported once the platform's double-click interval has passed on the scheduler
+// without a second press; a second press of the same kind within the interval and the
+// double-click distance is reported at once as a double tap, and that press sequence reports
+// nothing else. A drag of a finger or a pen counts as a gesture only after it moved the platform's
+// drag distance, and is never a tap; a mouse makes no gestures, and its drags are no taps either.
+// A pen counts as a finger (`isMouse` false) though its presses come as mouse events.
 class PlayerGestureSurface : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
 
  public:
+  // What presses: the mouse and a pen come as mouse events, fingers as touch events.
+  enum class Pointer { Mouse, Pen, Touch };
+
   explicit PlayerGestureSurface(QQuickItem* parent = nullptr);
 
  Q_SIGNALS:
@@ -94,7 +99,8 @@ class PlayerGestureSurface : public QQuickItem {
   };
 
   // A first press: a double tap when a tap waits close by, else the start of a new sequence.
-  void beginSequence(QPointF position, bool isMouse);
+  void beginSequence(QPointF position, Pointer pointer);
+  bool byMouseEvents() const { return sequencePointer_ != Pointer::Touch; }
   void follow(const std::map<int, QPointF>& points);
   // The last point went up: a press that stayed a single still point is a tap.
   void endSequence(QPointF position);
@@ -105,7 +111,7 @@ class PlayerGestureSurface : public QQuickItem {
   bool isDoubleTap(QPointF position, bool isMouse) const;
 
   PointerGestureTracker tracker_;
-  bool sequenceIsMouse_ = false;
+  Pointer sequencePointer_ = Pointer::Touch;
   // The sequence began with a double tap: it reports nothing more.
   bool sequenceSpent_ = false;
   std::optional<Tap> waitingTap_;

@@ -363,9 +363,14 @@ void PlayerScreenModel::goLive() {
 }
 
 void PlayerScreenModel::openGuide() {
-  if (isOpen()) {
-    router_->replace(u"/guide"_s);
+  if (!isOpen()) {
+    return;
   }
+  // The screen is left only with no panel open.
+  if (panel_ != PlayerPanel::None) {
+    closePanel();
+  }
+  router_->replace(u"/guide"_s);
 }
 
 void PlayerScreenModel::retry() {

@@ -231,7 +231,7 @@ class PlayerScreenModel : public ViewModel {
   Q_INVOKABLE void playNextEpisode();
   Q_INVOKABLE void cancelUpNext();
   Q_INVOKABLE void goLive();
-  // The live chrome's guide chip: the guide in the player's place.
+  // The live chrome's guide chip: the guide in the player's place, an open panel closed first.
   Q_INVOKABLE void openGuide();
   // The failure view's Retry.
   Q_INVOKABLE void retry();

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/library_repository.h"
+#include "data/repositories/repository_providers.h"
 #include "data/settings/settings_providers.h"
 #include "features/player/controller/playback_controller.h"
+#include "features/player/engine/mpv_engine.h"
 #include "features/player/silent_mpv_engines.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
+#include "support/progress_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,11 +34,8 @@ QString idWhere(const std::vector<EngineTrack>& tracks,
 // server: the remembered choices select the tracks libmpv reports.
 TEST(PlaybackControllerMpvTest, RememberedChoicesSelectTheClipsTracks) {
   testing::HttpTestServer server;
-  testing::DataContainer container;
-  container.usePreferences();
+  testing::SilentMpvContainer container;
   Providers& providers = container.providers;
-  const QTemporaryDir cacheFolder;
-  testing::useSilentMpvEngines(providers, cacheFolder.path());
   const QUrl address = testing::serveClip(server, u"/movie/clip.mp4"_s, u"movie.mp4"_s);
   container.addPlaylistAccount(u"home"_s);
   container.write([address](db::Writer& writer) {
@@ -66,6 +66,71 @@ TEST(PlaybackControllerMpvTest, RememberedChoicesSelectTheClipsTracks) {
   EXPECT_TRUE(testing::waitUntil(selected));
   EXPECT_EQ(controller->error().value(), nullptr);
   testing::waitFor(controller->dispose());
+}
+
+// A 60 s episode resumed at 31 s over a connection that fails past 62 % of its bytes: libmpv asks
+// again and again, then reports the end of the file, short of the end of the episode (its length
+// estimated from what it could read). That is a failure: the resume point stays and no countdown
+// starts.
+TEST(PlaybackControllerMpvTest, AnEpisodeCutOffPartWayFailsAndKeepsItsResumePoint) {
+  testing::HttpTestServer server;
+  testing::SilentMpvContainer container;
+  Providers& providers = container.providers;
+  const qsizetype size = testing::mediaClip(u"red_over_blue.ts"_s).size();
+  const QUrl address =
+      testing::serveClipCutAt(server, u"/series/e1.ts"_s, u"red_over_blue.ts"_s, size * 62 / 100);
+  container.addPlaylistAccount(u"home"_s);
+  const WatchProgress resumePoint{.accountId = u"home"_s,
+                                  .kind = ProgressKind::episode,
+                                  .itemId = u"e1"_s,
+                                  .seriesId = u"s1"_s,
+                                  .positionMs = 31'000,
+                                  .durationMs = 60'000,
+                                  .completed = false,
+                                  .updatedAt = QDateTime::fromSecsSinceEpoch(0)};
+  container.write([address, resumePoint](db::Writer& writer) {
+    writer.insert<db::SeriesTable>(
+        {.accountId = u"home"_s, .id = u"s1"_s, .name = u"Show"_s, .sortIndex = 0});
+    for (const int episode : {1, 2}) {
+      writer.insert<db::EpisodesTable>({.accountId = u"home"_s,
+                                        .id = u"e%1"_s.arg(episode),
+                                        .seriesId = u"s1"_s,
+                                        .season = 1,
+                                        .episode = episode,
+                                        .title = u"Episode"_s,
+                                        .streamUrl = address.toString()});
+    }
+    writer.insert<db::WatchProgressEntriesTable>({.accountId = resumePoint.accountId,
+                                                  .kind = resumePoint.kind,
+                                                  .itemId = resumePoint.itemId,
+                                                  .seriesId = resumePoint.seriesId,
+                                                  .positionMs = resumePoint.positionMs,
+                                                  .durationMs = resumePoint.durationMs,
+                                                  .completed = resumePoint.completed,
+                                                  .updatedAt = resumePoint.updatedAt});
+  });
+  container.changeSettings(
+      {.activeAccountId = [] { return std::optional(u"home"_s); }, .autoplayNext = true});
+  LibraryRepository& library = providers.get(libraryRepositoryProvider);
+
+  const std::shared_ptr<PlaybackController> controller =
+      PlaybackController::create(providers, PlayTarget::episode(u"s1"_s, u"e1"_s));
+  // The clip has no sound: its picture decodes into libmpv's null output, as under a video view.
+  dynamic_cast<MpvEngine&>(*controller->engine()).enableVideo("null");
+  ASSERT_TRUE(testing::waitUntil([&] {
+    return controller->error().value() != nullptr || controller->upNext().value().has_value();
+  }));
+  EXPECT_EQ(controller->upNext().value(), std::nullopt);
+  ASSERT_NE(controller->error().value(), nullptr);
+  const PlaybackError failure = *controller->error().value();
+  EXPECT_TRUE(std::holds_alternative<PlaybackFailure>(failure))
+      << playbackErrorText(failure).toStdString();
+  EXPECT_GE(controller->engine()->position().value(), std::chrono::milliseconds{36'000})
+      << "it played up to where the connection gave out";
+
+  testing::waitFor(controller->dispose());
+  EXPECT_EQ(testing::waitFor(library.progress(u"home"_s, ProgressKind::episode, u"e1"_s)),
+            resumePoint);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "features/player/fake_player_engine.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/progress_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +35,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace zelvo {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -186,6 +188,15 @@ class PlaybackControllerTest : public ::testing::Test {
       state.duration = duration;
     });
     engine().reportPosition(position);
+  }
+
+  // The engine reports playback at `end` and then the end of the file there.
+  void endAt(milliseconds end, milliseconds duration = 60'000ms) {
+    playAt(end, duration);
+    engine().report([](EngineState& state) {
+      state.completed = true;
+      state.playing = false;
+    });
   }
 
   std::optional<WatchProgress> progressOf(ProgressKind kind, const QString& id) {
@@ -505,6 +516,58 @@ TEST_F(PlaybackControllerTest, TheNextEpisodeStartsTenSecondsAfterTheEnd) {
   EXPECT_EQ(finished->positionMs, 60'000);
 }
 
+// An end of file counts as the end of the episode only where the position reached its length,
+// as far as the engine or the stored progress know it: otherwise the stream broke off, which is a
+// failure that keeps the resume point and starts no countdown. (A stream cut off part-way makes
+// libmpv estimate a transport stream's length from what it could read.)
+TEST_F(PlaybackControllerTest, AnEndShortOfTheKnownLengthFailsAndKeepsTheResumePoint) {
+  const struct {
+    const char* name;
+    std::optional<milliseconds> stored;  // the progress stored at 31 s, with this length
+    milliseconds length;                 // as the engine reports it
+    milliseconds end;                    // the position at the end of the file
+    bool finished;
+  } cases[] = {
+      {"the engine's length", std::nullopt, 3'600'000ms, 37'000ms, false},
+      {"the stored length", 3'600'000ms, 37'100ms, 37'000ms, false},
+      {"at the engine's length, nothing stored", std::nullopt, 37'100ms, 37'000ms, true},
+      {"within 5 % of the stored length", 3'600'000ms, 3'600'000ms, 3'421'000ms, true},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    if (item.stored) {
+      testing::waitFor(library().saveProgress(kAccount, ProgressKind::episode, u"e1"_s,
+                                              *item.stored, 31'000ms, u"s1"_s));
+    }
+    const std::optional<WatchProgress> before = progressOf(ProgressKind::episode, u"e1"_s);
+    start(PlayTarget::episode(u"s1"_s, u"e1"_s));
+    EXPECT_EQ(engine().opened().back().start, item.stored ? std::optional(31'000ms) : std::nullopt);
+    endAt(item.end, item.length);
+    if (item.finished) {
+      EXPECT_EQ(shownError(*controller), u"(none)"_s);
+      EXPECT_EQ(controller->upNext().value(), 10);
+      EXPECT_TRUE(testing::waitUntil([&] {
+        const std::optional<WatchProgress> after = progressOf(ProgressKind::episode, u"e1"_s);
+        return after && after->completed;
+      }));
+    } else {
+      EXPECT_EQ(shownError(*controller), u"The stream ended before the end of the video."_s);
+      EXPECT_EQ(controller->upNext().value(), std::nullopt);
+      advance(PlaybackController::kProgressPeriod);
+      EXPECT_EQ(controller->upNext().value(), std::nullopt);
+      const std::size_t opened = engine().opened().size();
+      testing::waitFor(controller->retry());
+      ASSERT_EQ(engine().opened().size(), opened + 1);
+      EXPECT_EQ(engine().opened().back().start,
+                item.stored ? std::optional(31'000ms) : std::nullopt)
+          << "the retry resumes where the stored progress stood";
+      EXPECT_EQ(progressOf(ProgressKind::episode, u"e1"_s), before);
+    }
+    stop();
+    container.write([](db::Writer& writer) { writer.execute("DELETE FROM watch_progress"); });
+  }
+}
+
 TEST_F(PlaybackControllerTest, NoCountdownWithoutANextEpisodeOrAutoplay) {
   const struct {
     const char* name;
@@ -519,8 +582,7 @@ TEST_F(PlaybackControllerTest, NoCountdownWithoutANextEpisodeOrAutoplay) {
     SCOPED_TRACE(item.name);
     container.changeSettings({.autoplayNext = item.autoplay});
     start(item.target);
-    playAt(50'000ms, 60'000ms);
-    engine().report([](EngineState& state) { state.completed = true; });
+    endAt(60'000ms);
     advance(20'000ms);
     EXPECT_EQ(controller->upNext().value(), std::nullopt);
     EXPECT_EQ(engine().opened().size(), 1u);
@@ -530,8 +592,7 @@ TEST_F(PlaybackControllerTest, NoCountdownWithoutANextEpisodeOrAutoplay) {
 
 TEST_F(PlaybackControllerTest, CancellingTheCountdownStaysOnTheEpisode) {
   start(PlayTarget::episode(u"s1"_s, u"e1"_s));
-  playAt(50'000ms, 60'000ms);
-  engine().report([](EngineState& state) { state.completed = true; });
+  endAt(60'000ms);
   advance(3'000ms);
   EXPECT_EQ(controller->upNext().value(), 7);
   controller->cancelUpNext();

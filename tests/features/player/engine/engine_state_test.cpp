@@ -134,6 +134,30 @@ TEST(EngineStateTest, ReadsPictureSizeAndDurations) {
   EXPECT_EQ(secondsToDuration(1e300), milliseconds{1'000'000'000'000'000LL});
 }
 
+TEST(EngineStateTest, AnEndCountsOnlyWithinTheLastFivePercentOrQuarterSecond) {
+  const struct {
+    qint64 position;
+    qint64 length;
+    bool end;
+  } cases[] = {
+      {3'420'000, 3'600'000, true},   // 95 % of an hour
+      {3'419'999, 3'600'000, false},  //
+      {37'000, 60'000, false},        // cut off at 62 %
+      {57'000, 60'000, true},         //
+      {1'900, 2'000, true},           // a 2 s clip's last frame at 10 frames a second
+      {1'750, 2'000, true},           // a quarter of a second short
+      {1'749, 2'000, false},          //
+      {2'020, 3'000, false},          //
+      {3'019, 3'000, true},           // the sound runs a little past the picture
+      {0, 0, true},                   // no known length: nothing to measure against
+      {37'000, 0, true},              //
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(reachesTheEnd(milliseconds{c.position}, milliseconds{c.length}), c.end)
+        << c.position << " of " << c.length;
+  }
+}
+
 TEST(LiveReopenTest, FirstOpenThatNeverPlayedFails) {
   LiveReopen reopen;
   reopen.loaded();

@@ -22,6 +22,8 @@ using testing::Interruption;
 using testing::Response;
 
 constexpr int kPlayLimitMs = 15'000;  // libmpv against the loopback server; normally far less
+// libmpv asks again for the rest of a file whose connection gave out four times over 11 s.
+constexpr int kGiveUpLimitMs = 45'000;
 // A live stream that ends is asked for again within 1 s; the sanitizers slow libmpv's reports
 // down enough to need more room.
 #if defined(__SANITIZE_ADDRESS__)
@@ -255,6 +257,39 @@ TEST_F(MpvEngineTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
   EXPECT_TRUE(hasRealAudio(engine->state().value())) << "tracks are kept";
 }
 
+// After a reopen the position carries on from the first run: the live edge and seeks share its
+// timeline, so the edge stays ahead of the position and seeking back goes back.
+TEST_F(MpvEngineTest, AfterAReopenTheLiveEdgeAndSeeksFollowThePosition) {
+  const QString path = QStringLiteral("/live/u/p/4.ts");
+  const QUrl address =
+      testing::serveLive(server_, path, QStringLiteral("live.ts"), qsizetype{600 * 1024});
+  auto engine = makeEngine();
+  engine->open(address.toString(), {}, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return testing::requestsFor(server_, path).size() >= 2; },
+                              kPlayLimitMs));
+  const milliseconds firstRunEnd = engine->position().value();
+  ASSERT_GT(firstRunEnd, milliseconds{1000}) << "the first run played";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return engine->position().value() >= firstRunEnd + milliseconds{1000} &&
+               engine->state().value().buffer > milliseconds{0};
+      },
+      kPlayLimitMs));
+
+  engine->pause();
+  ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) { return !state.playing; }));
+  const milliseconds paused = engine->position().value();
+  EXPECT_GE(engine->state().value().buffer, paused) << "the live edge is ahead";
+
+  const milliseconds back = paused - milliseconds{700};
+  engine->seek(back);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->position().value() != paused; }, kPlayLimitMs));
+  EXPECT_NEAR(double(engine->position().value().count()), double(back.count()), 150.0)
+      << "from " << paused.count() << " ms";
+  EXPECT_GE(engine->state().value().buffer, engine->position().value());
+  EXPECT_EQ(engine->state().value().error, std::nullopt);
+}
+
 TEST_F(MpvEngineTest, LiveThatStopsAnsweringFailsAfterThreeReopens) {
   const QString path = QStringLiteral("/live/u/p/3.ts");
   const QByteArray stream = testing::mediaClip(QStringLiteral("live.ts"));
@@ -271,6 +306,33 @@ TEST_F(MpvEngineTest, LiveThatStopsAnsweringFailsAfterThreeReopens) {
   ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
   EXPECT_EQ(testing::requestsFor(server_, path).size(), 4) << "the first open and three reopens";
   EXPECT_FALSE(engine->state().value().buffering);
+}
+
+// A movie whose connection gives out part-way ends short of its length: that is a failure, not
+// the end of the movie.
+TEST_F(MpvEngineTest, AMovieCutOffBeforeItsEndFailsAndNeverCompletes) {
+  const QString path = QStringLiteral("/movie/cut.mp4");
+  const qsizetype size = testing::mediaClip(QStringLiteral("movie.mp4")).size();
+  const QUrl address =
+      testing::serveClipCutAt(server_, path, QStringLiteral("movie.mp4"), size * 62 / 100);
+  auto engine = makeEngine();
+  bool everCompleted = false;
+  QObject context;
+  engine->state().watch(&context, [&](const EngineState& state) {
+    everCompleted = everCompleted || state.completed;
+  });
+  engine->open(address.toString(), {}, false);
+
+  ASSERT_TRUE(waitForState(
+      *engine, [](const EngineState& state) { return state.error.has_value() || state.completed; },
+      kGiveUpLimitMs));
+  const EngineState& state = engine->state().value();
+  EXPECT_FALSE(everCompleted);
+  EXPECT_EQ(state.error, endedEarlyText());
+  EXPECT_FALSE(state.playing);
+  EXPECT_GT(state.duration, milliseconds{2900}) << "the length stays known";
+  EXPECT_LT(engine->position().value(), state.duration - milliseconds{500});
+  EXPECT_GT(testing::requestsFor(server_, path).size(), 1) << "libmpv asked for the rest again";
 }
 
 TEST_F(MpvEngineTest, OpenKeepsRateAndVolume) {

@@ -148,23 +148,45 @@ TEST_F(PlayerGestureSurfaceTest, ASecondPressWithinTheIntervalIsADoubleTapAndNoT
   }
 }
 
-TEST_F(PlayerGestureSurfaceTest, ADragPastTheThresholdIsAGestureAndNoTap) {
+// Touch and pen drags past the threshold are gestures; a mouse drag is none, and no tap either. A
+// pen taps as a finger does.
+TEST_F(PlayerGestureSurfaceTest, ADragPastTheThresholdIsAGestureOfTouchAndPenOnly) {
   const int threshold = QGuiApplication::styleHints()->startDragDistance();
-  screen.drag(surface, QPointF(0, threshold / 2), kFrame * 2);
-  screen.advance(doubleClickInterval() + kFrame);
-  EXPECT_EQ(seen, QStringList{u"tap 195,%1 mouse"_s.arg(422 + threshold / 2)})
-      << "a press that stayed within the threshold taps";
+  const struct {
+    const char* name;
+    void (testing::ScreenStage::*drag)(QQuickItem*, QPointF, milliseconds);
+    QString tapKind;
+    bool gestures;
+  } cases[] = {
+      {"mouse", &testing::ScreenStage::drag, u"mouse"_s, false},
+      {"touch", &testing::ScreenStage::touchDrag, u"touch"_s, true},
+      {"pen", &testing::ScreenStage::penDrag, u"touch"_s, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    seen.clear();
+    updates.clear();
+    (screen.*c.drag)(surface, QPointF(0, threshold / 2), kFrame * 2);
+    screen.advance(doubleClickInterval() + kFrame);
+    EXPECT_EQ(seen, QStringList{u"tap 195,%1 %2"_s.arg(422 + threshold / 2).arg(c.tapKind)})
+        << "a press that stayed within the threshold taps";
 
-  seen.clear();
-  screen.drag(surface, QPointF(-100, 0), kFrame * 10);
-  screen.advance(doubleClickInterval() + kFrame);
-  ASSERT_EQ(seen.size(), 2) << seen.join(u" | "_s).toStdString();
-  EXPECT_TRUE(seen[0].startsWith(u"start "_s) && seen[0].endsWith(u",422 ×1"_s))
-      << seen[0].toStdString();
-  EXPECT_EQ(seen[1], u"end"_s);
-  ASSERT_FALSE(updates.isEmpty());
-  EXPECT_EQ(updates.last(), u"update 95,422 ×1"_s);
-  EXPECT_EQ(lastScale, 1);
+    seen.clear();
+    (screen.*c.drag)(surface, QPointF(-100, 0), kFrame * 10);
+    screen.advance(doubleClickInterval() + kFrame);
+    if (!c.gestures) {
+      EXPECT_EQ(seen, QStringList());
+      EXPECT_EQ(updates, QStringList());
+      continue;
+    }
+    ASSERT_EQ(seen.size(), 2) << seen.join(u" | "_s).toStdString();
+    EXPECT_TRUE(seen[0].startsWith(u"start "_s) && seen[0].endsWith(u",422 ×1"_s))
+        << seen[0].toStdString();
+    EXPECT_EQ(seen[1], u"end"_s);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.last(), u"update 95,422 ×1"_s);
+    EXPECT_EQ(lastScale, 1);
+  }
 }
 
 TEST_F(PlayerGestureSurfaceTest, TwoFingersSpreadingScaleUpAroundTheirCentre) {

@@ -657,6 +657,78 @@ TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
       [&] { return windowCalls.mid(before).contains(u"setFullScreen {\"value\":false}"_s); }));
 }
 
+// Through the whole program's view: the Guide chip goes to the guide in the player's place, and
+// with the channel panel open it closes the panel first instead of being refused.
+TEST_F(PlayerScreenViewTest, TheGuideChipGoesToTheGuideAlsoWithTheChannelPanelOpen) {
+  for (const bool panelOpen : {false, true}) {
+    SCOPED_TRACE(panelOpen ? "panel open" : "panel closed");
+    router().go(u"/live"_s);
+    router().push(Routes::playLive(u"ch1"_s));
+    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
+    ASSERT_TRUE(waitUntil([this] { return engines->made() > 0 && !engine().opened().empty(); }));
+    screen.advance(600ms);
+    play(0ms);
+    if (panelOpen) {
+      screen.click(u"channelsChip");
+      screen.advance(300ms);
+      ASSERT_EQ(model().panel(), PlayerPanel::Channels);
+    }
+    const QPointer<PlayerScreenModel> player(&model());
+
+    screen.click(u"guideChip");
+    screen.advance(600ms);
+    EXPECT_EQ(router().location(), u"/guide"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(player, nullptr) << "the player has gone";
+    screen.close();
+  }
+}
+
+// A finger or a pen dragging over the picture scrubs (sideways) and changes the volume (upwards);
+// a mouse dragging there does neither.
+TEST_F(PlayerScreenViewTest, OnlyTouchAndPenDragsScrubAndChangeTheVolume) {
+  const struct {
+    const char* name;
+    void (ScreenStage::*drag)(QQuickItem*, QPointF, milliseconds);
+    bool acts;
+  } cases[] = {
+      {"mouse", &ScreenStage::drag, false},
+      {"touch", &ScreenStage::touchDrag, true},
+      {"pen", &ScreenStage::penDrag, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(u"movie"_s, u"m1"_s, {1000, 600});
+    play(kTwoHours, 1'000'000ms);
+    // The chrome leaves the middle of the picture free (a mouse that moves brings it back).
+    const auto hideChrome = [this] {
+      if (model().controlsShown()) {
+        model().toggleControls();
+      }
+      screen.advance(300ms);
+    };
+    QQuickItem* surface = screen.item(u"playerGestures");
+
+    hideChrome();
+    (screen.*c.drag)(surface, QPointF(0, -200), 300ms);
+    screen.advance(16ms);
+    EXPECT_EQ(engineCalls(u"volume"_s).isEmpty(), !c.acts)
+        << engine().calls().join(u", "_s).toStdString();
+    hideChrome();
+    (screen.*c.drag)(surface, QPointF(-250, 0), 300ms);
+    screen.advance(16ms);
+    const QStringList seeks = engineCalls(u"seek"_s);
+    ASSERT_EQ(seeks.size(), c.acts ? 1 : 0) << engine().calls().join(u", "_s).toStdString();
+    if (c.acts) {
+      // A quarter of the width is a quarter of five minutes back, counted from where the drag
+      // became one.
+      EXPECT_NEAR(seeks.front().section(u' ', 1).toDouble(), 925'000.0, 6'000.0);
+    }
+    screen.close();
+    router().go(u"/live"_s);
+  }
+}
+
 TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
   const struct {
     int width;
