@@ -28,6 +28,18 @@ using Series = db::SeriesTable;
 using Episodes = db::EpisodesTable;
 using Categories = db::CategoriesTable;
 
+// The row ids of the account's channels that its locks cover, found from the locks: a channel
+// lock by the channel's key, a live category lock through the channels of that category (an
+// index holds them), so the few locks lead to their channels instead of every channel being
+// tested. Parameters: the account id and the channel kind's name, then both again with the live
+// category kind's.
+constexpr const char* kLockedChannelRowIds =
+    "SELECT c.rowid FROM content_locks AS l JOIN channels AS c"
+    " ON c.account_id = l.account_id AND c.id = l.item_id WHERE l.account_id = ? AND l.kind = ?"
+    " UNION ALL SELECT c.rowid FROM content_locks AS l JOIN channels AS c"
+    " ON c.account_id = l.account_id AND c.category_id = l.item_id"
+    " WHERE l.account_id = ? AND l.kind = ?";
+
 // The account's channels that pass the filter. Excluded ids travel as one JSON array, so any
 // number of them binds to a single parameter of one cached statement.
 db::Condition channelCondition(const QString& accountId, const ChannelFilter& filter) {
@@ -42,7 +54,23 @@ db::Condition channelCondition(const QString& accountId, const ChannelFilter& fi
         " AND (category_id IS NULL OR category_id NOT IN (SELECT value FROM json_each(?)))";
     condition.args.emplace_back(writeJson(JsonArray(std::move(ids))));
   }
+  if (filter.lockedOnly) {
+    condition.sql += " AND rowid IN (" + std::string(kLockedChannelRowIds) + ")";
+    for (const LockKind kind : {LockKind::channel, LockKind::liveCategory}) {
+      condition.args.emplace_back(accountId);
+      condition.args.emplace_back(nameOf(kind).toString());
+    }
+  }
   return condition;
+}
+
+// The tables a filtered channel list reads: the locks too when they choose its channels.
+db::TableSet channelTables(const ChannelFilter& filter) {
+  db::TableSet tables{db::TableId::channels};
+  if (filter.lockedOnly) {
+    tables.insert(db::TableId::content_locks);
+  }
+  return tables;
 }
 
 // The account's rows, of one category when given.
@@ -295,7 +323,7 @@ CatalogRepository::CatalogRepository(std::shared_ptr<ZelvoDatabase> database,
 CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
     const QString& accountId, const ChannelFilter& filter) {
   return database_->watch(
-      {db::TableId::channels}, [where = channelCondition(accountId, filter)](db::Reader& reader) {
+      channelTables(filter), [where = channelCondition(accountId, filter)](db::Reader& reader) {
         return reader.select<Channels>("WHERE " + where.sql + " ORDER BY sort_index", where.args);
       });
 }
@@ -303,7 +331,7 @@ CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
 CatalogRepository::Watch<ChannelPage> CatalogRepository::watchChannelPage(
     const QString& accountId, const ChannelFilter& filter, qint64 offset, qint64 limit) {
   return database_->watch(
-      {db::TableId::channels},
+      channelTables(filter),
       [where = channelCondition(accountId, filter), offset = std::max<qint64>(offset, 0),
        limit = std::max<qint64>(limit, 0)](db::Reader& reader) {
         return channelPage(reader, where, offset, limit);

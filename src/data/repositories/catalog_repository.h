@@ -51,6 +51,9 @@ struct ChannelFilter {
   // Leaves out the channels of these categories (hidden or locked ones); channels without a
   // category stay. An empty list leaves out nothing.
   QStringList excludeCategoryIds;
+  // Only the channels that a parental lock of the account covers: a lock of the channel itself or
+  // of its live category. A channel without a category is covered by its own lock alone.
+  bool lockedOnly = false;
 
   friend bool operator==(const ChannelFilter&, const ChannelFilter&) = default;
 };

@@ -10,17 +10,4 @@ bool isChannelLocked(const Channel& channel, const QSet<LockKey>& locks) {
          locks.contains(LockKey{.kind = LockKind::liveCategory, .itemId = *channel.categoryId});
 }
 
-QList<Channel> lockedChannels(const QList<Channel>& channels, const QSet<LockKey>& locks) {
-  QList<Channel> locked;
-  if (locks.isEmpty()) {
-    return locked;
-  }
-  for (const Channel& channel : channels) {
-    if (isChannelLocked(channel, locks)) {
-      locked.append(channel);
-    }
-  }
-  return locked;
-}
-
 }  // namespace zelvo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QSet>
 
 #include "data/db/rows.h"
@@ -11,8 +10,5 @@ namespace zelvo {
 // Whether the parental locks cover the channel: its own lock, or the lock of its live category.
 // A channel without a category is locked by its own lock alone.
 bool isChannelLocked(const Channel& channel, const QSet<LockKey>& locks);
-
-// The channels that the locks cover, in their order.
-QList<Channel> lockedChannels(const QList<Channel>& channels, const QSet<LockKey>& locks);
 
 }  // namespace zelvo

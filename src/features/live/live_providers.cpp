@@ -9,7 +9,6 @@
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
-#include "features/live/channel_locks.h"
 
 namespace zelvo {
 namespace {
@@ -20,10 +19,11 @@ std::shared_ptr<ChannelQuery> channelQuery(Providers& providers, ChannelQuery::O
   return std::make_shared<ChannelQuery>(providers.share(activeAccountIdProvider), std::move(open));
 }
 
-std::shared_ptr<LiveChannels> categoryChannels(Providers& providers, const QString& categoryId) {
-  return std::make_shared<LiveChannels>(channelQuery(
-      providers, [catalog = providers.share(catalogRepositoryProvider),
-                  filter = ChannelFilter{.categoryId = categoryId}](const QString& accountId) {
+// The channels that pass a fixed filter, as the database finds them.
+std::shared_ptr<LiveChannels> filteredChannels(Providers& providers, ChannelFilter filter) {
+  return std::make_shared<LiveChannels>(
+      channelQuery(providers, [catalog = providers.share(catalogRepositoryProvider),
+                               filter = std::move(filter)](const QString& accountId) {
         return catalog->watchChannels(accountId, filter);
       }));
 }
@@ -57,23 +57,6 @@ std::shared_ptr<LiveChannels> unhiddenChannels(Providers& providers) {
       std::vector<std::shared_ptr<const ObservableBase>>{hidden});
 }
 
-// Every channel of the account, reduced in memory to the locked ones: a lock set is small, and
-// a lock of a category reaches channels that no single condition on the channels names.
-std::shared_ptr<LiveChannels> lockedChannelList(Providers& providers) {
-  std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks = providers.share(locksProvider);
-  return std::make_shared<LiveChannels>(
-      channelQuery(providers,
-                   [catalog = providers.share(catalogRepositoryProvider)](
-                       const QString& accountId) { return catalog->watchChannels(accountId); }),
-      [locks](const QList<Channel>& rows) -> std::optional<QList<Channel>> {
-        if (!locks->value()) {
-          return std::nullopt;
-        }
-        return lockedChannels(rows, *locks->value());
-      },
-      std::vector<std::shared_ptr<const ObservableBase>>{locks});
-}
-
 }  // namespace
 
 const Provider<AccountQuery<QSet<LockKey>>> locksProvider{[](Providers& providers) {
@@ -93,9 +76,11 @@ const ProviderFamily<LiveChannels, QString> liveChannelsProvider{
         return std::make_shared<LiveChannels>(favoriteChannelsProvider.get(providers));
       }
       if (key == kLockedChannelsKey) {
-        return lockedChannelList(providers);
+        // A join of the channels with the locks: the few locks lead to their channels, so no
+        // list of every channel is read to be reduced.
+        return filteredChannels(providers, ChannelFilter{.lockedOnly = true});
       }
-      return categoryChannels(providers, key);
+      return filteredChannels(providers, ChannelFilter{.categoryId = key});
     }};
 
 const ProviderFamily<LiveNowNext, QString> liveNowNextProvider{

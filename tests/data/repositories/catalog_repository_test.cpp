@@ -216,6 +216,61 @@ TEST_F(ChannelListTest, FiltersKeepChannelsWithoutACategoryWhenOthersAreLeftOut)
   }
 }
 
+// The locked channels are found from the account's locks: a channel's own lock or its live
+// category's, never a lock of another kind or of another account. The choice combines with the
+// other filters and pages, and the list runs again when the locks change.
+TEST_F(ChannelListTest, LockedChannelsFollowTheAccountsLocks) {
+  write([](db::Writer& writer) {
+    const struct {
+      QString accountId;
+      LockKind kind;
+      const char16_t* itemId;
+    } locks[] = {
+        {kXtream, LockKind::channel, u"n2"},        // a channel without a category
+        {kXtream, LockKind::liveCategory, u"B"},    // b3's category
+        {kXtream, LockKind::channel, u"b3"},        // locked twice, listed once
+        {kXtream, LockKind::movieCategory, u"A"},   // another kind of category
+        {kXtream, LockKind::channel, u"A"},         // a channel lock named like a category
+        {kPlaylist, LockKind::liveCategory, u"A"},  // another account's lock
+    };
+    for (const auto& lock : locks) {
+      writer.insert<db::ContentLocksTable>({.accountId = lock.accountId,
+                                            .kind = lock.kind,
+                                            .itemId = QString::fromUtf16(lock.itemId)});
+    }
+  });
+  const std::vector<FilterCase> cases{
+      {"locked", kXtream, {.lockedOnly = true}, {"n2", "b3"}},
+      {"locked of one category", kXtream, {.categoryId = u"B"_s, .lockedOnly = true}, {"b3"}},
+      {"locked outside a category",
+       kXtream,
+       {.excludeCategoryIds = {u"B"_s}, .lockedOnly = true},
+       {"n2"}},
+      {"another account's", kPlaylist, {.lockedOnly = true}, {"o"}},
+      {"no active account", u""_s, {.lockedOnly = true}, {}},
+  };
+  for (const FilterCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(idsOf(resultAfter(catalog.watchChannels(test.accountId, test.filter))),
+              test.expected);
+  }
+  const ChannelPage page =
+      resultAfter(catalog.watchChannelPage(kXtream, {.lockedOnly = true}, 1, 5));
+  EXPECT_EQ(idsOf(page.rows), Ids{"b3"});
+  EXPECT_EQ(page.total, 2);
+  EXPECT_EQ(idsOf(await(catalog.firstChannels(kXtream, {.lockedOnly = true}, 1))), Ids{"n2"});
+
+  auto locked = catalog.watchChannels(kXtream, {.lockedOnly = true});
+  EXPECT_EQ(idsOf(resultAfter(locked)), (Ids{"n2", "b3"}));
+  write([](db::Writer& writer) {
+    writer.remove<db::ContentLocksTable>(
+        db::Condition{"account_id = ? AND item_id = ?", {kXtream, u"n2"_s}});
+    writer.insert<db::ContentLocksTable>(
+        {.accountId = kXtream, .kind = LockKind::liveCategory, .itemId = u"A"_s});
+  });
+  EXPECT_EQ(idsOf(resultAfter(locked, 1)), (Ids{"a4", "a1", "b3"}));
+}
+
 TEST_F(ChannelListTest, PagesWalkTheFilteredListWithItsLength) {
   // Two channels share sort index 2: pages still hold each channel exactly once.
   addChannel(kXtream, u"t2"_s, 2);

@@ -156,13 +156,92 @@ TEST_F(LiveProvidersTest, ACategoryLockLocksItsChannelsUntilTheLockGoes) {
 
   const std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks = providers().share(locksProvider);
   const Channel n1 = locked->value()->at(0);
-  ASSERT_TRUE(locks->value());
+  ASSERT_TRUE(eventually(*locks, [&](const QSet<LockKey>& set) { return set.size() == 3; }));
   EXPECT_TRUE(isChannelLocked(n1, *locks->value()));
 
   setLocked(LockKind::liveCategory, u"news"_s, false);
   EXPECT_TRUE(eventually(*locks, [&](const QSet<LockKey>& set) { return set.size() == 2; }));
   EXPECT_FALSE(isChannelLocked(n1, *locks->value()));
   EXPECT_EQ(settled(*locked, u"solo"_s), u"solo"_s);
+}
+
+// One content lock of an account.
+struct Lock {
+  LockKind kind;
+  QString itemId;
+  QString accountId = kFirst;
+};
+
+// The locked list is one join of the channels with the locks in the database; it keeps exactly
+// the channels that the in-memory rule locks, in catalogue order, and follows every lock change.
+TEST_F(LiveProvidersTest, TheLockedListHoldsTheChannelsTheLockRuleLocks) {
+  const struct {
+    const char* what;
+    QString channel;  // "id" or "id/category"
+    std::vector<Lock> locks;
+    bool locked;
+  } cases[] = {
+      {"its own lock", u"own/sport"_s, {{LockKind::channel, u"own"_s}}, true},
+      {"its category's lock", u"cat/news"_s, {{LockKind::liveCategory, u"news"_s}}, true},
+      {"both locks", u"both/news"_s, {{LockKind::channel, u"both"_s}}, true},
+      {"no lock", u"free/sport"_s, {}, false},
+      {"no category, its own lock", u"solo"_s, {{LockKind::channel, u"solo"_s}}, true},
+      {"no category, no lock", u"bare"_s, {}, false},
+      {"locks of another account",
+       u"other/kids"_s,
+       {{LockKind::channel, u"other"_s, kSecond}, {LockKind::liveCategory, u"kids"_s, kSecond}},
+       false},
+      {"a movie category of the same id",
+       u"film/films"_s,
+       {{LockKind::movieCategory, u"films"_s}},
+       false},
+      {"a channel lock named like its category", u"named/own"_s, {}, false},
+  };
+  QStringList specs;
+  QStringList ids;
+  QStringList expected;
+  for (const auto& item : cases) {
+    specs.append(item.channel);
+    ids.append(item.channel.section(u'/', 0, 0));
+    if (item.locked) {
+      expected.append(ids.last());
+    }
+    for (const Lock& lock : item.locks) {
+      setLocked(lock.kind, lock.itemId, true, lock.accountId);
+    }
+  }
+  addChannels(specs);
+  addChannels({u"other/kids"_s}, kSecond);
+
+  const std::shared_ptr<const LiveChannels> all = list(kAll);
+  const std::shared_ptr<const LiveChannels> locked = list(kLocked);
+  const std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks = providers().share(locksProvider);
+  // What the rule locks of the whole list, in the list's order.
+  const auto byTheRule = [&] {
+    QStringList chosen;
+    for (const Channel& channel : *all->value()) {
+      if (isChannelLocked(channel, *locks->value())) {
+        chosen.append(channel.id);
+      }
+    }
+    return chosen.join(u' ');
+  };
+  ASSERT_EQ(settled(*all, ids.join(u' ')), ids.join(u' '));
+  EXPECT_EQ(settled(*locked, expected.join(u' ')), expected.join(u' '));
+  ASSERT_TRUE(eventually(*locks, [](const QSet<LockKey>& set) { return set.size() == 5; }));
+  EXPECT_EQ(shown(*locked), byTheRule());
+  for (qsizetype index = 0; index < std::ssize(cases); ++index) {
+    EXPECT_EQ(isChannelLocked(all->value()->at(index), *locks->value()), cases[index].locked)
+        << cases[index].what;
+  }
+
+  // Each removed lock runs the list again.
+  setLocked(LockKind::liveCategory, u"news"_s, false);
+  EXPECT_EQ(settled(*locked, u"own both solo"_s), u"own both solo"_s);
+  setLocked(LockKind::channel, u"both"_s, false);
+  EXPECT_EQ(settled(*locked, u"own solo"_s), u"own solo"_s);
+  ASSERT_TRUE(eventually(*locks, [](const QSet<LockKey>& set) { return set.size() == 3; }));
+  EXPECT_EQ(shown(*locked), byTheRule());
 }
 
 TEST_F(LiveProvidersTest, TheAdultFilterHidesOnlyInAll) {
