@@ -4,9 +4,11 @@
 
 namespace zelvo {
 
-ZelvoDatabase::ZelvoDatabase(QString filePath, const QString& temporaryFolder, QObject* parent)
+ZelvoDatabase::ZelvoDatabase(QString filePath, const QString& temporaryFolder,
+                             std::optional<db::LargeResults> largeResults, QObject* parent)
     : QObject(parent),
       filePath_(std::move(filePath)),
+      largeResults_(std::move(largeResults)),
       writer_([path = filePath_] {
         sqlite::Connection connection(path, sqlite::Connection::Mode::ReadWrite);
         db::prepareSchema(connection);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -32,8 +33,11 @@ class ZelvoDatabase final : public QObject {
  public:
   static constexpr int kSchemaVersion = 2;
 
-  // `temporaryFolder` is handed to SQLite for its temporary files, once per process.
-  ZelvoDatabase(QString filePath, const QString& temporaryFolder, QObject* parent = nullptr);
+  // `temporaryFolder` is handed to SQLite for its temporary files, once per process. Watched
+  // queries treat large results as `largeResults` says; without it, like any other.
+  ZelvoDatabase(QString filePath, const QString& temporaryFolder,
+                std::optional<db::LargeResults> largeResults = std::nullopt,
+                QObject* parent = nullptr);
   ~ZelvoDatabase() override;
 
   // Runs `job(reader)` on the reading connection.
@@ -82,7 +86,8 @@ class ZelvoDatabase final : public QObject {
   }
 
   // A query that runs now and again whenever a write changes one of `tables`, at most once per
-  // turn of the event loop however many changes arrive.
+  // turn of the event loop however many changes arrive; a run whose rows equal the last result's
+  // (compared on the reading thread) changes nothing.
   template <typename Query>
   std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> watch(
       db::TableSet tables, Query query);
@@ -139,6 +144,7 @@ class ZelvoDatabase final : public QObject {
   void publish(const std::vector<db::TableChange>& changes);
 
   QString filePath_;
+  std::optional<db::LargeResults> largeResults_;
   bool writerOpen_ = false;
   db::DatabaseThread writer_;
   db::DatabaseThread reader_;
@@ -153,9 +159,23 @@ std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> Zel
     db::TableSet tables, Query query) {
   using Result = std::invoke_result_t<Query&, db::Reader&>;
   auto watched = std::make_unique<db::WatchedQuery<Result>>(
-      tables, [database = QPointer<ZelvoDatabase>(this), query = std::move(query)] {
-        return readWith(database, query);
-      });
+      tables,
+      [database = QPointer<ZelvoDatabase>(this),
+       query = std::move(query)](std::optional<Result> last) {
+        // The last result goes to the reading thread with the query and ends there.
+        return readWith(
+            database,
+            [query, last = std::move(last)](db::Reader& reader) mutable -> std::optional<Result> {
+              std::optional<Result> result(query(reader));
+              if constexpr (std::equality_comparable<Result>) {
+                if (last && *last == *result) {
+                  return std::nullopt;
+                }
+              }
+              return result;
+            });
+      },
+      largeResults_);
   connect(this, &ZelvoDatabase::changed, watched.get(),
           [target = watched.get()](const std::vector<db::TableChange>& changes) {
             target->tablesChanged(changes);

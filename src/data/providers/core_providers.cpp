@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "core/time/time_providers.h"
 #include "data/credentials/secure_secret_store.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,7 +47,8 @@ const Provider<ZelvoDatabase> databaseProvider{[](Providers& providers) {
   makePrivateFolder(folders.applicationSupport);
   return std::make_shared<ZelvoDatabase>(
       QDir(folders.applicationSupport).filePath(u"zelvo.sqlite"_s),
-      providers.get(privateTemporaryFolderProvider).path());
+      providers.get(privateTemporaryFolderProvider).path(),
+      db::LargeResults{.scheduler = providers.share(schedulerProvider)});
 }};
 
 const Provider<HttpClientOptions> httpClientOptionsProvider{

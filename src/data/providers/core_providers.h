@@ -33,7 +33,8 @@ extern const Provider<PrivateTemporaryFolder> privateTemporaryFolderProvider;
 
 // The one database, "zelvo.sqlite" in the application support folder. Made at once; the file is
 // opened, created or upgraded by the first statement, which every other statement waits for.
-// Closed when the container goes.
+// Its watched queries pace the runs of large results on the container's scheduler (see
+// db::LargeResults). Closed when the container goes.
 extern const Provider<ZelvoDatabase> databaseProvider;
 
 // The limits every HTTP client of the program is made with.

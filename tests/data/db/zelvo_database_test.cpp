@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "support/account_rows.h"
 #include "support/database_test.h"
 #include "support/file_size_limit.h"
+#include "support/temporary_database.h"
+#include "support/time/manual_scheduler.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -302,6 +305,136 @@ TEST_F(ZelvoDatabaseTest, AWatcherDestroyedBeforeItsResultGetsNothing) {
   }
   settle();
   EXPECT_EQ(heard, 0);
+}
+
+// A write that leaves a watcher's rows as they were runs it again, and the run, which compares
+// the rows where it reads them, tells no one and keeps the result it had.
+TEST_F(ZelvoDatabaseTest, ARunThatFindsTheSameRowsTellsNoOne) {
+  write([](db::Writer& writer) {
+    writer.insert<db::AccountsTable>(newAccount(u"a"_s));
+    writer.insert<db::AccountsTable>(newAccount(u"b"_s));
+    writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"1"_s));
+  });
+  auto watcher = database->watch({TableId::channels}, [](db::Reader& reader) {
+    return reader.select<db::ChannelsTable>("WHERE account_id = ?", {u"a"_s});
+  });
+  int heard = 0;
+  QObject::connect(watcher.get(), &ObservableBase::changed, [&] { ++heard; });
+  ASSERT_TRUE(testing::waitUntil([&] { return watcher->runCount() == 1; }));
+  const QList<Channel> first = *watcher->value();
+
+  write([](db::Writer& writer) { writer.insert<db::ChannelsTable>(newChannel(u"b"_s, u"1"_s)); });
+  ASSERT_TRUE(testing::waitUntil([&] { return watcher->runCount() == 2; }));
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(watcher->value()->isSharedWith(first)) << "the result it had, not an equal copy";
+
+  write([](db::Writer& writer) { writer.insert<db::ChannelsTable>(newChannel(u"a"_s, u"2"_s)); });
+  ASSERT_TRUE(testing::waitUntil([&] { return watcher->runCount() == 3; }));
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(watcher->value()->size(), 2);
+}
+
+// A database whose watched queries take three rows or more as a large result, on a manual
+// scheduler, with account "a" and a channel list of it watched.
+class LargeResultTest : public ::testing::Test {
+ protected:
+  static constexpr std::chrono::milliseconds kInterval{1000};
+
+  LargeResultTest() {
+    write([](db::Writer& writer) {
+      writer.insert<db::AccountsTable>(newAccount(u"a"_s));
+      writer.insert<db::AccountsTable>(newAccount(u"b"_s));
+    });
+  }
+
+  template <typename Job>
+  void write(Job job) {
+    testing::waitFor(database->write(std::move(job)));
+  }
+  // Adds the account's channels `first` to `first + count - 1`.
+  void addChannels(const QString& accountId, int first, int count = 1) {
+    write([=](db::Writer& writer) {
+      for (int number = first; number < first + count; ++number) {
+        writer.insert<db::ChannelsTable>(newChannel(accountId, QString::number(number)));
+      }
+    });
+  }
+  // The account's channels, watched.
+  std::unique_ptr<db::WatchedQuery<QList<Channel>>> channelsOf(const QString& accountId) {
+    return database->watch({TableId::channels}, [accountId](db::Reader& reader) {
+      return reader.select<db::ChannelsTable>("WHERE account_id = ?", {accountId});
+    });
+  }
+  // Lets every run that is due without moving time finish: turns of the loop around reads.
+  void settle() {
+    for (int round = 0; round < 3; ++round) {
+      QCoreApplication::processEvents();
+      testing::waitFor(database->read([](db::Reader&) {}));
+    }
+    QCoreApplication::processEvents();
+  }
+
+  std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
+  testing::TemporaryDatabase database{
+      db::LargeResults{.scheduler = scheduler, .interval = kInterval, .rows = 3}};
+};
+
+// A sync writes a large list's table in many transactions: the list runs again at most once per
+// interval, each time with the rows written by then, and once after the last write, so that it
+// ends on every row.
+TEST_F(LargeResultTest, ALargeListRunsAtMostOncePerIntervalWhileWritesKeepArriving) {
+  addChannels(u"a"_s, 0, 3);
+  const auto list = channelsOf(u"a"_s);
+  std::vector<std::chrono::milliseconds> shown;
+  QObject::connect(list.get(), &ObservableBase::changed,
+                   [&] { shown.push_back(scheduler->elapsed()); });
+  ASSERT_TRUE(testing::waitUntil([&] { return list->runCount() == 1; }));
+
+  constexpr int kWrites = 40;
+  constexpr std::chrono::milliseconds kBetweenWrites{100};
+  for (int write = 0; write < kWrites; ++write) {
+    addChannels(u"a"_s, 3 + write);
+    scheduler->advance(kBetweenWrites);
+    settle();
+  }
+  EXPECT_GE(list->runCount(), 3) << "the list moved on while the writes went on";
+  scheduler->advance(kInterval);
+  ASSERT_TRUE(testing::waitUntil([&] { return list->value()->size() == 3 + kWrites; }))
+      << "the end state shows";
+  const int runs = list->runCount();
+  EXPECT_LE(runs, 1 + (kWrites * kBetweenWrites) / kInterval + 1);
+  for (std::size_t index = 1; index < shown.size(); ++index) {
+    EXPECT_GE(shown[index] - shown[index - 1], kInterval) << "list " << index;
+  }
+  scheduler->advance(10 * kInterval);
+  settle();
+  EXPECT_EQ(list->runCount(), runs) << "nothing is owed once the writes stop";
+}
+
+// Runs wait only while writes keep arriving after a large result: the first write after a quiet
+// interval runs the list at once, and a query of a small result runs after every write.
+TEST_F(LargeResultTest, AWriteAfterAQuietIntervalOrToASmallResultShowsAtOnce) {
+  addChannels(u"a"_s, 0, 3);
+  const auto large = channelsOf(u"a"_s);
+  const auto small = database->watch({TableId::channels}, &countRows<db::ChannelsTable>);
+  ASSERT_TRUE(testing::waitUntil([&] { return large->runCount() == 1 && small->runCount() == 1; }));
+  scheduler->advance(kInterval);
+
+  addChannels(u"a"_s, 3);
+  ASSERT_TRUE(testing::waitUntil([&] { return large->value()->size() == 4; }))
+      << "no time passes: the run is not held back";
+  for (int number = 1; number <= 3; ++number) {
+    addChannels(u"b"_s, number);
+    ASSERT_TRUE(testing::waitUntil([&] { return small->value() == 4 + number; }));
+  }
+  addChannels(u"a"_s, 4);
+  settle();
+  EXPECT_EQ(large->value()->size(), 4) << "a write within the interval waits";
+  scheduler->advance(kInterval - std::chrono::milliseconds(1));
+  settle();
+  EXPECT_EQ(large->value()->size(), 4);
+  scheduler->advance(std::chrono::milliseconds(1));
+  EXPECT_TRUE(testing::waitUntil([&] { return large->value()->size() == 5; }));
 }
 
 TEST_F(ZelvoDatabaseTest, KeepsTextsOfAnyScriptExactly) {
