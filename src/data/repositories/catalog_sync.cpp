@@ -276,9 +276,12 @@ class SyncRun {
                              std::optional<CatalogSnapshot> prefetched);
   QCoro::Task<CatalogSnapshot> loadPlaylist(const PlaylistCredentials& credentials);
   QCoro::Task<> saveHeaderGuides(const PlaylistCredentials& credentials, QStringList epgUrls);
-  QCoro::Task<> writePlaylistSection(const CatalogSnapshot& catalog, SyncSection which);
+  // Moves the section's records out of the catalogue into its write.
+  QCoro::Task<> writePlaylistSection(CatalogSnapshot& catalog, SyncSection which);
 
-  // Runs a section write on the writing connection; its batch reports become progress.
+  // Runs a section write on the writing connection; its batch reports become progress. The write
+  // holds the section's records alone, so they are freed with it on the writing thread: freeing
+  // hundreds of thousands of records on the UI thread would hold it up.
   template <typename Write>
   QCoro::Task<qint64> writeSection(SyncSection which, Write write);
   QCoro::Task<bool> accountExists();
@@ -366,11 +369,11 @@ QCoro::Task<qint64> SyncRun::fetchAndWrite(const XtreamClient& client, SyncSecti
       auto listingCategories = client.categories(ContentKind::live);
       const QList<CatalogCategory> categories = co_await std::move(listingCategories);
       auto listing = client.liveStreams();
-      const QList<CatalogChannel> channels = co_await std::move(listing);
-      auto writing = writeSection(
-          which, [accountId, categories, channels](db::Writer& writer, const BatchReport& report) {
-            return catalog_writes::writeChannels(writer, accountId, categories, channels, report);
-          });
+      QList<CatalogChannel> channels = co_await std::move(listing);
+      auto writing = writeSection(which, [accountId, categories, channels = std::move(channels)](
+                                             db::Writer& writer, const BatchReport& report) {
+        return catalog_writes::writeChannels(writer, accountId, categories, channels, report);
+      });
       const qint64 count = co_await std::move(writing);
       co_return count;
     }
@@ -378,11 +381,11 @@ QCoro::Task<qint64> SyncRun::fetchAndWrite(const XtreamClient& client, SyncSecti
       auto listingCategories = client.categories(ContentKind::movie);
       const QList<CatalogCategory> categories = co_await std::move(listingCategories);
       auto listing = client.vodStreams();
-      const QList<CatalogMovie> movies = co_await std::move(listing);
-      auto writing = writeSection(
-          which, [accountId, categories, movies](db::Writer& writer, const BatchReport& report) {
-            return catalog_writes::writeMovies(writer, accountId, categories, movies, report);
-          });
+      QList<CatalogMovie> movies = co_await std::move(listing);
+      auto writing = writeSection(which, [accountId, categories, movies = std::move(movies)](
+                                             db::Writer& writer, const BatchReport& report) {
+        return catalog_writes::writeMovies(writer, accountId, categories, movies, report);
+      });
       const qint64 count = co_await std::move(writing);
       co_return count;
     }
@@ -392,11 +395,11 @@ QCoro::Task<qint64> SyncRun::fetchAndWrite(const XtreamClient& client, SyncSecti
   auto listingCategories = client.categories(ContentKind::series);
   const QList<CatalogCategory> categories = co_await std::move(listingCategories);
   auto listing = client.series();
-  const QList<CatalogSeries> series = co_await std::move(listing);
-  auto writing = writeSection(
-      which, [accountId, categories, series](db::Writer& writer, const BatchReport& report) {
-        return catalog_writes::writeSeries(writer, accountId, categories, series, {}, report);
-      });
+  QList<CatalogSeries> series = co_await std::move(listing);
+  auto writing = writeSection(which, [accountId, categories, series = std::move(series)](
+                                         db::Writer& writer, const BatchReport& report) {
+    return catalog_writes::writeSeries(writer, accountId, categories, series, {}, report);
+  });
   const qint64 count = co_await std::move(writing);
   co_return count;
 }
@@ -462,21 +465,22 @@ QCoro::Task<> SyncRun::saveHeaderGuides(const PlaylistCredentials& credentials,
   }
 }
 
-QCoro::Task<> SyncRun::writePlaylistSection(const CatalogSnapshot& catalog, SyncSection which) {
+QCoro::Task<> SyncRun::writePlaylistSection(CatalogSnapshot& catalog, SyncSection which) {
   const QString accountId = accountId_;
   QCoro::Task<qint64> writing = [&] {
     switch (which) {
       case SyncSection::live:
         return writeSection(
             which, [accountId, categories = categoriesOfKind(catalog.categories, ContentKind::live),
-                    channels = catalog.channels](db::Writer& writer, const BatchReport& report) {
+                    channels = std::move(catalog.channels)](db::Writer& writer,
+                                                            const BatchReport& report) {
               return catalog_writes::writeChannels(writer, accountId, categories, channels, report);
             });
       case SyncSection::movies:
         return writeSection(
             which,
             [accountId, categories = categoriesOfKind(catalog.categories, ContentKind::movie),
-             movies = catalog.movies](db::Writer& writer, const BatchReport& report) {
+             movies = std::move(catalog.movies)](db::Writer& writer, const BatchReport& report) {
               return catalog_writes::writeMovies(writer, accountId, categories, movies, report);
             });
       case SyncSection::series:
@@ -484,8 +488,8 @@ QCoro::Task<> SyncRun::writePlaylistSection(const CatalogSnapshot& catalog, Sync
     }
     return writeSection(
         which, [accountId, categories = categoriesOfKind(catalog.categories, ContentKind::series),
-                series = catalog.series,
-                episodes = catalog.episodes](db::Writer& writer, const BatchReport& report) {
+                series = std::move(catalog.series), episodes = std::move(catalog.episodes)](
+                   db::Writer& writer, const BatchReport& report) {
           return catalog_writes::writeSeries(writer, accountId, categories, series, episodes,
                                              report);
         });
