@@ -3,6 +3,7 @@ zelvo_add_sources(zelvo_core
   SOURCES
     async_log.cpp
     async_log.h
+    background_release.h
     detached_task.cpp
     detached_task.h
     job_relay.h

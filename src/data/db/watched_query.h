@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QThreadPool>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/background_release.h"
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "core/time/scheduler.h"
@@ -142,8 +142,7 @@ class WatchedQuery final : public ObservableBase {
     }
     // The watchers have taken the new result by now, so this is the last hold on the old one.
     if (largeReplaced) {
-      QThreadPool::globalInstance()->start(
-          [rows = std::move(replaced)]() mutable { rows.reset(); });
+      releaseInBackground(std::move(replaced));
     }
     if (self) {
       pace();
