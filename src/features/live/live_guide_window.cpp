@@ -86,7 +86,7 @@ void LiveGuideWindow::refresh() {
                        std::move(ids), at, std::move(missing)),
                 "now and next lookup");
   }
-  show();
+  show(value_);
 }
 
 QCoro::Task<> LiveGuideWindow::lookUp(QPointer<LiveGuideWindow> self, quint64 generation,
@@ -100,7 +100,7 @@ QCoro::Task<> LiveGuideWindow::lookUp(QPointer<LiveGuideWindow> self, quint64 ge
       self->keep(groups, found);
     }
   } catch (...) {
-    // The programmes shown stay; the groups are asked for again at the next change.
+    // The groups show no programmes and are asked for again at the next change.
     if (self && self->generation_ == generation) {
       self->drop(groups);
     }
@@ -123,16 +123,21 @@ void LiveGuideWindow::keep(const QList<QStringList>& groups, const Map& found) {
     kept_.insert(group, std::move(part));
     asked_.remove(group);
   }
-  show();
+  show(value_);
 }
 
 void LiveGuideWindow::drop(const QList<QStringList>& groups) {
+  Map shown = value_;
   for (const QStringList& group : groups) {
     asked_.remove(group);
+    for (const QString& id : group) {
+      shown.remove(id);
+    }
   }
+  show(shown);
 }
 
-void LiveGuideWindow::show() {
+void LiveGuideWindow::show(const Map& shown) {
   Map next;
   for (const QStringList& group : std::as_const(wanted_)) {
     if (const auto found = kept_.constFind(group); found != kept_.constEnd()) {
@@ -140,8 +145,8 @@ void LiveGuideWindow::show() {
       continue;
     }
     for (const QString& id : group) {
-      if (const auto shown = value_.constFind(id); shown != value_.constEnd()) {
-        next.insert(id, shown.value());
+      if (const auto found = shown.constFind(id); found != shown.constEnd()) {
+        next.insert(id, found.value());
       }
     }
   }

@@ -34,7 +34,8 @@ QList<QStringList> guidePages(const LiveChannelList& list, int first, int last);
 // that comes back into view within the minute is not looked up again; every group missing from
 // what is kept is looked up in one query. The value holds the wanted groups' programmes: until a
 // group's result arrives its ids keep what they showed (a new minute shows the last minute's
-// programmes until the new ones are in); another account shows nothing of the last one's.
+// programmes until the new ones are in); another account shows nothing of the last one's, and a
+// failed lookup nothing for its ids until they are looked up again at the next change.
 class LiveGuideWindow final : public ObservableBase {
  public:
   using Map = QHash<QString, NowNext>;
@@ -54,7 +55,8 @@ class LiveGuideWindow final : public ObservableBase {
 
  private:
   void refresh();
-  void show();
+  // Shows the kept groups' programmes, and for the wanted groups not kept yet what `shown` holds.
+  void show(const Map& shown);
   void keep(const QList<QStringList>& groups, const Map& found);
   void drop(const QList<QStringList>& groups);
   static QCoro::Task<> lookUp(QPointer<LiveGuideWindow> self, quint64 generation,

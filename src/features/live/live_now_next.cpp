@@ -65,6 +65,7 @@ void LiveNowNext::deliver(Map map) {
 }
 
 void LiveNowNext::fail(std::exception_ptr error) {
+  value_.reset();
   error_ = std::move(error);
   Q_EMIT changed();
 }

@@ -25,7 +25,7 @@ inline constexpr qsizetype kNowNextChannelLimit = 600;
 // every new list; the guide is read, not watched. Guide channels without programmes around that
 // time are absent. None while the list has no rows (also from an account switch until the new
 // account's list) and until the first lookup of the list has ended; a lookup overtaken by a newer
-// one is dropped, and a failed one keeps the last map.
+// one is dropped, and a failed one shows none until a lookup succeeds.
 class LiveNowNext final : public ObservableBase {
  public:
   using Map = QHash<QString, NowNext>;

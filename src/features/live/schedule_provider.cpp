@@ -55,6 +55,7 @@ void LiveSchedule::deliver(QList<EpgProgramme> programmes) {
 }
 
 void LiveSchedule::fail(std::exception_ptr error) {
+  value_.reset();
   error_ = std::move(error);
   Q_EMIT changed();
 }

@@ -24,7 +24,7 @@ inline constexpr qint64 kScheduleAheadSeconds = 8 * 60 * 60;
 // after three hours before it and start before eight hours after it. Read again (the guide is read,
 // not watched) on every tick of the clock and for every newly active account, on the database's
 // background connection. None until the first reading has ended; a reading overtaken by a newer
-// one is dropped, and a failed one keeps the last list.
+// one is dropped, and a failed one shows none until a reading succeeds.
 class LiveSchedule final : public ObservableBase {
  public:
   struct Sources {

@@ -334,6 +334,28 @@ TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
   }));
 }
 
+TEST_F(LiveProvidersTest, AFailedNowAndNextLookupShowsNoProgrammesUntilOneSucceeds) {
+  addChannels({u"c1/news"_s});
+  addProgrammes({u"stream:c1"_s}, now());
+  const std::shared_ptr<const LiveNowNext> nowNext =
+      liveNowNextProvider.get(providers(), u"news"_s);
+  const auto holdsC1 = [](const LiveNowNext::Map& map) { return map.contains(u"stream:c1"_s); };
+  ASSERT_TRUE(eventually(*nowNext, holdsC1));
+
+  const auto moveGuide = [this](const char* sql) {
+    container.write([sql](db::Writer& writer) { writer.execute(sql); });
+  };
+  moveGuide("ALTER TABLE epg_programmes RENAME TO epg_programmes_away");
+  container.time.advance(kClockTick);
+  ASSERT_TRUE(testing::waitUntil([&] { return nowNext->error() != nullptr; }));
+  EXPECT_FALSE(nowNext->value()) << "the last map is not shown for the failed lookup";
+
+  moveGuide("ALTER TABLE epg_programmes_away RENAME TO epg_programmes");
+  container.time.advance(kClockTick);
+  EXPECT_TRUE(eventually(*nowNext, holdsC1));
+  EXPECT_FALSE(nowNext->error());
+}
+
 TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
   addLiveCategory(u"news"_s, false);
   addLiveCategory(u"news"_s, false, kSecond);

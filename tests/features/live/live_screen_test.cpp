@@ -7,8 +7,11 @@
 #include <ostream>
 
 #include "data/db/tables.h"
+#include "data/repositories/parental_service.h"
+#include "data/session/session_providers.h"
 #include "features/live/live_screen_view_model.h"
 #include "features/player/fake_player_engine.h"
+#include "features/player/preview/live_preview_model.h"
 #include "features/player/screen/player_screen_model.h"
 #include "shared/routing/router.h"
 #include "support/container_data.h"
@@ -249,9 +252,39 @@ TEST_F(LiveScreenTest, TheNarrowHeaderAndChipsSpeakAndPressInArabic) {
   EXPECT_EQ(router().location(), u"/search"_s);
 }
 
+// The whole program over the live catalogue on fake engines.
+class LiveShellTest : protected FakeWindowRunner, public ScreenTest {
+ protected:
+  // Puts the program's services and the catalogue in place, before anything reads them.
+  void prepare() {
+    installShellServices(screen);
+    installWindowRunner(screen.providers());
+    engines = FakeEngines::install(screen.providers());
+    installLiveCatalogue(screen);
+  }
+
+  // Loads the program at `location` in a wide window.
+  void start(const QString& location) {
+    router().go(location);
+    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
+  }
+
+  // Steps frames until `done` holds.
+  bool settles(const std::function<bool()>& done) {
+    return waitUntil([&] {
+      screen.advance(kFrame);
+      return done();
+    });
+  }
+
+  Router& router() { return screen.providers().get(appRouterProvider); }
+
+  std::shared_ptr<FakeEngines> engines;
+};
+
 // The whole program on the keyboard alone: from home to live TV on the rail, a filter typed, a
 // channel chosen and its preview pressed, and the player plays the channel.
-class LiveKeyboardTest : protected FakeWindowRunner, public ScreenTest {
+class LiveKeyboardTest : public LiveShellTest {
  protected:
   // Presses Tab until the focused item is `name` or lies inside it.
   void tabTo(QStringView name) {
@@ -271,44 +304,58 @@ class LiveKeyboardTest : protected FakeWindowRunner, public ScreenTest {
 };
 
 TEST_F(LiveKeyboardTest, FromTheShellTheKeyboardFindsAChannelAndPlaysIt) {
-  installShellServices(screen);
-  installWindowRunner(screen.providers());
-  const std::shared_ptr<FakeEngines> engines = FakeEngines::install(screen.providers());
-  installLiveCatalogue(screen);
-  Router& router = screen.providers().get(appRouterProvider);
-  router.go(u"/home"_s);
-  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
+  prepare();
+  start(u"/home"_s);
   screen.advance(600ms);
 
   tabTo(u"railButton_1");
   screen.pressKey(Qt::Key_Return);
-  ASSERT_TRUE(waitUntil([&] {
-    screen.advance(kFrame);
-    return screen.find(u"channelRow_bbc-news") != nullptr;
-  }));
-  EXPECT_EQ(router.location(), u"/live"_s);
+  ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") != nullptr; }));
+  EXPECT_EQ(router().location(), u"/live"_s);
 
   tabTo(u"liveFilter");
   screen.type(u"sky"_s);
-  ASSERT_TRUE(waitUntil([&] {
-    screen.advance(kFrame);
-    return screen.find(u"channelRow_bbc-news") == nullptr;
-  }));
+  ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") == nullptr; }));
   tabTo(u"channelRow_sky-news");
   screen.pressKey(Qt::Key_Return);
   screen.advance(kFrame);
-  EXPECT_EQ(router.location(), u"/live"_s) << "Return on a row chooses it";
+  EXPECT_EQ(router().location(), u"/live"_s) << "Return on a row chooses it";
   tabTo(u"livePreview");
   screen.pressKey(Qt::Key_Return);
-  EXPECT_EQ(router.location(), u"/play/live/sky-news"_s);
+  EXPECT_EQ(router().location(), u"/play/live/sky-news"_s);
 
-  ASSERT_TRUE(waitUntil([&] {
-    screen.advance(kFrame);
+  ASSERT_TRUE(settles([&] {
     const QQuickItem* player = screen.find(u"playerScreen");
     return player != nullptr && !engines->last().opened().empty() &&
            engines->last().opened().front().address == streamOf(u"sky-news"_s);
   }));
   EXPECT_TRUE(screen.item(u"playerScreen")->findChild<PlayerScreenModel*>()->live());
+}
+
+// A locked channel closes the preview while a PIN is set; once the PIN is entered elsewhere, the
+// preview plays the channel when the live tab is shown again.
+TEST_F(LiveShellTest, BackOnTheLiveTabAfterAnUnlockThePreviewPlaysTheLockedChannel) {
+  prepare();
+  ParentalService& parental = screen.providers().get(parentalProvider);
+  zelvo::testing::waitFor(parental.setPin(u"1234"_s));
+  parental.relock();
+  start(u"/live"_s);
+  const auto preview = [this] {
+    return screen.item(u"livePreview")->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
+  };
+  ASSERT_TRUE(settles([&] { return screen.find(u"livePreview") != nullptr; }));
+  ASSERT_TRUE(settles([&] { return preview()->engine() != nullptr; }));
+
+  screen.click(screen.scrollUntilShown(u"channelList", u"channelRow_nba-tv"));
+  ASSERT_TRUE(settles([&] { return preview()->engine() == nullptr; })) << "locked: closed";
+
+  parental.unlock();
+  router().go(u"/home"_s);
+  screen.advance(600ms);
+  router().go(u"/live"_s);
+  ASSERT_TRUE(settles([&] { return preview()->engine() != nullptr; }));
+  ASSERT_TRUE(settles([&] { return !engines->last().opened().empty(); }));
+  EXPECT_EQ(engines->last().opened().back().address, streamOf(u"nba-tv"_s));
 }
 
 }  // namespace

@@ -497,6 +497,34 @@ TEST_F(LiveScreenViewModelTest, AnotherAccountShowsNothingOfTheLastOnesGuide) {
   EXPECT_EQ(screen->channels()->row(0).programme, QString());
 }
 
+TEST_F(LiveScreenViewModelTest, AFailedLookupShowsNoProgrammesUntilOneSucceeds) {
+  addChannels({u"a"_s, u"b"_s});
+  addProgramme(u"a"_s, u"Home news"_s);
+  addProgramme(u"b"_s, u"Match"_s);
+  const auto screen = open();
+  const LiveChannelList& rows = *screen->channels();
+  ASSERT_TRUE(testing::waitUntil([&] {
+    return screen->selectedTitle() == u"Home news"_s && rows.row(1).programme == u"Match"_s;
+  }));
+
+  const auto moveGuide = [this](const char* sql) {
+    container.write([sql](db::Writer& writer) { writer.execute(sql); });
+  };
+  moveGuide("ALTER TABLE epg_programmes RENAME TO epg_programmes_away");
+  container.time.advance(60s);  // the next minute looks the programmes up again
+  ASSERT_TRUE(testing::waitUntil([&] { return screen->selectedTitle() == u"a"_s; }))
+      << "the selected channel's name stands in for the programme that failed";
+  EXPECT_FALSE(screen->selectedNowNext().isValid());
+  EXPECT_EQ(rows.row(0).programme, QString());
+  EXPECT_EQ(rows.row(1).programme, QString());
+
+  moveGuide("ALTER TABLE epg_programmes_away RENAME TO epg_programmes");
+  container.time.advance(30s);  // asked again at the next tick
+  EXPECT_TRUE(testing::waitUntil([&] {
+    return screen->selectedTitle() == u"Home news"_s && rows.row(1).programme == u"Match"_s;
+  }));
+}
+
 TEST(LiveGuidePagesTest, TheRowsAroundTheViewAreReadByPageAndAtMost600) {
   // Every other channel has the guide id "shared", the others none of their own.
   QList<Channel> channels;

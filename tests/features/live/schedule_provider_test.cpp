@@ -34,6 +34,16 @@ QString titlesOf(const LiveSchedule& schedule) {
   return titles.join(u' ');
 }
 
+// The channel whose guide id is "one.tv".
+Channel oneTv() {
+  return Channel{.accountId = u"home"_s,
+                 .id = u"c1"_s,
+                 .name = u"One"_s,
+                 .epgId = u"one.tv"_s,
+                 .catchupDays = 0,
+                 .sortIndex = 0};
+}
+
 // An account whose guide holds programmes of "one.tv" around the start time (20:00), each titled
 // by its offset in minutes from it.
 class ScheduleProviderTest : public ::testing::Test {
@@ -47,6 +57,14 @@ class ScheduleProviderTest : public ::testing::Test {
 
   Providers& providers() { return container.providers; }
   QDateTime now() const { return container.time.clock().now(); }
+
+  // Moves the guide's programmes away, so that every reading of them fails, or back again.
+  void breakGuide(bool broken) {
+    container.write([broken](db::Writer& writer) {
+      writer.execute(broken ? "ALTER TABLE epg_programmes RENAME TO epg_programmes_away"
+                            : "ALTER TABLE epg_programmes_away RENAME TO epg_programmes");
+    });
+  }
 
   // A programme of `minutes` length from `offset` minutes after the start time.
   void addProgramme(qint64 offset, qint64 minutes, const QString& channel = u"one.tv"_s) {
@@ -95,12 +113,7 @@ TEST_F(ScheduleProviderTest, TheModelLabelsTheRowsAndMovesThemWithTheClock) {
   addProgramme(61, 60);
   addProgramme(121, 60);
   LiveScheduleModel model;
-  model.setChannel(QVariant::fromValue(Channel{.accountId = u"home"_s,
-                                               .id = u"c1"_s,
-                                               .name = u"One"_s,
-                                               .epgId = u"one.tv"_s,
-                                               .catchupDays = 0,
-                                               .sortIndex = 0}));
+  model.setChannel(QVariant::fromValue(oneTv()));
   model.attach(providers());
   const auto labels = [&] {
     QStringList texts;
@@ -116,6 +129,28 @@ TEST_F(ScheduleProviderTest, TheModelLabelsTheRowsAndMovesThemWithTheClock) {
   EXPECT_TRUE(testing::waitUntil([&] { return labels() == u"Ended Now Next Later"_s; }))
       << "one minute on, the window starts one later: " << labels().toStdString();
   EXPECT_EQ(model.rows().first().title, u"0"_s);
+}
+
+TEST_F(ScheduleProviderTest, AFailedReadingShowsNoProgrammesUntilOneSucceeds) {
+  addProgramme(-10, 30);
+  const std::shared_ptr<LiveSchedule> schedule = liveScheduleProvider.get(providers(), u"one.tv"_s);
+  LiveScheduleModel model;
+  model.setChannel(QVariant::fromValue(oneTv()));
+  model.attach(providers());
+  ASSERT_EQ(settled(*schedule, u"-10"_s), u"-10"_s);
+  ASSERT_TRUE(testing::waitUntil([&] { return model.rows().size() == 1; }));
+
+  breakGuide(true);
+  container.time.advance(kClockTick);
+  ASSERT_TRUE(testing::waitUntil([&] { return schedule->error() != nullptr; }));
+  EXPECT_EQ(titlesOf(*schedule), u"(none)"_s) << "the last list is not shown for the failed one";
+  EXPECT_TRUE(model.rows().isEmpty());
+
+  breakGuide(false);
+  container.time.advance(kClockTick);
+  EXPECT_EQ(settled(*schedule, u"-10"_s), u"-10"_s);
+  EXPECT_FALSE(schedule->error());
+  EXPECT_EQ(model.rows().size(), 1);
 }
 
 }  // namespace

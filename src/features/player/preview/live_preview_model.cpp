@@ -79,12 +79,14 @@ void LivePreviewModel::setActive(bool active) {
   }
   active_ = active;
   Q_EMIT activeChanged();
-  if (engine_) {
+  if (!engine_) {
     if (active_) {
-      engine_->play();
-    } else {
-      engine_->pause();
+      reopen();
     }
+  } else if (active_) {
+    engine_->play();
+  } else {
+    engine_->pause();
   }
 }
 
@@ -106,6 +108,8 @@ void LivePreviewModel::onAttached(Providers& providers) {
     if (waitingForLocks_ && locks_->value()) {
       const quint64 token = *std::exchange(waitingForLocks_, std::nullopt);
       runDetached(resume(token), kPreviewResume);
+    } else if (!waitingForLocks_) {
+      reopen();
     }
   });
   if (channel_) {
@@ -125,6 +129,12 @@ void LivePreviewModel::open() {
     return;
   }
   runDetached(resume(token), kPreviewResume);
+}
+
+void LivePreviewModel::reopen() {
+  if (!engine_ && attached()) {
+    open();
+  }
 }
 
 QCoro::Task<> LivePreviewModel::resume(quint64 token) {

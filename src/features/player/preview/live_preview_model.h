@@ -35,7 +35,10 @@ class SnackHost;
 // channel open only the last one. A channel that the parental locks cover, while a PIN is set and
 // no unlock runs, closes the engine and shows nothing. The engine is made on the first open and
 // kept for later channels; `muted` only sets its volume (0 or 100), `active` false pauses it and
-// true plays it again. A failure (no address, or an error of the engine) shows one snack per
+// true plays it again. While there is no engine (a locked channel closed it, or no attempt has
+// played yet), the preview's place shown again and a change of the account's locks open the
+// channel anew, so that an unlock made meanwhile (the PIN entered for the player) or a lock taken
+// off brings the video back. A failure (no address, or an error of the engine) shows one snack per
 // attempt, whose action tries again.
 class LivePreviewModel : public ViewModel {
   Q_OBJECT
@@ -79,6 +82,8 @@ class LivePreviewModel : public ViewModel {
 
  private:
   void open();
+  // Opens the channel again while there is no engine.
+  void reopen();
   // The steps of an attempt once the account's locks are known.
   QCoro::Task<> resume(quint64 token);
   static QCoro::Task<> play(QPointer<LivePreviewModel> self, quint64 token, Channel channel,

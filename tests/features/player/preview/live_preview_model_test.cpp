@@ -4,12 +4,15 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
+#include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "features/player/fake_player_engine.h"
@@ -96,6 +99,23 @@ class LivePreviewModelTest : public ::testing::Test {
     return testing::waitUntil([&] { return opened().size() >= count; });
   }
 
+  // A preview that played "ch1" until "kids" was selected while a PIN is set and no unlock runs,
+  // which closed its engine; null when it did not close.
+  std::unique_ptr<LivePreviewModel> closedByALock() {
+    ParentalService& parental = providers().get(parentalProvider);
+    testing::waitFor(parental.setPin(u"1234"_s));
+    parental.relock();
+    std::unique_ptr<LivePreviewModel> model = makeModel(u"ch1"_s);
+    if (!waitForOpened(1)) {
+      return nullptr;
+    }
+    model->setChannel(QVariant::fromValue(channel(u"kids"_s)));
+    if (!testing::waitUntil([&] { return model->engine() == nullptr; })) {
+      return nullptr;
+    }
+    return model;
+  }
+
   // Lets every answer under way arrive.
   void settle() {
     testing::waitFor(providers().get(databaseProvider).read([](db::Reader&) {}));
@@ -156,6 +176,72 @@ TEST_F(LivePreviewModelTest, ALockedChannelPlaysOnlyWithoutAPinOrWhileUnlocked) 
   ASSERT_TRUE(testing::waitUntil([&] { return model->engine() != nullptr; }));
   ASSERT_TRUE(waitForOpened(1));
   EXPECT_EQ(opened(), QStringList{streamOf(u"kids"_s)}) << "while unlocked it plays";
+}
+
+// What may bring the video back after a locked channel closed the engine, and the channel that
+// then plays.
+struct Reopening {
+  const char* what;
+  std::function<void(LivePreviewModel&, Providers&)> change;
+  QString plays;
+};
+
+class LivePreviewReopenTest : public LivePreviewModelTest,
+                              public ::testing::WithParamInterface<Reopening> {};
+
+TEST_P(LivePreviewReopenTest, AChangeAroundAClosedPreviewOpensItAgain) {
+  const std::unique_ptr<LivePreviewModel> model = closedByALock();
+  ASSERT_NE(model, nullptr);
+
+  GetParam().change(*model, providers());
+  ASSERT_TRUE(testing::waitUntil([&] { return model->engine() != nullptr; }));
+  ASSERT_TRUE(waitForOpened(1));
+  EXPECT_EQ(opened(), QStringList{streamOf(GetParam().plays)});
+  EXPECT_EQ(engines->alive(), 1);
+  EXPECT_TRUE(snacks.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterALock, LivePreviewReopenTest,
+    ::testing::Values(Reopening{"AnUnlockedChannelIsSelected",
+                                [](LivePreviewModel& model, Providers&) {
+                                  model.setChannel(
+                                      QVariant::fromValue(Channel{.accountId = u"home"_s,
+                                                                  .id = u"ch2"_s,
+                                                                  .name = u"ch2"_s,
+                                                                  .streamUrl = streamOf(u"ch2"_s),
+                                                                  .catchupDays = 0,
+                                                                  .sortIndex = 0}));
+                                },
+                                u"ch2"_s},
+                      // The PIN entered elsewhere (for the player) opens nothing by itself; the
+                      // preview's place shown again (back from the player) does.
+                      Reopening{"ThePlaceIsShownAgainAfterAnUnlock",
+                                [](LivePreviewModel& model, Providers& providers) {
+                                  providers.get(parentalProvider).unlock();
+                                  model.setActive(false);
+                                  model.setActive(true);
+                                },
+                                u"kids"_s},
+                      Reopening{"TheChannelsLockGoes",
+                                [](LivePreviewModel&, Providers& providers) {
+                                  testing::waitFor(providers.get(lockRepositoryProvider)
+                                                       .setLocked(u"home"_s, LockKind::channel,
+                                                                  u"kids"_s, false));
+                                },
+                                u"kids"_s}),
+    [](const ::testing::TestParamInfo<Reopening>& reopening) { return reopening.param.what; });
+
+TEST_F(LivePreviewModelTest, AnUnlockAloneDoesNotOpenAClosedPreview) {
+  const std::unique_ptr<LivePreviewModel> model = closedByALock();
+  ASSERT_NE(model, nullptr);
+  providers().get(parentalProvider).unlock();
+  model->setMuted(false);
+  settle();
+  EXPECT_EQ(engines->made(), 1) << "nothing around the preview changed";
+  model->setActive(false);
+  settle();
+  EXPECT_EQ(engines->made(), 1) << "a hidden place opens nothing";
 }
 
 TEST_F(LivePreviewModelTest, AnErrorAfterThePictureFadesOutAndShowsOneSnackPerAttempt) {
