@@ -6,7 +6,8 @@ import Zelvo
 // progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
 // asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
 // it stays across channel changes and starts again muted when the view is made anew. The card's
-// rounded corners show `cornerColor`, the colour of what lies around it.
+// rounded corners show `cornerColor`, the colour of what lies around it. The times and progress
+// read left to right in both languages, while the buttons keep to the end.
 //
 //   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
 ZvPressable {
@@ -136,44 +137,59 @@ ZvPressable {
             anchors.bottomMargin: 8
             height: 36
 
-            ZvLabel {
-                id: startTime
-
-                objectName: "previewStart"
+            // The times run left to right in either language, as on the player.
+            Item {
                 anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                width: visible ? implicitWidth : 0
-                text: root.face.nowStart
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
-                readingDirection: Qt.LeftToRight
-                Accessible.ignored: true
-            }
-
-            ZvProgressBar {
-                objectName: "previewProgress"
-                anchors.left: startTime.right
-                anchors.right: stopTime.left
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                value: root.face.progress
-            }
-
-            ZvLabel {
-                id: stopTime
-
-                objectName: "previewStop"
                 anchors.right: muteButton.left
                 anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                width: visible ? implicitWidth : 0
-                text: root.face.nowStop
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
-                readingDirection: Qt.LeftToRight
-                Accessible.ignored: true
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+
+                Item {
+                    objectName: "previewTimes"
+                    anchors.fill: parent
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+
+                    ZvLabel {
+                        id: startTime
+
+                        objectName: "previewStart"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        width: visible ? implicitWidth : 0
+                        text: root.face.nowStart
+                        style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                        readingDirection: Qt.LeftToRight
+                        Accessible.ignored: true
+                    }
+
+                    ZvProgressBar {
+                        objectName: "previewProgress"
+                        anchors.left: startTime.right
+                        anchors.right: stopTime.left
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        value: root.face.progress
+                    }
+
+                    ZvLabel {
+                        id: stopTime
+
+                        objectName: "previewStop"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        width: visible ? implicitWidth : 0
+                        text: root.face.nowStop
+                        style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                        readingDirection: Qt.LeftToRight
+                        Accessible.ignored: true
+                    }
+                }
             }
 
             ZvIconButton {
