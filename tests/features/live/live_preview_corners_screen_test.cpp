@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QPointF>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -36,8 +39,8 @@ bool near(QColor color, QColor expected) {
          std::abs(color.blue() - expected.blue()) <= 12;
 }
 
-// The preview of the probe (on black, the colour it gives as the one around the card) over real
-// libmpv, playing a channel whose picture is red over blue from the loopback server.
+// The preview of the probe (on a ground of its own colour) over real libmpv, playing a channel
+// whose picture is red over blue from the loopback server.
 class LivePreviewCornersTest : public ScreenTest {
  protected:
   LivePreviewCornersTest() {
@@ -75,12 +78,14 @@ class LivePreviewCornersTest : public ScreenTest {
   Channel channel;
 };
 
-TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardButNotItsRoundedCorners) {
+TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardCutToItsRoundedCornersWhereShadersRun) {
   screen.load(ScreenSource::file(kProbe), {{u"channel"_s, QVariant::fromValue(channel)}},
               kCompactWindow);
   QQuickItem* preview = screen.item(u"preview");
   auto* model = preview->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
   ASSERT_NE(model, nullptr);
+  // Before the picture fades in, the corners show what lies around the card.
+  const QImage bare = screen.grab();
   ASSERT_TRUE(waitUntil([&] { return model->pictureOpacity() == 1; }));
   const qreal width = preview->width();
   const qreal height = preview->height();
@@ -93,11 +98,26 @@ TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardButNotItsRoundedCorners) {
            near(colorAt(picture, preview, {width / 2, height * 0.58}), Qt::blue);
   }));
 
+  // Where shaders run the video is cut to the card's rounded corners; the software renderer shows
+  // it square.
+  const bool cut =
+      screen.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const qreal radius = preview->property("radius").toReal();
+  // A little inside each corner's curve, on its diagonal.
+  const qreal inside = radius * (1 - 1 / std::sqrt(2.0)) + 3;
   for (const QPointF corner : {QPointF(1, 1), QPointF(width - 2, 1), QPointF(1, height - 2),
                                QPointF(width - 2, height - 2)}) {
-    EXPECT_TRUE(near(colorAt(picture, preview, corner), Qt::black))
-        << "corner " << corner.x() << ", " << corner.y() << " is "
-        << qPrintable(colorAt(picture, preview, corner).name());
+    SCOPED_TRACE(::testing::Message() << "corner " << corner.x() << ", " << corner.y());
+    const bool top = corner.y() < height / 2;
+    const QColor around = colorAt(bare, preview, corner);
+    const QColor shown = colorAt(picture, preview, corner);
+    EXPECT_EQ(near(shown, around), cut)
+        << qPrintable(shown.name()) << " where the ground is " << qPrintable(around.name());
+    const QPointF curve(corner.x() < width / 2 ? inside : width - 1 - inside,
+                        top ? inside : height - 1 - inside);
+    const QColor video = colorAt(picture, preview, curve);
+    EXPECT_TRUE(top ? video.red() > 100 : video.blue() > 30)
+        << "the video reaches into the curve: " << qPrintable(video.name());
   }
   // Along the edges, between the corners, the video reaches the card's border.
   EXPECT_GT(colorAt(picture, preview, {width / 2, 1}).red(), 100);

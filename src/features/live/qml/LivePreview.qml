@@ -5,9 +5,9 @@ import Zelvo
 // live badge, and along the bottom the current programme's start and stop times around its
 // progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
 // asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
-// it stays across channel changes and starts again muted when the view is made anew. The card's
-// rounded corners show `cornerColor`, the colour of what lies around it. The times and progress
-// read left to right in both languages, while the buttons keep to the end.
+// it stays across channel changes and starts again muted when the view is made anew. The video is
+// cut to the card's rounded corners; the times and progress read left to right in both languages,
+// while the buttons keep to the end.
 //
 //   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
 ZvPressable {
@@ -19,8 +19,6 @@ ZvPressable {
     property bool muted: true
     // Whether its place is shown; false pauses the video.
     property bool active: true
-    // The colour around the card, which its rounded corners show while the video plays.
-    property color cornerColor: ZvTheme.background
     readonly property liveGuideFace face: guide.face
 
     signal fullScreen
@@ -78,22 +76,15 @@ ZvPressable {
             active: root.active
         }
 
-        // The video is a square picture: a ring in the colour around the card, cut by the box to
-        // the four corners that lie outside the card's rounded shape, rounds it. Unlike a mask
-        // effect, which the software scene graph skips, both scene graphs draw it.
-        Rectangle {
-            // Wide enough to reach from the rounded edge to the box's corner (radius × (√2 − 1)).
-            readonly property real band: Math.ceil(root.radius * (Math.SQRT2 - 1)) + 1
-
+        // The video's picture is square: drawn in its stead, cut to the card's corners, while it
+        // shows.
+        ZvRoundedClip {
             objectName: "previewCorners"
             anchors.fill: parent
-            anchors.margins: -band
-            radius: root.radius + band
-            color: "transparent"
-            border.width: band
-            border.color: root.cornerColor
-            opacity: video.pictureOpacity
-            visible: opacity > 0
+            source: video.pictureOpacity > 0 ? video : null
+            radius: root.radius
+            opaque: true
+            sourceOpacity: video.pictureOpacity
         }
 
         Rectangle {
