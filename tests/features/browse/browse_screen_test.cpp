@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "data/db/tables.h"
@@ -108,6 +109,22 @@ class BrowseTest : public ScreenTest {
     // The chip row opens the database; let the opening finish before the test can end, as a
     // database destroyed while it opens is touched afterwards.
     zelvo::testing::waitFor(database().read([](db::Reader&) {}));
+  }
+
+  // Runs `check` over the probe in English, then in Arabic.
+  void inBothLanguages(const std::function<void(ScreenLanguage)>& check) {
+    for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+      SCOPED_TRACE(int(language));
+      screen.close();
+      load(language);
+      check(language);
+    }
+  }
+
+  // How far `piece` lies in from `box`'s start edge: the left in English, the right in Arabic.
+  static qreal fromStart(const QRectF& box, const QRectF& piece, ScreenLanguage language) {
+    return language == ScreenLanguage::arabic ? box.right() - piece.right()
+                                              : piece.left() - box.left();
   }
 
   ZelvoDatabase& database() { return screen.providers().get(databaseProvider); }
@@ -345,21 +362,29 @@ TEST_F(BrowseTest, TilesReadAsOneButtonAndKeepTheirCaptionsSilent) {
 // The play mark of a continue card sits 4 from the thumbnail's start edge and 6 from its bottom:
 // at the left in English and at the right in Arabic.
 TEST_F(BrowseTest, TheContinueCardsPlayMarkSitsAtTheStartCorner) {
-  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
-    SCOPED_TRACE(int(language));
-    screen.close();
-    load(language);
+  inBothLanguages([&](ScreenLanguage language) {
     QQuickItem* card = screen.item(u"continueCard");
     const QRectF thumb = sceneRect(child(card, u"continueThumb"_s));
     const QRectF play = sceneRect(child(card, u"continuePlay"_s));
     EXPECT_EQ(play.size(), QSizeF(34, 34));
-    if (language == ScreenLanguage::arabic) {
-      EXPECT_EQ(thumb.right() - play.right(), 4);
-    } else {
-      EXPECT_EQ(play.left() - thumb.left(), 4);
-    }
+    EXPECT_EQ(fromStart(thumb, play, language), 4);
     EXPECT_EQ(thumb.bottom() - play.bottom(), 6);
-  }
+  });
+}
+
+// The live card's badge sits 2 from its thumbnail's start edge and top, the channel's logo 2 from
+// its start edge and bottom: at the left in English and at the right in Arabic.
+TEST_F(BrowseTest, TheLiveCardsBadgeAndLogoSitAtTheStartCorners) {
+  inBothLanguages([&](ScreenLanguage language) {
+    QQuickItem* card = screen.item(u"liveCard");
+    const QRectF thumb = sceneRect(child(card, u"liveThumb"_s));
+    const QRectF badge = sceneRect(child(card, u"liveBadge"_s));
+    const QRectF logo = sceneRect(child(card, u"liveLogo"_s));
+    EXPECT_EQ(fromStart(thumb, badge, language), 2);
+    EXPECT_EQ(badge.top() - thumb.top(), 2);
+    EXPECT_EQ(fromStart(thumb, logo, language), 2);
+    EXPECT_EQ(thumb.bottom() - logo.bottom(), 2);
+  });
 }
 
 TEST_F(BrowseTest, ALiveCardWithoutGuideShowsTheChannelGradientAndNoProgramme) {

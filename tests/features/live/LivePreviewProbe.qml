@@ -1,8 +1,8 @@
 import QtQuick
 import Zelvo
 
-// The selected channel's preview, now/next card and schedule as the live screen places them,
-// counting the preview's requests for full screen.
+// The selected channel's preview, now/next card and schedule as the live screen places them, on a
+// ground of another colour than the page's, counting the preview's requests for full screen.
 Rectangle {
     id: root
 
@@ -10,7 +10,7 @@ Rectangle {
     property var nowNext
     property int fullScreenRequests: 0
 
-    color: "black"
+    color: "#4A5A78"
 
     Column {
         width: parent.width
@@ -21,7 +21,6 @@ Rectangle {
             width: parent.width
             channel: root.channel
             nowNext: root.nowNext
-            cornerColor: root.color
             onFullScreen: root.fullScreenRequests += 1
         }
 

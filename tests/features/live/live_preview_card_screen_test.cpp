@@ -2,6 +2,8 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QRectF>
+#include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -97,12 +99,12 @@ class LivePreviewCardTest : public ScreenTest {
   }
 
   void load(const Channel& shown, const std::optional<NowNext>& guide,
-            ScreenLanguage language = ScreenLanguage::english) {
+            ScreenLanguage language = ScreenLanguage::english, QSize size = kCompactWindow) {
     screen.setLanguage(language);
     screen.load(ScreenSource::file(kProbe),
                 {{u"channel"_s, QVariant::fromValue(shown)},
                  {u"nowNext"_s, guide ? QVariant::fromValue(*guide) : QVariant()}},
-                kCompactWindow);
+                size);
     zelvo::testing::waitFor(database().read([](db::Reader&) {}));
     screen.advance(100ms);
   }
@@ -127,17 +129,40 @@ class LivePreviewCardTest : public ScreenTest {
                                      programme(21, 30, 22, 30, u"Late"_s)};
 };
 
-TEST_F(LivePreviewCardTest, TheScheduleLabelsTheWindowInBothLanguages) {
-  load(channel(u"news"_s, u"News"_s), std::nullopt);
+// What the schedule of the fixture shows at 21:10 in one language: each row's state, in title
+// case, and the last row's spoken name.
+struct ScheduleWords {
+  ScreenLanguage language;
+  QStringList marks;
+  QString lastRowSpoken;
+};
+
+class ScheduleLabelsTest : public LivePreviewCardTest,
+                           public ::testing::WithParamInterface<ScheduleWords> {};
+
+TEST_P(ScheduleLabelsTest, TheScheduleLabelsTheWindowInTitleCase) {
+  load(channel(u"news"_s, u"News"_s), std::nullopt, GetParam().language);
   ASSERT_TRUE(waitUntil([&] {
     screen.advance(16ms);
     return scheduleTexts().size() == 3;
   }));
-  EXPECT_EQ(scheduleTexts(), (QStringList{u"ENDED"_s, u"ENDED"_s, u"NEXT"_s}));
+  EXPECT_EQ(scheduleTexts(), GetParam().marks);
   EXPECT_EQ(text(screen.findAll(u"scheduleRange").front()), Fmt::range(at(19, 0), at(20, 0)));
   EXPECT_EQ(spoken(screen.findAll(u"scheduleRow2").front()).name,
-            u"Next, Late, "_s + Fmt::range(at(21, 30), at(22, 30)));
+            GetParam().lastRowSpoken + Fmt::range(at(21, 30), at(22, 30)));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScheduleLabelsTest,
+                         ::testing::Values(ScheduleWords{ScreenLanguage::english,
+                                                         {u"Ended"_s, u"Ended"_s, u"Next"_s},
+                                                         u"Next, Late, "_s},
+                                           ScheduleWords{ScreenLanguage::arabic,
+                                                         {u"انتهى"_s, u"انتهى"_s, u"التالي"_s},
+                                                         u"التالي, Late, "_s}),
+                         [](const ::testing::TestParamInfo<ScheduleWords>& words) {
+                           return words.param.language == ScreenLanguage::arabic ? "Arabic"
+                                                                                 : "English";
+                         });
 
 // The schedule's rows in either reading direction: the time range's 92-pixel box holds its text
 // and keeps a gap of 10 on the title's side, which lies after it (right in English, left in
@@ -179,6 +204,61 @@ TEST_F(LivePreviewCardTest, WithoutAProgrammeOnAirTheCardSaysSoAndShowsNoSlots) 
   EXPECT_FALSE(screen.item(u"previewStart")->isVisible()) << "no times without a programme";
   EXPECT_EQ(spoken(screen.item(u"preview")).name, u"News, "_s);
 }
+
+// The card and the preview in either language.
+class CardLanguageTest : public LivePreviewCardTest,
+                         public ::testing::WithParamInterface<ScreenLanguage> {
+ protected:
+  static NowNext guide() {
+    return {.now = programme(20, 0, 22, 0, u"Evening news"_s),
+            .next = programme(22, 0, 22, 45, u"Weather"_s)};
+  }
+  static QRectF inScene(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
+};
+
+// In the narrowest card (the live screen's at 390 pixels, inset 20 on each side), the now slot's
+// label shows its time range whole.
+TEST_P(CardLanguageTest, TheNowSlotShowsItsWholeTimeRangeInTheNarrowestCard) {
+  load(channel(u"news"_s, u"News"_s), guide(), GetParam(), QSize(350, 844));
+  std::vector<QQuickItem*> labels = screen.findAll(u"slotLabel");
+  ASSERT_EQ(labels.size(), 2);
+  for (QQuickItem* label : labels) {
+    EXPECT_FALSE(label->property("truncated").toBool()) << text(label).toStdString();
+    EXPECT_LE(label->property("contentWidth").toReal(), label->width())
+        << text(label).toStdString();
+  }
+  EXPECT_TRUE(text(labels.front()).endsWith(Fmt::range(at(20, 0), at(22, 0))));
+}
+
+// The start time, the progress and the stop time read left to right, filling from the left, as on
+// the player; the mute and full-screen buttons keep to the end (the left in Arabic).
+TEST_P(CardLanguageTest, ThePreviewsTimesRunLeftToRightWithTheButtonsAtTheEnd) {
+  load(channel(u"news"_s, u"News"_s), guide(), GetParam());
+  const QRectF start = inScene(screen.item(u"previewStart"));
+  const QRectF progress = inScene(screen.item(u"previewProgress"));
+  const QRectF stop = inScene(screen.item(u"previewStop"));
+  const QRectF fill =
+      inScene(screen.item(u"previewProgress")->findChild<QQuickItem*>(u"progressFill"_s));
+  const QRectF mute = inScene(screen.item(u"previewMute"));
+  const QRectF fullScreen = inScene(screen.item(u"previewFullScreen"));
+  EXPECT_LT(start.right(), progress.left());
+  EXPECT_LT(progress.right(), stop.left());
+  EXPECT_EQ(fill.left(), progress.left());
+  EXPECT_GT(fill.width(), 0);
+  if (GetParam() == ScreenLanguage::arabic) {
+    EXPECT_LE(fullScreen.right(), mute.left());
+    EXPECT_LT(mute.right(), start.left());
+  } else {
+    EXPECT_LT(stop.right(), mute.left());
+    EXPECT_LE(mute.right(), fullScreen.left());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CardLanguageTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic),
+                         [](const ::testing::TestParamInfo<ScreenLanguage>& language) {
+                           return language.param == ScreenLanguage::arabic ? "Arabic" : "English";
+                         });
 
 TEST_F(LivePreviewCardTest, TheCardAndPreviewShowTheProgrammeOnAir) {
   const NowNext guide{.now = programme(21, 0, 22, 0, u"Evening news"_s),

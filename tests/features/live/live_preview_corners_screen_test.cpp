@@ -2,16 +2,22 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPointF>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "data/credentials/memory_secret_store.h"
 #include "data/db/tables.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/parental_service.h"
 #include "data/session/session_providers.h"
 #include "features/player/preview/live_preview_model.h"
 #include "features/player/silent_mpv_engines.h"
@@ -36,8 +42,8 @@ bool near(QColor color, QColor expected) {
          std::abs(color.blue() - expected.blue()) <= 12;
 }
 
-// The preview of the probe (on black, the colour it gives as the one around the card) over real
-// libmpv, playing a channel whose picture is red over blue from the loopback server.
+// The preview of the probe (on a ground of its own colour) over real libmpv, playing a channel
+// whose picture is red over blue from the loopback server.
 class LivePreviewCornersTest : public ScreenTest {
  protected:
   LivePreviewCornersTest() {
@@ -69,39 +75,98 @@ class LivePreviewCornersTest : public ScreenTest {
     return picture.pixelColor(item->mapToScene(point).toPoint());
   }
 
+  // Steps frames until the preview shows the channel's picture, which fades in on the stage's
+  // time: between the shades, pure red over pure blue. The last frame is left in `picture`.
+  bool showsThePicture(QQuickItem* preview, QImage& picture) {
+    return waitUntil([&] {
+      screen.advance(16ms);
+      picture = screen.grab();
+      return near(colorAt(picture, preview, {preview->width() / 2, preview->height() * 0.4}),
+                  Qt::red) &&
+             near(colorAt(picture, preview, {preview->width() / 2, preview->height() * 0.58}),
+                  Qt::blue);
+    });
+  }
+
   QTemporaryDir folder;
   QTemporaryDir cacheFolder;
   HttpTestServer server;
   Channel channel;
 };
 
-TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardButNotItsRoundedCorners) {
+TEST_F(LivePreviewCornersTest, TheVideoFillsTheCardCutToItsRoundedCornersWhereShadersRun) {
   screen.load(ScreenSource::file(kProbe), {{u"channel"_s, QVariant::fromValue(channel)}},
               kCompactWindow);
   QQuickItem* preview = screen.item(u"preview");
   auto* model = preview->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
   ASSERT_NE(model, nullptr);
+  // Before the picture fades in, the corners show what lies around the card.
+  const QImage bare = screen.grab();
   ASSERT_TRUE(waitUntil([&] { return model->pictureOpacity() == 1; }));
   const qreal width = preview->width();
   const qreal height = preview->height();
   QImage picture;
-  // The picture fades in on the stage's time; between the shades it is pure red over pure blue.
-  ASSERT_TRUE(waitUntil([&] {
-    screen.advance(16ms);
-    picture = screen.grab();
-    return near(colorAt(picture, preview, {width / 2, height * 0.4}), Qt::red) &&
-           near(colorAt(picture, preview, {width / 2, height * 0.58}), Qt::blue);
-  }));
+  ASSERT_TRUE(showsThePicture(preview, picture));
 
+  // Where shaders run the video is cut to the card's rounded corners; the software renderer shows
+  // it square.
+  const bool cut =
+      screen.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const qreal radius = preview->property("radius").toReal();
+  // A little inside each corner's curve, on its diagonal.
+  const qreal inside = radius * (1 - 1 / std::sqrt(2.0)) + 3;
   for (const QPointF corner : {QPointF(1, 1), QPointF(width - 2, 1), QPointF(1, height - 2),
                                QPointF(width - 2, height - 2)}) {
-    EXPECT_TRUE(near(colorAt(picture, preview, corner), Qt::black))
-        << "corner " << corner.x() << ", " << corner.y() << " is "
-        << qPrintable(colorAt(picture, preview, corner).name());
+    SCOPED_TRACE(::testing::Message() << "corner " << corner.x() << ", " << corner.y());
+    const bool top = corner.y() < height / 2;
+    const QColor around = colorAt(bare, preview, corner);
+    const QColor shown = colorAt(picture, preview, corner);
+    EXPECT_EQ(near(shown, around), cut)
+        << qPrintable(shown.name()) << " where the ground is " << qPrintable(around.name());
+    const QPointF curve(corner.x() < width / 2 ? inside : width - 1 - inside,
+                        top ? inside : height - 1 - inside);
+    const QColor video = colorAt(picture, preview, curve);
+    EXPECT_TRUE(top ? video.red() > 100 : video.blue() > 30)
+        << "the video reaches into the curve: " << qPrintable(video.name());
   }
   // Along the edges, between the corners, the video reaches the card's border.
   EXPECT_GT(colorAt(picture, preview, {width / 2, 1}).red(), 100);
   EXPECT_GT(colorAt(picture, preview, {width / 2, height - 2}).blue(), 30);
+}
+
+// With a PIN set, a locked channel closes the preview's engine; the next unlocked channel plays in
+// a new engine, which the same view shows.
+TEST_F(LivePreviewCornersTest, AfterALockedChannelTheNextOneShowsItsPictureAgain) {
+  screen.providers().override(secretStoreProvider,
+                              std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
+  Channel locked = channel;
+  locked.id = u"kids"_s;
+  locked.name = u"Kids"_s;
+  zelvo::testing::waitFor(
+      screen.providers().get(databaseProvider).write([&locked](db::Writer& writer) {
+        writer.insertRow<db::ChannelsTable>(locked);
+        writer.insert<db::ContentLocksTable>(
+            {.accountId = kAccount, .kind = LockKind::channel, .itemId = locked.id});
+      }));
+  ParentalService& parental = screen.providers().get(parentalProvider);
+  zelvo::testing::waitFor(parental.setPin(u"1234"_s));
+  parental.relock();
+
+  screen.load(ScreenSource::file(kProbe), {{u"channel"_s, QVariant::fromValue(channel)}},
+              kCompactWindow);
+  QQuickItem* preview = screen.item(u"preview");
+  auto* model = preview->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
+  ASSERT_NE(model, nullptr);
+  QImage picture;
+  ASSERT_TRUE(showsThePicture(preview, picture));
+
+  QQmlProperty(screen.root(), u"channel"_s).write(QVariant::fromValue(locked));
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return model->engine() == nullptr;
+  }));
+  QQmlProperty(screen.root(), u"channel"_s).write(QVariant::fromValue(channel));
+  EXPECT_TRUE(showsThePicture(preview, picture));
 }
 
 }  // namespace

@@ -32,16 +32,21 @@ Column {
             channelName: root.card.channelName
             radius: 14
         }
-        // The slots sit 8 from the edges; the badge and the logo sit 2 from them.
-        topStart: ZvLiveBadge {
+
+        // Closer to the corners than the thumbnail's slots (8): 2 from the start edge, so that
+        // they mirror with the layout.
+        ZvLiveBadge {
             objectName: "liveBadge"
-            x: -6
-            y: -6
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 2
         }
-        bottomStart: ZvChannelLogo {
+
+        ZvChannelLogo {
             objectName: "liveLogo"
-            x: -6
-            y: 6
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 2
             size: 38
             name: root.card.channelName
             logo: root.card.logo

@@ -5,8 +5,9 @@ import Zelvo
 // live badge, and along the bottom the current programme's start and stop times around its
 // progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
 // asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
-// it stays across channel changes and starts again muted when the view is made anew. The card's
-// rounded corners show `cornerColor`, the colour of what lies around it.
+// it stays across channel changes and starts again muted when the view is made anew. The video is
+// cut to the card's rounded corners; the times and progress read left to right in both languages,
+// while the buttons keep to the end.
 //
 //   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
 ZvPressable {
@@ -18,8 +19,6 @@ ZvPressable {
     property bool muted: true
     // Whether its place is shown; false pauses the video.
     property bool active: true
-    // The colour around the card, which its rounded corners show while the video plays.
-    property color cornerColor: ZvTheme.background
     readonly property liveGuideFace face: guide.face
 
     signal fullScreen
@@ -77,22 +76,15 @@ ZvPressable {
             active: root.active
         }
 
-        // The video is a square picture: a ring in the colour around the card, cut by the box to
-        // the four corners that lie outside the card's rounded shape, rounds it. Unlike a mask
-        // effect, which the software scene graph skips, both scene graphs draw it.
-        Rectangle {
-            // Wide enough to reach from the rounded edge to the box's corner (radius × (√2 − 1)).
-            readonly property real band: Math.ceil(root.radius * (Math.SQRT2 - 1)) + 1
-
+        // The video's picture is square: drawn in its stead, cut to the card's corners, while it
+        // shows.
+        ZvRoundedClip {
             objectName: "previewCorners"
             anchors.fill: parent
-            anchors.margins: -band
-            radius: root.radius + band
-            color: "transparent"
-            border.width: band
-            border.color: root.cornerColor
-            opacity: video.pictureOpacity
-            visible: opacity > 0
+            source: video.pictureOpacity > 0 ? video : null
+            radius: root.radius
+            opaque: true
+            sourceOpacity: video.pictureOpacity
         }
 
         Rectangle {
@@ -136,44 +128,59 @@ ZvPressable {
             anchors.bottomMargin: 8
             height: 36
 
-            ZvLabel {
-                id: startTime
-
-                objectName: "previewStart"
+            // The times run left to right in either language, as on the player.
+            Item {
                 anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                width: visible ? implicitWidth : 0
-                text: root.face.nowStart
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
-                readingDirection: Qt.LeftToRight
-                Accessible.ignored: true
-            }
-
-            ZvProgressBar {
-                objectName: "previewProgress"
-                anchors.left: startTime.right
-                anchors.right: stopTime.left
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                value: root.face.progress
-            }
-
-            ZvLabel {
-                id: stopTime
-
-                objectName: "previewStop"
                 anchors.right: muteButton.left
                 anchors.rightMargin: 6
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.face.hasNow
-                width: visible ? implicitWidth : 0
-                text: root.face.nowStop
-                style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
-                readingDirection: Qt.LeftToRight
-                Accessible.ignored: true
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+
+                Item {
+                    objectName: "previewTimes"
+                    anchors.fill: parent
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
+
+                    ZvLabel {
+                        id: startTime
+
+                        objectName: "previewStart"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        width: visible ? implicitWidth : 0
+                        text: root.face.nowStart
+                        style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                        readingDirection: Qt.LeftToRight
+                        Accessible.ignored: true
+                    }
+
+                    ZvProgressBar {
+                        objectName: "previewProgress"
+                        anchors.left: startTime.right
+                        anchors.right: stopTime.left
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        value: root.face.progress
+                    }
+
+                    ZvLabel {
+                        id: stopTime
+
+                        objectName: "previewStop"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.face.hasNow
+                        width: visible ? implicitWidth : 0
+                        text: root.face.nowStop
+                        style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
+                        readingDirection: Qt.LeftToRight
+                        Accessible.ignored: true
+                    }
+                }
             }
 
             ZvIconButton {

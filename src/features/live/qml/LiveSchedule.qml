@@ -86,9 +86,8 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(row.modelData.label)
-                                                          : row.modelData.label
-                    style: ZvTheme.text.overline.withSize(10).withColor(
+                    text: row.modelData.label
+                    style: ZvTheme.text.caption.withWeight(700).withColor(
                                row.modelData.onAir ? ZvTheme.accent : ZvTheme.textMuted)
                     Accessible.ignored: true
                 }

@@ -32,14 +32,33 @@ Rectangle {
         spacing: 6
 
         ZvLabel {
+            id: slotLabel
+
+            // How far the label runs past the slot in the overline's own spacing.
+            readonly property real overrun: Math.max(0, spaced.implicitWidth - width)
+            readonly property zvTextStyle overline: ZvTheme.text.overline.withSize(10).withColor(
+                                                        root.highlighted ? ZvTheme.accent : ZvTheme.textMuted)
+
             objectName: "slotLabel"
             width: parent.width
-            text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.label) : root.label
-            style: ZvTheme.text.overline.withSize(10).withColor(root.highlighted ? ZvTheme.accent
-                                                                                 : ZvTheme.textMuted)
+            text: ZvTheme.text.overlineText(root.label)
+            // A label longer than the slot (a time range after "Now ·" in a narrow card) closes
+            // up its letters before it is cut.
+            style: overrun > 0 ? overline.withLetterSpacing(Math.max(0, overline.letterSpacing - (overrun + 1) / Math.max(1, text.length)))
+                               : overline
             elide: Text.ElideRight
             maximumLineCount: 1
             Accessible.ignored: true
+
+            // The label as it would be drawn in the overline's own spacing.
+            ZvLabel {
+                id: spaced
+
+                visible: false
+                text: slotLabel.text
+                style: slotLabel.overline
+                Accessible.ignored: true
+            }
         }
 
         ZvContentText {

@@ -1,4 +1,4 @@
-# Shadows, glows, radial backdrops and the frosted glass panel.
+# Shadows, glows, radial backdrops, the frosted glass panel and rounded clips.
 set(zelvo_widgets_effects_dir "${CMAKE_CURRENT_LIST_DIR}")
 zelvo_add_sources(zelvo_app
   SOURCES
@@ -21,12 +21,14 @@ zelvo_add_sources(zelvo_app
   QML
     qml/ZvShadow.qml
     qml/ZvGlass.qml
-    qml/ZvAmbient.qml)
+    qml/ZvAmbient.qml
+    qml/ZvRoundedClip.qml)
 
-# The frosted glass's blur, compiled for every graphics API Qt Quick may use; read from
-# qrc:/qt/qml/Zelvo/shaders/.
+# The frosted glass's blur and the rounded clip, compiled for every graphics API Qt Quick may use;
+# read from qrc:/qt/qml/Zelvo/shaders/.
 find_package(Qt6 REQUIRED COMPONENTS ShaderTools)
 qt_add_shaders(zelvo_app "zelvo_effects_shaders"
   PREFIX "/qt/qml/Zelvo"
   BASE "${zelvo_widgets_effects_dir}"
-  FILES "${zelvo_widgets_effects_dir}/shaders/glass_blur.frag")
+  FILES "${zelvo_widgets_effects_dir}/shaders/glass_blur.frag"
+        "${zelvo_widgets_effects_dir}/shaders/rounded_clip.frag")

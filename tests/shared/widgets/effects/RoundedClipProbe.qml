@@ -1,0 +1,38 @@
+import QtQuick
+import Zelvo
+
+// A picture, red over green, at (40, 40) and 240 × 136, drawn by ZvRoundedClip with corners of
+// 24 over a blue ground.
+Rectangle {
+    color: "#0000FF"
+
+    Item {
+        id: picture
+
+        objectName: "picture"
+        x: 40
+        y: 40
+        width: 240
+        height: 136
+
+        Rectangle {
+            width: parent.width
+            height: parent.height / 2
+            color: "#FF0000"
+        }
+
+        Rectangle {
+            y: parent.height / 2
+            width: parent.width
+            height: parent.height / 2
+            color: "#00FF00"
+        }
+    }
+
+    ZvRoundedClip {
+        objectName: "clip"
+        anchors.fill: picture
+        source: picture
+        radius: 24
+    }
+}
