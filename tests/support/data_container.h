@@ -22,24 +22,26 @@ namespace zelvo::testing {
 
 // A container wired as the program wires it, over a fresh temporary folder: the support folder
 // (database, preferences, imported playlists) and the temporary folder inside it, secrets in
-// memory, a manual clock, and preferences read from the support folder.
+// memory (or, with Secrets::platform, in the program's own secret store), a manual clock, and
+// preferences read from the support folder.
 class DataContainer {
  public:
+  enum class Secrets { inMemory, platform };
+
   explicit DataContainer(const QDateTime& start = QDateTime(QDate(2026, 3, 1), QTime(20, 0),
-                                                            Qt::UTC))
-      : time(start), secrets(std::make_shared<MemorySecretStore>()) {
-    QDir().mkpath(supportFolder());
-    providers.override(platformFoldersProvider,
-                       std::make_shared<PlatformFolders>(PlatformFolders{
-                           .applicationSupport = supportFolder(),
-                           .temporary = folder_.filePath(QStringLiteral("temporary")),
-                       }));
-    providers.override(secretStoreProvider, std::shared_ptr<SecretStore>(secrets));
-    time.install(providers);
+                                                            Qt::UTC),
+                         Secrets secretsIn = Secrets::inMemory)
+      : DataContainer(
+            std::make_shared<QTemporaryDir>(), start,
+            secretsIn == Secrets::inMemory ? std::make_shared<MemorySecretStore>() : nullptr) {}
+
+  // The program started again: a new container and clock over the same folders and secrets.
+  std::unique_ptr<DataContainer> nextStart(const QDateTime& start) const {
+    return std::unique_ptr<DataContainer>(new DataContainer(folder_, start, secrets));
   }
 
-  QString supportFolder() const { return folder_.filePath(QStringLiteral("support")); }
-  QString temporaryFolder() const { return folder_.filePath(QStringLiteral("temporary")); }
+  QString supportFolder() const { return folder_->filePath(QStringLiteral("support")); }
+  QString temporaryFolder() const { return folder_->filePath(QStringLiteral("temporary")); }
 
   // Opens the preferences of the support folder and puts them in place; before the settings are
   // first read.
@@ -68,12 +70,26 @@ class DataContainer {
   }
 
  private:
-  QTemporaryDir folder_;  // made first, removed last
+  DataContainer(std::shared_ptr<QTemporaryDir> folder, const QDateTime& start,
+                std::shared_ptr<MemorySecretStore> memorySecrets)
+      : folder_(std::move(folder)), time(start), secrets(std::move(memorySecrets)) {
+    QDir().mkpath(supportFolder());
+    providers.override(platformFoldersProvider, std::make_shared<PlatformFolders>(PlatformFolders{
+                                                    .applicationSupport = supportFolder(),
+                                                    .temporary = temporaryFolder(),
+                                                }));
+    if (secrets) {
+      providers.override(secretStoreProvider, std::shared_ptr<SecretStore>(secrets));
+    }
+    time.install(providers);
+  }
+
+  std::shared_ptr<QTemporaryDir> folder_;  // made first, removed last, shared with next starts
 
  public:
   Providers providers;
   ManualTime time;
-  std::shared_ptr<MemorySecretStore> secrets;
+  std::shared_ptr<MemorySecretStore> secrets;  // none with Secrets::platform
 };
 
 }  // namespace zelvo::testing

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "support/file_contents.h"
+#include "support/file_modes.h"
 #include "support/file_size_limit.h"
 
 namespace zelvo {
@@ -16,12 +17,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The permission bits of a file or folder, as the system keeps them.
-mode_t modeOf(const QString& path) {
-  struct stat status {};
-  EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-  return status.st_mode & 0777;
-}
+using testing::modeOf;
 
 class AtomicFileTest : public ::testing::Test {
  protected:

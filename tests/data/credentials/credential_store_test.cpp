@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/credentials/memory_secret_store.h"
+#include "support/scripted_secret_store.h"
 #include "support/wait_for.h"
 
 namespace zelvo {
@@ -14,44 +14,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-class StorageError : public std::runtime_error {
- public:
-  StorageError() : std::runtime_error("secure storage unavailable") {}
-};
-
-// Counts reads, and fails the operations it is told to fail.
-class ScriptedSecretStore : public MemorySecretStore {
- public:
-  int reads = 0;
-  bool failReads = false;
-  bool failWrites = false;
-  bool failRemoves = false;
-
-  QCoro::Task<std::optional<QString>> read(QString key) override {
-    ++reads;
-    if (failReads) {
-      throw StorageError();
-    }
-    QCoro::Task<std::optional<QString>> reading = MemorySecretStore::read(std::move(key));
-    co_return co_await std::move(reading);
-  }
-
-  QCoro::Task<> write(QString key, QString value) override {
-    if (failWrites) {
-      throw StorageError();
-    }
-    QCoro::Task<> writing = MemorySecretStore::write(std::move(key), std::move(value));
-    co_await std::move(writing);
-  }
-
-  QCoro::Task<> remove(QString key) override {
-    if (failRemoves) {
-      throw StorageError();
-    }
-    QCoro::Task<> removing = MemorySecretStore::remove(std::move(key));
-    co_await std::move(removing);
-  }
-};
+using testing::ScriptedSecretStore;
+using testing::StorageError;
 
 class CredentialStoreTest : public ::testing::Test {
  protected:

@@ -1,7 +1,6 @@
 #include "data/providers/core_providers.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "data/credentials/memory_secret_store.h"
+#include "support/file_modes.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,26 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-// The permission bits of a file or folder.
-mode_t modeOf(const QString& path) {
-  struct stat status {};
-  if (stat(QFile::encodeName(path).constData(), &status) != 0) {
-    ADD_FAILURE() << path.toStdString() << " is missing";
-  }
-  return status.st_mode & 0777;
-}
-
-// Files are made under the usual umask, which lets others read them, whatever the test runner's.
-class UsualUmask {
- public:
-  UsualUmask() : previous_(umask(022)) {}
-  UsualUmask(const UsualUmask&) = delete;
-  UsualUmask& operator=(const UsualUmask&) = delete;
-  ~UsualUmask() { umask(previous_); }
-
- private:
-  mode_t previous_;
-};
+using testing::modeOf;
+using testing::UsualUmask;
 
 class CoreProvidersTest : public ::testing::Test {
  protected:

@@ -130,19 +130,11 @@ TEST(OnboardingViewModel, AfterFinishingTheNextStartOpensTheAddAccountScreen) {
   onboarding->finish();
   ASSERT_TRUE(testing::waitUntil([&] { return world.router().location() == u"/accounts/add"_s; }));
 
-  Providers nextStart;
-  ManualTime time(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
-  time.install(nextStart);
-  nextStart.override(platformFoldersProvider,
-                     std::make_shared<PlatformFolders>(PlatformFolders{
-                         .applicationSupport = world.container.supportFolder(),
-                         .temporary = world.container.temporaryFolder(),
-                     }));
-  nextStart.override(secretStoreProvider, std::shared_ptr<SecretStore>(world.container.secrets));
-  nextStart.override(preferencesProvider,
-                     testing::waitFor(openPreferences(world.container.supportFolder())));
+  const auto nextStart =
+      world.container.nextStart(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
+  nextStart->usePreferences();
   SplashViewModel splash;
-  splash.attach(nextStart);
+  splash.attach(nextStart->providers);
   ASSERT_TRUE(testing::waitUntil([&] { return splash.destination().has_value(); }));
   EXPECT_EQ(*splash.destination(), u"/accounts/add"_s);
 }
