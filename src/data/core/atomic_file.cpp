@@ -14,6 +14,9 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerOnlyFile =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kGroupAndOthersRights =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 std::runtime_error writeError(const QString& path, const QString& reason) {
   return std::runtime_error(
@@ -37,6 +40,16 @@ void createPrivateFolder(const QString& path) {
   }
   if (!QFileInfo(path).isDir()) {
     throw std::runtime_error(u"Cannot create the folder %1"_s.arg(path).toStdString());
+  }
+}
+
+void makeFolderPrivate(const QString& path) {
+  createPrivateFolder(path);
+  const QFileDevice::Permissions rights = QFileInfo(path).permissions();
+  if ((rights & kGroupAndOthersRights) &&
+      !QFile::setPermissions(path, rights & ~kGroupAndOthersRights)) {
+    throw std::runtime_error(
+        u"Cannot make the folder %1 open to its owner alone"_s.arg(path).toStdString());
   }
 }
 

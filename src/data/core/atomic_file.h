@@ -14,6 +14,11 @@ namespace zelvo {
 // made.
 void createPrivateFolder(const QString& path);
 
+// Makes the folder `path` as createPrivateFolder does and, when it exists already with rights for
+// the group or others, takes those rights away, so that it is open to its owner alone. Throws
+// std::runtime_error when the folder cannot be made or its rights cannot be changed.
+void makeFolderPrivate(const QString& path);
+
 // Replaces the file at `path` as a whole or not at all. The content goes to a temporary file
 // beside it, open to its owner only, which takes the file's place once every byte has been written
 // and flushed; writes are not buffered, so each goes to the system as it is made. On any failure

@@ -16,8 +16,9 @@ class SecureStorageError : public std::runtime_error {
 };
 
 // The SecretStore over the platform's secure storage: the Secret Service on Linux, the Keychain on
-// macOS, the Credential Manager on Windows. There is no plain-text fallback: where no secure
-// storage is reachable every operation fails with a SecureStorageError.
+// macOS, the Credential Manager on Windows. It has no fallback of its own: where no secure storage
+// is reachable every operation fails with a SecureStorageError (FallbackSecretStore turns to a file
+// then).
 class SecureSecretStore : public SecretStore {
  public:
   // `service` groups this program's entries in the storage.

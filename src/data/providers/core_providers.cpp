@@ -4,8 +4,11 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "core/time/time_providers.h"
+#include "data/credentials/fallback_secret_store.h"
+#include "data/credentials/file_secret_store.h"
 #include "data/credentials/secure_secret_store.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,9 +65,15 @@ const Provider<NetworkThread> networkThreadProvider{[](Providers& providers) {
   return std::make_shared<NetworkThread>(providers.get(httpClientOptionsProvider));
 }};
 
-const Provider<SecretStore> secretStoreProvider{[](Providers&) -> std::shared_ptr<SecretStore> {
-  return std::make_shared<SecureSecretStore>();
-}};
+const Provider<SecretStore> secretStoreProvider{
+    [](Providers& providers) -> std::shared_ptr<SecretStore> {
+      return std::make_shared<FallbackSecretStore>(
+          std::make_shared<SecureSecretStore>(),
+          std::make_shared<FileSecretStore>(
+              QDir(providers.get(platformFoldersProvider).applicationSupport)
+                  .filePath(u"credentials.json"_s)),
+          [](const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stderr); });
+    }};
 
 const Provider<CredentialStore> credentialStoreProvider{[](Providers& providers) {
   return std::make_shared<CredentialStore>(providers.share(secretStoreProvider));

@@ -47,10 +47,11 @@ extern const Provider<HttpClient> httpClientProvider;
 // Destroying it ends the requests under way there and waits for their jobs.
 extern const Provider<NetworkThread> networkThreadProvider;
 
-// The gateway to the platform's secure storage.
+// The gateway to the platform's secure storage; where none answers, to "credentials.json" in the
+// application support folder instead, which one line on standard error names (FallbackSecretStore).
 extern const Provider<SecretStore> secretStoreProvider;
 
-// Account credentials in secure storage, with an in-memory cache for the whole run.
+// Account credentials in the secret store, with an in-memory cache for the whole run.
 extern const Provider<CredentialStore> credentialStoreProvider;
 
 }  // namespace zelvo

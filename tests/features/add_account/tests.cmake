@@ -4,6 +4,14 @@ zelvo_add_gtest(features_add_account_tests
   features/add_account/account_form_test.cpp
   features/add_account/add_account_view_model_test.cpp)
 target_link_libraries(features_add_account_tests PRIVATE zelvo_test_http_server)
+
+# Adding an account on a desktop without a keyring: on a private session bus without a Secret
+# Service.
+zelvo_add_gtest(features_add_account_without_secure_storage_tests
+  LAUNCHER data/credentials/without_secret_service.sh
+  features/add_account/add_account_without_secure_storage_test.cpp)
+target_link_libraries(features_add_account_without_secure_storage_tests
+  PRIVATE zelvo_test_http_server)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_add_account_screen_tests
     features/add_account/add_account_screen_test.cpp
