@@ -12,7 +12,7 @@ set(ZELVO_APP_ID app.zelvo.player)
 set(zelvo_private_dir "${CMAKE_INSTALL_LIBDIR}/zelvo")
 
 install(TARGETS zelvo RUNTIME DESTINATION "${zelvo_private_dir}")
-install(TARGETS zelvo_app LIBRARY DESTINATION "${zelvo_private_dir}/data")
+install(TARGETS zelvo_app_product LIBRARY DESTINATION "${zelvo_private_dir}/data")
 
 # The runner finds its library through its own resolved path, so bin/ holds a link rather than a
 # copy: a relative one, made in the build folder and installed as it is.

@@ -23,7 +23,8 @@ target_link_libraries(features_player_engine_tests PRIVATE
   zelvo_app zelvo_test_main zelvo_test_media Qt6::Test)
 target_include_directories(features_player_engine_tests PRIVATE "${ZELVO_TESTS_DIR}")
 target_compile_definitions(features_player_engine_tests PRIVATE
-  ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app>")
+  ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app_product>")
+add_dependencies(features_player_engine_tests zelvo_app_product)
 zelvo_strict_warnings(features_player_engine_tests)
 gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES FIXTURES_REQUIRED player_media)
