@@ -1,5 +1,6 @@
-"""The application library exports its entry alone: the engine resolves nothing else in it, and
-nothing else in it can be bound from outside or interposed by another library."""
+"""The application library as the engine loads it: its entry is its one export, so nothing else in
+it is bound from outside or interposed by another library, and it names no search path of its own
+for the libraries it loads."""
 
 import subprocess
 import sys
@@ -17,9 +18,19 @@ def exported(library):
     return set(result.stdout.split())
 
 
+def search_paths(binary):
+    result = subprocess.run(["readelf", "--dynamic", binary], capture_output=True, text=True,
+                            check=True)
+    return [line for line in result.stdout.splitlines() if "RPATH" in line or "RUNPATH" in line]
+
+
 class AppLibraryExports(unittest.TestCase):
     def test_exports_the_entry_alone(self):
         self.assertEqual(exported(LIBRARY), {ENTRY})
+
+    def test_looks_for_its_libraries_and_libmpv_in_the_systems_folders_only(self):
+        # An empty entry of a search path stands for the current folder.
+        self.assertEqual(search_paths(LIBRARY), [])
 
 
 if __name__ == "__main__":
