@@ -31,8 +31,8 @@ bool listsToken(const QByteArray& value, QByteArrayView token) {
 }
 
 bool isDigits(QByteArrayView text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "HTTP/1.1 200 OK" or "HTTP/2 200", the reason optional.

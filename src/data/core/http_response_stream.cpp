@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -97,6 +98,9 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
 
   void unpause() { curl_easy_pause(easy_, CURLPAUSE_CONT); }
 
+  // libcurl's own text of the failure, read only to tell failures apart: it may hold the address.
+  QByteArrayView failureText() const { return QByteArrayView(errorText_.data()); }
+
   long osError() const {
     long error = 0;
     curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
@@ -133,8 +137,7 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
     const HttpClientOptions& options = stream_.options_;
     set(CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
     set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
-    set(CURLOPT_LOW_SPEED_TIME,
-        std::max(1L, long((options.receiveTimeout.count() + 999) / 1000)));
+    set(CURLOPT_LOW_SPEED_TIME, std::max(1L, long((options.receiveTimeout.count() + 999) / 1000)));
     set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     set(CURLOPT_NOSIGNAL, 1L);
     // An empty proxy means none, whatever the environment says: the choice is made already.
@@ -153,6 +156,7 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
     set(CURLOPT_PREREQFUNCTION, &Transfer::onRequest);
     set(CURLOPT_PREREQDATA, &stream_);
     set(CURLOPT_PRIVATE, static_cast<CurlTransfer*>(this));
+    set(CURLOPT_ERRORBUFFER, errorText_.data());
   }
 
   // Marks the stream as inside libcurl's work while a callback runs.
@@ -191,6 +195,7 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
   HttpResponseStream& stream_;
   CURL* easy_;
   curl_slist* headers_;
+  std::array<char, CURL_ERROR_SIZE> errorText_{};
   bool attached_ = false;
 };
 
@@ -207,8 +212,7 @@ struct HttpResponseStream::NextEvent {
 };
 
 HttpResponseStream::HttpResponseStream(std::shared_ptr<CurlMulti> multi, QUrl url,
-                                       const HttpHeaders& headers,
-                                       const HttpClientOptions& options,
+                                       const HttpHeaders& headers, const HttpClientOptions& options,
                                        const HttpRequestSetup& setup, std::stop_token cancel)
     : multi_(std::move(multi)),
       url_(std::move(url)),
@@ -432,6 +436,13 @@ TransportError HttpResponseStream::errorOf(int curlCode) const {
     return TransportError(
         sent_ ? TransportErrorKind::ReceiveTimeout : TransportErrorKind::ConnectTimeout, url_,
         status());
+  }
+  if (code == CURLE_WEIRD_SERVER_REPLY &&
+      transfer_->failureText().toByteArray().toLower().contains("content-length")) {
+    // libcurl refuses a length that is not a number before the field reaches our checks.
+    return TransportError(
+        TransportErrorKind::Unknown, url_, status(),
+        std::make_exception_ptr(HttpProtocolError(QString::fromUtf16(kMalformedLengthText))));
   }
   const bool redirectRefused = code == CURLE_TOO_MANY_REDIRECTS ||
                                code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;

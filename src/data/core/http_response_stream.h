@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
-#include <cstddef>
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -136,7 +136,7 @@ class HttpResponseStream : public QObject {
   QUrl url_;  // the address the caller asked for
   HttpClientOptions options_;
   std::unique_ptr<Transfer> transfer_;
-  bool sent_ = false;  // the current hop's request has gone out on its connection
+  bool sent_ = false;        // the current hop's request has gone out on its connection
   bool inCallback_ = false;  // libcurl is calling in, so the transfer cannot be taken out
   ResponseHeadReader headReader_;
   std::optional<int> redirectStatus_;  // of the last redirect, until its target is asked

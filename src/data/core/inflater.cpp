@@ -17,7 +17,10 @@ namespace {
 constexpr int kZlibWindowBits = MAX_WBITS;
 constexpr int kGzipWindowBits = 16 + MAX_WBITS;
 constexpr int kRawWindowBits = -MAX_WBITS;
-constexpr char kGzipMagic = char(0x1f);
+
+bool isWhiteSpace(Bytef byte) {
+  return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+}
 constexpr qsizetype kOutputChunk = 64 * 1024;
 
 QString zlibMessage(const z_stream& stream) {
@@ -53,10 +56,10 @@ Inflater::~Inflater() {
 void Inflater::start(QByteArrayView head) {
   int windowBits = kGzipWindowBits;
   if (format_ == InflateFormat::deflate) {
-    windowBits = beginsZlibStream(static_cast<unsigned char>(head[0]),
-                                  static_cast<unsigned char>(head[1]))
-                     ? kZlibWindowBits
-                     : kRawWindowBits;
+    windowBits =
+        beginsZlibStream(static_cast<unsigned char>(head[0]), static_cast<unsigned char>(head[1]))
+            ? kZlibWindowBits
+            : kRawWindowBits;
   }
   if (inflateInit2(&stream_->z, windowBits) != Z_OK) {
     throw FormatError(u"Cannot start "_s + nameOf(format_) + u" decoding"_s);
@@ -78,7 +81,7 @@ void Inflater::feed(QByteArrayView compressed) {
 }
 
 void Inflater::inflateInput(QByteArrayView compressed) {
-  if (trailing_ || compressed.isEmpty()) {
+  if (compressed.isEmpty()) {
     return;
   }
   z_stream& z = stream_->z;
@@ -91,12 +94,16 @@ void Inflater::inflateInput(QByteArrayView compressed) {
       if (z.avail_in == 0 || format_ == InflateFormat::deflate) {
         return;
       }
-      if (*z.next_in != static_cast<Bytef>(kGzipMagic)) {
-        // Not another member: a trailing newline or padding, which gzip itself ignores too.
-        trailing_ = true;
+      // White space after a member, such as a server's closing newline, is no member.
+      while (z.avail_in > 0 && isWhiteSpace(*z.next_in)) {
+        ++z.next_in;
+        --z.avail_in;
+        ++inputBytes_;
+      }
+      if (z.avail_in == 0) {
         return;
       }
-      // Another gzip member follows the one that ended.
+      // Another gzip member follows the one that ended, or what follows is damaged.
       inflateReset(&z);
       streamEnded_ = false;
     }
@@ -129,7 +136,7 @@ void Inflater::inflateInput(QByteArrayView compressed) {
 }
 
 void Inflater::finish() {
-  if (!streamEnded_ && !trailing_) {
+  if (!streamEnded_) {
     throw FormatError(u"Truncated "_s + nameOf(format_) + u" data"_s);
   }
 }

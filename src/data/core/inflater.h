@@ -16,8 +16,8 @@ struct InflateLimit {
 };
 
 // The wrapping around the deflate data: gzip (one or more members, as files and HTTP bodies of
-// Content-Encoding gzip carry it; bytes after a member that do not start another one, such as a
-// server's closing newline, are ignored) or deflate (one stream, as HTTP's "deflate" carries it:
+// Content-Encoding gzip carry it; white space after a member, such as a server's closing newline,
+// is ignored) or deflate (one stream, as HTTP's "deflate" carries it:
 // wrapped in zlib as the standard says, or raw as many servers send it).
 enum class InflateFormat { gzip, deflate };
 
@@ -53,7 +53,6 @@ class Inflater {
   QByteArray pending_;  // the first byte of deflate data, until the second tells its wrapping
   bool started_ = false;
   bool streamEnded_ = false;
-  bool trailing_ = false;  // what follows the last gzip member is being ignored
   Sink sink_;
 };
 

@@ -46,9 +46,9 @@ TransportError toTransportError(const FailedRequest& failed) {
       return connectionError(socketError(
           u"Connection refused"_s, OsError{kConnectionRefused, u"Connection refused"_s}, url));
     case ConnectionFault::NetworkUnreachable:
-      return connectionError(socketError(
-          u"Network is unreachable"_s, OsError{kNetworkUnreachable, u"Network is unreachable"_s},
-          url));
+      return connectionError(socketError(u"Network is unreachable"_s,
+                                         OsError{kNetworkUnreachable, u"Network is unreachable"_s},
+                                         url));
     case ConnectionFault::NetworkError:
       return connectionError(socketError(u"Network error"_s, std::nullopt, url));
     case ConnectionFault::TimedOut:
@@ -78,9 +78,8 @@ ConnectionFault connectionFaultOf(int curlCode, long osError) {
       if (osError == ECONNREFUSED) {
         return ConnectionFault::Refused;
       }
-      return osError == ENETUNREACH || osError == EHOSTUNREACH
-                 ? ConnectionFault::NetworkUnreachable
-                 : ConnectionFault::NetworkError;
+      return osError == ENETUNREACH || osError == EHOSTUNREACH ? ConnectionFault::NetworkUnreachable
+                                                               : ConnectionFault::NetworkError;
     case CURLE_OPERATION_TIMEDOUT:
       return ConnectionFault::TimedOut;
     case CURLE_PEER_FAILED_VERIFICATION:

@@ -100,8 +100,8 @@ QNetworkProxy toNetworkProxy(const ProxyChoice& choice) {
   const QUrl& address = *choice.proxy;
   const bool socks = address.scheme().startsWith(u"socks"_s, Qt::CaseInsensitive);
   return QNetworkProxy(socks ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy,
-                       address.host(), quint16(address.port(socks ? 1080 : 80)),
-                       address.userName(), address.password());
+                       address.host(), quint16(address.port(socks ? 1080 : 80)), address.userName(),
+                       address.password());
 }
 
 }  // namespace zelvo

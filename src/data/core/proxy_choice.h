@@ -20,8 +20,8 @@ using EnvironmentLookup = std::function<QByteArray(const char* name)>;
 
 // What the usual proxy variables say for a request of `target`, or nothing when they say
 // nothing. "no_proxy" (host names, domain suffixes with or without a leading dot, "*" for every
-// host) wins; then "https_proxy" for https and "http_proxy" for http, then "all_proxy". Each is read
-// in lower case first, then in upper case. A proxy named without a scheme speaks http.
+// host) wins; then "https_proxy" for https and "http_proxy" for http, then "all_proxy". Each is
+// read in lower case first, then in upper case. A proxy named without a scheme speaks http.
 std::optional<ProxyChoice> environmentProxyChoice(const QUrl& target,
                                                   const EnvironmentLookup& variable);
 

@@ -3,12 +3,11 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <span>
 #include <stdexcept>
 #include <stop_token>
@@ -18,6 +17,7 @@
 #include "core/failure/transport_error.h"
 #include "data/core/http_response_checks.h"
 #include "data/core/network_error_mapping.h"
+#include "support/environment_variable.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
@@ -33,6 +33,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
+using testing::EnvironmentVariable;
 using testing::HeaderList;
 using testing::HttpTestServer;
 using testing::Interruption;
@@ -91,29 +92,6 @@ QByteArray bodyOfSize(qsizetype size) {
   }
   return body;
 }
-
-// Sets an environment variable while it lives, as a user's shell would have.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const QByteArray& value)
-      : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-    qputenv(name, value);
-  }
-  ~EnvironmentVariable() {
-    if (wasSet_) {
-      qputenv(name_, previous_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-  EnvironmentVariable(const EnvironmentVariable&) = delete;
-  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
- private:
-  const char* name_;
-  QByteArray previous_;
-  bool wasSet_;
-};
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -414,7 +392,8 @@ TEST_F(HttpAnswerTest, FramesAndDecodesTheBodyAsAnnounced) {
       {"deflate", Response{.headers = {{"Content-Encoding", "deflate"}}, .body = deflated},
        "body " + text.toStdString()},
       {"deflate sent raw, without the zlib wrapping",
-       Response{.headers = {{"Content-Encoding", "deflate"}}, .body = deflated.sliced(2).chopped(4)},
+       Response{.headers = {{"Content-Encoding", "deflate"}},
+                .body = deflated.sliced(2).chopped(4)},
        "body " + text.toStdString()},
       {"gzip followed by a newline",
        Response{.headers = gzipped, .body = testing::gzipped(text) + "\n"},

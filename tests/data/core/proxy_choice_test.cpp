@@ -34,34 +34,56 @@ TEST(ProxyChoiceTest, TheEnvironmentChoosesByScheme) {
   };
   const Case cases[] = {
       {"nothing set", "http://tv.example.invalid/", {}, "the desktop's"},
-      {"http", "http://tv.example.invalid/", {{"http_proxy", "http://127.0.0.1:3128"}},
+      {"http",
+       "http://tv.example.invalid/",
+       {{"http_proxy", "http://127.0.0.1:3128"}},
        "http://127.0.0.1:3128"},
-      {"https uses its own", "https://tv.example.invalid/",
+      {"https uses its own",
+       "https://tv.example.invalid/",
        {{"http_proxy", "http://127.0.0.1:1"}, {"https_proxy", "http://127.0.0.1:2"}},
        "http://127.0.0.1:2"},
-      {"https without its own", "https://tv.example.invalid/",
-       {{"http_proxy", "http://127.0.0.1:1"}}, "the desktop's"},
-      {"upper case", "https://tv.example.invalid/", {{"HTTPS_PROXY", "http://127.0.0.1:2"}},
+      {"https without its own",
+       "https://tv.example.invalid/",
+       {{"http_proxy", "http://127.0.0.1:1"}},
+       "the desktop's"},
+      {"upper case",
+       "https://tv.example.invalid/",
+       {{"HTTPS_PROXY", "http://127.0.0.1:2"}},
        "http://127.0.0.1:2"},
-      {"lower case first", "http://tv.example.invalid/",
+      {"lower case first",
+       "http://tv.example.invalid/",
        {{"http_proxy", "http://127.0.0.1:1"}, {"HTTP_PROXY", "http://127.0.0.1:2"}},
        "http://127.0.0.1:1"},
-      {"all_proxy as the last resort", "http://tv.example.invalid/",
-       {{"ALL_PROXY", "socks5h://127.0.0.1:1080"}}, "socks5h://127.0.0.1:1080"},
-      {"no scheme means http", "http://tv.example.invalid/", {{"http_proxy", "127.0.0.1:3128"}},
+      {"all_proxy as the last resort",
+       "http://tv.example.invalid/",
+       {{"ALL_PROXY", "socks5h://127.0.0.1:1080"}},
+       "socks5h://127.0.0.1:1080"},
+      {"no scheme means http",
+       "http://tv.example.invalid/",
+       {{"http_proxy", "127.0.0.1:3128"}},
        "http://127.0.0.1:3128"},
-      {"with credentials", "http://tv.example.invalid/",
-       {{"http_proxy", "http://joe:secret@127.0.0.1:3128"}}, "http://joe:secret@127.0.0.1:3128"},
-      {"no_proxy names the host", "http://tv.example.invalid:8080/",
+      {"with credentials",
+       "http://tv.example.invalid/",
+       {{"http_proxy", "http://joe:secret@127.0.0.1:3128"}},
+       "http://joe:secret@127.0.0.1:3128"},
+      {"no_proxy names the host",
+       "http://tv.example.invalid:8080/",
        {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "localhost, tv.example.invalid"}},
        "direct"},
-      {"no_proxy names a domain above it", "http://tv.example.invalid/",
-       {{"http_proxy", "127.0.0.1:3128"}, {"NO_PROXY", ".example.invalid"}}, "direct"},
-      {"no_proxy with a port", "http://127.0.0.1:9000/",
-       {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "127.0.0.1:9000"}}, "direct"},
-      {"no_proxy for every host", "http://tv.example.invalid/",
-       {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "*"}}, "direct"},
-      {"no_proxy of another host", "http://tv.example.invalid/",
+      {"no_proxy names a domain above it",
+       "http://tv.example.invalid/",
+       {{"http_proxy", "127.0.0.1:3128"}, {"NO_PROXY", ".example.invalid"}},
+       "direct"},
+      {"no_proxy with a port",
+       "http://127.0.0.1:9000/",
+       {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "127.0.0.1:9000"}},
+       "direct"},
+      {"no_proxy for every host",
+       "http://tv.example.invalid/",
+       {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "*"}},
+       "direct"},
+      {"no_proxy of another host",
+       "http://tv.example.invalid/",
        {{"http_proxy", "127.0.0.1:3128"}, {"no_proxy", "example.com,v.example.invalid"}},
        "http://127.0.0.1:3128"},
   };
@@ -72,19 +94,21 @@ TEST(ProxyChoiceTest, TheEnvironmentChoosesByScheme) {
 }
 
 TEST(ProxyChoiceTest, QtNetworkTakesTheSameChoice) {
-  const QNetworkProxy direct = toNetworkProxy(ProxyChoice{});
-  EXPECT_EQ(direct.type(), QNetworkProxy::NoProxy);
-
-  const QNetworkProxy http = toNetworkProxy(ProxyChoice{QUrl(u"http://joe:pw@127.0.0.1:3128"_s)});
-  EXPECT_EQ(http.type(), QNetworkProxy::HttpProxy);
-  EXPECT_EQ(http.hostName(), u"127.0.0.1"_s);
-  EXPECT_EQ(http.port(), 3128);
-  EXPECT_EQ(http.user(), u"joe"_s);
-  EXPECT_EQ(http.password(), u"pw"_s);
-
-  const QNetworkProxy socks = toNetworkProxy(ProxyChoice{QUrl(u"socks5h://127.0.0.1"_s)});
-  EXPECT_EQ(socks.type(), QNetworkProxy::Socks5Proxy);
-  EXPECT_EQ(socks.port(), 1080);
+  struct Case {
+    ProxyChoice choice;
+    QNetworkProxy proxy;
+  };
+  const Case cases[] = {
+      {ProxyChoice{}, QNetworkProxy(QNetworkProxy::NoProxy)},
+      {ProxyChoice{QUrl(u"http://joe:pw@127.0.0.1:3128"_s)},
+       QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, 3128, u"joe"_s, u"pw"_s)},
+      {ProxyChoice{QUrl(u"socks5h://127.0.0.1"_s)},
+       QNetworkProxy(QNetworkProxy::Socks5Proxy, u"127.0.0.1"_s, 1080)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice.proxy.value_or(QUrl()).toString().toStdString());
+    EXPECT_EQ(toNetworkProxy(c.choice), c.proxy);
+  }
 }
 
 }  // namespace
