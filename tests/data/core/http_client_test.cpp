@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -569,6 +570,23 @@ TEST_F(HttpClientTest, StreamsTheBodyInChunksAfterTheHeaders) {
   }
   EXPECT_EQ(received, body);
   EXPECT_GT(chunks, 1);
+}
+
+TEST_F(HttpClientTest, AStreamNotBeingReadHoldsBackAndLaterHandsOverTheWholeBody) {
+  const QByteArray body = bodyOfSize(6 * 1024 * 1024);
+  server.route(u"/guide.xml"_s, Response{.body = body});
+  const std::unique_ptr<HttpResponseStream> stream =
+      testing::waitFor(client.stream(server.url(u"/guide.xml"_s)));
+  // The transfer goes on while no one reads, until the stream holds as much as it keeps.
+  qint64 sent = -1;
+  while (sent != server.bytesSent()) {
+    sent = server.bytesSent();
+    for (int turn = 0; turn < 50; ++turn) {
+      QCoreApplication::processEvents();
+    }
+  }
+
+  EXPECT_EQ(testing::waitFor(stream->readBody()), body);
 }
 
 TEST_F(HttpClientTest, AStreamFailsWhenTheConnectionDropsMidBody) {
