@@ -11,10 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <string>
 
+#include "support/forward_proxy.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -134,27 +137,66 @@ qint64 queryCount(sqlite3* database, const std::string& sql, const QString& acco
   return count;
 }
 
+// Runs zelvo_sync on the account `server` answers for, in `environment`, and gives what it
+// printed.
+QJsonObject runSync(const testing::HttpTestServer& server, const QString& folder,
+                    const QProcessEnvironment& environment) {
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QString::fromUtf8(ZELVO_SYNC_PROGRAM),
+                {folder, u"xtream"_s, server.url(u""_s).toString(), u"checker"_s,
+                 QString::fromLatin1(kPassword)});
+  EXPECT_TRUE(program.waitForStarted());
+  // The server answers on this thread, so the event loop runs while the program works.
+  EXPECT_TRUE(testing::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  const QByteArray output = program.readAllStandardOutput();
+  const QJsonObject printed = QJsonDocument::fromJson(output).object();
+  EXPECT_FALSE(printed.isEmpty()) << output.toStdString();
+  EXPECT_FALSE(printed[u"aborted"_s].toBool());
+  EXPECT_TRUE(printed[u"guideFailure"_s].isNull()) << output.toStdString();
+  return printed;
+}
+
+TEST(SyncProgram, AddsAndSyncsThroughTheProxyTheEnvironmentNames) {
+  testing::HttpTestServer server;
+  serveAccount(server);
+  testing::ForwardProxy proxy;
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"http_proxy"_s, QString::fromLatin1(proxy.address()));
+  environment.insert(u"https_proxy"_s, QString::fromLatin1(proxy.address()));
+  environment.remove(u"no_proxy"_s);
+  environment.remove(u"NO_PROXY"_s);
+
+  const QJsonObject printed = runSync(server, folder.path(), environment);
+
+  EXPECT_EQ(qint64(printed[u"live"_s].toObject()[u"rows"_s].toDouble(-1)), kChannels);
+  QStringList forwarded;
+  for (const QUrl& url : proxy.forwarded()) {
+    forwarded.append(url.path() + u'?' + QUrlQuery(url).queryItemValue(u"action"_s));
+  }
+  forwarded.removeDuplicates();
+  for (const QString& request :
+       {u"/player_api.php?"_s, u"/player_api.php?get_live_streams"_s,
+        u"/player_api.php?get_vod_streams"_s, u"/player_api.php?get_series"_s, u"/xmltv.php?"_s}) {
+    EXPECT_TRUE(forwarded.contains(request))
+        << request.toStdString() << " not in " << forwarded.join(u", "_s).toStdString();
+  }
+  EXPECT_EQ(proxy.forwarded().size(), server.requests().size()) << "every request went through it";
+}
+
 TEST(SyncProgram, StoresTheCountsItPrintsAndNeverThePassword) {
   testing::HttpTestServer server;
   serveAccount(server);
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
 
-  QProcess program;
-  program.start(QString::fromUtf8(ZELVO_SYNC_PROGRAM),
-                {folder.path(), u"xtream"_s, server.url(u""_s).toString(), u"checker"_s,
-                 QString::fromLatin1(kPassword)});
-  ASSERT_TRUE(program.waitForStarted());
-  // The server answers on this thread, so the event loop runs while the program works.
-  ASSERT_TRUE(testing::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
-  ASSERT_EQ(program.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-
-  const QByteArray output = program.readAllStandardOutput();
-  const QJsonObject printed = QJsonDocument::fromJson(output).object();
-  ASSERT_FALSE(printed.isEmpty()) << output.toStdString();
-  EXPECT_FALSE(printed[u"aborted"_s].toBool());
-  EXPECT_TRUE(printed[u"guideFailure"_s].isNull()) << output.toStdString();
+  const QJsonObject printed =
+      runSync(server, folder.path(), QProcessEnvironment::systemEnvironment());
+  ASSERT_FALSE(printed.isEmpty());
   const QString accountId = printed[u"account"_s].toString();
   const auto printedRows = [&](const QString& section) {
     return qint64(printed[section].toObject()[u"rows"_s].toDouble(-1));

@@ -16,7 +16,7 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   # libraries
   qcoro-qt6-dev libsqlite3-dev libsimdjson-dev zlib1g-dev libicu-dev
-  qtkeychain-qt6-dev libmpv-dev
+  qtkeychain-qt6-dev libmpv-dev libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth x11-utils libx11-dev fonts-dejavu-core
   desktop-file-utils appstream  # validators of the installed desktop entry and metadata

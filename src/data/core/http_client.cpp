@@ -7,6 +7,7 @@
 #include "core/network/address_redaction.h"
 #include "data/core/atomic_file.h"
 #include "data/core/http_log.h"
+#include "data/core/proxy_choice.h"
 
 namespace zelvo {
 
@@ -43,8 +44,10 @@ void logFailure(const QUrl& url, const TransportError& error) {
 
 }  // namespace
 
-HttpClient::HttpClient(HttpClientOptions options)
-    : options_(options), pool_(std::make_shared<HttpConnectionPool>()) {}
+HttpClient::HttpClient(HttpClientOptions options, QByteArray trustedCertificates)
+    : options_(options),
+      trustedCertificates_(std::move(trustedCertificates)),
+      multi_(std::make_shared<CurlMulti>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -122,8 +125,10 @@ std::unique_ptr<HttpResponseStream> HttpClient::start(const QUrl& url, const Htt
       sent.append(header);
     }
   }
-  auto request = std::make_unique<HttpResponseStream>(pool_, url, std::move(sent), options_,
-                                                      std::move(cancel));
+  const HttpRequestSetup setup{.proxy = chooseProxy(url),
+                               .trustedCertificates = trustedCertificates_};
+  auto request =
+      std::make_unique<HttpResponseStream>(multi_, url, sent, options_, setup, std::move(cancel));
   std::erase_if(requests_, [](const QPointer<HttpResponseStream>& started) { return !started; });
   requests_.emplace_back(request.get());
   return request;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/core/http_connection_pool.h"
+#include "data/core/curl_multi.h"
 #include "data/core/http_response_stream.h"
 #include "qcoro/qcorotask.h"
 
@@ -32,7 +32,9 @@ namespace zelvo {
 // requests run concurrently.
 class HttpClient {
  public:
-  explicit HttpClient(HttpClientOptions options = {});
+  // `trustedCertificates` (PEM), when given, are the only certificate authorities https trusts;
+  // by default the system's are.
+  explicit HttpClient(HttpClientOptions options = {}, QByteArray trustedCertificates = {});
   ~HttpClient();
 
   HttpClient(const HttpClient&) = delete;
@@ -60,8 +62,9 @@ class HttpClient {
                                             std::stop_token cancel);
 
   HttpClientOptions options_;
-  // Shared with the streams, which may outlive the client.
-  std::shared_ptr<HttpConnectionPool> pool_;
+  QByteArray trustedCertificates_;
+  // The connections kept between requests; shared with the streams, which may outlive the client.
+  std::shared_ptr<CurlMulti> multi_;
   // The requests this client started that may still be under way; close() cancels them.
   std::vector<QPointer<HttpResponseStream>> requests_;
   bool closed_ = false;

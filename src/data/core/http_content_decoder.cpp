@@ -19,7 +19,7 @@ std::optional<InflateFormat> formatOf(const QByteArray& encoding) {
     return InflateFormat::gzip;
   }
   if (coding == "deflate") {
-    return InflateFormat::zlib;
+    return InflateFormat::deflate;
   }
   return std::nullopt;
 }

@@ -8,7 +8,8 @@
 
 namespace zelvo {
 
-// Decodes a response body of Content-Encoding gzip or deflate piece by piece; any other coding
+// Decodes a response body of Content-Encoding gzip or deflate (zlib-wrapped or raw) piece by
+// piece, as it arrives from the transport; any other coding
 // passes through unchanged. A body that does not decode, stops before its end, or grows far
 // beyond what arrived (past kFreeBytes of output, more than kMaxRatio times the bytes that went
 // in) throws HttpProtocolError: such a body is a decompression bomb, not an answer.

@@ -1,10 +1,13 @@
 #include "data/core/http_response_stream.h"
 
-#include <QNetworkProxy>
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <utility>
 
-#include "data/core/http_connection_pool.h"
+#include "data/core/curl_multi.h"
 #include "data/core/network_error_mapping.h"
 
 namespace zelvo {
@@ -13,18 +16,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kMaxRedirects = 5;
-// The most body bytes held for a stream that is not being read; the server then waits.
+constexpr long kMaxRedirects = 5;
+// The most body bytes held for a stream that is not being read; the transfer then pauses.
 constexpr qsizetype kReadBufferSize = 1024 * 1024;
-// What the socket holds unread, and how much of it is taken at a time.
-constexpr qint64 kSocketBufferSize = 64 * 1024;
-constexpr qint64 kReadSlice = 16 * 1024;
+// How much libcurl reads from a connection at a time.
+constexpr long kReceiveBufferSize = 64 * 1024;
 // A body's announced length is reserved up front, up to this much; beyond it the body grows as
 // it arrives, so a length a server only claims costs nothing.
 constexpr qint64 kMaxReservedBody = qint64(64) * 1024 * 1024;
+// Below this many bytes a second for the whole receive time-out, a transfer that is not paused
+// has stalled, however it dribbles.
+constexpr long kLowSpeedBytesPerSecond = 16;
 
 const QString kTooLarge = u"The response is too large"_s;
-const QString kClosedEarly = u"Connection closed before the response was complete"_s;
 
 bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -34,8 +38,23 @@ bool isSuccess(int status) {
   return status >= 200 && status <= 299;
 }
 
-bool isSecure(const QUrl& url) {
-  return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0;
+curl_slist* requestHeaders(const HttpHeaders& headers) {
+  curl_slist* list = nullptr;
+  bool namesEncoding = false;
+  const auto append = [&list](const QByteArray& line) {
+    list = curl_slist_append(list, line.constData());
+  };
+  for (const auto& [name, value] : headers) {
+    // "Name;" sends a header with an empty value; "Name:" would drop it.
+    append(value.isEmpty() ? QByteArray(name + ';') : QByteArray(name + ": " + value));
+    namesEncoding = namesEncoding || name.compare("accept-encoding", Qt::CaseInsensitive) == 0;
+  }
+  if (!namesEncoding) {
+    // Bodies are decoded here, with our bounds, not by libcurl.
+    append("Accept-Encoding: gzip, deflate");
+  }
+  append("Connection: keep-alive");
+  return list;
 }
 
 }  // namespace
@@ -45,7 +64,142 @@ bool isWebScheme(const QUrl& url) {
   return scheme == u"http"_s || scheme == u"https"_s;
 }
 
-// Suspends the caller until the connection reports something or the watchdog fires.
+// The libcurl side of one request: its easy handle and what the handle refers to.
+class HttpResponseStream::Transfer final : public CurlTransfer {
+ public:
+  Transfer(HttpResponseStream& stream, const QUrl& url, const HttpHeaders& headers,
+           const HttpRequestSetup& setup)
+      : stream_(stream), easy_(curl_easy_init()), headers_(requestHeaders(headers)) {
+    if (easy_ == nullptr) {
+      throw std::runtime_error("libcurl cannot start a request");
+    }
+    configure(url, setup);
+  }
+
+  ~Transfer() {
+    detach();
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+  }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  void attach() {
+    stream_.multi_->add(easy_);
+    attached_ = true;
+  }
+
+  void detach() {
+    if (std::exchange(attached_, false)) {
+      stream_.multi_->remove(easy_);
+    }
+  }
+
+  void unpause() { curl_easy_pause(easy_, CURLPAUSE_CONT); }
+
+  // libcurl's own text of the failure, read only to tell failures apart: it may hold the address.
+  QByteArrayView failureText() const { return QByteArrayView(errorText_.data()); }
+
+  long osError() const {
+    long error = 0;
+    curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
+    return error;
+  }
+
+  void transferDone(int curlCode) override { stream_.transferDone(curlCode); }
+
+ private:
+  template <typename Value>
+  void set(CURLoption option, Value value) {
+    curl_easy_setopt(easy_, option, value);
+  }
+
+  void configure(const QUrl& url, const HttpRequestSetup& setup) {
+    QUrl target = url;
+    target.setUserInfo({});
+    target.setFragment({});
+    set(CURLOPT_URL, target.toEncoded().constData());
+    if (!url.userName().isEmpty()) {
+      set(CURLOPT_USERNAME, url.userName(QUrl::FullyDecoded).toUtf8().constData());
+      set(CURLOPT_PASSWORD, url.password(QUrl::FullyDecoded).toUtf8().constData());
+      set(CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    }
+    set(CURLOPT_PATH_AS_IS, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_HTTPHEADER, headers_);
+    // The body arrives as sent: its chunks and coding are read here, within our bounds.
+    set(CURLOPT_HTTP_TRANSFER_DECODING, 0L);
+    set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    const HttpClientOptions& options = stream_.options_;
+    set(CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
+    set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, std::max(1L, long((options.receiveTimeout.count() + 999) / 1000)));
+    set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    set(CURLOPT_NOSIGNAL, 1L);
+    // An empty proxy means none, whatever the environment says: the choice is made already.
+    set(CURLOPT_PROXY, setup.proxy.proxy ? setup.proxy.proxy->toEncoded().constData() : "");
+    set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (!setup.trustedCertificates.isEmpty()) {
+      curl_blob authorities{.data = const_cast<char*>(setup.trustedCertificates.constData()),
+                            .len = std::size_t(setup.trustedCertificates.size()),
+                            .flags = CURL_BLOB_COPY};
+      set(CURLOPT_CAINFO_BLOB, &authorities);
+    }
+    set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    set(CURLOPT_HEADERDATA, &stream_);
+    set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    set(CURLOPT_WRITEDATA, &stream_);
+    set(CURLOPT_PREREQFUNCTION, &Transfer::onRequest);
+    set(CURLOPT_PREREQDATA, &stream_);
+    set(CURLOPT_PRIVATE, static_cast<CurlTransfer*>(this));
+    set(CURLOPT_ERRORBUFFER, errorText_.data());
+  }
+
+  // Marks the stream as inside libcurl's work while a callback runs.
+  class InCallback {
+   public:
+    explicit InCallback(void* stream) : stream_(*static_cast<HttpResponseStream*>(stream)) {
+      stream_.inCallback_ = true;
+    }
+    ~InCallback() { stream_.inCallback_ = false; }
+    InCallback(const InCallback&) = delete;
+    InCallback& operator=(const InCallback&) = delete;
+
+    HttpResponseStream* operator->() const { return &stream_; }
+
+   private:
+    HttpResponseStream& stream_;
+  };
+
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* stream) {
+    const std::size_t length = size * count;
+    const InCallback inside(stream);
+    return inside->readHeadLine(QByteArrayView(data, qsizetype(length))) ? length : 0;
+  }
+
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* stream) {
+    const InCallback inside(stream);
+    return inside->takeBody(QByteArrayView(data, qsizetype(size * count)));
+  }
+
+  static int onRequest(void* stream, char* /*address*/, char* /*local*/, int /*remotePort*/,
+                       int /*localPort*/) {
+    static_cast<HttpResponseStream*>(stream)->requestSent();
+    return CURL_PREREQFUNC_OK;
+  }
+
+  HttpResponseStream& stream_;
+  CURL* easy_;
+  curl_slist* headers_;
+  std::array<char, CURL_ERROR_SIZE> errorText_{};
+  bool attached_ = false;
+};
+
+// Suspends the caller until the transfer reports something or the watchdog fires.
 struct HttpResponseStream::NextEvent {
   HttpResponseStream* stream;
 
@@ -57,49 +211,37 @@ struct HttpResponseStream::NextEvent {
   void await_resume() const noexcept {}
 };
 
-HttpResponseStream::HttpResponseStream(std::weak_ptr<HttpConnectionPool> pool, QUrl url,
-                                       HttpHeaders headers, const HttpClientOptions& options,
-                                       std::stop_token cancel)
-    : pool_(std::move(pool)),
-      url_(url),
-      current_(std::move(url)),
-      headers_(std::move(headers)),
+HttpResponseStream::HttpResponseStream(std::shared_ptr<CurlMulti> multi, QUrl url,
+                                       const HttpHeaders& headers, const HttpClientOptions& options,
+                                       const HttpRequestSetup& setup, std::stop_token cancel)
+    : multi_(std::move(multi)),
+      url_(std::move(url)),
       options_(options),
-      redirectsLeft_(kMaxRedirects),
+      transfer_(std::make_unique<Transfer>(*this, url_, headers, setup)),
       onCancel_(std::move(cancel), [this] { this->cancel(); }) {
   watchdog_.setSingleShot(true);
   connect(&watchdog_, &QTimer::timeout, this, [this] {
-    stop(connected_ ? TransportErrorKind::ReceiveTimeout : TransportErrorKind::ConnectTimeout);
+    // Before the request is sent, libcurl's own connect time-out runs.
+    if (sent_) {
+      stop(TransportErrorKind::ReceiveTimeout);
+    }
   });
-  send(true);
-}
-
-HttpResponseStream::~HttpResponseStream() {
-  if (socket_) {
-    // Never destroyed from inside one of the socket's signals, so it can go at once.
-    socket_->disconnect(this);
-    socket_->abort();
-    socket_.reset();
+  if (!stoppedWith_) {
+    transfer_->attach();
   }
 }
+
+HttpResponseStream::~HttpResponseStream() = default;
 
 QCoro::Task<> HttpResponseStream::waitForHeaders() {
   while (true) {
     if (stoppedWith_) {
       throw *stoppedWith_;
     }
-    // Headers that arrived count even when the connection failed right after them: the body
-    // read so far is handed over before the failure.
+    // Headers that arrived count even when the transfer failed right after them: the body read
+    // so far is handed over before the failure.
     if (head_) {
-      const int code = head_->status;
-      if (isSuccess(code)) {
-        co_return;
-      }
-      if (isRedirect(code)) {
-        followRedirect();
-        continue;
-      }
-      throw TransportError(TransportErrorKind::BadResponse, url_, code);
+      co_return;
     }
     if (broken_) {
       throw *broken_;
@@ -121,6 +263,9 @@ std::optional<qint64> HttpResponseStream::contentLength() const {
   if (!encoding.isEmpty() && encoding != "identity") {
     return std::nullopt;
   }
+  if (head_ && head_->chunked()) {
+    return std::nullopt;
+  }
   bool ok = false;
   const qint64 length = header("content-length").trimmed().toLongLong(&ok);
   return ok && length >= 0 ? std::optional(length) : std::nullopt;
@@ -133,8 +278,7 @@ QCoro::Task<std::optional<QByteArray>> HttpResponseStream::nextChunk() {
     }
     if (!body_.isEmpty()) {
       QByteArray chunk = std::exchange(body_, {});
-      // The socket may hold more than the last reads took.
-      pump();
+      resume();
       co_return chunk;
     }
     if (broken_) {
@@ -180,200 +324,136 @@ void HttpResponseStream::cancel() {
   stop(TransportErrorKind::Cancelled);
 }
 
-void HttpResponseStream::send(bool mayReuse) {
-  headReader_ = {};
-  head_.reset();
-  framer_.reset();
-  decoder_.reset();
-  body_.clear();
-  bodyDone_ = false;
-  connected_ = false;
-  answered_ = false;
-  closed_ = false;
-  broken_.reset();
-  if (mayReuse) {
-    if (const auto pool = pool_.lock()) {
-      socket_ = pool->take(HttpConnectionPool::originOf(current_));
-    }
+bool HttpResponseStream::readHeadLine(QByteArrayView line) {
+  if (stoppedWith_) {
+    return false;
   }
-  reused_ = socket_ != nullptr;
-  if (!socket_) {
-    socket_ = std::make_unique<QSslSocket>();
-    socket_->setProxy(QNetworkProxy::NoProxy);
+  if (head_) {
+    return true;  // trailers, which the body's own reading bounds
   }
-  QSslSocket* socket = socket_.get();
-  socket->setReadBufferSize(kSocketBufferSize);
-  connect(socket, &QSslSocket::readyRead, this, &HttpResponseStream::pump);
-  connect(socket, &QSslSocket::disconnected, this, &HttpResponseStream::onClosed);
-  connect(socket, &QSslSocket::errorOccurred, this, &HttpResponseStream::onSocketError);
-  if (reused_) {
-    writeRequest();
-  } else if (isSecure(current_)) {
-    connect(socket, &QSslSocket::encrypted, this, &HttpResponseStream::writeRequest);
-    socket->connectToHostEncrypted(current_.host(), quint16(current_.port(443)));
-  } else {
-    connect(socket, &QSslSocket::connected, this, &HttpResponseStream::writeRequest);
-    socket->connectToHost(current_.host(), quint16(current_.port(80)));
-  }
-}
-
-QByteArray HttpResponseStream::requestBytes() const {
-  QByteArray target =
-      current_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-  if (!target.startsWith('/')) {
-    target.prepend('/');
-  }
-  QByteArray host = current_.host(QUrl::FullyEncoded).toUtf8();
-  if (host.contains(':')) {
-    host = '[' + host + ']';
-  }
-  const int defaultPort = isSecure(current_) ? 443 : 80;
-  if (current_.port(defaultPort) != defaultPort) {
-    host += ':' + QByteArray::number(current_.port());
-  }
-  QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-  bool namesEncoding = false;
-  for (const auto& [name, value] : headers_) {
-    request += name + ": " + value + "\r\n";
-    namesEncoding = namesEncoding || name.compare("accept-encoding", Qt::CaseInsensitive) == 0;
-  }
-  if (!namesEncoding) {
-    request += "Accept-Encoding: gzip, deflate\r\n";
-  }
-  return request + "Connection: keep-alive\r\n\r\n";
-}
-
-void HttpResponseStream::writeRequest() {
-  socket_->write(requestBytes());
-  connected_ = true;
-  wake();
-}
-
-void HttpResponseStream::pump() {
-  // The body of a response that is not a success is never read.
-  const auto wanted = [this] { return !head_ || framer_; };
-  while (socket_ && !stoppedWith_ && !bodyDone_ && wanted() && body_.size() < kReadBufferSize) {
-    QByteArray data = socket_->read(kReadSlice);
-    if (data.isEmpty()) {
-      break;
-    }
-    answered_ = true;
-    try {
-      consume(std::move(data));
-    } catch (const HttpProtocolError& error) {
-      refuse(error.text());
-      return;
-    }
-  }
-  if (socket_ && closed_ && socket_->bytesAvailable() == 0 && !stoppedWith_ && !bodyDone_ &&
-      wanted()) {
-    if (framer_ && framer_->endsAtClose()) {
-      endOfBody(false);
-    } else if (!broken_) {
-      broken_ = TransportError(TransportErrorKind::Unknown, url_, status(),
-                               std::make_exception_ptr(HttpProtocolError(kClosedEarly)));
-    }
-  }
-  wake();
-}
-
-void HttpResponseStream::consume(QByteArray data) {
-  if (!head_) {
-    head_ = headReader_.read(data);
-    if (!head_ || !isSuccess(head_->status)) {
-      return;
-    }
-    framer_.emplace(*head_);
-    decoder_ = std::make_unique<HttpContentDecoder>(head_->header("content-encoding"));
-  }
-  QByteArray payload;
-  framer_->read(data, payload);
-  body_ += decoder_->decode(std::move(payload));
-  if (framer_->complete()) {
-    endOfBody(data.isEmpty());
-  }
-}
-
-void HttpResponseStream::endOfBody(bool reusable) {
+  // A gap between two pieces of the answer starts again.
+  armWatchdog();
   try {
+    std::optional<ResponseHead> head = headReader_.readLine(line);
+    if (!head) {
+      return true;
+    }
+    if (isRedirect(head->status) && !head->header("location").isEmpty()) {
+      // libcurl follows it or fails; the next hop's head is bounded afresh.
+      redirectStatus_ = head->status;
+      headReader_ = {};
+      return true;
+    }
+    head_ = std::move(head);
+    if (!isSuccess(head_->status)) {
+      // The body of an answer that is not a success is never read.
+      stoppedWith_ = TransportError(TransportErrorKind::BadResponse, url_, head_->status);
+      wake();
+      return false;
+    }
+    if (head_->chunked()) {
+      chunks_.emplace();
+    }
+    decoder_ = std::make_unique<HttpContentDecoder>(head_->header("content-encoding"));
+  } catch (const HttpProtocolError& error) {
+    refuse(error.text());
+    return false;
+  }
+  wake();
+  return true;
+}
+
+std::size_t HttpResponseStream::takeBody(QByteArrayView data) {
+  if (stoppedWith_) {
+    return 0;
+  }
+  if (!head_) {
+    return std::size_t(data.size());  // a redirect's own body
+  }
+  if (body_.size() >= kReadBufferSize) {
+    // Handed over again once the reader has taken what is held.
+    paused_ = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  try {
+    if (!chunks_) {
+      body_ += decoder_->decode(data.toByteArray());
+    } else if (!chunks_->complete()) {
+      QByteArray input = data.toByteArray();
+      QByteArray payload;
+      chunks_->read(input, payload);
+      body_ += decoder_->decode(std::move(payload));
+    }
+  } catch (const HttpProtocolError& error) {
+    refuse(error.text());
+    return 0;
+  }
+  wake();
+  return std::size_t(data.size());
+}
+
+void HttpResponseStream::requestSent() {
+  sent_ = true;
+  redirectStatus_.reset();
+  armWatchdog();
+}
+
+void HttpResponseStream::transferDone(int curlCode) {
+  transfer_->detach();
+  if (stoppedWith_) {
+    wake();
+    return;
+  }
+  if (curlCode != CURLE_OK) {
+    broken_ = errorOf(curlCode);
+  } else if (!head_ && redirectStatus_) {
+    broken_ = TransportError(TransportErrorKind::BadResponse, url_, redirectStatus_);
+  } else if (!head_) {
+    // libcurl takes a head cut short by the close for an answer without a body.
+    broken_ = toTransportError({url_, std::nullopt, ConnectionFault::ClosedEarly});
+  } else {
+    finishBody();
+  }
+  wake();
+}
+
+void HttpResponseStream::finishBody() {
+  try {
+    if (chunks_ && !chunks_->complete()) {
+      throw HttpProtocolError(u"Connection closed before the response was complete"_s);
+    }
     decoder_->finish();
   } catch (const HttpProtocolError& error) {
     refuse(error.text());
     return;
   }
   bodyDone_ = true;
-  if (reusable && head_->keepsConnection() && socket_->bytesAvailable() == 0 &&
-      socket_->state() == QAbstractSocket::ConnectedState) {
-    if (const auto pool = pool_.lock()) {
-      socket_->disconnect(this);
-      pool->put(HttpConnectionPool::originOf(current_), std::move(socket_));
-      return;
-    }
-  }
-  abandonSocket();
 }
 
-void HttpResponseStream::onClosed() {
-  if (reused_ && !answered_ && !stoppedWith_) {
-    // The server had closed the kept connection before it saw the request: ask on a new one.
-    abandonSocket();
-    send(false);
-    return;
+TransportError HttpResponseStream::errorOf(int curlCode) const {
+  const auto code = static_cast<CURLcode>(curlCode);
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    return TransportError(
+        sent_ ? TransportErrorKind::ReceiveTimeout : TransportErrorKind::ConnectTimeout, url_,
+        status());
   }
-  closed_ = true;
-  pump();
-}
-
-void HttpResponseStream::onSocketError(QAbstractSocket::SocketError error) {
-  if (error == QAbstractSocket::RemoteHostClosedError) {
-    onClosed();
-    return;
+  if (code == CURLE_WEIRD_SERVER_REPLY &&
+      transfer_->failureText().toByteArray().toLower().contains("content-length")) {
+    // libcurl refuses a length that is not a number before the field reaches our checks.
+    return TransportError(
+        TransportErrorKind::Unknown, url_, status(),
+        std::make_exception_ptr(HttpProtocolError(QString::fromUtf16(kMalformedLengthText))));
   }
-  if (reused_ && !answered_ && !stoppedWith_) {
-    abandonSocket();
-    send(false);
-    return;
+  const bool redirectRefused = code == CURLE_TOO_MANY_REDIRECTS ||
+                               code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT;
+  if (redirectStatus_ && redirectRefused) {
+    return TransportError(TransportErrorKind::BadResponse, url_, redirectStatus_);
   }
-  if (!broken_ && socket_) {
-    // The error text is read only to classify the error; it goes nowhere.
-    const bool networkUnreachable =
-        socket_->errorString().contains(u"network unreachable", Qt::CaseInsensitive);
-    broken_ = toTransportError({url_, status(), error, networkUnreachable});
-  }
-  wake();
-}
-
-void HttpResponseStream::abandonSocket() {
-  if (socket_) {
-    socket_->disconnect(this);
-    socket_->abort();
-    // It may be in the middle of one of its own signals.
-    socket_.release()->deleteLater();
-  }
-}
-
-void HttpResponseStream::followRedirect() {
-  // The "Location" header, which may be relative to the address that answered.
-  const QByteArray location = head_->header("location");
-  const QUrl target = current_.resolved(QUrl::fromEncoded(location));
-  if (redirectsLeft_ == 0 || location.isEmpty() || !target.isValid() || target.host().isEmpty() ||
-      !isWebScheme(target)) {
-    stop(TransportErrorKind::BadResponse);
-    throw *stoppedWith_;
-  }
-  --redirectsLeft_;
-  // The redirect's body is of no use, so its connection goes with it.
-  abandonSocket();
-  current_ = target;
-  send(true);
+  return toTransportError({url_, status(), connectionFaultOf(curlCode, transfer_->osError())});
 }
 
 std::optional<int> HttpResponseStream::status() const {
   return head_ ? std::optional(head_->status) : std::nullopt;
-}
-
-void HttpResponseStream::stop(TransportErrorKind kind) {
-  stop(TransportError(kind, url_, status()));
 }
 
 void HttpResponseStream::refuse(const QString& reason) {
@@ -381,23 +461,39 @@ void HttpResponseStream::refuse(const QString& reason) {
                       std::make_exception_ptr(HttpProtocolError(reason))));
 }
 
+void HttpResponseStream::stop(TransportErrorKind kind) {
+  stop(TransportError(kind, url_, status()));
+}
+
 void HttpResponseStream::stop(TransportError error) {
   if (!stoppedWith_) {
     stoppedWith_ = std::move(error);
-    abandonSocket();
+    // From inside a callback, libcurl ends the transfer by the callback's result and reports it
+    // done; the handle is taken out then.
+    if (!inCallback_) {
+      transfer_->detach();
+    }
   }
   wake();
 }
 
+void HttpResponseStream::resume() {
+  if (std::exchange(paused_, false)) {
+    transfer_->unpause();
+  }
+}
+
 void HttpResponseStream::armWatchdog() {
-  watchdog_.start(connected_ ? options_.receiveTimeout : options_.connectTimeout);
+  if (sent_ && waiter_) {
+    watchdog_.start(options_.receiveTimeout);
+  }
 }
 
 void HttpResponseStream::wake() {
   watchdog_.stop();
   if (const std::coroutine_handle<> waiter = std::exchange(waiter_, {})) {
-    // Resumed from the event loop, never from inside one of the socket's signals, so the caller
-    // may destroy this stream as soon as it runs again.
+    // Resumed from the event loop, never from inside libcurl's work, so the caller may destroy
+    // this stream as soon as it runs again.
     QMetaObject::invokeMethod(
         this, [waiter] { waiter.resume(); }, Qt::QueuedConnection);
   }

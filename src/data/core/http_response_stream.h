@@ -4,11 +4,11 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QObject>
-#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,7 +17,8 @@
 
 #include "core/failure/transport_error.h"
 #include "data/core/http_content_decoder.h"
-#include "data/core/http_wire_format.h"
+#include "data/core/http_response_checks.h"
+#include "data/core/proxy_choice.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
@@ -45,32 +46,42 @@ using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
 // Whether `url` is an http or https address, the only kinds this program requests.
 bool isWebScheme(const QUrl& url);
 
-class HttpConnectionPool;
+class CurlMulti;
 
 // Extra request headers, in the order they are sent.
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
+// How a request goes out beyond its address and headers.
+struct HttpRequestSetup {
+  ProxyChoice proxy;
+  // Certificate authorities (PEM) that https trusts in place of the system's; empty: the system's.
+  QByteArray trustedCertificates;
+};
+
 // The response to one GET, read as it arrives: status and headers first, then the body in
 // chunks. Failures are thrown as TransportError. Destroying the stream ends the request.
 //
-// The request goes out over HTTP/1.1 on a connection of `pool` or a new one, without a proxy;
-// https uses the system's certificate authorities. A connection goes back to the pool once its
-// response was read to the end.
+// The request is a libcurl transfer of `multi`, whose connections it reuses (HTTP/1.1 keep-alive,
+// or HTTP/2 where the server offers it over https), through the proxy of its setup if any; https
+// checks the server's certificate. A user name and password in the address are sent with Basic
+// authentication, never in the request line, and only to the address's own server.
 //
-// Redirects (301, 302, 303, 307 and 308) are followed here, at most five, to http and https
-// addresses only, from https to http too, each with the same headers. A redirect to anything else
-// or past the fifth fails as a bad response with the redirect's status.
+// Redirects (301, 302, 303, 307 and 308) are followed, at most five, to http and https addresses
+// only, from https to http too, each with the same headers. A redirect to anything else or past
+// the fifth fails as a bad response with the redirect's status.
 //
 // A gzip or deflate body is handed over decompressed. An answer that cannot be used fails at once:
 // a head past its bounds (kMaxResponseHeadBytes, kMaxResponseHeaderFields) or not HTTP, malformed
-// framing, or a body that does not decompress or grows far beyond what arrived.
+// framing, or a body that does not decompress or grows far beyond what arrived. A response head
+// or body that trickles in more slowly than a few bytes a second for the receive time-out fails
+// as a receive time-out.
 class HttpResponseStream : public QObject {
  public:
   // Sends a GET of `url`, an http or https address, with `headers`. `cancel` ends the request as
-  // cancelled when stop is requested; request it on the thread the client runs on. `pool` may go
-  // away first: connections then close after their response.
-  HttpResponseStream(std::weak_ptr<HttpConnectionPool> pool, QUrl url, HttpHeaders headers,
-                     const HttpClientOptions& options, std::stop_token cancel);
+  // cancelled when stop is requested; request it on the thread the client runs on.
+  HttpResponseStream(std::shared_ptr<CurlMulti> multi, QUrl url, const HttpHeaders& headers,
+                     const HttpClientOptions& options, const HttpRequestSetup& setup,
+                     std::stop_token cancel);
   ~HttpResponseStream() override;
 
   HttpResponseStream(const HttpResponseStream&) = delete;
@@ -100,46 +111,44 @@ class HttpResponseStream : public QObject {
 
  private:
   struct NextEvent;
+  class Transfer;
 
-  void send(bool mayReuse);
-  QByteArray requestBytes() const;
-  void writeRequest();
-  void followRedirect();
+  // What libcurl hands over, on this stream's thread from inside the multi handle's work; false
+  // ends the transfer.
+  bool readHeadLine(QByteArrayView line);
+  std::size_t takeBody(QByteArrayView data);
+  void requestSent();
+  void transferDone(int curlCode);
+
   std::optional<int> status() const;
-  void stop(TransportErrorKind kind);
+  TransportError errorOf(int curlCode) const;
+  void finishBody();
   // Ends the request because its answer is of no use; `reason` says why, without the address.
+  // From inside libcurl's callbacks the transfer then ends by their result.
   void refuse(const QString& reason);
+  void stop(TransportErrorKind kind);
   void stop(TransportError error);
-  void pump();
-  void consume(QByteArray data);
-  void endOfBody(bool reusable);
-  void onClosed();
-  void onSocketError(QAbstractSocket::SocketError error);
-  void releaseSocket();
-  void abandonSocket();
+  void resume();
   void armWatchdog();
   void wake();
 
-  std::weak_ptr<HttpConnectionPool> pool_;
-  QUrl url_;      // the address the caller asked for
-  QUrl current_;  // the current hop's
-  HttpHeaders headers_;
+  std::shared_ptr<CurlMulti> multi_;
+  QUrl url_;  // the address the caller asked for
   HttpClientOptions options_;
-  int redirectsLeft_;
-  std::unique_ptr<QSslSocket> socket_;  // the current hop's, until its response was read
-  bool reused_ = false;                 // the socket came from the pool
-  bool connected_ = false;  // the request has been written to a connection of the current hop
-  bool answered_ = false;   // a byte of the current hop's response has arrived
-  bool closed_ = false;     // the server closed the current hop's connection
+  std::unique_ptr<Transfer> transfer_;
+  bool sent_ = false;        // the current hop's request has gone out on its connection
+  bool inCallback_ = false;  // libcurl is calling in, so the transfer cannot be taken out
   ResponseHeadReader headReader_;
-  std::optional<ResponseHead> head_;
-  std::optional<BodyFramer> framer_;
+  std::optional<int> redirectStatus_;  // of the last redirect, until its target is asked
+  std::optional<ResponseHead> head_;   // the final response's
+  std::optional<ChunkedBody> chunks_;
   std::unique_ptr<HttpContentDecoder> decoder_;
   QByteArray body_;  // received and not yet handed over
+  bool paused_ = false;
   bool bodyDone_ = false;
   QTimer watchdog_;
   std::optional<TransportError> stoppedWith_;  // why this client ended the request
-  std::optional<TransportError> broken_;       // how the connection failed
+  std::optional<TransportError> broken_;       // how the transfer failed
   std::coroutine_handle<> waiter_;
   std::stop_callback<std::function<void()>> onCancel_;
 };

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QByteArray>
+#include <utility>
 
 #include "core/failure/transport_error.h"
 
@@ -12,9 +13,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// zlib's window bits: 15 for the zlib wrapping, plus 16 for gzip only.
+// zlib's window bits: 15 for the zlib wrapping, plus 16 for gzip only, negative for raw data.
 constexpr int kZlibWindowBits = MAX_WBITS;
 constexpr int kGzipWindowBits = 16 + MAX_WBITS;
+constexpr int kRawWindowBits = -MAX_WBITS;
+
+bool isWhiteSpace(Bytef byte) {
+  return byte == ' ' || byte == '\n' || byte == '\r' || byte == '\t';
+}
 constexpr qsizetype kOutputChunk = 64 * 1024;
 
 QString zlibMessage(const z_stream& stream) {
@@ -22,7 +28,13 @@ QString zlibMessage(const z_stream& stream) {
 }
 
 QString nameOf(InflateFormat format) {
-  return format == InflateFormat::gzip ? u"gzip"_s : u"zlib"_s;
+  return format == InflateFormat::gzip ? u"gzip"_s : u"deflate"_s;
+}
+
+// Whether two bytes begin a zlib stream: deflate with a window of at most 32 KiB, and a header
+// check that holds.
+bool beginsZlibStream(unsigned char first, unsigned char second) {
+  return (first & 0x0f) == Z_DEFLATED && (first >> 4) <= 7 && ((first << 8) | second) % 31 == 0;
 }
 
 }  // namespace
@@ -33,18 +45,45 @@ struct Inflater::Stream {
 };
 
 Inflater::Inflater(InflateFormat format, InflateLimit limit, Sink sink)
-    : stream_(std::make_unique<Stream>()), format_(format), limit_(limit), sink_(std::move(sink)) {
-  const int windowBits = format == InflateFormat::gzip ? kGzipWindowBits : kZlibWindowBits;
-  if (inflateInit2(&stream_->z, windowBits) != Z_OK) {
-    throw FormatError(u"Cannot start "_s + nameOf(format_) + u" decoding"_s);
+    : stream_(std::make_unique<Stream>()), format_(format), limit_(limit), sink_(std::move(sink)) {}
+
+Inflater::~Inflater() {
+  if (started_) {
+    inflateEnd(&stream_->z);
   }
 }
 
-Inflater::~Inflater() {
-  inflateEnd(&stream_->z);
+void Inflater::start(QByteArrayView head) {
+  int windowBits = kGzipWindowBits;
+  if (format_ == InflateFormat::deflate) {
+    windowBits =
+        beginsZlibStream(static_cast<unsigned char>(head[0]), static_cast<unsigned char>(head[1]))
+            ? kZlibWindowBits
+            : kRawWindowBits;
+  }
+  if (inflateInit2(&stream_->z, windowBits) != Z_OK) {
+    throw FormatError(u"Cannot start "_s + nameOf(format_) + u" decoding"_s);
+  }
+  started_ = true;
 }
 
 void Inflater::feed(QByteArrayView compressed) {
+  if (started_ || compressed.isEmpty()) {
+    inflateInput(compressed);
+    return;
+  }
+  pending_ += compressed;
+  if (pending_.size() < 2) {
+    return;
+  }
+  start(pending_);
+  inflateInput(std::exchange(pending_, {}));
+}
+
+void Inflater::inflateInput(QByteArrayView compressed) {
+  if (compressed.isEmpty()) {
+    return;
+  }
   z_stream& z = stream_->z;
   // zlib never writes through next_in.
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
@@ -52,10 +91,19 @@ void Inflater::feed(QByteArrayView compressed) {
   QByteArray& out = stream_->output;
   for (;;) {
     if (streamEnded_) {
-      if (z.avail_in == 0 || format_ == InflateFormat::zlib) {
+      if (z.avail_in == 0 || format_ == InflateFormat::deflate) {
         return;
       }
-      // Another gzip member follows the one that ended.
+      // White space after a member, such as a server's closing newline, is no member.
+      while (z.avail_in > 0 && isWhiteSpace(*z.next_in)) {
+        ++z.next_in;
+        --z.avail_in;
+        ++inputBytes_;
+      }
+      if (z.avail_in == 0) {
+        return;
+      }
+      // Another gzip member follows the one that ended, or what follows is damaged.
       inflateReset(&z);
       streamEnded_ = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <functional>
 #include <memory>
@@ -15,12 +16,14 @@ struct InflateLimit {
 };
 
 // The wrapping around the deflate data: gzip (one or more members, as files and HTTP bodies of
-// Content-Encoding gzip carry it) or zlib (one stream, as HTTP's "deflate" carries it).
-enum class InflateFormat { gzip, zlib };
+// Content-Encoding gzip carry it; white space after a member, such as a server's closing newline,
+// is ignored) or deflate (one stream, as HTTP's "deflate" carries it:
+// wrapped in zlib as the standard says, or raw as many servers send it).
+enum class InflateFormat { gzip, deflate };
 
 // Inflates a compressed stream chunk by chunk, handing the output to a sink. Damaged data, a stream
 // that stops before its end, and output beyond the limit throw FormatError. Input after the end
-// of a zlib stream is ignored.
+// of a deflate stream is ignored.
 class Inflater {
  public:
   using Sink = std::function<void(QByteArrayView)>;
@@ -38,11 +41,17 @@ class Inflater {
 
  private:
   struct Stream;
+  // Starts zlib once the first bytes tell how the data is wrapped.
+  void start(QByteArrayView head);
+  void inflateInput(QByteArrayView compressed);
+
   std::unique_ptr<Stream> stream_;
   InflateFormat format_;
   InflateLimit limit_;
   qint64 inputBytes_ = 0;
   qint64 outputBytes_ = 0;
+  QByteArray pending_;  // the first byte of deflate data, until the second tells its wrapping
+  bool started_ = false;
   bool streamEnded_ = false;
   Sink sink_;
 };

@@ -1,22 +1,22 @@
-# The HTTP client and its wire format, identifiers, files and background work.
+# The HTTP client over libcurl, its own checks and proxy choice, identifiers, files and background work.
 zelvo_add_sources(zelvo_data
   SOURCES
     atomic_file.cpp
     atomic_file.h
+    curl_multi.cpp
+    curl_multi.h
     background.h
     fitting_int.h
     http_client.cpp
     http_client.h
-    http_connection_pool.cpp
-    http_connection_pool.h
     http_content_decoder.cpp
     http_content_decoder.h
     http_log.cpp
     http_log.h
+    http_response_checks.cpp
+    http_response_checks.h
     http_response_stream.cpp
     http_response_stream.h
-    http_wire_format.cpp
-    http_wire_format.h
     ids.cpp
     ids.h
     inflater.cpp
@@ -27,6 +27,8 @@ zelvo_add_sources(zelvo_data
     network_thread.h
     private_folder.cpp
     private_folder.h
+    proxy_choice.cpp
+    proxy_choice.h
     stable_id_hash.cpp
     stable_id_hash.h
     utf8_bytes.cpp

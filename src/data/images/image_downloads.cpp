@@ -1,6 +1,7 @@
 #include "data/images/image_downloads.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/core/proxy_choice.h"
 #include "data/images/hashed_disk_cache.h"
 #include "data/images/image_source.h"
 #include "data/repositories/folder_size.h"
@@ -29,6 +31,14 @@ std::optional<QUrl> redirectTarget(const QNetworkReply& reply) {
   }
   return reply.url().resolved(location);
 }
+
+// Picks each download's proxy as the catalogue's client does.
+class ChosenProxyFactory : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+    return {toNetworkProxy(chooseProxy(query.url()))};
+  }
+};
 
 bool isWebAddress(const QUrl& url) {
   return classifyImageSource(url.toString(QUrl::FullyEncoded)).kind == ImageSourceKind::network;
@@ -135,6 +145,7 @@ class ImageDownloads::Network : public QObject {
   QNetworkAccessManager& manager() {
     if (!manager_) {
       manager_ = std::make_unique<QNetworkAccessManager>();
+      manager_->setProxyFactory(new ChosenProxyFactory);  // the manager owns the factory
       cache_ = new HashedDiskCache(folder_);
       manager_->setCache(cache_);  // the manager owns the cache
     }

@@ -31,7 +31,8 @@ struct DownloadTally {
 // UI thread. Requests for one address share one download, which stops when its last requester
 // releases it. At most kMostInFlight downloads talk to the network at once; the others wait, the
 // latest asked for going first (in a scrolling list that is what is on screen now), and one whose
-// requesters all leave while it waits is dropped without a request.
+// requesters all leave while it waits is dropped without a request. Each download goes through
+// the proxy chooseProxy picks for its address, as the catalogue's requests do.
 //
 // A download fails (its requesters get no body) on any network error or error status, after more
 // than 5 redirects or a redirect to anything but an http(s) address with a host, or on a body over

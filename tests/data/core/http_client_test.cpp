@@ -1,12 +1,14 @@
 #include "data/core/http_client.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <span>
 #include <stdexcept>
 #include <stop_token>
@@ -14,11 +16,13 @@
 
 #include "core/failure/failure.h"
 #include "core/failure/transport_error.h"
-#include "data/core/http_wire_format.h"
+#include "data/core/http_response_checks.h"
 #include "data/core/network_error_mapping.h"
+#include "support/environment_variable.h"
 #include "support/failure_summary.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
+#include "support/forward_proxy.h"
 #include "support/gzip.h"
 #include "support/http_test_server.h"
 #include "support/message_log.h"
@@ -30,6 +34,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
+using testing::EnvironmentVariable;
 using testing::HeaderList;
 using testing::HttpTestServer;
 using testing::Interruption;
@@ -89,23 +94,6 @@ QByteArray bodyOfSize(qsizetype size) {
   return body;
 }
 
-// Makes this process's TLS clients trust the test server's certificate while it lives.
-class TrustedTestCertificate {
- public:
-  TrustedTestCertificate() : previous_(QSslConfiguration::defaultConfiguration()) {
-    QSslConfiguration trusting = previous_;
-    trusting.addCaCertificate(HttpTestServer::certificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
-  }
-  ~TrustedTestCertificate() { QSslConfiguration::setDefaultConfiguration(previous_); }
-
-  TrustedTestCertificate(const TrustedTestCertificate&) = delete;
-  TrustedTestCertificate& operator=(const TrustedTestCertificate&) = delete;
-
- private:
-  QSslConfiguration previous_;
-};
-
 class HttpClientTest : public ::testing::Test {
  protected:
   std::string hostPort() const { return "127.0.0.1:" + std::to_string(server.port()); }
@@ -146,6 +134,47 @@ TEST_F(HttpClientTest, ReusesTheConnectionForTheNextRequest) {
   EXPECT_EQ(server.requests()[0].connection, server.requests()[1].connection);
 }
 
+TEST_F(HttpClientTest, AReusedConnectionNeverReadsAnotherAnswersLeftoverBytes) {
+  // The first answer lies about its length: what follows it looks like the next answer.
+  server.route(u"/a"_s, Response{.headers = {{"Content-Length", "5"}},
+                                 .body = "firstHTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nevil"});
+  server.route(u"/b"_s, Response{.body = "second"});
+
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/a"_s))), "first");
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/b"_s))), "second");
+  EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(HttpClientTest, AnAddressWithCredentialsAnswersABasicChallenge) {
+  server.route(u"/guide.xml"_s, [](const testing::Request& request) {
+    if (request.header("Authorization") != "Basic " + QByteArray("joe:pa55 word").toBase64()) {
+      return Response{.status = 401, .headers = {{"WWW-Authenticate", "Basic realm=\"tv\""}}};
+    }
+    return Response{.body = "<tv/>"};
+  });
+  QUrl url = server.url(u"/guide.xml"_s);
+  url.setUserName(u"joe"_s);
+  url.setPassword(u"pa55 word"_s);
+
+  EXPECT_EQ(testing::waitFor(client.get(url)), "<tv/>");
+}
+
+TEST_F(HttpClientTest, GoesThroughTheProxyTheEnvironmentNames) {
+  testing::ForwardProxy proxy;
+  server.route(u"/player_api.php"_s, Response{.body = "through"});
+  const EnvironmentVariable httpProxy("http_proxy", proxy.address());
+  {
+    const EnvironmentVariable noProxy("no_proxy", "");
+    EXPECT_EQ(testing::waitFor(client.get(server.url(u"/player_api.php?action=a"_s))), "through");
+    ASSERT_EQ(proxy.forwarded().size(), 1);
+    EXPECT_EQ(proxy.forwarded().front(), server.url(u"/player_api.php?action=a"_s));
+  }
+  const EnvironmentVariable noProxy("no_proxy", "localhost,127.0.0.1");
+  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/player_api.php?action=b"_s))), "through");
+  EXPECT_EQ(proxy.forwarded().size(), 1) << "no_proxy names the server";
+  EXPECT_EQ(server.requests().size(), 2);
+}
+
 TEST_F(HttpClientTest, AKeptConnectionTheServerClosedIsNotUsedAgain) {
   // The server closes the connection after the response without saying so beforehand.
   server.route(u"/once"_s,
@@ -181,15 +210,29 @@ TEST_F(HttpClientTest, FollowsOnlyRedirectsToWebAddresses) {
 }
 
 TEST_F(HttpClientTest, FollowsRedirectsBetweenHttpsAndHttp) {
-  const TrustedTestCertificate trusted;
+  HttpClient trusting(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 2s},
+                      HttpTestServer::certificate().toPem());
   HttpTestServer secure(HttpTestServer::Security::Tls);
   server.route(u"/plain"_s, Response{.body = "plain"});
   secure.route(u"/secure"_s, Response{.body = "secure"});
   secure.route(u"/to-plain"_s, Response::redirect(302, server.url(u"/plain"_s)));
   server.route(u"/to-secure"_s, Response::redirect(301, secure.url(u"/secure"_s)));
 
-  EXPECT_EQ(testing::waitFor(client.get(secure.url(u"/to-plain"_s))), "plain");
-  EXPECT_EQ(testing::waitFor(client.get(server.url(u"/to-secure"_s))), "secure");
+  EXPECT_EQ(testing::waitFor(trusting.get(secure.url(u"/to-plain"_s))), "plain");
+  EXPECT_EQ(testing::waitFor(trusting.get(server.url(u"/to-secure"_s))), "secure");
+}
+
+TEST_F(HttpClientTest, ASelfSignedCertificateIsRefusedClearly) {
+  HttpTestServer untrusted(HttpTestServer::Security::Tls);
+  untrusted.route(u"/api"_s, Response{.body = "never"});
+
+  const std::exception_ptr error = errorOf(client.get(untrusted.url(u"/api"_s)));
+
+  EXPECT_EQ(transportKindOf(error), TransportErrorKind::BadCertificate);
+  EXPECT_NE(allTexts(error).find("The server's certificate is not trusted"), std::string::npos)
+      << allTexts(error);
+  EXPECT_EQ(summary(ZelvoFailure::from(error)), "TlsFailure");
+  EXPECT_TRUE(untrusted.requests().isEmpty());
 }
 
 TEST_F(HttpClientTest, AFailureAfterARedirectIsWhatHappenedAtTheTarget) {
@@ -349,6 +392,13 @@ TEST_F(HttpAnswerTest, FramesAndDecodesTheBodyAsAnnounced) {
       {"gzip", Response{.body = text, .gzip = true}, "body " + text.toStdString()},
       {"deflate", Response{.headers = {{"Content-Encoding", "deflate"}}, .body = deflated},
        "body " + text.toStdString()},
+      {"deflate sent raw, without the zlib wrapping",
+       Response{.headers = {{"Content-Encoding", "deflate"}},
+                .body = deflated.sliced(2).chopped(4)},
+       "body " + text.toStdString()},
+      {"gzip followed by a newline",
+       Response{.headers = gzipped, .body = testing::gzipped(text) + "\n"},
+       "body " + text.toStdString()},
       {"gzip that is not", Response{.headers = gzipped, .body = "plain text"}, kUndecodable},
       {"gzip cut short by the close",
        Response{.body = testing::gzipped(text).chopped(4),
@@ -418,6 +468,20 @@ TEST_F(HttpClientTest, TheConnectTimeoutEndsOnceTheConnectionStands) {
   server.route(u"/slow"_s, Response{.body = "late", .delayMs = 300});
 
   EXPECT_EQ(testing::waitFor(quickToConnect.get(server.url(u"/slow"_s))), "late");
+}
+
+TEST_F(HttpClientTest, AHeadDribbledInLinesRunsIntoTheReceiveTimeout) {
+  // Each short line comes well within the receive time-out, yet the head would never end: the
+  // transfer is too slow for that time-out as a whole.
+  HttpClient slowToAnswer(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 1s});
+  server.route(u"/dribble"_s, Response{.body = QByteArray("X:1\n").repeated(90),
+                                       .trickle = {.sliceSize = 4, .pauseMs = 500},
+                                       .rawHead = "HTTP/1.1 200 OK\n"});
+
+  const std::exception_ptr error = errorOf(slowToAnswer.get(server.url(u"/dribble"_s)));
+
+  EXPECT_EQ(transportKindOf(error), TransportErrorKind::ReceiveTimeout);
+  EXPECT_LT(server.bytesSent(), 200) << "it stopped long before the head's bounds";
 }
 
 TEST_F(HttpClientTest, ATricklingServerCompletesHoweverLongItTakes) {
@@ -506,6 +570,23 @@ TEST_F(HttpClientTest, StreamsTheBodyInChunksAfterTheHeaders) {
   }
   EXPECT_EQ(received, body);
   EXPECT_GT(chunks, 1);
+}
+
+TEST_F(HttpClientTest, AStreamNotBeingReadHoldsBackAndLaterHandsOverTheWholeBody) {
+  const QByteArray body = bodyOfSize(6 * 1024 * 1024);
+  server.route(u"/guide.xml"_s, Response{.body = body});
+  const std::unique_ptr<HttpResponseStream> stream =
+      testing::waitFor(client.stream(server.url(u"/guide.xml"_s)));
+  // The transfer goes on while no one reads, until the stream holds as much as it keeps.
+  qint64 sent = -1;
+  while (sent != server.bytesSent()) {
+    sent = server.bytesSent();
+    for (int turn = 0; turn < 50; ++turn) {
+      QCoreApplication::processEvents();
+    }
+  }
+
+  EXPECT_EQ(testing::waitFor(stream->readBody()), body);
 }
 
 TEST_F(HttpClientTest, AStreamFailsWhenTheConnectionDropsMidBody) {
@@ -627,41 +708,47 @@ TEST_F(HttpClientTest, NothingIsLoggedUnlessEnabledOrForACancel) {
   EXPECT_EQ(testing::MessageLog::ours(), QStringList());
 }
 
-// Conditions no local server can produce are fed to the mapping as the socket reports them.
-TEST(NetworkErrorMappingTest, SocketErrorsBecomeTheMatchingFailures) {
+// Conditions no local server can produce are fed to the mapping as the transport reports them.
+TEST(NetworkErrorMappingTest, ConnectionFaultsBecomeTheMatchingFailures) {
   const QUrl url(u"http://tv.example.com:8080/player_api.php?username=joe&password=s3cret"_s);
   struct Case {
-    QAbstractSocket::SocketError error;
+    ConnectionFault fault;
     std::optional<int> status;
     std::string failure;
-    bool networkUnreachable = false;
   };
   const Case cases[] = {
-      {QAbstractSocket::HostNotFoundError, {}, "HostNotFoundFailure host=tv.example.com:8080"},
+      {ConnectionFault::HostNotFound, {}, "HostNotFoundFailure host=tv.example.com:8080"},
       // How Linux reports ENETUNREACH: offline, not connection refused.
-      {QAbstractSocket::NetworkError, {}, "OfflineFailure", true},
-      {QAbstractSocket::NetworkError, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
-      {QAbstractSocket::ConnectionRefusedError,
-       {},
-       "ConnectionRefusedFailure host=tv.example.com:8080"},
-      {QAbstractSocket::SocketTimeoutError, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
-      {QAbstractSocket::SslHandshakeFailedError, {}, "TlsFailure"},
-      {QAbstractSocket::RemoteHostClosedError, 200,
+      {ConnectionFault::NetworkUnreachable, {}, "OfflineFailure"},
+      {ConnectionFault::NetworkError, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {ConnectionFault::Refused, {}, "ConnectionRefusedFailure host=tv.example.com:8080"},
+      {ConnectionFault::TimedOut, {}, "ServerTimeoutFailure host=tv.example.com:8080"},
+      {ConnectionFault::TlsHandshake, {}, "TlsFailure"},
+      {ConnectionFault::ClosedEarly, 200,
        "NotIptvServerFailure message=Connection closed before the response was complete"},
-      {QAbstractSocket::UnknownSocketError, {}, "UnknownFailure"},
-      // The status decides before the socket's error.
-      {QAbstractSocket::RemoteHostClosedError, 404, "NotIptvServerFailure message=HTTP 404"},
-      {QAbstractSocket::NetworkError, 403, "AccessDeniedFailure status=403"},
+      {ConnectionFault::Unknown, {}, "UnknownFailure"},
+      // The status decides before the fault.
+      {ConnectionFault::ClosedEarly, 404, "NotIptvServerFailure message=HTTP 404"},
+      {ConnectionFault::NetworkError, 403, "AccessDeniedFailure status=403"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
+    SCOPED_TRACE(c.failure);
     const std::exception_ptr error =
-        std::make_exception_ptr(toTransportError({url, c.status, c.error, c.networkUnreachable}));
+        std::make_exception_ptr(toTransportError({url, c.status, c.fault}));
 
     EXPECT_EQ(summary(ZelvoFailure::from(error)), c.failure);
     EXPECT_EQ(allTexts(error).find("s3cret"), std::string::npos);
     EXPECT_EQ(allTexts(error).find("tv.example.com"), std::string::npos);
   }
+}
+
+TEST(NetworkErrorMappingTest, TheSystemsConnectErrorsAreToldApart) {
+  EXPECT_EQ(connectionFaultOf(CURLE_COULDNT_CONNECT, ECONNREFUSED), ConnectionFault::Refused);
+  EXPECT_EQ(connectionFaultOf(CURLE_COULDNT_CONNECT, ENETUNREACH),
+            ConnectionFault::NetworkUnreachable);
+  EXPECT_EQ(connectionFaultOf(CURLE_COULDNT_RESOLVE_HOST, 0), ConnectionFault::HostNotFound);
+  EXPECT_EQ(connectionFaultOf(CURLE_PEER_FAILED_VERIFICATION, 0),
+            ConnectionFault::UntrustedCertificate);
 }
 
 }  // namespace

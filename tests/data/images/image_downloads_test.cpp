@@ -15,6 +15,8 @@
 
 #include "data/repositories/folder_size.h"
 #include "qcoro/qcorofuture.h"
+#include "support/environment_variable.h"
+#include "support/forward_proxy.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -97,6 +99,26 @@ TEST_F(ImageDownloadsTest, RequestersOfOneAddressShareOneDownloadAndTheDiskCache
   EXPECT_EQ(deliveries.of(3), QByteArray("picture bytes"));
   EXPECT_EQ(server.requests().size(), 1) << "taken from the disk cache";
   EXPECT_EQ(downloads.tally(), (DownloadTally{.started = 2, .cancelled = 0, .completed = 2}));
+}
+
+TEST_F(ImageDownloadsTest, PicturesGoThroughTheProxyTheCatalogueUses) {
+  testing::ForwardProxy proxy;
+  server.route(u"/logo.png"_s, Response{.body = "picture bytes"});
+  server.route(u"/poster.png"_s, Response{.body = "poster bytes"});
+  const testing::EnvironmentVariable httpProxy("http_proxy", proxy.address());
+  {
+    const testing::EnvironmentVariable noProxy("no_proxy", "");
+    (void)downloads.fetch(address(u"/logo.png"_s), deliveries.to(1));
+    ASSERT_TRUE(waitUntil([&] { return deliveries.has(1); }));
+  }
+  const testing::EnvironmentVariable noProxy("no_proxy", "127.0.0.1");
+  (void)downloads.fetch(address(u"/poster.png"_s), deliveries.to(2));
+  ASSERT_TRUE(waitUntil([&] { return deliveries.has(2); }));
+
+  EXPECT_EQ(deliveries.of(1), QByteArray("picture bytes"));
+  EXPECT_EQ(deliveries.of(2), QByteArray("poster bytes"));
+  EXPECT_EQ(proxy.forwarded(), QList<QUrl>{server.url(u"/logo.png"_s)});
+  EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(ImageDownloadsTest, ADownloadStopsWhenItsLastRequesterReleasesIt) {

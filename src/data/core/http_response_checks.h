@@ -8,6 +8,9 @@
 
 namespace zelvo {
 
+// Our own checks on what libcurl hands over of a response, so that an answer past these bounds
+// fails at once, whatever libcurl itself would put up with.
+//
 // The most a response head (status line and header fields, interim responses included) may take,
 // and the most header fields one head may have. A server that goes past either is not answering
 // in good faith, so the response is refused as soon as the bound is passed.
@@ -24,54 +27,46 @@ inline constexpr char16_t kMalformedLengthText[] = u"The response has a malforme
 // The status line and header fields of a response.
 struct ResponseHead {
   int status = 0;
-  bool http10 = false;
   QList<std::pair<QByteArray, QByteArray>> fields;  // in the order received
 
   // The values of every field with this name, compared without regard to case, joined with ", ";
   // empty when there is none.
   QByteArray header(QByteArrayView name) const;
-  // Whether the server keeps the connection open after this response.
-  bool keepsConnection() const;
+  // Whether the body comes in chunks.
+  bool chunked() const;
 };
 
-// Reads a response head from bytes as they arrive. Line ends may be CRLF or a bare LF. Interim
-// (1xx) responses are skipped. Throws HttpProtocolError for a head past the bounds above or with a
-// status line that is not one.
+// Reads the heads of one hop's answer line by line, as libcurl hands them over (each line with its
+// end, CRLF or a bare LF). Interim (1xx) responses are skipped but count towards the bounds.
+// Throws HttpProtocolError for a head past the bounds above, a status line that is not one, or a
+// Content-Length that is not a plain number.
 class ResponseHeadReader {
  public:
-  // Takes the head's bytes from the front of `input`; the head once it is complete.
-  std::optional<ResponseHead> read(QByteArray& input);
+  // The head, once `line` was its empty last line.
+  std::optional<ResponseHead> readLine(QByteArrayView line);
 
  private:
-  void readLine(QByteArrayView line);
-
-  QByteArray partialLine_;
   qsizetype headBytes_ = 0;
   std::optional<ResponseHead> head_;  // under way, once its status line has been read
-  bool complete_ = false;
 };
 
-// Finds where a response body ends: after Content-Length bytes, after the last chunk of a
-// chunked body (extensions and trailers are read and dropped) or when the connection closes.
-// Malformed framing throws HttpProtocolError.
-class BodyFramer {
+// Takes a chunked body apart as it arrives (extensions and trailers are read and dropped), with
+// bounded size lines and trailers. Malformed chunking throws HttpProtocolError.
+class ChunkedBody {
  public:
-  explicit BodyFramer(const ResponseHead& head);
-
-  // Takes the body's bytes from the front of `input` and appends its payload to `payload`.
+  // Takes the body's bytes from `input` and appends their payload to `payload`; bytes after the
+  // last chunk are left in `input`.
   void read(QByteArray& input, QByteArray& payload);
   bool complete() const { return state_ == State::Done; }
-  // Whether the body ends only when the server closes the connection.
-  bool endsAtClose() const { return state_ == State::UntilClose; }
 
  private:
-  enum class State { Length, UntilClose, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
+  enum class State { ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
 
   // The next line of `input` without its end, once a whole one is there.
   std::optional<QByteArray> takeLine(QByteArray& input, qsizetype bound);
   void readChunkSize(const QByteArray& line);
 
-  State state_;
+  State state_ = State::ChunkSize;
   qint64 remaining_ = 0;
   QByteArray partialLine_;
   qsizetype trailerBytes_ = 0;

@@ -1,6 +1,7 @@
-#include "data/core/http_wire_format.h"
+#include "data/core/http_response_checks.h"
 
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "core/failure/transport_error.h"
@@ -13,7 +14,10 @@ namespace {
   throw HttpProtocolError(QString::fromUtf16(text));
 }
 
-QByteArrayView withoutCarriageReturn(QByteArrayView line) {
+QByteArrayView withoutLineEnd(QByteArrayView line) {
+  if (line.endsWith('\n')) {
+    line.chop(1);
+  }
   return line.endsWith('\r') ? line.chopped(1) : line;
 }
 
@@ -27,21 +31,14 @@ bool listsToken(const QByteArray& value, QByteArrayView token) {
 }
 
 bool isDigits(QByteArrayView text) {
-  if (text.isEmpty()) {
-    return false;
-  }
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-  }
-  return true;
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "HTTP/1.1 200 OK", the reason optional.
+// "HTTP/1.1 200 OK" or "HTTP/2 200", the reason optional.
 ResponseHead parseStatusLine(QByteArrayView line) {
   const QList<QByteArray> parts = line.toByteArray().simplified().split(' ');
-  if (parts.size() < 2 || !parts[0].startsWith("HTTP/1.") || parts[1].size() != 3 ||
+  if (parts.size() < 2 || !parts[0].startsWith("HTTP/") || parts[1].size() != 3 ||
       !isDigits(parts[1])) {
     fail(kMalformedResponseText);
   }
@@ -49,7 +46,18 @@ ResponseHead parseStatusLine(QByteArrayView line) {
   if (status < 100) {
     fail(kMalformedResponseText);
   }
-  return ResponseHead{.status = status, .http10 = parts[0] == "HTTP/1.0", .fields = {}};
+  return ResponseHead{.status = status, .fields = {}};
+}
+
+void checkContentLength(const ResponseHead& head) {
+  const QByteArray length = head.header("content-length");
+  bool ok = true;
+  if (!length.isNull()) {
+    length.toLongLong(&ok);
+  }
+  if (!length.isNull() && (!isDigits(length) || !ok)) {
+    fail(kMalformedLengthText);
+  }
 }
 
 }  // namespace
@@ -64,49 +72,32 @@ QByteArray ResponseHead::header(QByteArrayView name) const {
   return value;
 }
 
-bool ResponseHead::keepsConnection() const {
-  const QByteArray connection = header("connection");
-  return http10 ? listsToken(connection, "keep-alive") : !listsToken(connection, "close");
+bool ResponseHead::chunked() const {
+  return listsToken(header("transfer-encoding"), "chunked");
 }
 
-std::optional<ResponseHead> ResponseHeadReader::read(QByteArray& input) {
-  qsizetype taken = 0;
-  while (!complete_) {
-    const qsizetype end = input.indexOf('\n', taken);
-    const qsizetype lineEnd = end < 0 ? input.size() : end + 1;
-    headBytes_ += lineEnd - taken;
-    if (headBytes_ > kMaxResponseHeadBytes) {
-      fail(kUnreadableHeadersText);
-    }
-    partialLine_ += QByteArrayView(input).sliced(taken, lineEnd - taken);
-    taken = lineEnd;
-    if (end < 0) {
-      break;
-    }
-    readLine(withoutCarriageReturn(QByteArrayView(partialLine_).chopped(1)));
-    partialLine_.clear();
+std::optional<ResponseHead> ResponseHeadReader::readLine(QByteArrayView received) {
+  headBytes_ += received.size();
+  if (headBytes_ > kMaxResponseHeadBytes) {
+    fail(kUnreadableHeadersText);
   }
-  input.remove(0, taken);
-  return complete_ ? head_ : std::nullopt;
-}
-
-void ResponseHeadReader::readLine(QByteArrayView line) {
+  const QByteArrayView line = withoutLineEnd(received);
   if (!head_) {
     // Stray empty lines before a status line are tolerated, as between interim responses.
     if (!line.isEmpty()) {
       head_ = parseStatusLine(line);
     }
-    return;
+    return std::nullopt;
   }
   if (line.isEmpty()) {
     // An interim response is followed by the real one; 101 would switch protocols, which a GET
     // never asks for, so it is taken as the answer and fails as a bad response.
     if (head_->status >= 200 || head_->status == 101) {
-      complete_ = true;
-    } else {
-      head_.reset();
+      checkContentLength(*head_);
+      return std::exchange(head_, std::nullopt);
     }
-    return;
+    head_.reset();
+    return std::nullopt;
   }
   if (head_->fields.size() == kMaxResponseHeaderFields) {
     fail(kUnreadableHeadersText);
@@ -114,42 +105,16 @@ void ResponseHeadReader::readLine(QByteArrayView line) {
   const qsizetype colon = line.indexOf(':');
   if (colon <= 0) {
     // Not a field (a folded continuation or noise): ignored, as browsers do.
-    return;
+    return std::nullopt;
   }
   head_->fields.append(
       {line.first(colon).trimmed().toByteArray(), line.sliced(colon + 1).trimmed().toByteArray()});
+  return std::nullopt;
 }
 
-BodyFramer::BodyFramer(const ResponseHead& head) : state_(State::UntilClose) {
-  const bool noBody = head.status == 204 || head.status == 304 || head.status < 200;
-  if (noBody) {
-    state_ = State::Done;
-    return;
-  }
-  if (listsToken(head.header("transfer-encoding"), "chunked")) {
-    state_ = State::ChunkSize;
-    return;
-  }
-  const QByteArray length = head.header("content-length");
-  if (length.isNull()) {
-    return;
-  }
-  bool ok = false;
-  remaining_ = length.toLongLong(&ok);
-  if (!isDigits(length) || !ok) {
-    fail(kMalformedLengthText);
-  }
-  state_ = remaining_ == 0 ? State::Done : State::Length;
-}
-
-void BodyFramer::read(QByteArray& input, QByteArray& payload) {
+void ChunkedBody::read(QByteArray& input, QByteArray& payload) {
   while (!input.isEmpty() && state_ != State::Done) {
     switch (state_) {
-      case State::UntilClose:
-        payload += input;
-        input.clear();
-        break;
-      case State::Length:
       case State::ChunkData: {
         const qsizetype size = qsizetype(std::min<qint64>(remaining_, input.size()));
         if (size == input.size()) {
@@ -161,7 +126,7 @@ void BodyFramer::read(QByteArray& input, QByteArray& payload) {
         }
         remaining_ -= size;
         if (remaining_ == 0) {
-          state_ = state_ == State::Length ? State::Done : State::ChunkEnd;
+          state_ = State::ChunkEnd;
         }
         break;
       }
@@ -192,7 +157,7 @@ void BodyFramer::read(QByteArray& input, QByteArray& payload) {
   }
 }
 
-std::optional<QByteArray> BodyFramer::takeLine(QByteArray& input, qsizetype bound) {
+std::optional<QByteArray> ChunkedBody::takeLine(QByteArray& input, qsizetype bound) {
   const qsizetype end = input.indexOf('\n');
   const qsizetype taken = end < 0 ? input.size() : end + 1;
   if (partialLine_.size() + taken > bound + 1) {
@@ -203,12 +168,12 @@ std::optional<QByteArray> BodyFramer::takeLine(QByteArray& input, qsizetype boun
   if (end < 0) {
     return std::nullopt;
   }
-  QByteArray line = withoutCarriageReturn(QByteArrayView(partialLine_).chopped(1)).toByteArray();
+  QByteArray line = withoutLineEnd(partialLine_).toByteArray();
   partialLine_.clear();
   return line;
 }
 
-void BodyFramer::readChunkSize(const QByteArray& line) {
+void ChunkedBody::readChunkSize(const QByteArray& line) {
   const qsizetype semicolon = line.indexOf(';');
   const QByteArray digits = (semicolon < 0 ? line : line.first(semicolon)).trimmed();
   bool ok = digits.size() <= 15;

@@ -1,0 +1,116 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "bench/catalogue_data.h"
+#include "bench/server_thread.h"
+#include "data/images/image_downloads.h"
+#include "support/environment_variable.h"
+#include "support/forward_proxy.h"
+#include "support/http_test_server.h"
+
+// Picture downloads through a forward proxy on the loopback, as a user behind a proxy has them:
+// every picture must arrive. The same downloads without the proxy are the floor.
+
+namespace zelvo {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kPictures = 300;
+
+QString pictureTarget(int index) {
+  return u"/pictures/%1.png"_s.arg(index);
+}
+
+// The picture server and the proxy in front of it, on a thread of their own.
+struct PictureHosts {
+  PictureHosts() {
+    const QByteArray picture(24 * 1024, 'p');
+    for (int index = 0; index < kPictures; ++index) {
+      server.route(pictureTarget(index), testing::Response{.body = picture});
+    }
+  }
+
+  testing::HttpTestServer server;
+  testing::ForwardProxy proxy;
+};
+
+void ensureApplication() {
+  if (QCoreApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "picture_proxy_bench";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv);
+  }
+}
+
+struct Round {
+  double milliseconds = 0;
+  int arrived = 0;
+};
+
+// Fetches every picture into an empty cache and waits for every answer.
+Round downloadAll(const QUrl& base) {
+  QTemporaryDir folder;
+  ImageDownloads downloads(folder.filePath(u"zelvo_images"_s));
+  std::atomic<int> answered = 0;
+  std::atomic<int> arrived = 0;
+  const auto start = SteadyClock::now();
+  for (int index = 0; index < kPictures; ++index) {
+    (void)downloads.fetch(base.resolved(QUrl(pictureTarget(index))).toString(),
+                          [&](const std::optional<QByteArray>& body) {
+                            arrived += body && !body->isEmpty() ? 1 : 0;
+                            ++answered;
+                            QMetaObject::invokeMethod(
+                                QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+                          });
+  }
+  while (answered < kPictures) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  const std::chrono::duration<double, std::milli> spent = SteadyClock::now() - start;
+  return {spent.count(), arrived};
+}
+
+void BM_PicturesThroughALocalProxy(benchmark::State& state) {
+  ensureApplication();
+  const bench::ServerThread<PictureHosts> hosts;
+  const QUrl base = hosts.read([](const PictureHosts& h) { return h.server.url(); });
+  const QByteArray proxy = hosts.read([](const PictureHosts& h) { return h.proxy.address(); });
+  int arrived = 0;
+  bench::compareWithFloor(
+      state,
+      [&] {
+        const testing::EnvironmentVariable httpProxy("http_proxy", proxy);
+        const testing::EnvironmentVariable noProxy("no_proxy", "");
+        const Round round = downloadAll(base);
+        arrived = round.arrived;
+        return round.milliseconds;
+      },
+      [&] {
+        const testing::EnvironmentVariable noProxy("no_proxy", "*");
+        return downloadAll(base).milliseconds;
+      });
+  const qsizetype forwarded =
+      hosts.read([](const PictureHosts& h) { return h.proxy.forwarded().size(); });
+  state.counters["arrived"] = arrived;
+  state.counters["forwarded_per_round"] = double(forwarded) / double(state.iterations());
+  if (arrived != kPictures) {
+    state.SkipWithError("not every picture arrived through the proxy");
+  }
+}
+BENCHMARK(BM_PicturesThroughALocalProxy)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(4);
+
+}  // namespace
+}  // namespace zelvo

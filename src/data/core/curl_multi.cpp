@@ -1,0 +1,135 @@
+#include "data/core/curl_multi.h"
+
+#include <curl/curl.h>
+
+#include <QSocketNotifier>
+#include <stdexcept>
+
+namespace zelvo {
+
+namespace {
+
+// libcurl's global set-up, once per process before the first handle.
+void initialiseCurlOnce() {
+  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (initialised != CURLE_OK) {
+    throw std::runtime_error("libcurl cannot start");
+  }
+}
+
+CURLM* multiOf(void* multi) {
+  return static_cast<CURLM*>(multi);
+}
+
+}  // namespace
+
+// The notifiers of one socket. A notifier may be gone while it is signalling, so it is disabled
+// and deleted later rather than at once.
+struct CurlMulti::Watch {
+  QSocketNotifier* read = nullptr;
+  QSocketNotifier* write = nullptr;
+
+  static void drop(QSocketNotifier*& notifier) {
+    if (notifier != nullptr) {
+      notifier->setEnabled(false);
+      notifier->deleteLater();
+      notifier = nullptr;
+    }
+  }
+};
+
+CurlMulti::CurlMulti() {
+  initialiseCurlOnce();
+  multi_ = curl_multi_init();
+  if (multi_ == nullptr) {
+    throw std::runtime_error("libcurl cannot start");
+  }
+  curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETFUNCTION, &CurlMulti::onSocket);
+  curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
+  curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERDATA, this);
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlMulti::~CurlMulti() {
+  curl_multi_cleanup(multiOf(multi_));
+  for (auto& [socket, watch] : watches_) {
+    Watch::drop(watch.read);
+    Watch::drop(watch.write);
+  }
+}
+
+void CurlMulti::add(void* easy) {
+  curl_multi_add_handle(multiOf(multi_), static_cast<CURL*>(easy));
+}
+
+void CurlMulti::remove(void* easy) {
+  curl_multi_remove_handle(multiOf(multi_), static_cast<CURL*>(easy));
+}
+
+int CurlMulti::onSocket(void* /*easy*/, int socket, int what, void* self, void* /*socketData*/) {
+  static_cast<CurlMulti*>(self)->watch(socket, what);
+  return 0;
+}
+
+int CurlMulti::onTimer(void* /*multi*/, long timeoutMs, void* self) {
+  QTimer& timer = static_cast<CurlMulti*>(self)->timer_;
+  if (timeoutMs < 0) {
+    timer.stop();
+  } else {
+    timer.start(int(timeoutMs));
+  }
+  return 0;
+}
+
+void CurlMulti::watch(int socket, int what) {
+  if (what == CURL_POLL_REMOVE) {
+    const auto found = watches_.find(socket);
+    if (found != watches_.end()) {
+      Watch::drop(found->second.read);
+      Watch::drop(found->second.write);
+      watches_.erase(found);
+    }
+    return;
+  }
+  Watch& watch = watches_[socket];
+  const auto follow = [this, socket](QSocketNotifier*& notifier, bool wanted,
+                                     QSocketNotifier::Type type, int events) {
+    if (!wanted) {
+      Watch::drop(notifier);
+      return;
+    }
+    if (notifier == nullptr) {
+      notifier = new QSocketNotifier(socket, type, this);
+      connect(notifier, &QSocketNotifier::activated, this,
+              [this, socket, events] { act(socket, events); });
+    }
+  };
+  follow(watch.read, what == CURL_POLL_IN || what == CURL_POLL_INOUT, QSocketNotifier::Read,
+         CURL_CSELECT_IN);
+  follow(watch.write, what == CURL_POLL_OUT || what == CURL_POLL_INOUT, QSocketNotifier::Write,
+         CURL_CSELECT_OUT);
+}
+
+void CurlMulti::act(int socket, int events) {
+  int running = 0;
+  curl_multi_socket_action(multiOf(multi_), socket, events, &running);
+  reportFinished();
+}
+
+void CurlMulti::reportFinished() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multiOf(multi_), &left)) {
+    if (message->msg != CURLMSG_DONE) {
+      continue;
+    }
+    char* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    // The message is only valid until the handle is removed, which the transfer may do.
+    const CURLcode result = message->data.result;
+    reinterpret_cast<CurlTransfer*>(transfer)->transferDone(int(result));
+  }
+}
+
+}  // namespace zelvo
