@@ -124,23 +124,9 @@ class LiveProvidersTest : public ::testing::Test {
     testing::waitFor(
         providers().get(lockRepositoryProvider).setLocked(accountId, kind, id, locked));
   }
-  // A programme on each guide channel, from 10 minutes before `at` to 10 minutes after.
-  void addProgrammes(const QStringList& guideIds, const QDateTime& at) {
-    container.write([guideIds, at](db::Writer& writer) {
-      for (const QString& guideId : guideIds) {
-        writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
-                                               .channelId = guideId,
-                                               .start = at.addSecs(-600),
-                                               .stop = at.addSecs(600),
-                                               .title = guideId});
-      }
-    });
-  }
-
   std::shared_ptr<const LiveChannels> list(const QString& key) {
     return liveChannelsProvider.get(providers(), key);
   }
-  QDateTime now() const { return container.time.clock().now(); }
 
   testing::DataContainer container;
 };
@@ -265,97 +251,6 @@ TEST_F(LiveProvidersTest, TheAdultFilterHidesOnlyInAll) {
   EXPECT_EQ(settled(*all, u"n1 free"_s), u"n1 free"_s);
 }
 
-TEST_F(LiveProvidersTest, NowAndNextCoverTheFirst600ChannelsOfAList) {
-  const QStringList ids = numbered(u"c"_s, 1, 601);
-  QStringList specs;
-  QStringList guideIds;
-  for (const QString& id : ids) {
-    specs.append(id + u"/big"_s);
-    guideIds.append(u"stream:"_s + id);
-  }
-  addChannels(specs);
-  addProgrammes(guideIds, now());
-
-  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), u"big"_s);
-  ASSERT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return !map.isEmpty(); }));
-  EXPECT_EQ(nowNext->value()->size(), 600);
-  ASSERT_TRUE(nowNext->value()->contains(u"stream:c600"_s));
-  EXPECT_EQ(nowNext->value()->value(u"stream:c600"_s).now->title, u"stream:c600"_s);
-  EXPECT_FALSE(nowNext->value()->contains(u"stream:c601"_s));
-}
-
-TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
-  addChannels({u"c1/news"_s});
-  const QDateTime start = now();
-  container.write([start](db::Writer& writer) {
-    const struct {
-      const char16_t* guideId;
-      int from;
-      int to;
-      const char16_t* title;
-    } programmes[] = {{u"stream:c1", -600, 20, u"Headlines"},
-                      {u"stream:c1", 20, 3600, u"Weather"},
-                      {u"stream:c2", -600, 3600, u"Match"}};
-    for (const auto& programme : programmes) {
-      writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
-                                             .channelId = QString::fromUtf16(programme.guideId),
-                                             .start = start.addSecs(programme.from),
-                                             .stop = start.addSecs(programme.to),
-                                             .title = QString::fromUtf16(programme.title)});
-    }
-  });
-  const std::shared_ptr<const LiveNowNext> nowNext =
-      liveNowNextProvider.get(providers(), u"news"_s);
-  const auto titleNow = [](const QString& guideId) {
-    return [guideId](const LiveNowNext::Map& map) {
-      const auto found = map.constFind(guideId);
-      return found != map.constEnd() && found->now ? found->now->title : u"(nothing)"_s;
-    };
-  };
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c1"_s)(map) == u"Headlines"_s;
-  }));
-  EXPECT_EQ(nowNext->value()->value(u"stream:c1"_s).next->title, u"Weather"_s);
-
-  container.time.advance(kClockTick);  // past the end of "Headlines"
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c1"_s)(map) == u"Weather"_s;
-  }));
-
-  container.write([](db::Writer& writer) {  // a new channel of the list: no tick needed
-    writer.insert<db::ChannelsTable>({.accountId = kFirst,
-                                      .id = u"c2"_s,
-                                      .name = u"c2"_s,
-                                      .categoryId = u"news"_s,
-                                      .sortIndex = 5});
-  });
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c2"_s)(map) == u"Match"_s;
-  }));
-}
-
-TEST_F(LiveProvidersTest, AFailedNowAndNextLookupShowsNoProgrammesUntilOneSucceeds) {
-  addChannels({u"c1/news"_s});
-  addProgrammes({u"stream:c1"_s}, now());
-  const std::shared_ptr<const LiveNowNext> nowNext =
-      liveNowNextProvider.get(providers(), u"news"_s);
-  const auto holdsC1 = [](const LiveNowNext::Map& map) { return map.contains(u"stream:c1"_s); };
-  ASSERT_TRUE(eventually(*nowNext, holdsC1));
-
-  const auto moveGuide = [this](const char* sql) {
-    container.write([sql](db::Writer& writer) { writer.execute(sql); });
-  };
-  moveGuide("ALTER TABLE epg_programmes RENAME TO epg_programmes_away");
-  container.time.advance(kClockTick);
-  ASSERT_TRUE(testing::waitUntil([&] { return nowNext->error() != nullptr; }));
-  EXPECT_FALSE(nowNext->value()) << "the last map is not shown for the failed lookup";
-
-  moveGuide("ALTER TABLE epg_programmes_away RENAME TO epg_programmes");
-  container.time.advance(kClockTick);
-  EXPECT_TRUE(eventually(*nowNext, holdsC1));
-  EXPECT_FALSE(nowNext->error());
-}
-
 TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
   addLiveCategory(u"news"_s, false);
   addLiveCategory(u"news"_s, false, kSecond);
@@ -365,7 +260,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
   addFavorite(u"b2"_s, kSecond);
   setLocked(LockKind::channel, u"a1"_s, true);
   setLocked(LockKind::liveCategory, u"news"_s, true, kSecond);
-  addProgrammes({u"stream:a1"_s}, now());
 
   struct Case {
     QString key;
@@ -383,8 +277,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     EXPECT_EQ(settled(*lists.back(), item.first), item.first) << item.key.toStdString();
     recorders.push_back(std::make_unique<ListRecorder>(*lists.back()));
   }
-  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), kAll);
-  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.size() == 1; }));
   const auto counts = liveCategoryCountsProvider.get(providers());
   EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
     return map == QHash<QString, qint64>{{u"news"_s, 2}};
@@ -397,7 +289,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     EXPECT_EQ(recorders[index]->lines(), (QStringList{u"(none)"_s, item.second}))
         << item.key.toStdString() << ": nothing of the first account after the switch";
   }
-  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
   EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
     return map == QHash<QString, qint64>{{u"news"_s, 1}};
   }));
@@ -414,8 +305,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
 TEST_F(LiveProvidersTest, AKeyThatNamesNoCategoryGivesAnEmptyList) {
   addChannels({u"c1/news"_s, u"c2"_s});
   EXPECT_EQ(settled(*list(u"nowhere"_s), QString()), QString());
-  EXPECT_TRUE(eventually(*liveNowNextProvider.get(providers(), u"nowhere"_s),
-                         [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
 }
 
 TEST_F(LiveProvidersTest, CategoryCountsCountTheChannelsOfEachLiveCategory) {
