@@ -76,6 +76,12 @@ ListDiff inPlace(int before, int after) {
   return diff;
 }
 
+// Whether `id` is `wanted`; the lengths first, which saves reading the text of most ids of a long
+// list.
+bool sameId(const QString& id, const QString& wanted) {
+  return id.size() == wanted.size() && id == wanted;
+}
+
 }  // namespace
 
 QString liveChannelNumber(const Channel& channel) {
@@ -83,8 +89,11 @@ QString liveChannelNumber(const Channel& channel) {
 }
 
 int LiveChannelList::rowOf(const QString& id) const {
+  if (id.isEmpty()) {
+    return -1;
+  }
   for (int row = 0; row < rowCount(); ++row) {
-    if (channelAt(row).id == id) {
+    if (sameId(channelAt(row).id, id)) {
       return row;
     }
   }
@@ -251,7 +260,7 @@ void LiveChannelList::setHighlighted(const QString& channelId) {
   std::vector<int> changed;
   for (int row = 0; row < rowCount(); ++row) {
     const QString& id = channelAt(row).id;
-    if (id == before || id == highlightedId_) {
+    if (sameId(id, before) || sameId(id, highlightedId_)) {
       changed.push_back(row);
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/async/background_release.h"
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "data/core/background.h"
@@ -331,7 +332,7 @@ void LiveScreenViewModel::followRows() {
 }
 
 void LiveScreenViewModel::indexNames() {
-  indexing_ = current_->value();
+  releaseInBackground(std::exchange(indexing_, current_->value()));
   if (indexing_ && !indexing_->isEmpty()) {
     runDetached(buildIndex(QPointer<LiveScreenViewModel>(this), indexing_), "channel name index");
   }
@@ -341,11 +342,15 @@ QCoro::Task<> LiveScreenViewModel::buildIndex(QPointer<LiveScreenViewModel> self
                                               ChannelRows channels) {
   auto building = runInBackground(&indexChannelNames, channels);
   ChannelNameIndex index = co_await std::move(building);
-  // An index of a list that is no longer shown is dropped.
+  // An index of a list that is no longer shown is dropped; like a replaced one, on a worker
+  // thread, since it holds its list.
   if (!self || self->indexing_ != channels) {
+    releaseInBackground(std::make_shared<const ChannelNameIndex>(std::move(index)));
+    releaseInBackground(std::move(channels));
     co_return;
   }
-  self->names_ = std::make_shared<const ChannelNameIndex>(std::move(index));
+  releaseInBackground(
+      std::exchange(self->names_, std::make_shared<const ChannelNameIndex>(std::move(index))));
   if (needsNames(self->ordering())) {
     self->showChannels(LiveListUpdate::follow);
   }

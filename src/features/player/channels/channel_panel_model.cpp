@@ -29,7 +29,7 @@ void ChannelPanelModel::setChannelId(const QString& channelId) {
   channelId_ = channelId;
   Q_EMIT channelIdChanged();
   rows_.setHighlighted(channelId_);
-  focusPlaying();
+  focusPlaying(rows_.rowOf(channelId_));
 }
 
 void ChannelPanelModel::setCategoryId(const QString& categoryId) {
@@ -115,17 +115,18 @@ void ChannelPanelModel::followRows() {
     shownCount_ = count();
     Q_EMIT countChanged();
   }
+  // Finding the playing channel reads every row up to it: once, not after every new list.
   if (!initialScrollArranged_ && count() > 0) {
+    const int playing = rows_.rowOf(channelId_);
     initialScrollArranged_ = true;
-    initialScroll_ = channelPanelInitialScroll(rows_.rowOf(channelId_));
+    initialScroll_ = channelPanelInitialScroll(playing);
     Q_EMIT initialScrollChanged();
+    focusPlaying(playing);
   }
-  focusPlaying();
 }
 
-void ChannelPanelModel::focusPlaying() {
-  const int playing = rows_.rowOf(channelId_);
-  guide_.setFocus(playing >= 0 ? &rows_.channelAt(playing) : nullptr);
+void ChannelPanelModel::focusPlaying(int row) {
+  guide_.setFocus(row >= 0 ? &rows_.channelAt(row) : nullptr);
 }
 
 void ChannelPanelModel::showLocks() {

@@ -87,10 +87,11 @@ class ChannelPanelModel : public ViewModel {
   // Each passes its source's value on to the rows, or none while the source has no value.
   void showChannels();
   void showLocks();
-  // Follows the rows to a new list: their count, the opening position on the first one and the
-  // playing channel's programmes.
+  // Follows the rows to a new list: their count, and on the first one the opening position and
+  // the playing channel's programmes.
   void followRows();
-  void focusPlaying();
+  // Reads the programmes of the playing channel, at `row` (-1 when it is not listed).
+  void focusPlaying(int row);
 
   Providers* providers_ = nullptr;
   std::shared_ptr<AppLocale> locale_;
