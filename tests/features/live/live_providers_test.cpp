@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "features/common/feature_providers.h"
 #include "features/common/numbered_ids.h"
 #include "features/live/channel_locks.h"
+#include "features/live/live_screen_view_model.h"
+#include "features/player/channels/channel_panel_model.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"
 
@@ -350,6 +354,37 @@ TEST_F(LiveProvidersTest, HoldersOfAKeyShareOneMemberAndOneVectorOfRows) {
   second.reset();
   EXPECT_TRUE(watched.expired());
   EXPECT_EQ(idsOf(*rows), QStringList{u"c1"_s}) << "the rows stay with whoever holds them";
+}
+
+// The screens that show all channels share its one list while either holds it: the live TV screen
+// and the player's channel panel point their rows into the list itself, not a copy, and one new
+// list reaches them both.
+TEST_F(LiveProvidersTest, TheScreensOfAllChannelsShareOneList) {
+  addChannels({u"c1/news"_s, u"c2"_s, u"c3/sport"_s});
+  LiveScreenViewModel live;
+  live.attach(providers());
+  ChannelPanelModel panel;  // no category: all channels
+  panel.attach(providers());
+  std::shared_ptr<const LiveChannels> all = list(kAll);
+  const auto bothShow = [&](int count) {
+    const ChannelRows& rows = all->value();
+    return rows && rows->size() == count &&
+           std::ranges::all_of(std::array{live.channels(), panel.rows()}, [&](auto* shown) {
+             return shown->rowCount() == count && &shown->channelAt(0) == &rows->front();
+           });
+  };
+  ASSERT_TRUE(testing::waitUntil([&] { return bothShow(3); }));
+
+  const LiveChannels* const member = all.get();
+  all.reset();
+  all = list(kAll);
+  EXPECT_EQ(all.get(), member) << "held by the screens meanwhile";
+
+  container.write([](db::Writer& writer) {
+    writer.insert<db::ChannelsTable>(
+        {.accountId = kFirst, .id = u"c4"_s, .name = u"c4"_s, .sortIndex = 9});
+  });
+  EXPECT_TRUE(testing::waitUntil([&] { return bothShow(4); }));
 }
 
 }  // namespace
