@@ -156,12 +156,12 @@ void LiveChannelList::show(Shown next, LiveListUpdate update) {
     walkTo(std::move(next), inPlace(before, after));
     return;
   }
-  RowLists lists{.beforeChannels = source_,
-                 .before = shown,
-                 .afterChannels = next.channels,
-                 .after = next.rows};
   if (shown.size() < kLongList && next.rows.size() < kLongList) {
-    walkTo(std::move(next), rowChanges(lists));
+    const ListDiff diff = rowChanges({.beforeChannels = source_,
+                                      .before = shown,
+                                      .afterChannels = next.channels,
+                                      .after = next.rows});
+    walkTo(std::move(next), diff);
     return;
   }
   comparing_ = true;
