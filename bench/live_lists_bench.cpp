@@ -243,14 +243,20 @@ class World {
   Account account;
 };
 
-// The screens open while the sync runs: the live TV screen and the channel panel over all
-// channels, counting the lists "__all" and "__locked" hand them.
+// The channel that plays behind the panel and that the user chose on the live TV screen.
+const QString kChosenId = u"150000"_s;
+
+// The screens open while the sync runs: the live TV screen (wide, a channel chosen once there are
+// channels) and the channel panel over all channels behind the playing channel, counting the
+// lists "__all" and "__locked" hand them.
 class Screens {
  public:
   explicit Screens(World& world)
       : all_(liveChannelsProvider.get(world.providers, kAllChannelsKey.toString())),
         locked_(liveChannelsProvider.get(world.providers, kLockedChannelsKey.toString())) {
+    live_.setWide(true);
     live_.attach(world.providers);
+    panel_.setChannelId(kChosenId);
     panel_.attach(world.providers);
     QObject::connect(all_.get(), &ObservableBase::changed, &live_, [this] { ++allShown_; });
     QObject::connect(locked_.get(), &ObservableBase::changed, &live_, [this] { ++lockedShown_; });
@@ -273,6 +279,9 @@ class Screens {
       throw std::logic_error("the screens did not settle on the synced catalogue");
     }
   }
+
+  // Taps the chosen channel on the live TV screen, when it lists it.
+  void choose() { live_.tap(live_.channels()->rowOf(kChosenId)); }
 
   int allShown() const { return allShown_; }
   int lockedShown() const { return lockedShown_; }
@@ -342,6 +351,7 @@ Figures timedWrite(Writing writing, const std::optional<std::vector<ChannelSourc
   if (watching != Watching::nobody) {
     screens.emplace(world);
     screens->settle(before);
+    screens->choose();
   }
   if (watching == Watching::screensAndCounters) {
     counters.emplace(world);
