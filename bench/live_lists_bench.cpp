@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <memory>
 #include <optional>
@@ -38,10 +39,12 @@
 // screen on all channels (with its categories, which read "__locked" too) and the player's channel
 // panel over all channels, both view-models as the program makes them. Measured with the
 // program's own clock and scheduler: the UI thread's longest stall (the largest gap between two
-// turns of a 1 ms probe timer), how many lists the screens were handed and how often lists like
-// theirs ran, the sync's own time and the time from its start until every list shows its end,
-// against the same sync with nothing watched (the floor). The same for channels written in 100
-// transactions, as a sync that commits batch by batch would write them:
+// turns of a 1 ms probe timer) and the most it worked within one gap (the rest of a gap it waited
+// for a processor that others held, which on a busy machine can be most of it), how many lists the
+// screens were handed and how often lists like theirs ran, the sync's own time and the time from
+// its start until every list shows its end, against the same sync with nothing watched (the floor).
+// The same for channels written in 100 transactions, as a sync that commits batch by batch would
+// write them:
 //
 //   build/<dir>/bench/live_lists_bench
 
@@ -59,31 +62,51 @@ constexpr int kLockedChannelStep = 1'000;
 // callbacks are late by as long as the thread was busy.
 class StallProbe {
  public:
+  // The longest gap, and the most time the UI thread spent working within one gap (the rest of
+  // a gap it waited for a processor, on a busy machine).
+  struct Stalls {
+    double longest = 0;
+    double longestBusy = 0;
+  };
+
   StallProbe() {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(1);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const auto now = SteadyClock::now();
-      longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(now - last_).count());
+      const double busy = threadMilliseconds();
+      stalls_.longest =
+          std::max(stalls_.longest, std::chrono::duration<double, std::milli>(now - last_).count());
+      stalls_.longestBusy = std::max(stalls_.longestBusy, busy - lastBusy_);
       last_ = now;
+      lastBusy_ = busy;
     });
   }
 
   void start() {
-    longest_ = 0;
+    stalls_ = {};
     last_ = SteadyClock::now();
+    lastBusy_ = threadMilliseconds();
     timer_.start();
   }
-  // The longest gap since start(), in ms.
-  double stop() {
+  // The stalls since start(), in ms.
+  Stalls stop() {
     timer_.stop();
-    return longest_;
+    return stalls_;
   }
 
  private:
+  // The processor time the calling thread has used, in ms.
+  static double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+  }
+
   QTimer timer_;
   SteadyClock::time_point last_;
-  double longest_ = 0;
+  double lastBusy_ = 0;
+  Stalls stalls_;
 };
 
 // Made on a thread of its own, as a sync gets its records from a parse off the UI thread: the
@@ -322,7 +345,7 @@ class RunCounters {
 };
 
 struct Figures {
-  double longestStall = 0;
+  StallProbe::Stalls stalls;
   double writeMs = 0;
   double settledMs = 0;
   int allShown = 0;
@@ -389,7 +412,7 @@ Figures timedWrite(Writing writing, const std::optional<std::vector<ChannelSourc
     figures.lockedRuns = counters->lockedRuns() - counted.lockedRuns;
   }
   figures.settledMs = millisecondsSince(start);
-  figures.longestStall = probe.stop();
+  figures.stalls = probe.stop();
   return figures;
 }
 
@@ -401,24 +424,30 @@ void measure(benchmark::State& state, Writing writing,
   ensureApplication();
   Figures sum;
   double longest = 0;
+  double longestBusy = 0;
   double floorMs = 0;
   double floorLongest = 0;
+  double floorLongestBusy = 0;
   for (auto _ : state) {
     const Figures watched = timedWrite(writing, from, to, Watching::screens);
     const Figures floor = timedWrite(writing, from, to, Watching::nobody);
     state.SetIterationTime(watched.settledMs / 1000);
-    longest = std::max(longest, watched.longestStall);
+    longest = std::max(longest, watched.stalls.longest);
+    longestBusy = std::max(longestBusy, watched.stalls.longestBusy);
     sum.writeMs += watched.writeMs;
     sum.settledMs += watched.settledMs;
     sum.allShown += watched.allShown;
     sum.lockedShown += watched.lockedShown;
     floorMs += floor.settledMs;
-    floorLongest = std::max(floorLongest, floor.longestStall);
+    floorLongest = std::max(floorLongest, floor.stalls.longest);
+    floorLongestBusy = std::max(floorLongestBusy, floor.stalls.longestBusy);
   }
   const Figures counted = timedWrite(writing, from, to, Watching::screensAndCounters);
   const double iterations = double(state.iterations());
   state.counters["longest_stall_ms"] = longest;
   state.counters["floor_longest_stall_ms"] = floorLongest;
+  state.counters["longest_busy_ms"] = longestBusy;
+  state.counters["floor_longest_busy_ms"] = floorLongestBusy;
   state.counters["write_ms"] = sum.writeMs / iterations;
   state.counters["settled_ms"] = sum.settledMs / iterations;
   state.counters["floor_ms"] = floorMs / iterations;

@@ -257,6 +257,12 @@ void LiveChannelList::setHighlighted(const QString& channelId) {
     return;
   }
   const QString before = std::exchange(highlightedId_, channelId);
+  // Finding the two rows in a long list would read every row; a view reads the highlight of the
+  // rows it shows alone.
+  if (std::size_t(rowCount()) >= kLongList) {
+    announceAll({HighlightedRole});
+    return;
+  }
   std::vector<int> changed;
   for (int row = 0; row < rowCount(); ++row) {
     const QString& id = channelAt(row).id;

@@ -112,7 +112,7 @@ class LiveChannelList : public WalkingListModel<std::vector<const Channel*>> {
   // What a locked row's subtitle says.
   void setLockNotice(const QString& notice);
   // Moves the highlight to the row of `channelId` (none when it is not listed), refreshing only
-  // the rows whose highlight changes.
+  // the rows whose highlight changes; in a long list, the highlight of every row in one signal.
   void setHighlighted(const QString& channelId);
 
   QVariant data(const QModelIndex& index, int role) const override;

@@ -345,6 +345,22 @@ TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
   EXPECT_EQ(shown.count(), 1);
 }
 
+// Finding the highlighted rows of a long list would read every row: the highlight of every row is
+// told in one signal, and each row reads its own.
+TEST(LiveChannelListTest, ALongListTellsOfTheHighlightInOneSignal) {
+  const LongLists ids;
+  LiveChannelList list;
+  list.setChannels(shared(channelsOf(ids.before.join(u' '))));
+  const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+  list.setHighlighted(u"c2500"_s);
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+  EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), list.rowCount() - 1);
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{LiveChannelList::HighlightedRole});
+  EXPECT_TRUE(list.row(2500).highlighted);
+  EXPECT_FALSE(list.row(2499).highlighted);
+}
+
 // The live screen's rows: the heart, the highlight of the selected channel, and the subtitle and
 // bar that the lock, the guide and the clock make.
 TEST(LiveChannelListTest, RowsShowTheHeartTheHighlightTheSubtitleAndTheProgress) {
