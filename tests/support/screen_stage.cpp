@@ -197,6 +197,12 @@ ScreenStage::ScreenStage()
 
 ScreenStage::~ScreenStage() {
   close();
+  frame_.reset();
+  window_.reset();
+  // Items that the views let go of with deleteLater (a list's delegates, a layout's old items)
+  // wait for an event loop that no test runs: they would outlive the engine that made them with
+  // their animations still on the thread's animation timer, which the next stage's driver steps.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ScreenStage::setContextObject(const QString& name, QObject* object) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,6 +57,7 @@ class FakeAlarm : public QObject {
 };
 
 const QUrl kProbe = testsFileUrl(u"support/screen_fixtures/StageProbe.qml");
+const QUrl kLetGoProbe = testsFileUrl(u"support/screen_fixtures/LetGoProbe.qml");
 
 class ScreenStageTest : public ScreenTest {
  protected:
@@ -129,6 +131,30 @@ TEST_F(ScreenStageTest, ArabicMirrorsTheLayout) {
 }
 
 const QUrl kInputProbe = testsFileUrl(u"support/screen_fixtures/InputProbe.qml");
+
+// An item let go of with deleteLater while it animates goes with its stage, before the engine that
+// made it: no event loop runs between two tests, and the next stage's animation driver would step
+// its animation onto an item whose engine is gone.
+TEST(ScreenStageEndTest, ItemsLetGoOfLaterGoWithTheirStage) {
+  QPointer<QObject> spinner;
+  {
+    ScreenStage stage;
+    stage.load(ScreenSource::file(kLetGoProbe));
+    auto* item = stage.root()->property("spinner").value<QQuickItem*>();
+    ASSERT_NE(item, nullptr);
+    // As a list's delegate model lets go of a delegate.
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParentItem(nullptr);
+    item->setParent(nullptr);
+    item->deleteLater();
+    spinner = item;
+    stage.advance(100ms);
+    ASSERT_FALSE(spinner.isNull()) << "no event loop has run";
+  }
+  EXPECT_TRUE(spinner.isNull());
+  ScreenStage next;
+  next.advance(100ms);
+}
 
 class ScreenStageInputTest : public ScreenTest {
  protected:

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QList>
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "core/models/list_diff.h"
+#include "core/models/walking_list_model.h"
 
 namespace zelvo {
 
@@ -15,60 +13,32 @@ namespace zelvo {
 // changed refreshed, so a view keeps the delegates (and the keyboard focus) of the rows that stay;
 // a new order resets the model. The derived model gives the roles.
 template <typename Row>
-class KeyedListModel : public QAbstractListModel {
+class KeyedListModel : public WalkingListModel<QList<Row>> {
+  using Base = WalkingListModel<QList<Row>>;
+
  public:
-  using QAbstractListModel::QAbstractListModel;
+  using Base::Base;
 
-  const QList<Row>& rows() const { return rows_; }
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : int(rows_.size());
-  }
+  const QList<Row>& rows() const { return this->shownRows(); }
 
  protected:
   // The row behind a valid index of this model; null for any other index.
   const Row* rowAt(const QModelIndex& index) const {
-    return checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-               ? &rows_[index.row()]
+    return this->checkIndex(index, QAbstractItemModel::CheckIndexOption::IndexIsValid |
+                                       QAbstractItemModel::CheckIndexOption::ParentIsInvalid)
+               ? &Base::rowAt(index.row())
                : nullptr;
   }
 
   // Shows `rows`; `keyOf(row)` gives a row's key, unique within each list.
   template <typename KeyOf>
   void replaceRows(QList<Row> rows, KeyOf keyOf) {
-    const ListDiff diff = diffByKey(rows_, rows, keyOf);
+    const ListDiff diff = diffByKey(this->shownRows(), rows, keyOf);
     if (diff.isEmpty()) {
       return;
     }
-    if (diff.reset || !diff.moves.empty()) {
-      beginResetModel();
-      rows_ = std::move(rows);
-      endResetModel();
-      return;
-    }
-    std::vector<ListDiff::Range> removed = diff.removed;
-    std::sort(removed.begin(), removed.end(),
-              [](const ListDiff::Range& a, const ListDiff::Range& b) { return a.first > b.first; });
-    for (const ListDiff::Range& range : removed) {
-      beginRemoveRows({}, range.first, range.last);
-      rows_.remove(range.first, range.last - range.first + 1);
-      endRemoveRows();
-    }
-    for (const ListDiff::Range& range : diff.inserted) {
-      beginInsertRows({}, range.first, range.last);
-      rows_.insert(range.first, range.last - range.first + 1, Row{});
-      std::copy(rows.begin() + range.first, rows.begin() + range.last + 1,
-                rows_.begin() + range.first);
-      endInsertRows();
-    }
-    for (const int row : diff.changed) {
-      rows_[row] = rows[row];
-      Q_EMIT dataChanged(index(row), index(row));
-    }
+    this->walkTo(std::move(rows), diff.moves.empty() ? diff : ListDiff{.reset = true});
   }
-
- private:
-  QList<Row> rows_;
 };
 
 }  // namespace zelvo

@@ -60,16 +60,14 @@ ListDiff diffByKey(const QList<Row>& before, const QList<Row>& after, KeyOf keyO
   for (int index = 0; index < after.size(); ++index) {
     afterIndex.insert(keyOf(after[index]), index);
   }
-  QHash<Key, int> beforeIndex;
-  beforeIndex.reserve(before.size());
-
   std::vector<int> removedIndices;
   std::vector<int> survivorTargets;  // for each surviving old row, in old order: its new index
+  std::vector<bool> survives(after.size(), false);  // by new index
   for (int index = 0; index < before.size(); ++index) {
-    const Key key = keyOf(before[index]);
-    beforeIndex.insert(key, index);
-    if (const auto found = afterIndex.constFind(key); found != afterIndex.constEnd()) {
+    if (const auto found = afterIndex.constFind(keyOf(before[index]));
+        found != afterIndex.constEnd()) {
       survivorTargets.push_back(found.value());
+      survives[found.value()] = true;
       if (!(before[index] == after[found.value()])) {
         diff.changed.push_back(found.value());
       }
@@ -80,9 +78,12 @@ ListDiff diffByKey(const QList<Row>& before, const QList<Row>& after, KeyOf keyO
   diff.removed = rangesOf(removedIndices);
   std::reverse(diff.removed.begin(), diff.removed.end());
 
-  // Rows on a longest increasing run of new indices stay; every other survivor moves.
-  const std::vector<int> staying = longestIncreasingRun(survivorTargets);
-  const int moveCount = static_cast<int>(survivorTargets.size() - staying.size());
+  // Rows on a longest increasing run of new indices stay; every other survivor moves. Mostly the
+  // survivors keep their order, and all of them stay.
+  const bool ordered = std::is_sorted(survivorTargets.begin(), survivorTargets.end());
+  const std::vector<int> staying =
+      ordered ? std::vector<int>() : longestIncreasingRun(survivorTargets);
+  const int moveCount = ordered ? 0 : static_cast<int>(survivorTargets.size() - staying.size());
   if (moveCount > kMaxMoves) {
     return ListDiff{.reset = true};
   }
@@ -120,7 +121,7 @@ ListDiff diffByKey(const QList<Row>& before, const QList<Row>& after, KeyOf keyO
 
   std::vector<int> insertedIndices;
   for (int index = 0; index < after.size(); ++index) {
-    if (!beforeIndex.contains(keyOf(after[index]))) {
+    if (!survives[std::size_t(index)]) {
       insertedIndices.push_back(index);
     }
   }

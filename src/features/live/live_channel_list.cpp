@@ -5,7 +5,9 @@
 #include <numeric>
 #include <utility>
 
-#include "core/models/list_diff.h"
+#include "core/async/background_release.h"
+#include "core/async/detached_task.h"
+#include "data/core/background.h"
 #include "features/live/channel_locks.h"
 #include "shared/format/fmt.h"
 
@@ -37,6 +39,49 @@ bool sameIds(const std::vector<const Channel*>& before, const std::vector<const 
                     [](const Channel* one, const Channel* other) { return one->id == other->id; });
 }
 
+// Two lists of rows, with the channels they point into.
+struct RowLists {
+  ChannelRows beforeChannels;
+  std::vector<const Channel*> before;
+  ChannelRows afterChannels;
+  std::vector<const Channel*> after;
+};
+
+// The row operations from one list to the other. The same channels in the same order, as after a
+// catalogue refresh, need no matching: only the rows whose channel changed are read again.
+ListDiff rowChanges(const RowLists& lists) {
+  if (!sameIds(lists.before, lists.after)) {
+    return diffByKey(matchable(lists.before), matchable(lists.after),
+                     [](const RowOf& row) { return QStringView(row.channel->id); });
+  }
+  ListDiff diff;
+  for (std::size_t row = 0; row < lists.after.size(); ++row) {
+    if (!(*lists.before[row] == *lists.after[row])) {
+      diff.changed.push_back(int(row));
+    }
+  }
+  return diff;
+}
+
+// Every row of `before` rows shown anew in place, with rows added or removed at the end.
+ListDiff inPlace(int before, int after) {
+  ListDiff diff;
+  if (after < before) {
+    diff.removed.push_back({after, before - 1});
+  } else if (after > before) {
+    diff.inserted.push_back({before, after - 1});
+  }
+  diff.changed.resize(std::size_t(std::min(before, after)));
+  std::iota(diff.changed.begin(), diff.changed.end(), 0);
+  return diff;
+}
+
+// Whether `id` is `wanted`; the lengths first, which saves reading the text of most ids of a long
+// list.
+bool sameId(const QString& id, const QString& wanted) {
+  return id.size() == wanted.size() && id == wanted;
+}
+
 }  // namespace
 
 QString liveChannelNumber(const Channel& channel) {
@@ -44,9 +89,15 @@ QString liveChannelNumber(const Channel& channel) {
 }
 
 int LiveChannelList::rowOf(const QString& id) const {
-  const auto found = std::find_if(rows_.begin(), rows_.end(),
-                                  [&id](const Channel* channel) { return channel->id == id; });
-  return found == rows_.end() ? -1 : int(found - rows_.begin());
+  if (id.isEmpty()) {
+    return -1;
+  }
+  for (int row = 0; row < rowCount(); ++row) {
+    if (sameId(channelAt(row).id, id)) {
+      return row;
+    }
+  }
+  return -1;
 }
 
 LiveChannelRow LiveChannelList::row(int row) const {
@@ -70,106 +121,91 @@ void LiveChannelList::setChannels(const ChannelRows& channels) {
 
 void LiveChannelList::setRows(const ChannelRows& channels, const std::vector<int>& order,
                               LiveListUpdate update) {
-  std::vector<const Channel*> rows;
-  rows.reserve(order.size());
+  Shown next{.channels = channels, .rows = {}};
+  next.rows.reserve(order.size());
   for (const int index : order) {
-    rows.push_back(&channels->at(index));
+    next.rows.push_back(&channels->at(index));
   }
-  if (rows == rows_) {
+  if (comparing_) {
+    dropWaiting();
+    if (update == LiveListUpdate::follow) {
+      waiting_ = std::move(next);
+      return;
+    }
+    // Another order is shown at once: the comparison under way no longer matters.
+    comparing_ = false;
+    ++comparison_;
+  }
+  show(std::move(next), update);
+}
+
+void LiveChannelList::show(Shown next, LiveListUpdate update) {
+  const std::vector<const Channel*>& shown = shownRows();
+  if (next.rows == shown) {
     return;
   }
-  // Whatever happens below, the rows point into the new list once it is done; the old one lives
-  // until then, for the view's reads in between.
-  const ChannelRows previous = std::exchange(source_, channels);
+  const int before = int(shown.size());
+  const int after = int(next.rows.size());
   if (update == LiveListUpdate::replace) {
-    replaceInPlace(std::move(rows));
+    walkTo(std::move(next), inPlace(before, after));
+    Q_EMIT replaced();
     return;
   }
   // The first list and an emptied one need no matching, however long they are.
-  if (rows_.empty() || rows.empty()) {
-    if (!rows_.empty()) {
-      beginRemoveRows({}, 0, int(rows_.size()) - 1);
-      rows_.clear();
-      endRemoveRows();
-    }
-    if (!rows.empty()) {
-      beginInsertRows({}, 0, int(rows.size()) - 1);
-      rows_ = std::move(rows);
-      endInsertRows();
-    }
+  if (before == 0 || after == 0) {
+    walkTo(std::move(next), inPlace(before, after));
     return;
   }
-  // The same channels in the same order, as after a catalogue refresh: the rows stay where they
-  // are and only those whose channel changed are read again.
-  if (sameIds(rows_, rows)) {
-    std::vector<int> changed;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (!(*rows_[row] == *rows[row])) {
-        changed.push_back(int(row));
-      }
-    }
-    rows_ = std::move(rows);
-    announce(changed);
+  if (shown.size() < kLongList && next.rows.size() < kLongList) {
+    const ListDiff diff = rowChanges({.beforeChannels = source_,
+                                      .before = shown,
+                                      .afterChannels = next.channels,
+                                      .after = next.rows});
+    walkTo(std::move(next), diff);
     return;
   }
-  moveTo(std::move(rows));
+  comparing_ = true;
+  runDetached(compareThenShow(QPointer<LiveChannelList>(this), comparison_,
+                              {.channels = source_, .rows = shown}, std::move(next)),
+              "live channel rows");
 }
 
-void LiveChannelList::replaceInPlace(std::vector<const Channel*> rows) {
-  const std::size_t kept = std::min(rows_.size(), rows.size());
-  if (rows.size() < rows_.size()) {
-    beginRemoveRows({}, int(rows.size()), int(rows_.size()) - 1);
-    rows_.resize(rows.size());
-    endRemoveRows();
+QCoro::Task<> LiveChannelList::compareThenShow(QPointer<LiveChannelList> self, quint64 comparison,
+                                               Shown before, Shown next) {
+  auto comparing =
+      runInBackground(&rowChanges, RowLists{.beforeChannels = std::move(before.channels),
+                                            .before = std::move(before.rows),
+                                            .afterChannels = next.channels,
+                                            .after = next.rows});
+  const ListDiff diff = co_await std::move(comparing);
+  if (self.isNull() || self->comparison_ != comparison) {
+    releaseInBackground(std::move(next.channels));
+    co_return;
   }
-  std::copy(rows.begin(), rows.begin() + std::ptrdiff_t(kept), rows_.begin());
-  if (rows.size() > rows_.size()) {
-    beginInsertRows({}, int(rows_.size()), int(rows.size()) - 1);
-    rows_ = std::move(rows);
-    endInsertRows();
+  self->comparing_ = false;
+  self->walkTo(std::move(next), diff);
+  if (self->waiting_) {
+    Shown waiting = std::move(*self->waiting_);
+    self->waiting_.reset();
+    self->show(std::move(waiting), LiveListUpdate::follow);
   }
-  if (kept > 0) {
-    Q_EMIT dataChanged(index(0), index(int(kept) - 1));
-  }
-  Q_EMIT replaced();
 }
 
-void LiveChannelList::moveTo(std::vector<const Channel*> rows) {
-  const ListDiff diff = diffByKey(matchable(rows_), matchable(rows),
-                                  [](const RowOf& row) { return QStringView(row.channel->id); });
-  if (diff.reset) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-    return;
+void LiveChannelList::dropWaiting() {
+  if (waiting_) {
+    ChannelRows channels = std::move(waiting_->channels);
+    waiting_.reset();
+    releaseInBackground(std::move(channels));
   }
-  // The steps move rows of the old list into the new order; their contents are brought up to
-  // date at the end, and rows that changed are announced then.
-  for (const ListDiff::Range& range : diff.removed) {
-    beginRemoveRows({}, range.first, range.last);
-    rows_.erase(rows_.begin() + range.first, rows_.begin() + range.last + 1);
-    endRemoveRows();
-  }
-  for (const ListDiff::Move& move : diff.moves) {
-    if (move.from == move.to) {
-      continue;
-    }
-    // Qt names the destination by the position before the row leaves its place.
-    const int destination = move.to > move.from ? move.to + 1 : move.to;
-    beginMoveRows({}, move.from, move.from, {}, destination);
-    const Channel* moving = rows_[std::size_t(move.from)];
-    rows_.erase(rows_.begin() + move.from);
-    rows_.insert(rows_.begin() + move.to, moving);
-    endMoveRows();
-  }
-  for (const ListDiff::Range& range : diff.inserted) {
-    beginInsertRows({}, range.first, range.last);
-    rows_.insert(rows_.begin() + range.first, rows.begin() + range.first,
-                 rows.begin() + range.last + 1);
-    endInsertRows();
-  }
-  rows_ = std::move(rows);
-  announce(diff.changed);
+}
+
+void LiveChannelList::walkTo(Shown next, const ListDiff& diff) {
+  // The old channels live until the rows no longer point into them; freeing a long list's
+  // channels would hold up the UI thread.
+  ChannelRows previous = std::exchange(source_, std::move(next.channels));
+  WalkingListModel::walkTo(std::move(next.rows), diff);
+  releaseInBackground(std::move(previous));
+  Q_EMIT rowsShown();
 }
 
 void LiveChannelList::setGuide(QHash<QString, NowNext> guide) {
@@ -221,31 +257,20 @@ void LiveChannelList::setHighlighted(const QString& channelId) {
     return;
   }
   const QString before = std::exchange(highlightedId_, channelId);
+  // Finding the two rows in a long list would read every row; a view reads the highlight of the
+  // rows it shows alone.
+  if (std::size_t(rowCount()) >= kLongList) {
+    announceAll({HighlightedRole});
+    return;
+  }
   std::vector<int> changed;
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    const QString& id = rows_[row]->id;
-    if (id == before || id == highlightedId_) {
-      changed.push_back(int(row));
+  for (int row = 0; row < rowCount(); ++row) {
+    const QString& id = channelAt(row).id;
+    if (sameId(id, before) || sameId(id, highlightedId_)) {
+      changed.push_back(row);
     }
   }
   announce(changed, {HighlightedRole});
-}
-
-void LiveChannelList::announce(const std::vector<int>& rows, const QList<int>& roles) {
-  for (std::size_t first = 0; first < rows.size();) {
-    std::size_t last = first;
-    while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
-      ++last;
-    }
-    Q_EMIT dataChanged(index(rows[first]), index(rows[last]), roles);
-    first = last + 1;
-  }
-}
-
-void LiveChannelList::announceAll(const QList<int>& roles) {
-  if (!rows_.empty()) {
-    Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), roles);
-  }
 }
 
 const NowNext* LiveChannelList::guideOf(const Channel& channel) const {
@@ -258,10 +283,6 @@ const NowNext* LiveChannelList::guideOf(const Channel& channel) const {
 
 bool LiveChannelList::lockedAt(const Channel& channel) const {
   return !locks_.isEmpty() && isChannelLocked(channel, locks_);
-}
-
-int LiveChannelList::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : int(rows_.size());
 }
 
 QVariant LiveChannelList::data(const QModelIndex& index, int role) const {

@@ -2,18 +2,22 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "core/models/list_diff.h"
+#include "core/models/walking_list_model.h"
 #include "data/db/rows.h"
 #include "data/repositories/epg_repository.h"
 #include "data/repositories/lock_repository.h"
 #include "features/live/live_channels.h"
+#include "qcoro/qcorotask.h"
 
 namespace zelvo {
 
@@ -38,7 +42,7 @@ QString liveChannelNumber(const Channel& channel);
 enum class LiveListUpdate {
   // Rows are matched by channel id: only the rows that differ are inserted, removed, moved or
   // refreshed, so a view keeps its scroll position and its delegates (a new list from the
-  // database: a sync, a favourite or a lock).
+  // database: a sync, a favourite or a lock). Two long lists are compared off the UI thread.
   follow,
   // Every row shown anew in place, with rows added or removed at the end: a view keeps its
   // delegates and binds them again, and is told through replaced() that the list starts over
@@ -52,11 +56,17 @@ enum class LiveListUpdate {
 // heart are worked out when the view reads them, so a new guide, a clock tick, a lock change or a
 // new selection refreshes rows in place.
 //
+// A new list in the same order walks there in one pass over the rows, however many runs of rows
+// came and went. Two lists of kLongList rows or more are compared on a worker thread: the rows
+// show the old list until the comparison ends, and the newest list given meanwhile follows it (a
+// list in another order, given meanwhile, is shown at once and the comparison dropped). Whoever
+// follows the rows' count or first rows listens to rowsShown().
+//
 // Roles: channelId, number, name, logo, programme (the current title), subtitle (the lock notice
 // on a locked row; else the programme's title, " · " and its time range; else empty), progress
 // (0 on a locked row, undefined without a programme, else how far it has run at the time given),
 // locked, highlighted and favorite.
-class LiveChannelList : public QAbstractListModel {
+class LiveChannelList : public WalkingListModel<std::vector<const Channel*>> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the view-model that owns the list")
@@ -75,10 +85,13 @@ class LiveChannelList : public QAbstractListModel {
     FavoriteRole,
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  // Lists from this many rows on are compared off the UI thread.
+  static constexpr std::size_t kLongList = 1000;
+
+  using WalkingListModel::WalkingListModel;
 
   // The channel of `row`, which must be listed.
-  const Channel& channelAt(int row) const { return *rows_[std::size_t(row)]; }
+  const Channel& channelAt(int row) const { return *rowAt(row); }
   // The row of the channel `id`; -1 when it is not listed.
   int rowOf(const QString& id) const;
   // The row at `row`, which must be listed.
@@ -99,31 +112,42 @@ class LiveChannelList : public QAbstractListModel {
   // What a locked row's subtitle says.
   void setLockNotice(const QString& notice);
   // Moves the highlight to the row of `channelId` (none when it is not listed), refreshing only
-  // the rows whose highlight changes.
+  // the rows whose highlight changes; in a long list, the highlight of every row in one signal.
   void setHighlighted(const QString& channelId);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
  Q_SIGNALS:
   // The rows were replaced by another list: a view goes back to its first row.
   void replaced();
+  // The rows show another list: told after its rows' signals.
+  void rowsShown();
 
  private:
-  void replaceInPlace(std::vector<const Channel*> rows);
-  // Takes the rows of a list whose ids differ from the shown ones through the row operations
-  // between them.
-  void moveTo(std::vector<const Channel*> rows);
-  // Tells the view of the changed rows (ascending), one signal per run of neighbours.
-  void announce(const std::vector<int>& rows, const QList<int>& roles = {});
-  void announceAll(const QList<int>& roles);
+  // A list to show: the rows point into the channels.
+  struct Shown {
+    ChannelRows channels;
+    std::vector<const Channel*> rows;
+  };
+
+  void show(Shown next, LiveListUpdate update);
+  static QCoro::Task<> compareThenShow(QPointer<LiveChannelList> self, quint64 comparison,
+                                       Shown before, Shown next);
+  // Shows `next`, to which `diff` leads from the shown rows.
+  void walkTo(Shown next, const ListDiff& diff);
+  // Lets go of the list waiting for a comparison, if any.
+  void dropWaiting();
   const NowNext* guideOf(const Channel& channel) const;
   bool lockedAt(const Channel& channel) const;
 
-  // Keeps the channels that rows_ points into alive.
+  // Keeps the channels that the shown rows point into alive.
   ChannelRows source_;
-  std::vector<const Channel*> rows_;
+  // Whether a comparison runs off the UI thread (its number, so that one dropped meanwhile is
+  // known when it ends), and the newest list given meanwhile.
+  bool comparing_ = false;
+  quint64 comparison_ = 0;
+  std::optional<Shown> waiting_;
   QHash<QString, NowNext> guide_;
   QSet<LockKey> locks_;
   QSet<QString> favorites_;

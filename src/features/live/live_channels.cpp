@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/async/background_release.h"
+
 namespace zelvo {
 
 LiveChannels::LiveChannels(std::shared_ptr<const Source> source)
@@ -27,10 +29,15 @@ void LiveChannels::update() {
   if (!rowsChanged && !failureChanged) {
     return;
   }
+  ChannelRows previous;
   if (rowsChanged) {
-    rows_ = shown ? std::make_shared<const QList<Channel>>(std::move(*shown)) : nullptr;
+    previous = std::exchange(
+        rows_, shown ? std::make_shared<const QList<Channel>>(std::move(*shown)) : nullptr);
   }
   Q_EMIT changed();
+  // Whoever held the last list has taken the new one: freeing a long list's channels would hold up
+  // the UI thread.
+  releaseInBackground(std::move(previous));
 }
 
 }  // namespace zelvo

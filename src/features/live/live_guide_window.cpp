@@ -1,11 +1,11 @@
 #include "features/live/live_guide_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/async/detached_task.h"
 #include "features/live/live_channel_list.h"
-#include "features/live/live_now_next.h"
 
 namespace zelvo {
 namespace {
@@ -155,6 +155,58 @@ void LiveGuideWindow::show(const Map& shown) {
   }
   value_ = std::move(next);
   Q_EMIT changed();
+}
+
+LiveListGuide::LiveListGuide(LiveChannelList& rows, int rowPitch)
+    : rows_(rows), rowPitch_(rowPitch) {
+  connect(&rows_, &LiveChannelList::rowsShown, this, &LiveListGuide::want);
+}
+
+LiveListGuide::~LiveListGuide() = default;
+
+void LiveListGuide::start(LiveGuideWindow::Sources sources) {
+  window_ = std::make_unique<LiveGuideWindow>(std::move(sources));
+  connect(window_.get(), &ObservableBase::changed, this, [this] {
+    rows_.setGuide(window_->value());
+    Q_EMIT changed();
+  });
+  want();
+}
+
+void LiveListGuide::setViewport(qreal top, qreal height) {
+  const int first = std::max(0, int(std::floor(top / rowPitch_)));
+  const int last = std::max(first, int(std::floor((top + std::max<qreal>(height, 0)) / rowPitch_)));
+  if (first == firstInView_ && last == lastInView_) {
+    return;
+  }
+  firstInView_ = first;
+  lastInView_ = last;
+  want();
+}
+
+void LiveListGuide::setFocus(const Channel* channel) {
+  const QString guideId = channel ? EpgRepository::guideIdOf(*channel) : QString();
+  if (guideId == focusGuideId_) {
+    return;
+  }
+  focusGuideId_ = guideId;
+  want();
+}
+
+const LiveGuideWindow::Map& LiveListGuide::value() const {
+  static const LiveGuideWindow::Map none;
+  return window_ ? window_->value() : none;
+}
+
+void LiveListGuide::want() {
+  if (!window_) {
+    return;
+  }
+  QList<QStringList> groups = guidePages(rows_, firstInView_, lastInView_);
+  if (!focusGuideId_.isEmpty()) {
+    groups.append(QStringList{focusGuideId_});
+  }
+  window_->want(std::move(groups));
 }
 
 }  // namespace zelvo

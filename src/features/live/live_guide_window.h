@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,10 @@
 namespace zelvo {
 
 class LiveChannelList;
+
+// How many channels one list's guide lookups cover at most: a lookup must stay cheap however long
+// the list is.
+inline constexpr qsizetype kNowNextChannelLimit = 600;
 
 // How many rows of a list one guide lookup covers: the rows in view are looked up a page at a
 // time, so that scrolling within a page asks for nothing and a page seen before is found again.
@@ -72,6 +77,37 @@ class LiveGuideWindow final : public ObservableBase {
   QSet<QStringList> asked_;
   quint64 generation_ = 0;
   Map value_;
+};
+
+// Now and next of the rows of a live list (the live screen's, the player's channel panel): the
+// pages of rows around those its view shows, which the view reports with setViewport, and one
+// channel more (the selected or playing one), looked up through a LiveGuideWindow from start() on.
+// The list's rows show the programmes; changed() tells of every new value. It follows the list's
+// new rows by itself.
+class LiveListGuide final : public ObservableBase {
+ public:
+  // `rowPitch` is the distance from one row's top to the next one's.
+  LiveListGuide(LiveChannelList& rows, int rowPitch);
+  ~LiveListGuide() override;
+
+  // Looks the programmes up from now on.
+  void start(LiveGuideWindow::Sources sources);
+  // Where the view shows the rows: the offset of its top from the first row and its height.
+  void setViewport(qreal top, qreal height);
+  // The channel looked up besides the rows in view; none for null.
+  void setFocus(const Channel* channel);
+
+  const LiveGuideWindow::Map& value() const;
+
+ private:
+  void want();
+
+  LiveChannelList& rows_;
+  int rowPitch_;
+  std::unique_ptr<LiveGuideWindow> window_;
+  int firstInView_ = 0;
+  int lastInView_ = 0;
+  QString focusGuideId_;
 };
 
 }  // namespace zelvo

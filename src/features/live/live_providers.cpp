@@ -83,16 +83,6 @@ const ProviderFamily<LiveChannels, QString> liveChannelsProvider{
       return filteredChannels(providers, ChannelFilter{.categoryId = key});
     }};
 
-const ProviderFamily<LiveNowNext, QString> liveNowNextProvider{
-    MemberLife::autoDisposed, [](Providers& providers, const QString& key) {
-      return std::make_shared<LiveNowNext>(LiveNowNext::Sources{
-          .activeAccountId = providers.share(activeAccountIdProvider),
-          .clock = providers.share(localClockProvider),
-          .channels = liveChannelsProvider.get(providers, key),
-          .guide = providers.share(epgRepositoryProvider),
-      });
-    }};
-
 const DisposableProvider<AccountQuery<QHash<QString, qint64>>> liveCategoryCountsProvider{
     [](Providers& providers) {
       return std::make_shared<AccountQuery<QHash<QString, qint64>>>(

@@ -9,7 +9,6 @@
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
 #include "features/live/live_channels.h"
-#include "features/live/live_now_next.h"
 
 namespace zelvo {
 
@@ -32,10 +31,6 @@ extern const Provider<AccountQuery<QSet<LockKey>>> locksProvider;
 // - any other key: the channels of the live category of that id, by catalogue order; none for an
 //   id that names no category.
 extern const ProviderFamily<LiveChannels, QString> liveChannelsProvider;
-
-// Now and next of the first kNowNextChannelLimit channels of a key's list at the shared clock's
-// time, again on every tick and every new list. One member per key while someone holds it.
-extern const ProviderFamily<LiveNowNext, QString> liveNowNextProvider;
 
 // How many channels each live category holds, by category id. Auto-disposed.
 extern const DisposableProvider<AccountQuery<QHash<QString, qint64>>> liveCategoryCountsProvider;

@@ -2,9 +2,9 @@
 
 #include <QVariantMap>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
+#include "core/async/background_release.h"
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "data/core/background.h"
@@ -68,7 +68,14 @@ const Channel* liveSelection(const QList<Channel>& all, const QString& chosenId,
 }
 
 LiveScreenViewModel::LiveScreenViewModel(QObject* parent)
-    : ViewModel(parent), categoryKey_(kAllChannelsKey.toString()), rows_(this), categories_(this) {}
+    : ViewModel(parent),
+      categoryKey_(kAllChannelsKey.toString()),
+      rows_(this),
+      guide_(rows_, kRowHeight + kRowSpacing),
+      categories_(this) {
+  connect(&rows_, &LiveChannelList::rowsShown, this, &LiveScreenViewModel::followRows);
+  connect(&guide_, &ObservableBase::changed, this, &LiveScreenViewModel::showGuide);
+}
 
 LiveScreenViewModel::~LiveScreenViewModel() = default;
 
@@ -208,15 +215,7 @@ void LiveScreenViewModel::openSearch() {
 }
 
 void LiveScreenViewModel::setViewport(qreal top, qreal height) {
-  const qreal pitch = kRowHeight + kRowSpacing;
-  const int first = std::max(0, int(std::floor(top / pitch)));
-  const int last = std::max(first, int(std::floor((top + std::max<qreal>(height, 0)) / pitch)));
-  if (first == firstInView_ && last == lastInView_) {
-    return;
-  }
-  firstInView_ = first;
-  lastInView_ = last;
-  wantGuide();
+  guide_.setViewport(top, height);
 }
 
 void LiveScreenViewModel::onAttached(Providers& providers) {
@@ -232,7 +231,7 @@ void LiveScreenViewModel::onAttached(Providers& providers) {
   counts_ = liveCategoryCountsProvider.get(providers);
   all_ = liveChannelsProvider.get(providers, kAllChannelsKey.toString());
   locked_ = liveChannelsProvider.get(providers, kLockedChannelsKey.toString());
-  guide_ = std::make_unique<LiveGuideWindow>(LiveGuideWindow::Sources{
+  guide_.start({
       .activeAccountId = providers.share(activeAccountIdProvider),
       .clock = clock_,
       .guide = providers.share(epgRepositoryProvider),
@@ -260,7 +259,6 @@ void LiveScreenViewModel::onAttached(Providers& providers) {
                              std::shared_ptr<const ObservableBase>(locked_)}) {
     onChange(source, [this] { showCategories(); });
   }
-  connect(guide_.get(), &ObservableBase::changed, this, [this] { showGuide(); });
 
   rows_.setTime(clock_->value());
   rows_.setLocks(valueOr(locks_->value()));
@@ -320,19 +318,21 @@ void LiveScreenViewModel::showChannels(LiveListUpdate update) {
       (!names_ || names_->channels() != channels)) {
     return;  // shown when the names are made
   }
-  const int before = count();
   rows_.setRows(
       channels, channels ? orderChannels(*channels, names_.get(), order) : std::vector<int>(),
       std::exchange(replacePending_, false) ? LiveListUpdate::replace : LiveListUpdate::follow);
-  if (count() != before) {
+}
+
+void LiveScreenViewModel::followRows() {
+  if (count() != shownCount_) {
+    shownCount_ = count();
     Q_EMIT countChanged();
   }
   updateSelection();
-  wantGuide();
 }
 
 void LiveScreenViewModel::indexNames() {
-  indexing_ = current_->value();
+  releaseInBackground(std::exchange(indexing_, current_->value()));
   if (indexing_ && !indexing_->isEmpty()) {
     runDetached(buildIndex(QPointer<LiveScreenViewModel>(this), indexing_), "channel name index");
   }
@@ -342,11 +342,15 @@ QCoro::Task<> LiveScreenViewModel::buildIndex(QPointer<LiveScreenViewModel> self
                                               ChannelRows channels) {
   auto building = runInBackground(&indexChannelNames, channels);
   ChannelNameIndex index = co_await std::move(building);
-  // An index of a list that is no longer shown is dropped.
+  // An index of a list that is no longer shown is dropped; like a replaced one, on a worker
+  // thread, since it holds its list.
   if (!self || self->indexing_ != channels) {
+    releaseInBackground(std::make_shared<const ChannelNameIndex>(std::move(index)));
+    releaseInBackground(std::move(channels));
     co_return;
   }
-  self->names_ = std::make_shared<const ChannelNameIndex>(std::move(index));
+  releaseInBackground(
+      std::exchange(self->names_, std::make_shared<const ChannelNameIndex>(std::move(index))));
   if (needsNames(self->ordering())) {
     self->showChannels(LiveListUpdate::follow);
   }
@@ -377,33 +381,18 @@ void LiveScreenViewModel::updateSelection() {
   if (next != selected_) {
     selected_ = std::move(next);
     rows_.setHighlighted(selectedId());
+    guide_.setFocus(selected_ ? &*selected_ : nullptr);
     Q_EMIT selectionChanged();
-    wantGuide();
     showGuide();
   }
   updateSelectedFavorite();
 }
 
-void LiveScreenViewModel::wantGuide() {
-  if (!guide_) {
-    return;
-  }
-  QList<QStringList> groups = guidePages(rows_, firstInView_, lastInView_);
-  if (selected_) {
-    groups.append(QStringList{EpgRepository::guideIdOf(*selected_)});
-  }
-  guide_->want(std::move(groups));
-}
-
 void LiveScreenViewModel::showGuide() {
-  if (!guide_) {
-    return;
-  }
-  rows_.setGuide(guide_->value());
   std::optional<NowNext> next;
   if (selected_) {
-    const auto found = guide_->value().constFind(EpgRepository::guideIdOf(*selected_));
-    if (found != guide_->value().constEnd()) {
+    const auto found = guide_.value().constFind(EpgRepository::guideIdOf(*selected_));
+    if (found != guide_.value().constEnd()) {
       next = found.value();
     }
   }

@@ -18,6 +18,7 @@
 #include "features/live/channel_order.h"
 #include "features/live/live_category_list.h"
 #include "features/live/live_channel_list.h"
+#include "features/live/live_guide_window.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 
@@ -25,7 +26,6 @@ namespace zelvo {
 
 class AppLocalizations;
 class LiveChannels;
-class LiveGuideWindow;
 class OverlayStack;
 class Providers;
 class Router;
@@ -163,9 +163,10 @@ class LiveScreenViewModel : public ViewModel {
   void indexNames();
   static QCoro::Task<> buildIndex(QPointer<LiveScreenViewModel> self, ChannelRows channels);
   void showCategories();
+  // Follows the rows to a new list: their count, the selection and the guide.
+  void followRows();
   void updateSelection();
   void showGuide();
-  void wantGuide();
   void showFavorites();
   void updateSelectedFavorite();
 
@@ -184,7 +185,6 @@ class LiveScreenViewModel : public ViewModel {
   std::shared_ptr<const LiveChannels> locked_;
   std::shared_ptr<const LiveChannels> current_;
   QMetaObject::Connection currentWatch_;
-  std::unique_ptr<LiveGuideWindow> guide_;
 
   bool wide_ = false;
   QString categoryKey_;
@@ -200,12 +200,12 @@ class LiveScreenViewModel : public ViewModel {
   bool replacePending_ = false;
 
   LiveChannelList rows_;
+  int shownCount_ = 0;
+  LiveListGuide guide_;
   LiveCategoryList categories_;
   std::optional<Channel> selected_;
   std::optional<NowNext> selectedGuide_;
   bool selectedFavorite_ = false;
-  int firstInView_ = 0;
-  int lastInView_ = 0;
 };
 
 }  // namespace zelvo

@@ -21,8 +21,6 @@ zelvo_add_sources(zelvo_app
     live_guide_model.h
     live_guide_window.cpp
     live_guide_window.h
-    live_now_next.cpp
-    live_now_next.h
     live_providers.cpp
     live_providers.h
     live_schedule_model.cpp

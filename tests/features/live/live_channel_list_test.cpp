@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QThreadPool>
 #include <QVariant>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "shared/format/fmt.h"
+#include "support/row_mirror.h"
+#include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -257,6 +261,104 @@ TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
   EXPECT_EQ(inserts.count(), 2);
   list.setRows(synced, {1, 2, 4}, LiveListUpdate::replace);
   EXPECT_EQ(replaced.count(), 0) << "the same rows change nothing";
+}
+
+// Ids of a long list, c0 to c2999, and of the same list after a sync: every tenth channel gone,
+// every seventh renamed, one new after every tenth.
+struct LongLists {
+  QStringList before;
+  QStringList after;
+
+  LongLists() {
+    for (int number = 0; number < 3 * int(LiveChannelList::kLongList); ++number) {
+      const QString id = u"c"_s + QString::number(number);
+      before.append(id);
+      if (number % 10 == 3) {
+        continue;
+      }
+      after.append(number % 7 == 0 ? id + u'+' : id);
+      if (number % 10 == 5) {
+        after.append(u"n"_s + id);
+      }
+    }
+  }
+};
+
+// A long list is compared with the shown one off the UI thread: until the comparison ends the rows
+// show the old list, then the new one, through one signal per run of rows (each read as the signals
+// describe the rows), never a reset; a list given meanwhile follows once it ends, and the newest
+// one given is what the rows show at last. Whoever follows the rows hears rowsShown() for each.
+TEST(LiveChannelListTest, ALongListIsComparedOffTheUiThreadAndTheNewestListFollows) {
+  const LongLists ids;
+  const ChannelRows before = shared(channelsOf(ids.before.join(u' ')));
+  const ChannelRows changed = shared(channelsOf(ids.after.join(u' ')));
+  const ChannelRows newest = shared(channelsOf(ids.after.mid(100).join(u' ')));
+
+  LiveChannelList list;
+  list.setChannels(before);
+  const QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const testing::RowMirror mirror(list, LiveChannelList::ChannelIdRole);
+  const QPersistentModelIndex held(list.index(2000));
+  const QSignalSpy shown(&list, &LiveChannelList::rowsShown);
+
+  list.setChannels(changed);
+  list.setChannels(newest);
+  EXPECT_EQ(&list.channelAt(0), &before->at(0)) << "the comparison is under way";
+  EXPECT_EQ(mirror.steps(), 0);
+  ASSERT_TRUE(testing::waitUntil([&] { return shown.count() == 2; }));
+  EXPECT_EQ(&list.channelAt(0), &newest->at(0));
+  EXPECT_EQ(namesOf(list), namesOf(*newest));
+  EXPECT_EQ(mirror.resets(), 0);
+  EXPECT_EQ(mirror.steps(), 300 + 300 + 1) << "the runs of the sync, then the first rows gone";
+  ASSERT_TRUE(held.isValid());
+  EXPECT_EQ(held.data(LiveChannelList::ChannelIdRole).toString(), u"c2000"_s);
+}
+
+// A filter, a sort or another category given while a long list is being compared is shown at
+// once; the comparison, overtaken, changes nothing when it ends, and nor does the list that waited
+// for it.
+TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
+  const LongLists ids;
+  const ChannelRows before = shared(channelsOf(ids.before.join(u' ')));
+  const ChannelRows changed = shared(channelsOf(ids.after.join(u' ')));
+
+  LiveChannelList list;
+  list.setChannels(before);
+  const QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QSignalSpy shown(&list, &LiveChannelList::rowsShown);
+  const QSignalSpy replaced(&list, &LiveChannelList::replaced);
+  list.setChannels(changed);
+  list.setRows(changed, {0, 1, 2});  // waits for the comparison
+  list.setRows(changed, {2, 1}, LiveListUpdate::replace);
+  EXPECT_EQ(idsOf(list), u"c2 c1"_s);
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_EQ(shown.count(), 1);
+
+  // The comparison ends and comes back to the UI thread.
+  QThreadPool::globalInstance()->waitForDone();
+  for (int turn = 0; turn < 3; ++turn) {
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(idsOf(list), u"c2 c1"_s);
+  EXPECT_EQ(shown.count(), 1);
+}
+
+// Finding the highlighted rows of a long list would read every row: the highlight of every row is
+// told in one signal, and each row reads its own.
+TEST(LiveChannelListTest, ALongListTellsOfTheHighlightInOneSignal) {
+  const LongLists ids;
+  LiveChannelList list;
+  list.setChannels(shared(channelsOf(ids.before.join(u' '))));
+  const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
+  list.setHighlighted(u"c2500"_s);
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+  EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), list.rowCount() - 1);
+  EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(), QList<int>{LiveChannelList::HighlightedRole});
+  EXPECT_TRUE(list.row(2500).highlighted);
+  EXPECT_FALSE(list.row(2499).highlighted);
 }
 
 // The live screen's rows: the heart, the highlight of the selected channel, and the subtitle and

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "features/common/feature_providers.h"
 #include "features/common/numbered_ids.h"
 #include "features/live/channel_locks.h"
+#include "features/live/live_screen_view_model.h"
+#include "features/player/channels/channel_panel_model.h"
 #include "support/data_container.h"
 #include "support/wait_for.h"
 
@@ -124,23 +128,9 @@ class LiveProvidersTest : public ::testing::Test {
     testing::waitFor(
         providers().get(lockRepositoryProvider).setLocked(accountId, kind, id, locked));
   }
-  // A programme on each guide channel, from 10 minutes before `at` to 10 minutes after.
-  void addProgrammes(const QStringList& guideIds, const QDateTime& at) {
-    container.write([guideIds, at](db::Writer& writer) {
-      for (const QString& guideId : guideIds) {
-        writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
-                                               .channelId = guideId,
-                                               .start = at.addSecs(-600),
-                                               .stop = at.addSecs(600),
-                                               .title = guideId});
-      }
-    });
-  }
-
   std::shared_ptr<const LiveChannels> list(const QString& key) {
     return liveChannelsProvider.get(providers(), key);
   }
-  QDateTime now() const { return container.time.clock().now(); }
 
   testing::DataContainer container;
 };
@@ -265,97 +255,6 @@ TEST_F(LiveProvidersTest, TheAdultFilterHidesOnlyInAll) {
   EXPECT_EQ(settled(*all, u"n1 free"_s), u"n1 free"_s);
 }
 
-TEST_F(LiveProvidersTest, NowAndNextCoverTheFirst600ChannelsOfAList) {
-  const QStringList ids = numbered(u"c"_s, 1, 601);
-  QStringList specs;
-  QStringList guideIds;
-  for (const QString& id : ids) {
-    specs.append(id + u"/big"_s);
-    guideIds.append(u"stream:"_s + id);
-  }
-  addChannels(specs);
-  addProgrammes(guideIds, now());
-
-  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), u"big"_s);
-  ASSERT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return !map.isEmpty(); }));
-  EXPECT_EQ(nowNext->value()->size(), 600);
-  ASSERT_TRUE(nowNext->value()->contains(u"stream:c600"_s));
-  EXPECT_EQ(nowNext->value()->value(u"stream:c600"_s).now->title, u"stream:c600"_s);
-  EXPECT_FALSE(nowNext->value()->contains(u"stream:c601"_s));
-}
-
-TEST_F(LiveProvidersTest, NowAndNextFollowTheClockAndEveryNewList) {
-  addChannels({u"c1/news"_s});
-  const QDateTime start = now();
-  container.write([start](db::Writer& writer) {
-    const struct {
-      const char16_t* guideId;
-      int from;
-      int to;
-      const char16_t* title;
-    } programmes[] = {{u"stream:c1", -600, 20, u"Headlines"},
-                      {u"stream:c1", 20, 3600, u"Weather"},
-                      {u"stream:c2", -600, 3600, u"Match"}};
-    for (const auto& programme : programmes) {
-      writer.insert<db::EpgProgrammesTable>({.accountId = kFirst,
-                                             .channelId = QString::fromUtf16(programme.guideId),
-                                             .start = start.addSecs(programme.from),
-                                             .stop = start.addSecs(programme.to),
-                                             .title = QString::fromUtf16(programme.title)});
-    }
-  });
-  const std::shared_ptr<const LiveNowNext> nowNext =
-      liveNowNextProvider.get(providers(), u"news"_s);
-  const auto titleNow = [](const QString& guideId) {
-    return [guideId](const LiveNowNext::Map& map) {
-      const auto found = map.constFind(guideId);
-      return found != map.constEnd() && found->now ? found->now->title : u"(nothing)"_s;
-    };
-  };
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c1"_s)(map) == u"Headlines"_s;
-  }));
-  EXPECT_EQ(nowNext->value()->value(u"stream:c1"_s).next->title, u"Weather"_s);
-
-  container.time.advance(kClockTick);  // past the end of "Headlines"
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c1"_s)(map) == u"Weather"_s;
-  }));
-
-  container.write([](db::Writer& writer) {  // a new channel of the list: no tick needed
-    writer.insert<db::ChannelsTable>({.accountId = kFirst,
-                                      .id = u"c2"_s,
-                                      .name = u"c2"_s,
-                                      .categoryId = u"news"_s,
-                                      .sortIndex = 5});
-  });
-  EXPECT_TRUE(eventually(*nowNext, [&](const LiveNowNext::Map& map) {
-    return titleNow(u"stream:c2"_s)(map) == u"Match"_s;
-  }));
-}
-
-TEST_F(LiveProvidersTest, AFailedNowAndNextLookupShowsNoProgrammesUntilOneSucceeds) {
-  addChannels({u"c1/news"_s});
-  addProgrammes({u"stream:c1"_s}, now());
-  const std::shared_ptr<const LiveNowNext> nowNext =
-      liveNowNextProvider.get(providers(), u"news"_s);
-  const auto holdsC1 = [](const LiveNowNext::Map& map) { return map.contains(u"stream:c1"_s); };
-  ASSERT_TRUE(eventually(*nowNext, holdsC1));
-
-  const auto moveGuide = [this](const char* sql) {
-    container.write([sql](db::Writer& writer) { writer.execute(sql); });
-  };
-  moveGuide("ALTER TABLE epg_programmes RENAME TO epg_programmes_away");
-  container.time.advance(kClockTick);
-  ASSERT_TRUE(testing::waitUntil([&] { return nowNext->error() != nullptr; }));
-  EXPECT_FALSE(nowNext->value()) << "the last map is not shown for the failed lookup";
-
-  moveGuide("ALTER TABLE epg_programmes_away RENAME TO epg_programmes");
-  container.time.advance(kClockTick);
-  EXPECT_TRUE(eventually(*nowNext, holdsC1));
-  EXPECT_FALSE(nowNext->error());
-}
-
 TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
   addLiveCategory(u"news"_s, false);
   addLiveCategory(u"news"_s, false, kSecond);
@@ -365,7 +264,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
   addFavorite(u"b2"_s, kSecond);
   setLocked(LockKind::channel, u"a1"_s, true);
   setLocked(LockKind::liveCategory, u"news"_s, true, kSecond);
-  addProgrammes({u"stream:a1"_s}, now());
 
   struct Case {
     QString key;
@@ -383,8 +281,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     EXPECT_EQ(settled(*lists.back(), item.first), item.first) << item.key.toStdString();
     recorders.push_back(std::make_unique<ListRecorder>(*lists.back()));
   }
-  const std::shared_ptr<const LiveNowNext> nowNext = liveNowNextProvider.get(providers(), kAll);
-  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.size() == 1; }));
   const auto counts = liveCategoryCountsProvider.get(providers());
   EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
     return map == QHash<QString, qint64>{{u"news"_s, 2}};
@@ -397,7 +293,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
     EXPECT_EQ(recorders[index]->lines(), (QStringList{u"(none)"_s, item.second}))
         << item.key.toStdString() << ": nothing of the first account after the switch";
   }
-  EXPECT_TRUE(eventually(*nowNext, [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
   EXPECT_TRUE(eventually(*counts, [](const QHash<QString, qint64>& map) {
     return map == QHash<QString, qint64>{{u"news"_s, 1}};
   }));
@@ -414,8 +309,6 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
 TEST_F(LiveProvidersTest, AKeyThatNamesNoCategoryGivesAnEmptyList) {
   addChannels({u"c1/news"_s, u"c2"_s});
   EXPECT_EQ(settled(*list(u"nowhere"_s), QString()), QString());
-  EXPECT_TRUE(eventually(*liveNowNextProvider.get(providers(), u"nowhere"_s),
-                         [](const LiveNowNext::Map& map) { return map.isEmpty(); }));
 }
 
 TEST_F(LiveProvidersTest, CategoryCountsCountTheChannelsOfEachLiveCategory) {
@@ -461,6 +354,37 @@ TEST_F(LiveProvidersTest, HoldersOfAKeyShareOneMemberAndOneVectorOfRows) {
   second.reset();
   EXPECT_TRUE(watched.expired());
   EXPECT_EQ(idsOf(*rows), QStringList{u"c1"_s}) << "the rows stay with whoever holds them";
+}
+
+// The screens that show all channels share its one list while either holds it: the live TV screen
+// and the player's channel panel point their rows into the list itself, not a copy, and one new
+// list reaches them both.
+TEST_F(LiveProvidersTest, TheScreensOfAllChannelsShareOneList) {
+  addChannels({u"c1/news"_s, u"c2"_s, u"c3/sport"_s});
+  LiveScreenViewModel live;
+  live.attach(providers());
+  ChannelPanelModel panel;  // no category: all channels
+  panel.attach(providers());
+  std::shared_ptr<const LiveChannels> all = list(kAll);
+  const auto bothShow = [&](int count) {
+    const ChannelRows& rows = all->value();
+    return rows && rows->size() == count &&
+           std::ranges::all_of(std::array{live.channels(), panel.rows()}, [&](auto* shown) {
+             return shown->rowCount() == count && &shown->channelAt(0) == &rows->front();
+           });
+  };
+  ASSERT_TRUE(testing::waitUntil([&] { return bothShow(3); }));
+
+  const LiveChannels* const member = all.get();
+  all.reset();
+  all = list(kAll);
+  EXPECT_EQ(all.get(), member) << "held by the screens meanwhile";
+
+  container.write([](db::Writer& writer) {
+    writer.insert<db::ChannelsTable>(
+        {.accountId = kFirst, .id = u"c4"_s, .name = u"c4"_s, .sortIndex = 9});
+  });
+  EXPECT_TRUE(testing::waitUntil([&] { return bothShow(4); }));
 }
 
 }  // namespace

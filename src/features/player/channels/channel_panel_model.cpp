@@ -5,6 +5,9 @@
 
 #include "core/async/observable.h"
 #include "core/providers/providers.h"
+#include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "features/common/feature_providers.h"
 #include "features/live/live_providers.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
@@ -12,7 +15,10 @@
 
 namespace zelvo {
 
-ChannelPanelModel::ChannelPanelModel(QObject* parent) : ViewModel(parent), rows_(this) {}
+ChannelPanelModel::ChannelPanelModel(QObject* parent)
+    : ViewModel(parent), rows_(this), guide_(rows_, kChannelPanelRowHeight) {
+  connect(&rows_, &LiveChannelList::rowsShown, this, &ChannelPanelModel::followRows);
+}
 
 ChannelPanelModel::~ChannelPanelModel() = default;
 
@@ -23,6 +29,7 @@ void ChannelPanelModel::setChannelId(const QString& channelId) {
   channelId_ = channelId;
   Q_EMIT channelIdChanged();
   rows_.setHighlighted(channelId_);
+  focusPlaying(rows_.rowOf(channelId_));
 }
 
 void ChannelPanelModel::setCategoryId(const QString& categoryId) {
@@ -71,6 +78,11 @@ void ChannelPanelModel::onAttached(Providers& providers) {
   locks_ = providers.share(locksProvider);
   connect(locks_.get(), &ObservableBase::changed, this, [this] { showLocks(); });
   showLocks();
+  guide_.start({
+      .activeAccountId = providers.share(activeAccountIdProvider),
+      .clock = providers.share(localClockProvider),
+      .guide = providers.share(epgRepositoryProvider),
+  });
   locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
   watchKey();
 }
@@ -82,16 +94,10 @@ void ChannelPanelModel::watchKey() {
   if (channels_) {
     disconnect(channels_.get(), nullptr, this, nullptr);
   }
-  if (guide_) {
-    disconnect(guide_.get(), nullptr, this, nullptr);
-  }
   const QString key = categoryId_.isEmpty() ? kAllChannelsKey.toString() : categoryId_;
   channels_ = liveChannelsProvider.get(*providers_, key);
-  guide_ = liveNowNextProvider.get(*providers_, key);
   connect(channels_.get(), &ObservableBase::changed, this, [this] { showChannels(); });
-  connect(guide_.get(), &ObservableBase::changed, this, [this] { showGuide(); });
   showChannels();
-  showGuide();
 }
 
 void ChannelPanelModel::speak(const QString& localeName) {
@@ -101,20 +107,26 @@ void ChannelPanelModel::speak(const QString& localeName) {
 }
 
 void ChannelPanelModel::showChannels() {
-  const int before = count();
   rows_.setChannels(channels_->value());
-  if (count() != before) {
+}
+
+void ChannelPanelModel::followRows() {
+  if (count() != shownCount_) {
+    shownCount_ = count();
     Q_EMIT countChanged();
   }
+  // Finding the playing channel reads every row up to it: once, not after every new list.
   if (!initialScrollArranged_ && count() > 0) {
+    const int playing = rows_.rowOf(channelId_);
     initialScrollArranged_ = true;
-    initialScroll_ = channelPanelInitialScroll(rows_.rowOf(channelId_));
+    initialScroll_ = channelPanelInitialScroll(playing);
     Q_EMIT initialScrollChanged();
+    focusPlaying(playing);
   }
 }
 
-void ChannelPanelModel::showGuide() {
-  rows_.setGuide(guide_->value().value_or(LiveNowNext::Map()));
+void ChannelPanelModel::focusPlaying(int row) {
+  guide_.setFocus(row >= 0 ? &rows_.channelAt(row) : nullptr);
 }
 
 void ChannelPanelModel::showLocks() {

@@ -9,6 +9,7 @@
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
 #include "features/live/live_channel_list.h"
+#include "features/live/live_guide_window.h"
 #include "features/player/channels/channel_panel_rows.h"
 #include "shared/screens/view_model.h"
 
@@ -17,11 +18,12 @@ namespace zelvo {
 class AppLocale;
 class AppLocalizations;
 class LiveChannels;
-class LiveNowNext;
 class Providers;
 
 // The player's channel panel: the channels of the playing channel's category (all channels when
-// it has none) with their current programmes and locks, the playing one highlighted. The player
+// it has none) with their current programmes and locks, the playing one highlighted. Programmes
+// are looked up, as on the live screen, for the rows around those in view (the view reports where
+// it is with setViewport) and the playing channel, each lookup kept for its minute. The player
 // sets the playing channel and its category; the panel asks it to zap to another channel or to
 // close. The highlight follows the playing channel; the scroll position belongs to the view,
 // which applies `initialScroll` once, when it is arranged on the first list with channels.
@@ -63,6 +65,8 @@ class ChannelPanelModel : public ViewModel {
   // A tap on a row: another channel asks for a zap, the playing one for closing.
   Q_INVOKABLE void choose(int row);
   Q_INVOKABLE void close() { Q_EMIT closeRequested(); }
+  // Where the list's view shows its rows: the offset of its top from the first row and its height.
+  Q_INVOKABLE void setViewport(qreal top, qreal height) { guide_.setViewport(top, height); }
 
  Q_SIGNALS:
   void channelIdChanged();
@@ -82,19 +86,24 @@ class ChannelPanelModel : public ViewModel {
   void speak(const QString& localeName);
   // Each passes its source's value on to the rows, or none while the source has no value.
   void showChannels();
-  void showGuide();
   void showLocks();
+  // Follows the rows to a new list: their count, and on the first one the opening position and
+  // the playing channel's programmes.
+  void followRows();
+  // Reads the programmes of the playing channel, at `row` (-1 when it is not listed).
+  void focusPlaying(int row);
 
   Providers* providers_ = nullptr;
   std::shared_ptr<AppLocale> locale_;
   std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks_;
   std::shared_ptr<const LiveChannels> channels_;
-  std::shared_ptr<const LiveNowNext> guide_;
   QString channelId_;
   QString categoryId_;
   QString categoryName_;
   LiveChannelList rows_;
+  int shownCount_ = 0;
+  LiveListGuide guide_;
   bool initialScrollArranged_ = false;
   int initialScroll_ = 0;
 };

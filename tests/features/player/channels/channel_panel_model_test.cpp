@@ -178,6 +178,39 @@ TEST_F(ChannelPanelModelTest, RowsShowNumberProgrammeLockAndThePlayingChannel) {
   EXPECT_EQ(sport->title(), u"All channels"_s) << "no category name was given";
 }
 
+// Programmes are read, as on the live screen, for the pages of rows around those in view and for
+// the playing channel, wherever they are in a long list: not only for its first rows.
+TEST_F(ChannelPanelModelTest, ProgrammesAreReadForTheRowsInViewAndThePlayingChannel) {
+  const QDateTime now = container.time.clock().now();
+  container.write([now](db::Writer& writer) {
+    for (int index = 0; index < 1000; ++index) {
+      const QString id = u"l%1"_s.arg(index);
+      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                        .id = id,
+                                        .name = id,
+                                        .categoryId = u"long"_s,
+                                        .sortIndex = 100 + index});
+      writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+                                             .channelId = u"stream:"_s + id,
+                                             .start = now.addSecs(-600),
+                                             .stop = now.addSecs(600),
+                                             .title = u"On "_s + id});
+    }
+  });
+  const auto model = open(u"l700"_s, u"long"_s);
+  const LiveChannelList& rows = *model->rows();
+  ASSERT_TRUE(testing::waitUntil(
+      [&] { return model->count() == 1000 && rows.row(700).programme == u"On l700"_s; }));
+  EXPECT_EQ(rows.row(0).programme, u"On l0"_s) << "in view at first";
+  EXPECT_EQ(rows.row(900).programme, QString());
+
+  model->setViewport(900 * kChannelPanelRowHeight, 10 * kChannelPanelRowHeight);
+  EXPECT_TRUE(testing::waitUntil([&] { return rows.row(900).programme == u"On l900"_s; }));
+  EXPECT_EQ(rows.row(949).programme, u"On l949"_s) << "the page of 50 rows";
+  EXPECT_EQ(rows.row(700).programme, u"On l700"_s) << "still the playing channel";
+  EXPECT_EQ(rows.row(0).programme, QString()) << "out of view";
+}
+
 TEST_F(ChannelPanelModelTest, AListThatArrivesLaterScrollsOnceOnItsFirstChannels) {
   const auto model = open(u"late5"_s, u"late"_s, u"Late"_s);
   const QSignalSpy arranged(model.get(), &ChannelPanelModel::initialScrollChanged);

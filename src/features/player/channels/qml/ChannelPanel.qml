@@ -139,8 +139,21 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: panel.title
 
-            onHeightChanged: Qt.callLater(scrollToStart)
-            Component.onCompleted: Qt.callLater(scrollToStart)
+            // The guide is read for the rows around those shown.
+            function reportViewport() {
+                panel.setViewport(contentY - originY, height);
+            }
+
+            onContentYChanged: reportViewport()
+            onOriginYChanged: reportViewport()
+            onHeightChanged: {
+                reportViewport();
+                Qt.callLater(scrollToStart);
+            }
+            Component.onCompleted: {
+                reportViewport();
+                Qt.callLater(scrollToStart);
+            }
 
             delegate: ChannelPanelRow {
                 required property int index
