@@ -19,6 +19,10 @@ ZvPressable {
     required property guideBlockLook look
     required property real shift
     property guideMetrics metrics
+    readonly property bool keyboardFocused: interaction.focused
+
+    // Tab or key navigation brought the focus here.
+    signal focusedByKeyboard()
 
     objectName: "guideBlock"
     visible: shown
@@ -30,6 +34,10 @@ ZvPressable {
     pressedScale: 0.98
     button: true
     semanticLabel: label
+    onKeyboardFocusedChanged: {
+        if (keyboardFocused)
+            focusedByKeyboard();
+    }
 
     Rectangle {
         anchors.fill: parent

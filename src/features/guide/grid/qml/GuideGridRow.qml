@@ -23,6 +23,8 @@ Item {
     property real devicePixelRatio: 1
 
     signal opened(var programme)
+    // A block of the row took the keyboard's focus; where it lies on the strip.
+    signal blockFocused(real left, real width)
 
     height: metrics.rowHeight
 
@@ -63,6 +65,7 @@ Item {
             delegate: GuideGridBlock {
                 metrics: row.metrics
                 onTap: row.opened(blocks.programmeAt(index))
+                onFocusedByKeyboard: row.blockFocused(blockLeft, blockWidth)
             }
         }
     }
