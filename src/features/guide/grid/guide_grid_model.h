@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <array>
 #include <memory>
 
 #include "data/db/rows.h"
@@ -33,7 +34,9 @@ class Providers;
 //
 // Until the day's programmes first arrive `loading` is true; a change of day or filter loads from
 // nothing again, while a new channel list keeps the programmes shown until the new ones arrive.
-// A failed load is not loading and has no programmes.
+// A failed load is not loading and has no programmes. Once the day's programmes are there, those
+// of the day before and the day after (same filter) are read in the background and kept while the
+// day is shown, so that stepping to a neighbouring day finds its programmes ready.
 class GuideGridModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -140,6 +143,8 @@ class GuideGridModel : public ViewModel {
  private:
   // Takes the programmes of the current day and filter.
   void follow();
+  // Holds the programmes of the days next to the one shown, or lets them go.
+  void readNeighbours();
   void showRows();
   void showProgrammes();
   void showCategories();
@@ -152,6 +157,8 @@ class GuideGridModel : public ViewModel {
   std::shared_ptr<const AccountQuery<QList<MediaCategory>, QList<LiveCategory>>> categoryQuery_;
   std::shared_ptr<const DayProgrammes> programmes_;
   QMetaObject::Connection programmesWatch_;
+  // The day before and the day after, read ahead while the day shown has its programmes.
+  std::array<std::shared_ptr<const DayProgrammes>, 2> neighbours_;
   QDateTime day_;
   QDateTime dayUtc_;
   QStringList categoryIds_;
