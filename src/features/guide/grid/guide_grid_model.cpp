@@ -29,6 +29,11 @@ void GuideGridModel::setDay(const QDateTime& day) {
   Q_EMIT dayChanged();
   Q_EMIT nowLineChanged();
   showDayLabel();
+  QStringList ticks = day.isValid() ? guideTickLabels(day) : QStringList();
+  if (ticks != tickLabels_) {
+    tickLabels_ = std::move(ticks);
+    Q_EMIT tickLabelsChanged();
+  }
   follow();
 }
 
@@ -134,10 +139,6 @@ QVariantList GuideGridModel::categories() const {
         {u"key"_s, category.key}, {u"label"_s, category.label}, {u"icon"_s, int(category.icon)}});
   }
   return entries;
-}
-
-QStringList GuideGridModel::tickLabels() const {
-  return day_.isValid() ? guideTickLabels(day_) : QStringList();
 }
 
 bool GuideGridModel::showsToday() const {

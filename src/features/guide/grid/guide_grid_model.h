@@ -70,8 +70,9 @@ class GuideGridModel : public ViewModel {
   Q_PROPERTY(zelvo::GuideGridRows* rows READ rows CONSTANT)
   // The ruler's name of the day, in the interface language.
   Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
-  // The ruler's 48 time labels.
-  Q_PROPERTY(QStringList tickLabels READ tickLabels NOTIFY dayChanged)
+  // The ruler's 48 time labels. They change only across a change of daylight saving time, so the
+  // ruler keeps its ticks from day to day.
+  Q_PROPERTY(QStringList tickLabels READ tickLabels NOTIFY tickLabelsChanged)
   // Whether the day shown is the day of `now`.
   Q_PROPERTY(bool showsToday READ showsToday NOTIFY nowLineChanged)
   // Where `now` lies on the day's strip, in pixels from its start.
@@ -103,7 +104,7 @@ class GuideGridModel : public ViewModel {
   GuideGridRows* rows() { return &rows_; }
   const GuideGridRows& rowList() const { return rows_; }
   QString dayLabel() const { return dayLabel_; }
-  QStringList tickLabels() const;
+  QStringList tickLabels() const { return tickLabels_; }
   bool showsToday() const;
   double nowPosition() const;
 
@@ -135,6 +136,7 @@ class GuideGridModel : public ViewModel {
   void programmeMapChanged();
   void categoriesChanged();
   void dayLabelChanged();
+  void tickLabelsChanged();
   void nowLineChanged();
 
  protected:
@@ -175,6 +177,7 @@ class GuideGridModel : public ViewModel {
   GuideGridRows rows_;
   QString languageCode_;
   QString dayLabel_;
+  QStringList tickLabels_;
 };
 
 }  // namespace zelvo

@@ -206,6 +206,14 @@ TEST_F(GuideGridModelTest, NamesTheDayAndItsTimesInTheInterfaceLanguage) {
   EXPECT_EQ(model.dayLabel(), u"الأحد 2 مارس"_s);
   EXPECT_EQ(model.tickLabels().size(), 48);
   EXPECT_EQ(model.tickLabels().at(20), u"10:00"_s);
+
+  // The ruler keeps its ticks from day to day, until a day whose clocks change.
+  QSignalSpy ticks(&model, &GuideGridModel::tickLabelsChanged);
+  model.setDay(guideDayAfter(sunday, 1));
+  EXPECT_EQ(ticks.size(), 0);
+  model.setDay(berlinTime(2025, 3, 30, 0, 0));
+  ASSERT_EQ(ticks.size(), 1);
+  EXPECT_EQ(model.tickLabels().at(4), u"03:00"_s);
 }
 
 TEST_F(GuideGridModelTest, ScrollsToTheClocksTimeAndPlacesTheNowLine) {
