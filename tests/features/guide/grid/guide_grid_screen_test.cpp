@@ -297,6 +297,57 @@ TEST_F(GuideGridScreenTest, ABlockFocusedByKeyboardIsScrolledIntoView) {
   EXPECT_TRUE(cutAtBottom->hasActiveFocus());
 }
 
+// The arrow keys move the keyboard's focus to the block before or after the focused one, or to
+// the block at its time in the row above or below, bringing that block into view.
+TEST_F(GuideGridScreenTest, ArrowKeysMoveTheFocusBetweenBlocksAndBringThemIntoView) {
+  show();
+  scrollTo(1000);
+  QQuickItem* list = screen.item(u"guideRows");
+  const auto focusedLabel = [&] {
+    QQuickItem* focused = screen.focusedItem();
+    return focused ? focused->property("label").toString() : QString();
+  };
+  QQuickItem* first = nullptr;
+  for (QQuickItem* block : shownItems(screen, u"guideBlock")) {
+    if (block->property("label").toString().startsWith(u"c0 at 05:30"_s)) {
+      first = block;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  first->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+
+  struct Step {
+    Qt::Key key;
+    int times;
+    QString focused;
+    double offset;
+  };
+  const double shownWidth = screen.item(u"guideRuler")->width();
+  const Step steps[] = {
+      {Qt::Key_Right, 1, u"c0 at 06:00"_s, 1000},
+      {Qt::Key_Right, 1, u"c0 at 06:30"_s, 13 * 150 + 150 - shownWidth},
+      {Qt::Key_Down, 1, u"c1 at 06:30"_s, 13 * 150 + 150 - shownWidth},
+      {Qt::Key_Left, 7, u"c1 at 03:00"_s, 6 * 150},
+      {Qt::Key_Up, 2, u"c0 at 03:00"_s, 6 * 150},
+  };
+  for (const Step& step : steps) {
+    for (int time = 0; time < step.times; ++time) {
+      screen.pressKey(step.key);
+      screen.advance(16ms);
+    }
+    EXPECT_TRUE(focusedLabel().startsWith(step.focused)) << focusedLabel().toStdString();
+    EXPECT_EQ(offset(), step.offset) << step.focused.toStdString();
+  }
+  EXPECT_EQ(list->property("contentY").toDouble(), 0);
+  for (int time = 0; time < 14; ++time) {
+    screen.pressKey(Qt::Key_Down);
+    screen.advance(16ms);
+  }
+  EXPECT_TRUE(focusedLabel().startsWith(u"c14 at 03:00"_s)) << focusedLabel().toStdString();
+  EXPECT_GT(list->property("contentY").toDouble(), 0) << "the rows scroll up to show it";
+}
+
 TEST_F(GuideGridScreenTest, TheNowLineStandsAtTheTimeLessTheScroll) {
   show();
   QQuickItem* line = screen.item(u"guideNowLine");

@@ -14,7 +14,8 @@ import Zelvo
 // offset with the pointer and lets it glide on with the release's speed; a vertical drag scrolls
 // the rows. A sideways wheel (or Shift with the wheel) over the rows moves the time half an hour a
 // notch, a plain wheel scrolls the channels. A block that takes the keyboard's focus is scrolled
-// into view, sideways and up or down. A tapped block becomes the model's selection and is handed
+// into view, sideways and up or down; the arrow keys move the focus to the block before or after
+// it, or to the block at the same time in the row above or below. A tapped block becomes the model's selection and is handed
 // on by programmeOpened.
 // The grid jumps to now once in its life, when the day's programmes first arrive (also when
 // there are none); later days keep the offset.
@@ -91,6 +92,33 @@ Item {
         else if (left + width > x + shown)
             moveStripTo(Math.min(left - metrics.blockGap, left + width + metrics.blockGap - shown));
         rows.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    // Moves the keyboard's focus from `block` of the row `row` (at `index`) to the block beside it
+    // (`columns`) or to the block of the row above or below (`steps`) at the time of the shown
+    // part of `block`.
+    function stepFocus(row, index, block, columns, steps) {
+        let target = row;
+        let targetIndex = index;
+        let next = -1;
+        if (columns !== 0) {
+            next = row.rowBlocks.blockBeside(block, columns);
+        } else {
+            targetIndex = index + steps;
+            if (targetIndex < 0 || targetIndex >= rows.count)
+                return;
+            const left = row.rowBlocks.leftOf(block);
+            const shownLeft = Math.max(left, ruler.view.contentX);
+            const shownRight = Math.min(left + row.rowBlocks.widthOf(block), ruler.view.contentX + ruler.view.width);
+            rows.positionViewAtIndex(targetIndex, ListView.Contain);
+            target = rows.itemAtIndex(targetIndex);
+            if (target)
+                next = target.rowBlocks.blockNear((shownLeft + shownRight) / 2);
+        }
+        if (next < 0)
+            return;
+        showBlock(targetIndex, target.rowBlocks.leftOf(next), target.rowBlocks.widthOf(next));
+        target.focusBlock(next);
     }
 
     function open(programme) {
@@ -178,6 +206,8 @@ Item {
             onCountChanged: currentIndex = -1
 
             delegate: GuideGridRow {
+                id: gridRow
+
                 objectName: "guideRow"
                 width: ListView.view.width
                 grid: root.model
@@ -186,6 +216,7 @@ Item {
                 devicePixelRatio: rows.devicePixelRatio
                 onOpened: programme => root.open(programme)
                 onBlockFocused: (left, width) => root.showBlock(index, left, width)
+                onStepAsked: (block, columns, steps) => root.stepFocus(gridRow, index, block, columns, steps)
                 ListView.onPooled: {
                     pooled = true;
                     visible = false;
