@@ -51,7 +51,10 @@ using namespace Qt::Literals::StringLiterals;
 //   rectangles with the same rows and the same blocks in the same places, moved the same way.
 // - Switching the day: from setting another day to the first frame that draws its blocks, against
 //   reading the same programmes (the first 400 channels' over the day's 24 hours) with SQLite's C
-//   API from the same file. The two days take turns, so every switch reads from the database.
+//   API from the same file. The two days take turns; as the guide reads the days next to the one
+//   shown ahead, each switch finds its day read (the reading's own time is given apart), and
+//   what remains is setting the day (the model's and the rows' work) and the frame, given apart
+//   too with the time of a frame in which nothing changed.
 
 namespace zelvo::bench {
 namespace {
@@ -289,6 +292,7 @@ class GuideWorld {
         });
     const Clock::time_point start = Clock::now();
     guide_.root().setProperty("day", day);
+    lastSetMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     window.update();
     const bool drawn = testing::waitUntil([&] { return shown.has_value(); });
     QObject::disconnect(sync);
@@ -299,6 +303,18 @@ class GuideWorld {
     guide_.awaitFrame();
     return std::chrono::duration<double, std::milli>(*shown - start).count();
   }
+
+  // Milliseconds one frame of the guide takes when nothing in it has changed: what drawing the
+  // window costs at all, the part of a switch that no work of ours can save.
+  double redraw() {
+    const Clock::time_point start = Clock::now();
+    guide_.awaitFrame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+
+  // Milliseconds the last showDay spent in setting the day (the model's and the rows' work up to
+  // the frame), before the frame was drawn.
+  double lastSetMs() const { return lastSetMs_; }
 
   // Milliseconds the guide repository takes to read the programmes of the first 400 channels over
   // `day`, awaited on this thread: the data layer's share of a switch.
@@ -378,6 +394,7 @@ class GuideWorld {
   }
 
   QTemporaryDir folder_;
+  double lastSetMs_ = 0;
   QList<QList<EpgProgramme>> programmes_;
   PlainRows plainRows_;
   BenchPage guide_;
@@ -417,11 +434,15 @@ void BM_DaySwitchAgainstRawQuery(benchmark::State& state) {
   std::vector<double> switches;
   std::vector<double> raw;
   std::vector<double> repository;
+  std::vector<double> settings;
+  std::vector<double> redraws;
   size_t rawRows = 0;
   for (auto _ : state) {
     for (int turn = 0; turn < kSwitches; ++turn) {
       const QDateTime day = firstDay().addDays(turn % 2 == 0 ? 1 : 0);
       switches.push_back(guide.showDay(day));
+      settings.push_back(guide.lastSetMs());
+      redraws.push_back(guide.redraw());
       const Clock::time_point start = Clock::now();
       rawRows = readDayRaw(guide.databaseFile(), day).size();
       raw.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -434,6 +455,8 @@ void BM_DaySwitchAgainstRawQuery(benchmark::State& state) {
   state.counters["raw_query_median_ms"] = median(raw);
   state.counters["switch_vs_raw_query"] = median(switches) / median(raw);
   state.counters["repository_read_median_ms"] = median(repository);
+  state.counters["setting_day_median_ms"] = median(settings);
+  state.counters["unchanged_frame_median_ms"] = median(redraws);
   state.counters["raw_rows"] = double(rawRows);
 }
 BENCHMARK(BM_DaySwitchAgainstRawQuery)

@@ -415,10 +415,10 @@ void ScreenStage::hoverAway() {
   drawFrame();
 }
 
-void ScreenStage::wheel(QQuickItem* target, QPoint angleDelta) {
+void ScreenStage::wheel(QQuickItem* target, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
   const QPoint point = pointerAt(target);
   QWheelEvent event(point, window_->mapToGlobal(point), QPoint(), angleDelta, Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+                    modifiers, Qt::NoScrollPhase, false);
   event.setTimestamp(ulong(pointerTime()));
   QCoreApplication::sendEvent(window_.get(), &event);
   drawFrame();

@@ -138,10 +138,13 @@ class ScreenStage {
   void hover(QQuickItem* target);
   void hover(QStringView objectName) { hover(item(objectName)); }
   void hoverAway();
-  // One turn of the mouse wheel over the item; (0, -120) is one notch towards the end of a list.
-  void wheel(QQuickItem* target, QPoint angleDelta = {0, -120});
-  void wheel(QStringView objectName, QPoint angleDelta = {0, -120}) {
-    wheel(item(objectName), angleDelta);
+  // One turn of the mouse wheel over the item, with the keys `modifiers` held; (0, -120) is one
+  // notch towards the end of a list.
+  void wheel(QQuickItem* target, QPoint angleDelta = {0, -120},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void wheel(QStringView objectName, QPoint angleDelta = {0, -120},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    wheel(item(objectName), angleDelta, modifiers);
   }
   // A press at the centre of the item, moved by `offset` over `over` in frames of virtual time (one
   // move at the end of each frame, evenly along the way, stamped with the frame's time) and

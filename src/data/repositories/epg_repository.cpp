@@ -792,12 +792,23 @@ QCoro::Task<QHash<QString, QList<EpgProgramme>>> EpgRepository::programmes(QStri
       withZelvoFailures(database_->read([accountId = std::move(accountId), ids = std::move(ids),
                                          from = from.toUTC(), to = to.toUTC()](db::Reader& reader) {
         const qint64 shift = shiftMinutes(reader, accountId);
-        const QList<EpgProgramme> rows =
+        QList<EpgProgramme> rows =
             overlapping(reader, accountId, ids, floorSeconds(from.addSecs(-shift * 60)),
                         ceilSeconds(to.addSecs(-shift * 60)));
+        // The rows come by channel, so each channel's run is moved into its list at once.
         QHash<QString, QList<EpgProgramme>> byChannel;
-        for (const EpgProgramme& row : rows) {
-          byChannel[row.channelId].append(shifted(row, shift));
+        byChannel.reserve(ids.size());
+        for (qsizetype first = 0; first < rows.size();) {
+          qsizetype end = first + 1;
+          while (end < rows.size() && rows[end].channelId == rows[first].channelId) {
+            ++end;
+          }
+          QList<EpgProgramme>& channel = byChannel[rows[first].channelId];
+          channel.reserve(channel.size() + (end - first));
+          for (qsizetype index = first; index < end; ++index) {
+            channel.append(shifted(std::move(rows[index]), shift));
+          }
+          first = end;
         }
         return byChannel;
       }));

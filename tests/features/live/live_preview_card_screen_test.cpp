@@ -230,9 +230,10 @@ TEST_P(CardLanguageTest, TheNowSlotShowsItsWholeTimeRangeInTheNarrowestCard) {
   EXPECT_TRUE(text(labels.front()).endsWith(Fmt::range(at(20, 0), at(22, 0))));
 }
 
-// The start time, the progress and the stop time read left to right, filling from the left, as on
-// the player; the mute and full-screen buttons keep to the end (the left in Arabic).
-TEST_P(CardLanguageTest, ThePreviewsTimesRunLeftToRightWithTheButtonsAtTheEnd) {
+// The start time, the progress and the stop time run from the start edge, the bar filling from it
+// like every progress bar (from the right in Arabic), each time reading left to right; the mute and
+// full-screen buttons keep to the end (the left in Arabic).
+TEST_P(CardLanguageTest, ThePreviewsTimesRunFromTheStartWithTheButtonsAtTheEnd) {
   load(channel(u"news"_s, u"News"_s), guide(), GetParam());
   const QRectF start = inScene(screen.item(u"previewStart"));
   const QRectF progress = inScene(screen.item(u"previewProgress"));
@@ -241,14 +242,23 @@ TEST_P(CardLanguageTest, ThePreviewsTimesRunLeftToRightWithTheButtonsAtTheEnd) {
       inScene(screen.item(u"previewProgress")->findChild<QQuickItem*>(u"progressFill"_s));
   const QRectF mute = inScene(screen.item(u"previewMute"));
   const QRectF fullScreen = inScene(screen.item(u"previewFullScreen"));
-  EXPECT_LT(start.right(), progress.left());
-  EXPECT_LT(progress.right(), stop.left());
-  EXPECT_EQ(fill.left(), progress.left());
   EXPECT_GT(fill.width(), 0);
+  EXPECT_LT(fill.width(), progress.width());
+  for (const char* time : {"previewStart", "previewStop"}) {
+    EXPECT_EQ(screen.item(QString::fromLatin1(time))->property("readingDirection").toInt(),
+              Qt::LeftToRight)
+        << time << " reads left to right";
+  }
   if (GetParam() == ScreenLanguage::arabic) {
+    EXPECT_LT(progress.right(), start.left());
+    EXPECT_LT(stop.right(), progress.left());
+    EXPECT_EQ(fill.right(), progress.right());
     EXPECT_LE(fullScreen.right(), mute.left());
-    EXPECT_LT(mute.right(), start.left());
+    EXPECT_LT(mute.right(), stop.left());
   } else {
+    EXPECT_LT(start.right(), progress.left());
+    EXPECT_LT(progress.right(), stop.left());
+    EXPECT_EQ(fill.left(), progress.left());
     EXPECT_LT(stop.right(), mute.left());
     EXPECT_LE(mute.right(), fullScreen.left());
   }

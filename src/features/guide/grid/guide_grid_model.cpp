@@ -29,6 +29,11 @@ void GuideGridModel::setDay(const QDateTime& day) {
   Q_EMIT dayChanged();
   Q_EMIT nowLineChanged();
   showDayLabel();
+  QStringList ticks = day.isValid() ? guideTickLabels(day) : QStringList();
+  if (ticks != tickLabels_) {
+    tickLabels_ = std::move(ticks);
+    Q_EMIT tickLabelsChanged();
+  }
   follow();
 }
 
@@ -136,10 +141,6 @@ QVariantList GuideGridModel::categories() const {
   return entries;
 }
 
-QStringList GuideGridModel::tickLabels() const {
-  return day_.isValid() ? guideTickLabels(day_) : QStringList();
-}
-
 bool GuideGridModel::showsToday() const {
   return day_.isValid() && guideMidnight(now()) == day_;
 }
@@ -191,13 +192,27 @@ void GuideGridModel::follow() {
     return;
   }
   disconnect(programmesWatch_);
-  programmes_.reset();
+  // The new day is taken before the neighbours go, so a neighbour that becomes the day is kept.
+  std::shared_ptr<const DayProgrammes> last = std::exchange(programmes_, nullptr);
   if (day_.isValid()) {
     programmes_ = dayProgrammesProvider.get(*providers_, GuideDayKey{day_, filterText_});
     programmesWatch_ =
         connect(programmes_.get(), &ObservableBase::changed, this, &GuideGridModel::showProgrammes);
   }
+  readNeighbours();
+  last.reset();
   showProgrammes();
+}
+
+void GuideGridModel::readNeighbours() {
+  const bool wanted = providers_ && programmes_ && !loading();
+  std::array<std::shared_ptr<const DayProgrammes>, 2> next;
+  if (wanted) {
+    next = {
+        dayProgrammesProvider.get(*providers_, GuideDayKey{guideDayAfter(day_, -1), filterText_}),
+        dayProgrammesProvider.get(*providers_, GuideDayKey{guideDayAfter(day_, 1), filterText_})};
+  }
+  neighbours_ = std::move(next);
 }
 
 void GuideGridModel::showRows() {
@@ -212,6 +227,9 @@ void GuideGridModel::showProgrammes() {
   // While another day or filter loads, the rows keep what they show: they are hidden meanwhile,
   // and the new programmes replace the old in one pass.
   if (!loading()) {
+    if (!neighbours_[0]) {
+      readNeighbours();
+    }
     GuideProgrammeMap next =
         programmes_ && programmes_->value() ? *programmes_->value() : GuideProgrammeMap();
     if (!next.isSharedWith(map_)) {

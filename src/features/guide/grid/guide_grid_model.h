@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <array>
 #include <memory>
 
 #include "data/db/rows.h"
@@ -33,7 +34,9 @@ class Providers;
 //
 // Until the day's programmes first arrive `loading` is true; a change of day or filter loads from
 // nothing again, while a new channel list keeps the programmes shown until the new ones arrive.
-// A failed load is not loading and has no programmes.
+// A failed load is not loading and has no programmes. Once the day's programmes are there, those
+// of the day before and the day after (same filter) are read in the background and kept while the
+// day is shown, so that stepping to a neighbouring day finds its programmes ready.
 class GuideGridModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -67,8 +70,9 @@ class GuideGridModel : public ViewModel {
   Q_PROPERTY(zelvo::GuideGridRows* rows READ rows CONSTANT)
   // The ruler's name of the day, in the interface language.
   Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
-  // The ruler's 48 time labels.
-  Q_PROPERTY(QStringList tickLabels READ tickLabels NOTIFY dayChanged)
+  // The ruler's 48 time labels. They change only across a change of daylight saving time, so the
+  // ruler keeps its ticks from day to day.
+  Q_PROPERTY(QStringList tickLabels READ tickLabels NOTIFY tickLabelsChanged)
   // Whether the day shown is the day of `now`.
   Q_PROPERTY(bool showsToday READ showsToday NOTIFY nowLineChanged)
   // Where `now` lies on the day's strip, in pixels from its start.
@@ -100,7 +104,7 @@ class GuideGridModel : public ViewModel {
   GuideGridRows* rows() { return &rows_; }
   const GuideGridRows& rowList() const { return rows_; }
   QString dayLabel() const { return dayLabel_; }
-  QStringList tickLabels() const;
+  QStringList tickLabels() const { return tickLabels_; }
   bool showsToday() const;
   double nowPosition() const;
 
@@ -132,6 +136,7 @@ class GuideGridModel : public ViewModel {
   void programmeMapChanged();
   void categoriesChanged();
   void dayLabelChanged();
+  void tickLabelsChanged();
   void nowLineChanged();
 
  protected:
@@ -140,6 +145,8 @@ class GuideGridModel : public ViewModel {
  private:
   // Takes the programmes of the current day and filter.
   void follow();
+  // Holds the programmes of the days next to the one shown, or lets them go.
+  void readNeighbours();
   void showRows();
   void showProgrammes();
   void showCategories();
@@ -152,6 +159,8 @@ class GuideGridModel : public ViewModel {
   std::shared_ptr<const AccountQuery<QList<MediaCategory>, QList<LiveCategory>>> categoryQuery_;
   std::shared_ptr<const DayProgrammes> programmes_;
   QMetaObject::Connection programmesWatch_;
+  // The day before and the day after, read ahead while the day shown has its programmes.
+  std::array<std::shared_ptr<const DayProgrammes>, 2> neighbours_;
   QDateTime day_;
   QDateTime dayUtc_;
   QStringList categoryIds_;
@@ -168,6 +177,7 @@ class GuideGridModel : public ViewModel {
   GuideGridRows rows_;
   QString languageCode_;
   QString dayLabel_;
+  QStringList tickLabels_;
 };
 
 }  // namespace zelvo

@@ -102,6 +102,42 @@ GuideProgramme GuideRowBlocks::programmeAt(int slot) const {
                         .programme = programmes_.at(blocks_.at(slots_.at(slot)).programme)};
 }
 
+int GuideRowBlocks::blockInSlot(int slot) const {
+  return slot >= 0 && slot < int(slots_.size()) ? slots_.at(slot) : -1;
+}
+
+int GuideRowBlocks::blockBeside(int block, int step) const {
+  const int beside = block + step;
+  return block >= 0 && beside >= 0 && beside < int(blocks_.size()) ? beside : -1;
+}
+
+int GuideRowBlocks::blockNear(double x) const {
+  int nearest = -1;
+  double nearestDistance = 0;
+  for (int block = 0; block < int(blocks_.size()); ++block) {
+    const GuideBlockPlacement& placement = blocks_[block].placement;
+    const double distance =
+        std::max({0.0, placement.left - x, x - (placement.left + placement.width)});
+    if (nearest < 0 || distance < nearestDistance) {
+      nearest = block;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+double GuideRowBlocks::leftOf(int block) const {
+  return block >= 0 && block < int(blocks_.size()) ? blocks_[block].placement.left : 0;
+}
+
+double GuideRowBlocks::widthOf(int block) const {
+  return block >= 0 && block < int(blocks_.size()) ? blocks_[block].placement.width : 0;
+}
+
+int GuideRowBlocks::slotOf(int block) const {
+  return block >= 0 && block < int(slotOf_.size()) ? slotOf_[block] : -1;
+}
+
 void GuideRowBlocks::rebuild() {
   if (!active_) {
     return;

@@ -77,6 +77,19 @@ class GuideRowBlocks : public QAbstractListModel {
   // The programme of the block in `slot` with the row's channel; none for a free slot.
   Q_INVOKABLE zelvo::GuideProgramme programmeAt(int slot) const;
 
+  // For moving the keyboard's focus between blocks, also to ones out of view. Blocks are counted
+  // in the row's order from 0; -1 is none.
+  // The block in `slot`.
+  Q_INVOKABLE int blockInSlot(int slot) const;
+  // The block `step` places after `block` (before it when negative).
+  Q_INVOKABLE int blockBeside(int block, int step) const;
+  // The block whose span on the strip holds `x`, else the one nearest to it.
+  Q_INVOKABLE int blockNear(double x) const;
+  Q_INVOKABLE double leftOf(int block) const;
+  Q_INVOKABLE double widthOf(int block) const;
+  // The slot that shows `block` while it is in view.
+  Q_INVOKABLE int slotOf(int block) const;
+
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;

@@ -6,8 +6,9 @@ import Zelvo
 // progress, the mute and the full-screen buttons. A tap anywhere, like the full-screen button,
 // asks for `fullScreen` (the live screen plays the channel). The muted flag belongs to this view:
 // it stays across channel changes and starts again muted when the view is made anew. The video is
-// cut to the card's rounded corners; the times and progress read left to right in both languages,
-// while the buttons keep to the end.
+// cut to the card's rounded corners; the row follows the layout (in Arabic the start time stands at
+// the right and the bar fills from the right like every progress bar), while each time reads left
+// to right and the buttons keep to the end.
 //
 //   LivePreview { width: pane.width; channel: selected; nowNext: selectedGuide; radius: 22; onFullScreen: play(selected) }
 ZvPressable {
@@ -128,7 +129,7 @@ ZvPressable {
             anchors.bottomMargin: 8
             height: 36
 
-            // The times run left to right in either language, as on the player.
+            // Start time, progress and stop time from the start edge; each time reads left to right.
             Item {
                 anchors.left: parent.left
                 anchors.right: muteButton.left
@@ -139,8 +140,6 @@ ZvPressable {
                 Item {
                     objectName: "previewTimes"
                     anchors.fill: parent
-                    LayoutMirroring.enabled: false
-                    LayoutMirroring.childrenInherit: true
 
                     ZvLabel {
                         id: startTime

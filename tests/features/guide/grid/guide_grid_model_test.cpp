@@ -8,10 +8,13 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "data/db/tables.h"
 #include "features/guide/grid/berlin_time_zone.h"
+#include "features/guide/grid/guide_day.h"
+#include "features/guide/grid/guide_providers.h"
 #include "features/guide/grid/guide_row_blocks.h"
 #include "features/guide/grid/guide_test_data.h"
 #include "support/data_container.h"
@@ -96,12 +99,12 @@ TEST_F(GuideGridModelTest, LoadsTheDayAndLoadsFromNothingForAnotherDayOrFilter) 
   EXPECT_TRUE(model.programmesOf(u"c.tv"_s).isEmpty());
 
   reads.emplace(providers());
-  model.setDay(sunday.addDays(1));
-  EXPECT_TRUE(model.loading()) << "another day loads from nothing";
+  model.setDay(sunday.addDays(2));
+  EXPECT_TRUE(model.loading()) << "another day than a neighbour loads from nothing";
   EXPECT_FALSE(model.hasProgrammes());
   reads.reset();
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
-  EXPECT_FALSE(model.hasProgrammes()) << "Monday has none";
+  EXPECT_FALSE(model.hasProgrammes()) << "Tuesday has none";
   EXPECT_TRUE(model.programmesOf(u"a.tv"_s).isEmpty());
 
   model.setDay(sunday);
@@ -120,6 +123,58 @@ TEST_F(GuideGridModelTest, LoadsTheDayAndLoadsFromNothingForAnotherDayOrFilter) 
   ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
   EXPECT_TRUE(rowIds().isEmpty());
   EXPECT_FALSE(model.hasProgrammes()) << "a filter naming no listed category leaves nothing";
+}
+
+// Once a day has its programmes, the day before and the day after (under the same filter) are read
+// in the background and kept: a step to either shows its programmes at once, without a reading,
+// and then reads its own neighbours; a day further away loads from nothing.
+TEST_F(GuideGridModelTest, ReadsTheNeighbouringDaysAheadSoThatAStepFindsThemReady) {
+  const QDateTime monday = guideDayAfter(sunday, 1);
+  const QDateTime tuesday = guideDayAfter(sunday, 2);
+  testing::writeGuide(
+      providers(), {}, {},
+      {guideProgramme(kHome, u"a.tv"_s, monday.addSecs(3600), monday.addSecs(7200), u"Monday"_s),
+       guideProgramme(kHome, u"b.tv"_s, tuesday.addSecs(3600), tuesday.addSecs(7200),
+                      u"Tuesday"_s)});
+  open(sunday);
+  // Waits until the member of `day` has its programmes; the model's holding it is what keeps it
+  // once this lets it go.
+  const auto readAhead = [&](const QDateTime& day, const QString& filterText) {
+    const std::shared_ptr<const DayProgrammes> member =
+        dayProgrammesProvider.get(providers(), GuideDayKey{day, filterText});
+    return testing::waitUntil([&] { return member->value().has_value(); });
+  };
+  ASSERT_TRUE(readAhead(guideDayAfter(sunday, -1), QString()));
+  ASSERT_TRUE(readAhead(monday, QString()));
+
+  std::optional<testing::ReadsHeld> reads(std::in_place, providers());
+  QSignalSpy replaced(&model, &GuideGridModel::programmeMapChanged);
+  model.setDay(monday);
+  EXPECT_FALSE(model.loading()) << "read ahead";
+  EXPECT_EQ(replaced.size(), 1);
+  ASSERT_EQ(model.programmesOf(u"a.tv"_s).size(), 1);
+  EXPECT_EQ(model.programmesOf(u"a.tv"_s).front().title, u"Monday"_s);
+  reads.reset();
+  ASSERT_TRUE(readAhead(tuesday, QString())) << "Monday's next day is read in turn";
+
+  reads.emplace(providers());
+  model.setDay(tuesday);
+  EXPECT_FALSE(model.loading());
+  EXPECT_EQ(model.programmesOf(u"b.tv"_s).front().title, u"Tuesday"_s);
+  model.setDay(guideDayAfter(sunday, 5));
+  EXPECT_TRUE(model.loading()) << "a day further away loads from nothing";
+  reads.reset();
+  ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
+
+  model.setDay(sunday);
+  ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
+  model.setCategoryIds({u"sport"_s});
+  ASSERT_TRUE(testing::waitUntil([&] { return !model.loading(); }));
+  ASSERT_TRUE(readAhead(monday, u"sport"_s)) << "under the filter shown";
+  reads.emplace(providers());
+  model.setDay(monday);
+  EXPECT_FALSE(model.loading());
+  EXPECT_TRUE(model.programmesOf(u"a.tv"_s).isEmpty()) << "Monday under the sport filter";
 }
 
 TEST_F(GuideGridModelTest, AFailedLoadIsNeitherLoadingNorShowingProgrammes) {
@@ -151,6 +206,14 @@ TEST_F(GuideGridModelTest, NamesTheDayAndItsTimesInTheInterfaceLanguage) {
   EXPECT_EQ(model.dayLabel(), u"الأحد 2 مارس"_s);
   EXPECT_EQ(model.tickLabels().size(), 48);
   EXPECT_EQ(model.tickLabels().at(20), u"10:00"_s);
+
+  // The ruler keeps its ticks from day to day, until a day whose clocks change.
+  QSignalSpy ticks(&model, &GuideGridModel::tickLabelsChanged);
+  model.setDay(guideDayAfter(sunday, 1));
+  EXPECT_EQ(ticks.size(), 0);
+  model.setDay(berlinTime(2025, 3, 30, 0, 0));
+  ASSERT_EQ(ticks.size(), 1);
+  EXPECT_EQ(model.tickLabels().at(4), u"03:00"_s);
 }
 
 TEST_F(GuideGridModelTest, ScrollsToTheClocksTimeAndPlacesTheNowLine) {

@@ -219,6 +219,135 @@ TEST_F(GuideGridScreenTest, ADragMovesEveryRowAndTheRulerTogetherAndGlidesOn) {
   EXPECT_GT(list->property("contentY").toDouble(), 100);
 }
 
+// Over the rows a sideways wheel, or Shift with the wheel, moves the time half an hour a notch
+// (150 pixels wide) within the strip; a plain wheel scrolls the channels and leaves the time.
+TEST_F(GuideGridScreenTest, TheWheelOverTheRowsMovesTheTimeSidewaysAndTheChannelsUpAndDown) {
+  show();
+  scrollTo(3000);
+  QQuickItem* list = screen.item(u"guideRows");
+  struct Turn {
+    QPoint angle;
+    Qt::KeyboardModifiers modifiers;
+    double offset;
+  };
+  const Turn turns[] = {
+      {{-120, 0}, Qt::NoModifier, 3150},    {{240, 0}, Qt::NoModifier, 2850},
+      {{0, -120}, Qt::ShiftModifier, 3000}, {{0, 240}, Qt::ShiftModifier, 2700},
+      {{0, 4800}, Qt::ShiftModifier, 0},    {{-120 * 400, 0}, Qt::NoModifier, maxOffset()},
+  };
+  for (const Turn& turn : turns) {
+    screen.wheel(list, turn.angle, turn.modifiers);
+    screen.advance(16ms);
+    EXPECT_EQ(offset(), turn.offset) << turn.angle.x() << ", " << turn.angle.y();
+    EXPECT_EQ(list->property("contentY").toDouble(), 0) << "the channels stay";
+  }
+  screen.wheel(list);
+  screen.advance(1s);
+  EXPECT_EQ(offset(), maxOffset()) << "a plain wheel leaves the time";
+  EXPECT_GT(list->property("contentY").toDouble(), 0) << "and scrolls the channels";
+}
+
+// A block that takes the keyboard's focus comes into view: one cut by the strip's right edge
+// moves the strip until it shows whole, one cut at the strip's left edge shows from its start,
+// and one in the row cut at the list's bottom scrolls the rows up.
+TEST_F(GuideGridScreenTest, ABlockFocusedByKeyboardIsScrolledIntoView) {
+  show();
+  scrollTo(1000);
+  QQuickItem* list = screen.item(u"guideRows");
+  const double shownWidth = screen.item(u"guideRuler")->width();
+  const auto blockAt = [&](const QString& label) -> QQuickItem* {
+    for (QQuickItem* block : shownItems(screen, u"guideBlock")) {
+      if (block->property("label").toString().startsWith(label)) {
+        return block;
+      }
+    }
+    return nullptr;
+  };
+  // The half hours of the day are 150 pixels apart, each block 144 wide from 3 past its start.
+  QQuickItem* cutAtRight = blockAt(u"c0 at 06:30"_s);
+  ASSERT_NE(cutAtRight, nullptr);
+  ASSERT_GT(13 * 150 + 3 + 144, 1000 + shownWidth) << "the block reaches past the right edge";
+  cutAtRight->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+  EXPECT_EQ(offset(), 13 * 150 + 3 + 144 + 3 - shownWidth);
+
+  QQuickItem* cutAtLeft = blockAt(u"c0 at 03:00"_s);
+  ASSERT_NE(cutAtLeft, nullptr);
+  cutAtLeft->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+  EXPECT_EQ(offset(), 6 * 150);
+
+  const double listBottom = list->mapToScene(QPointF(0, list->height())).y();
+  QQuickItem* lowest = nullptr;
+  for (QQuickItem* row : shownItems(screen, u"guideRow")) {
+    if (row->mapToScene(QPointF(0, row->height())).y() > listBottom &&
+        row->mapToScene(QPointF()).y() < listBottom) {
+      lowest = row;
+    }
+  }
+  ASSERT_NE(lowest, nullptr) << "a row is cut at the bottom";
+  const int index = lowest->property("index").toInt();
+  QQuickItem* cutAtBottom = blockAt(u"c%1 at 04:00"_s.arg(index));
+  ASSERT_NE(cutAtBottom, nullptr);
+  cutAtBottom->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+  EXPECT_EQ(offset(), 6 * 150) << "the block lies in view sideways";
+  EXPECT_GT(list->property("contentY").toDouble(), 0);
+  EXPECT_LE(lowest->mapToScene(QPointF(0, lowest->height())).y(), listBottom);
+  EXPECT_TRUE(cutAtBottom->hasActiveFocus());
+}
+
+// The arrow keys move the keyboard's focus to the block before or after the focused one, or to
+// the block at its time in the row above or below, bringing that block into view.
+TEST_F(GuideGridScreenTest, ArrowKeysMoveTheFocusBetweenBlocksAndBringThemIntoView) {
+  show();
+  scrollTo(1000);
+  QQuickItem* list = screen.item(u"guideRows");
+  const auto focusedLabel = [&] {
+    QQuickItem* focused = screen.focusedItem();
+    return focused ? focused->property("label").toString() : QString();
+  };
+  QQuickItem* first = nullptr;
+  for (QQuickItem* block : shownItems(screen, u"guideBlock")) {
+    if (block->property("label").toString().startsWith(u"c0 at 05:30"_s)) {
+      first = block;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  first->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+
+  struct Step {
+    Qt::Key key;
+    int times;
+    QString focused;
+    double offset;
+  };
+  const double shownWidth = screen.item(u"guideRuler")->width();
+  const Step steps[] = {
+      {Qt::Key_Right, 1, u"c0 at 06:00"_s, 1000},
+      {Qt::Key_Right, 1, u"c0 at 06:30"_s, 13 * 150 + 150 - shownWidth},
+      {Qt::Key_Down, 1, u"c1 at 06:30"_s, 13 * 150 + 150 - shownWidth},
+      {Qt::Key_Left, 7, u"c1 at 03:00"_s, 6 * 150},
+      {Qt::Key_Up, 2, u"c0 at 03:00"_s, 6 * 150},
+  };
+  for (const Step& step : steps) {
+    for (int time = 0; time < step.times; ++time) {
+      screen.pressKey(step.key);
+      screen.advance(16ms);
+    }
+    EXPECT_TRUE(focusedLabel().startsWith(step.focused)) << focusedLabel().toStdString();
+    EXPECT_EQ(offset(), step.offset) << step.focused.toStdString();
+  }
+  EXPECT_EQ(list->property("contentY").toDouble(), 0);
+  for (int time = 0; time < 14; ++time) {
+    screen.pressKey(Qt::Key_Down);
+    screen.advance(16ms);
+  }
+  EXPECT_TRUE(focusedLabel().startsWith(u"c14 at 03:00"_s)) << focusedLabel().toStdString();
+  EXPECT_GT(list->property("contentY").toDouble(), 0) << "the rows scroll up to show it";
+}
+
 TEST_F(GuideGridScreenTest, TheNowLineStandsAtTheTimeLessTheScroll) {
   show();
   QQuickItem* line = screen.item(u"guideNowLine");

@@ -12,7 +12,11 @@ import Zelvo
 // Rows are made as they scroll into view and reused; each row draws its strip of the day moved by
 // the ruler's offset, so one scroll moves every row. A horizontal drag on the rows moves the
 // offset with the pointer and lets it glide on with the release's speed; a vertical drag scrolls
-// the rows. A tapped block becomes the model's selection and is handed on by programmeOpened.
+// the rows. A sideways wheel (or Shift with the wheel) over the rows moves the time half an hour a
+// notch, a plain wheel scrolls the channels. A block that takes the keyboard's focus is scrolled
+// into view, sideways and up or down; the arrow keys move the focus to the block before or after
+// it, or to the block at the same time in the row above or below. A tapped block becomes the model's selection and is handed
+// on by programmeOpened.
 // The grid jumps to now once in its life, when the day's programmes first arrive (also when
 // there are none); later days keep the offset.
 //
@@ -63,6 +67,58 @@ Item {
             return;
         jumpedToNow = true;
         Qt.callLater(scrollToNow, false);
+    }
+
+    // Moves the strip by `pixels` (a touchpad's), else by half an hour for each notch of `angle`;
+    // positive values go back in time.
+    function wheelTime(angle, pixels) {
+        const step = pixels !== 0 ? pixels : angle / 120 * 30 * metrics.pxPerMinute;
+        moveStripTo(ruler.view.contentX - step);
+    }
+
+    function moveStripTo(x) {
+        toNow.stop();
+        ruler.view.cancelFlick();
+        ruler.view.contentX = Math.max(0, Math.min(maxOffset, x));
+    }
+
+    // Brings the block from `left` to `left` + `width` on the strip of row `index` into view, the
+    // block's start first when it is wider than the view.
+    function showBlock(index, left, width) {
+        const x = ruler.view.contentX;
+        const shown = ruler.view.width;
+        if (left < x)
+            moveStripTo(left - metrics.blockGap);
+        else if (left + width > x + shown)
+            moveStripTo(Math.min(left - metrics.blockGap, left + width + metrics.blockGap - shown));
+        rows.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    // Moves the keyboard's focus from `block` of the row `row` (at `index`) to the block beside it
+    // (`columns`) or to the block of the row above or below (`steps`) at the time of the shown
+    // part of `block`.
+    function stepFocus(row, index, block, columns, steps) {
+        let target = row;
+        let targetIndex = index;
+        let next = -1;
+        if (columns !== 0) {
+            next = row.rowBlocks.blockBeside(block, columns);
+        } else {
+            targetIndex = index + steps;
+            if (targetIndex < 0 || targetIndex >= rows.count)
+                return;
+            const left = row.rowBlocks.leftOf(block);
+            const shownLeft = Math.max(left, ruler.view.contentX);
+            const shownRight = Math.min(left + row.rowBlocks.widthOf(block), ruler.view.contentX + ruler.view.width);
+            rows.positionViewAtIndex(targetIndex, ListView.Contain);
+            target = rows.itemAtIndex(targetIndex);
+            if (target)
+                next = target.rowBlocks.blockNear((shownLeft + shownRight) / 2);
+        }
+        if (next < 0)
+            return;
+        showBlock(targetIndex, target.rowBlocks.leftOf(next), target.rowBlocks.widthOf(next));
+        target.focusBlock(next);
     }
 
     function open(programme) {
@@ -150,6 +206,8 @@ Item {
             onCountChanged: currentIndex = -1
 
             delegate: GuideGridRow {
+                id: gridRow
+
                 objectName: "guideRow"
                 width: ListView.view.width
                 grid: root.model
@@ -157,6 +215,8 @@ Item {
                 offset: root.offset
                 devicePixelRatio: rows.devicePixelRatio
                 onOpened: programme => root.open(programme)
+                onBlockFocused: (left, width) => root.showBlock(index, left, width)
+                onStepAsked: (block, columns, steps) => root.stepFocus(gridRow, index, block, columns, steps)
                 ListView.onPooled: {
                     pooled = true;
                     visible = false;
@@ -165,6 +225,23 @@ Item {
                     pooled = false;
                     visible = true;
                 }
+            }
+
+            // It lets every wheel on to the list, which scrolls only up and down: a handler stays
+            // active for a moment after its last wheel and would take a plain wheel meanwhile.
+            WheelHandler {
+                objectName: "guideRowsSidewaysWheel"
+                target: null
+                orientation: Qt.Horizontal
+                blocking: false
+                onWheel: event => root.wheelTime(event.angleDelta.x, event.pixelDelta.x)
+            }
+
+            WheelHandler {
+                objectName: "guideRowsShiftWheel"
+                target: null
+                acceptedModifiers: Qt.ShiftModifier
+                onWheel: event => root.wheelTime(event.angleDelta.y, event.pixelDelta.y)
             }
 
             // Asked once here for every row's logos.

@@ -19,6 +19,13 @@ ZvPressable {
     required property guideBlockLook look
     required property real shift
     property guideMetrics metrics
+    readonly property bool keyboardFocused: interaction.focused
+
+    // Tab or key navigation brought the focus here.
+    signal focusedByKeyboard()
+    // An arrow key asks for the block beside this one (`columns` −1 or 1) or for the one at the
+    // same time in the row above or below (`rows` −1 or 1).
+    signal stepAsked(int columns, int rows)
 
     objectName: "guideBlock"
     visible: shown
@@ -30,6 +37,14 @@ ZvPressable {
     pressedScale: 0.98
     button: true
     semanticLabel: label
+    onKeyboardFocusedChanged: {
+        if (keyboardFocused)
+            focusedByKeyboard();
+    }
+    Keys.onLeftPressed: stepAsked(-1, 0)
+    Keys.onRightPressed: stepAsked(1, 0)
+    Keys.onUpPressed: stepAsked(0, -1)
+    Keys.onDownPressed: stepAsked(0, 1)
 
     Rectangle {
         anchors.fill: parent

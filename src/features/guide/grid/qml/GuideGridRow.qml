@@ -19,10 +19,23 @@ Item {
     // How far the strip is scrolled.
     property real offset
     property bool pooled: false
+    // The row's blocks, also those out of view.
+    readonly property GuideRowBlocks rowBlocks: blocks
     // Given once to every logo.
     property real devicePixelRatio: 1
 
     signal opened(var programme)
+    // A block of the row took the keyboard's focus; where it lies on the strip.
+    signal blockFocused(real left, real width)
+    // An arrow key on the block `block` asks for a step (GuideGridBlock.stepAsked).
+    signal stepAsked(int block, int columns, int rows)
+
+    // Gives the keyboard's focus to `block`, which must be in view.
+    function focusBlock(block) {
+        const item = blockItems.itemAt(blocks.slotOf(block));
+        if (item)
+            item.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     height: metrics.rowHeight
 
@@ -58,11 +71,15 @@ Item {
         }
 
         Repeater {
+            id: blockItems
+
             model: blocks
 
             delegate: GuideGridBlock {
                 metrics: row.metrics
                 onTap: row.opened(blocks.programmeAt(index))
+                onFocusedByKeyboard: row.blockFocused(blockLeft, blockWidth)
+                onStepAsked: (columns, rows) => row.stepAsked(blocks.blockInSlot(index), columns, rows)
             }
         }
     }
