@@ -9,6 +9,7 @@
 #include "support/screens/guide_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
+#include "support/screens/movies_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
@@ -111,6 +112,16 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"guide-updating"_s, ScreenSource::type(u"GuideScreen"_s), &prepareUpdatingGuide},
       {u"guide-loading"_s, ScreenSource::type(u"GuideScreen"_s), &prepareLoadingGuide},
       {u"guide-details"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideDetails},
+      {u"movies"_s, ScreenSource::type(u"MoviesScreen"_s), &prepareMoviesScreen},
+      {u"movies-category"_s, supportFile(u"specimen/MoviesCategoryStage.qml"_s),
+       &prepareMoviesCategoryGrid},
+      {u"movies-category-list"_s, supportFile(u"specimen/MoviesCategoryStage.qml"_s),
+       &prepareMoviesCategoryList},
+      {u"movie-details"_s, ScreenSource::type(u"MovieDetailsScreen"_s), &prepareMovieDetails},
+      {u"movie-details-loading"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
+       &prepareMovieDetailsLoading},
+      {u"movie-details-failed"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
+       &prepareMovieDetailsFailed},
   };
 }
 

@@ -1,0 +1,11 @@
+#include "features/movies/movies_text.h"
+
+#include "features/movies/movie_facts.h"
+
+namespace zelvo {
+
+QString Movies::rank(int rank) const {
+  return movieRank(rank);
+}
+
+}  // namespace zelvo
