@@ -187,11 +187,14 @@ void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QStrin
 
 QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
   QHash<QString, MovieDetails> details;
-  const QStringList genres{u"Science Fiction · Adventure"_s, u"Drama"_s, u"Action / Thriller"_s,
-                           u"Comedy, Family"_s, u"دراما"_s};
+  const QHash<QString, QString> genres{{u"scifi"_s, u"Science Fiction · Adventure"_s},
+                                       {u"drama"_s, u"Drama · Romance"_s},
+                                       {u"action"_s, u"Action / Thriller"_s},
+                                       {u"comedy"_s, u"Comedy, Family"_s},
+                                       {u"arabic"_s, u"دراما"_s}};
   for (std::size_t i = 0; i < kFilms.size(); ++i) {
     details.insert(QString::fromUtf16(kFilms[i].id),
-                   MovieDetails{.genre = genres[qsizetype(i % genres.size())],
+                   MovieDetails{.genre = genres.value(QString::fromUtf16(kFilms[i].category)),
                                 .durationSecs = 5400 + qint64(i) * 300,
                                 .backdrop = pictureOf(pictures, u"backdrop", i)});
   }

@@ -126,6 +126,7 @@ Rectangle {
 
                         ZvBadge {
                             objectName: "movieFresh"
+                            anchors.left: parent.left
                             visible: root.face.fresh
                             label: L10n.newBadge
                             tone: ZvBadgeTone.fresh
@@ -411,9 +412,11 @@ Rectangle {
     // Pinned over the page: Back at the start, More at the end.
     Item {
         objectName: "movieTopBar"
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: root.sideInset - 8
         y: 8
-        width: parent.width - 10 - (root.sideInset - 8)
         height: backButton.height
         visible: root.face.hasMovie
 
@@ -421,6 +424,7 @@ Rectangle {
             id: backButton
 
             objectName: "movieBack"
+            anchors.left: parent.left
             icon: ZvIcons.back
             variant: ZvIconButtonVariant.Glass
             size: ZvIconButtonSize.Md

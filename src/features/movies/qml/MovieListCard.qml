@@ -105,6 +105,7 @@ ZvPressable {
 
             ZvRating {
                 objectName: "cardRating"
+                anchors.left: parent.left
                 visible: root.ratingText.length > 0
                 value: root.ratingText
             }
