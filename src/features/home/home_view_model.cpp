@@ -69,11 +69,12 @@ QString greetingAt(const AppLocalizations& l10n, int hour) {
   return hour < 18 ? l10n.goodAfternoon() : l10n.goodEvening();
 }
 
-bool homeLoading(const HeroItems& hero, const std::optional<AccountSync>& sync, bool syncRunning) {
-  if (hero.loading()) {
+bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
+                 bool syncRunning) {
+  if (heroWaiting) {
     return true;
   }
-  if (hero.value() && !hero.value()->isEmpty()) {
+  if (heroHasFilms) {
     return false;
   }
   if (!sync || !syncRunning) {
@@ -270,7 +271,7 @@ void HomeViewModel::showLoading() {
   const SyncController::State& state = sync_->state().value();
   const auto found = state.constFind(accountId);
   const bool loading =
-      homeLoading(*hero_,
+      homeLoading(hero_->loading(), hero_->value() && !hero_->value()->isEmpty(),
                   found == state.cend() || !activeId_->value() ? std::nullopt
                                                                : std::optional<AccountSync>(*found),
                   sync_->inFlight().contains(accountId));

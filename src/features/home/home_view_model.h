@@ -40,10 +40,12 @@ double heroHeightFor(HomeLayout layout, double windowHeight);
 QString greetingAt(const AppLocalizations& l10n, int hour);
 
 // Whether the home shows placeholders rather than its empty state: while the hero's first answer
-// is awaited, and, when the hero has no film, while a catalogue sync of the active account runs
-// (`syncRunning`, the sync controller's running jobs) and has neither finished nor failed. A
-// record that a guide refresh left without a catalogue sync is not loading.
-bool homeLoading(const HeroItems& hero, const std::optional<AccountSync>& sync, bool syncRunning);
+// is awaited (`heroWaiting`), and, when the hero has no film, while a catalogue sync of the active
+// account runs (`syncRunning`, among the sync controller's running jobs) and its record `sync` has
+// neither finished nor failed. A record that a guide refresh left without a catalogue sync is not
+// loading.
+bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
+                 bool syncRunning);
 
 // What the hero shows of one film.
 struct HeroFace {
