@@ -7,6 +7,7 @@
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
+#include "support/screens/home_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/movies_setup.h"
@@ -98,6 +99,9 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
+      {u"home"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHome},
+      {u"home-loading"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeLoading},
+      {u"home-empty"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeEmpty},
       {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},
       {u"live-tv-empty"_s, ScreenSource::type(u"LiveScreen"_s), &prepareEmptyLiveScreen},
       {u"guide-grid"_s, supportFile(u"specimen/GuideGridGallery.qml"_s), &prepareGuideGrid},

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "features/movies/movie_details_source.h"
+#include "features/common/movie_details_source.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
@@ -47,7 +47,7 @@ class MovieDetailsLookup : public ViewModel {
 
   QString movieId_;
   std::shared_ptr<MovieDetailsSource> source_;
-  std::shared_ptr<const MovieDetailsSource::Details> details_;
+  std::shared_ptr<const MovieDetailsRequest> details_;
 };
 
 }  // namespace zelvo

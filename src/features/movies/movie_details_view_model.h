@@ -13,8 +13,8 @@
 #include "data/db/rows.h"
 #include "features/browse/poster_list_model.h"
 #include "features/common/account_query.h"
+#include "features/common/movie_details_source.h"
 #include "features/movies/movie_details_face.h"
-#include "features/movies/movie_details_source.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 
@@ -107,7 +107,7 @@ class MovieDetailsViewModel : public ViewModel {
   std::optional<std::optional<QString>> sameCategoryKey_;
   std::shared_ptr<AccountQuery<QList<Movie>>> popular_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favorites_;
-  std::shared_ptr<const MovieDetailsSource::Details> details_;
+  std::shared_ptr<const MovieDetailsRequest> details_;
   MovieDetailsFace face_;
   PosterListModel related_;
   PosterListModel recommended_;

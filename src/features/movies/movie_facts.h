@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/db/rows.h"
+#include "features/common/movie_details_source.h"
 
 namespace zelvo {
 
@@ -30,6 +31,9 @@ QList<Movie> recommendedMovies(const QList<Movie>& popular, const Movie& movie);
 
 // `movies` without the film `movieId`.
 QList<Movie> moviesOtherThan(const QList<Movie>& movies, const QString& movieId);
+
+// The details `request` holds: none while it runs, when it failed and for accounts without any.
+const MovieDetails* answeredDetails(const MovieDetailsRequest* request);
 
 // The watch page of a trailer on the public video site, for a video id made only of letters,
 // digits, "-" and "_" (at most 64 of them); none for any other id.

@@ -6,8 +6,6 @@ zelvo_add_sources(zelvo_app
     movie_details_face.h
     movie_details_lookup.cpp
     movie_details_lookup.h
-    movie_details_source.cpp
-    movie_details_source.h
     movie_details_view_model.cpp
     movie_details_view_model.h
     movie_facts.cpp

@@ -153,7 +153,7 @@ TEST_F(MoviesScreenTest, TheHeaderAndChipsSpeakInArabic) {
 // A film's page over the same catalogue, its details from the fake.
 class MovieDetailsTest : public MoviesTestBase {
  protected:
-  void open(const QString& movieId, FakeMovieDetails::Mode mode = FakeMovieDetails::Mode::answer) {
+  void open(const QString& movieId, ScriptedMovieDetails::Mode mode = ScriptedMovieDetails::Mode::answer) {
     giveStageItsOwnData(screen);
     installFilmCatalogue(screen).mode = mode;
     screen.load(ScreenSource::type(u"MovieDetailsScreen"_s), {{u"movieId"_s, movieId}},
@@ -227,7 +227,7 @@ TEST_F(MovieDetailsTest, TrailerOpensTheWatchPageAndShareHandsOnTheTitle) {
 }
 
 TEST_F(MovieDetailsTest, FailedDetailsLeaveThePosterAndNoTrailer) {
-  open(u"oppenheimer"_s, FakeMovieDetails::Mode::fail);
+  open(u"oppenheimer"_s, ScriptedMovieDetails::Mode::fail);
   screen.advance(100ms);
   EXPECT_EQ(face().backdrop, face().poster);
   EXPECT_TRUE(face().genres.isEmpty());

@@ -33,11 +33,11 @@ class BrowseGalleryAssets : public QObject {
       server.route(
           u"/poster/%1.jpg"_s.arg(i + 1),
           Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = stageArtwork({400, 600}, kPalette[i].first, kPalette[i].second)});
+                   .body = artworkJpeg({400, 600}, kPalette[i].first, kPalette[i].second)});
       server.route(
           u"/backdrop/%1.jpg"_s.arg(i + 1),
           Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = stageArtwork({640, 360}, kPalette[i].first, kPalette[i].second)});
+                   .body = artworkJpeg({640, 360}, kPalette[i].first, kPalette[i].second)});
     }
   }
 

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "data/db/tables.h"
-#include "features/movies/movie_details_source.h"
+#include "data/session/session_providers.h"
+#include "features/common/movie_details_source.h"
 #include "qcoro/qcorosignal.h"
 #include "support/container_data.h"
 #include "support/http_test_server.h"
@@ -84,27 +85,15 @@ class FilmPictures : public QObject {
       const auto& [sky, ground] = kPalette[i];
       server.route(u"/poster/%1.jpg"_s.arg(i),
                    Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = stageArtwork({400, 600}, sky, ground)});
+                            .body = artworkJpeg({400, 600}, sky, ground)});
       server.route(u"/backdrop/%1.jpg"_s.arg(i),
                    Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = stageArtwork({1280, 720}, sky, ground)});
+                            .body = artworkJpeg({1280, 720}, sky, ground)});
     }
   }
 
   HttpTestServer server;
 };
-
-// The answer of one request: held back until `gate` goes, failed, or `answer`.
-QCoro::Task<std::optional<MovieDetails>> detailsAnswer(FakeMovieDetails::Mode mode,
-                                                       std::optional<MovieDetails> answer,
-                                                       QObject* gate) {
-  if (mode == FakeMovieDetails::Mode::pending) {
-    co_await qCoro(gate, &QObject::destroyed);
-  } else if (mode == FakeMovieDetails::Mode::fail) {
-    throw std::runtime_error("details failed");
-  }
-  co_return answer;
-}
 
 QVariantMap prepareCategory(ScreenStage& stage, bool grid) {
   giveStageItsOwnData(stage);
@@ -112,7 +101,7 @@ QVariantMap prepareCategory(ScreenStage& stage, bool grid) {
   return {{u"category"_s, u"drama"_s}, {u"grid"_s, grid}};
 }
 
-QVariantMap prepareDetails(ScreenStage& stage, FakeMovieDetails::Mode mode, const QString& id) {
+QVariantMap prepareDetails(ScreenStage& stage, ScriptedMovieDetails::Mode mode, const QString& id) {
   giveStageItsOwnData(stage);
   installFilmCatalogue(stage).mode = mode;
   return {{u"movieId"_s, id}};
@@ -120,21 +109,15 @@ QVariantMap prepareDetails(ScreenStage& stage, FakeMovieDetails::Mode mode, cons
 
 }  // namespace
 
-std::shared_ptr<const MovieDetailsSource::Details> FakeMovieDetails::details(
-    const QString& movieId) {
+QCoro::Task<std::optional<MovieDetails>> ScriptedMovieDetails::fetch(QString movieId) {
   asked.append(movieId);
-  if (auto known = requests_.find(movieId); known != requests_.end()) {
-    return *known;
+  if (mode == Mode::pending) {
+    // Held back for as long as the stage lives.
+    co_await qCoro(this, &QObject::destroyed);
+  } else if (mode == Mode::fail) {
+    throw std::runtime_error("details failed");
   }
-  auto request = std::make_shared<Details>(
-      std::make_shared<Observable<std::optional<QString>>>(kFilmAccount),
-      [this, movieId](const QString&) {
-        return detailsAnswer(
-            mode, answers.contains(movieId) ? std::optional(answers.value(movieId)) : std::nullopt,
-            &gate_);
-      });
-  requests_.insert(movieId, request);
-  return request;
+  co_return answers.contains(movieId) ? std::optional(answers.value(movieId)) : std::nullopt;
 }
 
 void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
@@ -217,13 +200,17 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
   return details;
 }
 
-FakeMovieDetails& installFilmCatalogue(ScreenStage& stage) {
+ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage) {
   auto& pictures = stage.make<FilmPictures>();
   const QString address = pictures.server.url().toString();
-  auto details = std::make_shared<FakeMovieDetails>();
-  details->answers = filmDetails(address);
-  stage.providers().override(movieDetailsSourceProvider,
-                             std::static_pointer_cast<MovieDetailsSource>(details));
+  auto& details = stage.make<ScriptedMovieDetails>();
+  details.answers = filmDetails(address);
+  stage.providers().override(
+      movieDetailsSourceProvider,
+      std::make_shared<MovieDetailsSource>(
+          stage.providers().share(activeAccountIdProvider),
+          [&details](const QString&, QString movieId) { return details.fetch(std::move(movieId)); },
+          MovieDetailsSource::Options{}));
   stage.providers().override(
       addressOpenerProvider,
       std::static_pointer_cast<AddressOpener>(std::make_shared<RecordingAddressOpener>()));
@@ -231,7 +218,7 @@ FakeMovieDetails& installFilmCatalogue(ScreenStage& stage) {
                                                      std::make_shared<RecordingTextSharer>()));
   storeFilmCatalogue(stage.providers(), stage.time().clock().now(), address);
   activateAccount(stage.providers(), kFilmAccount);
-  return *details;
+  return details;
 }
 
 QVariantMap prepareMoviesScreen(ScreenStage& stage) {
@@ -249,16 +236,16 @@ QVariantMap prepareMoviesCategoryList(ScreenStage& stage) {
 }
 
 QVariantMap prepareMovieDetails(ScreenStage& stage) {
-  return prepareDetails(stage, FakeMovieDetails::Mode::answer, u"dune"_s);
+  return prepareDetails(stage, ScriptedMovieDetails::Mode::answer, u"dune"_s);
 }
 
 QVariantMap prepareMovieDetailsLoading(ScreenStage& stage) {
   // A film the catalogue does not hold yet: the page waits for its row.
-  return prepareDetails(stage, FakeMovieDetails::Mode::pending, u"not-synced-yet"_s);
+  return prepareDetails(stage, ScriptedMovieDetails::Mode::pending, u"not-synced-yet"_s);
 }
 
 QVariantMap prepareMovieDetailsFailed(ScreenStage& stage) {
-  return prepareDetails(stage, FakeMovieDetails::Mode::fail, u"oppenheimer"_s);
+  return prepareDetails(stage, ScriptedMovieDetails::Mode::fail, u"oppenheimer"_s);
 }
 
 }  // namespace zelvo::testing

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "data/models/catalog_records.h"
-#include "features/movies/movie_details_source.h"
+#include "qcoro/qcorotask.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
 
@@ -27,22 +27,19 @@ class ScreenStage;
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
 
-// Details the test decides: each film's answer given at once, none for films without one, or
-// held back (`pending`) or failed for every film.
-class FakeMovieDetails final : public MovieDetailsSource {
+// What the server answers for a film's details, as the test decides: each film's answer at once,
+// none for films without one, or held back (`pending`) or failed for every film. The application's
+// own details source asks it in place of the server.
+class ScriptedMovieDetails final : public QObject {
  public:
   enum class Mode { answer, pending, fail };
 
-  std::shared_ptr<const Details> details(const QString& movieId) override;
+  QCoro::Task<std::optional<MovieDetails>> fetch(QString movieId);
 
   QHash<QString, MovieDetails> answers;
   Mode mode = Mode::answer;
   // The ids asked for, in order.
   QStringList asked;
-
- private:
-  QObject gate_;
-  QHash<QString, std::shared_ptr<Details>> requests_;
 };
 
 // Records the addresses handed to the desktop.
@@ -72,8 +69,8 @@ void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QStrin
 QHash<QString, MovieDetails> filmDetails(const QString& pictures);
 
 // Puts the catalogue, its pictures and the fakes in place on a stage whose data folder is in place
-// (giveStageItsOwnData) and makes the account active. Returns the details fake.
-FakeMovieDetails& installFilmCatalogue(ScreenStage& stage);
+// (giveStageItsOwnData) and makes the account active. Returns what the details source is answered.
+ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage);
 
 // The visual lane: the movies landing; a category as a grid and as a list; a film's page with its
 // details, while its row is still missing, and with its details failed.

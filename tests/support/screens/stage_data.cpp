@@ -41,7 +41,7 @@ QString giveStageItsOwnData(ScreenStage& stage) {
   return support;
 }
 
-QByteArray stageArtwork(QSize size, const QColor& sky, const QColor& ground) {
+QByteArray artworkJpeg(QSize size, const QColor& sky, const QColor& ground) {
   QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -14,8 +14,8 @@ class ScreenStage;
 // and imported playlists go.
 QString giveStageItsOwnData(ScreenStage& stage);
 
-// A JPEG picture of `size` for posters and backdrops: a diagonal gradient from `sky` to `ground`
-// with a low sun over a dark horizon.
-QByteArray stageArtwork(QSize size, const QColor& sky, const QColor& ground);
+// Artwork of `size` as JPEG bytes, for posters and backdrops a stage's server hands out: a
+// diagonal gradient from `sky` to `ground` with a low sun over a dark horizon.
+QByteArray artworkJpeg(QSize size, const QColor& sky, const QColor& ground);
 
 }  // namespace zelvo::testing
