@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
+#include "features/home/hero_items.h"
+#include "features/home/home_view_model.h"
 #include "features/movies/movie_shelves.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/screens/assign_if_changed.h"
@@ -75,8 +80,29 @@ void MoviesScreenViewModel::onAttached(Providers& providers) {
   popularShelf_ = popularMoviesProvider.get(providers);
   connect(recentShelf_.get(), &ObservableBase::changed, this, &MoviesScreenViewModel::showShelves);
   connect(popularShelf_.get(), &ObservableBase::changed, this, &MoviesScreenViewModel::showShelves);
+  clock_ = providers.share(clockProvider);
+  hero_ = heroItemsProvider.get(providers);
+  connect(hero_.get(), &ObservableBase::changed, this, &MoviesScreenViewModel::showFeatured);
+  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
+    l10n_ = lookupAppLocalizations(name);
+    showFeatured();
+  });
   showShelves();
   followCategory();
+}
+
+void MoviesScreenViewModel::showFeatured() {
+  if (!l10n_ || !hero_) {
+    return;
+  }
+  QVariantList faces;
+  for (const HeroItem& item : hero_->value().value_or(QList<HeroItem>())) {
+    faces.append(QVariant::fromValue(heroFace(*l10n_, item, clock_->now(), false)));
+  }
+  if (faces != featured_) {
+    featured_ = std::move(faces);
+    Q_EMIT featuredChanged();
+  }
 }
 
 void MoviesScreenViewModel::showShelves() {

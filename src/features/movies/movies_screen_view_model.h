@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <memory>
 
 #include "data/db/rows.h"
@@ -14,6 +15,9 @@
 
 namespace zelvo {
 
+class AppLocalizations;
+class Clock;
+class HeroItems;
 class Router;
 
 // The movies destination: without a category the curated landing of the active account (trending,
@@ -28,6 +32,8 @@ class MoviesScreenViewModel : public ViewModel {
   Q_PROPERTY(bool grid READ grid WRITE setGrid NOTIFY gridChanged)
   // Whether the window is wide enough for the wide landing (600 and more).
   Q_PROPERTY(bool wide READ wide WRITE setWide NOTIFY wideChanged)
+  // The hero's films as heroFace values, for the featured pager.
+  Q_PROPERTY(QVariantList featured READ featured NOTIFY featuredChanged)
   Q_PROPERTY(zelvo::PosterListModel* trending READ trending CONSTANT)
   Q_PROPERTY(zelvo::PosterListModel* topRated READ topRated CONSTANT)
   Q_PROPERTY(zelvo::PosterListModel* recent READ recent CONSTANT)
@@ -54,6 +60,7 @@ class MoviesScreenViewModel : public ViewModel {
   void setGrid(bool grid);
   bool wide() const { return wide_; }
   void setWide(bool wide);
+  const QVariantList& featured() const { return featured_; }
   PosterListModel* trending() { return &trending_; }
   PosterListModel* topRated() { return &topRated_; }
   PosterListModel* recent() { return &recent_; }
@@ -70,12 +77,14 @@ class MoviesScreenViewModel : public ViewModel {
   void gridChanged();
   void wideChanged();
   void listingChanged();
+  void featuredChanged();
 
  protected:
   void onAttached(Providers& providers) override;
 
  private:
   void showShelves();
+  void showFeatured();
   void followCategory();
   void showCategory();
   void setListing(Listing listing);
@@ -86,6 +95,10 @@ class MoviesScreenViewModel : public ViewModel {
   Listing listing_ = Landing;
   Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
+  std::shared_ptr<const Clock> clock_;
+  std::shared_ptr<HeroItems> hero_;
+  std::unique_ptr<AppLocalizations> l10n_;
+  QVariantList featured_;
   std::shared_ptr<AccountQuery<QList<Movie>>> recentShelf_;
   std::shared_ptr<AccountQuery<QList<Movie>>> popularShelf_;
   std::unique_ptr<AccountQuery<QList<Movie>>> categoryQuery_;

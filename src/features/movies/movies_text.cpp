@@ -8,4 +8,8 @@ QString Movies::rank(int rank) const {
   return movieRank(rank);
 }
 
+QString Movies::firstGenre(const QString& genre) const {
+  return firstMovieGenre(genre);
+}
+
 }  // namespace zelvo

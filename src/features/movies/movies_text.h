@@ -18,6 +18,8 @@ class Movies : public QObject {
 
   // A ranked card's number: "01", "02", … "10".
   Q_INVOKABLE QString rank(int rank) const;
+  // The first genre of a details' genre text, as cards show it.
+  Q_INVOKABLE QString firstGenre(const QString& genre) const;
 };
 
 }  // namespace zelvo

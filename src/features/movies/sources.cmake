@@ -21,6 +21,7 @@ zelvo_add_sources(zelvo_app
     qml/MovieCastMember.qml
     qml/MovieDetailsScreen.qml
     qml/MovieListCard.qml
+    qml/MoviesFeatured.qml
     qml/MoviesLanding.qml
     qml/MovieRecoCard.qml
     qml/MoviesScreen.qml)

@@ -123,6 +123,13 @@ TEST_F(MoviesScreenTest, ACategoryListsItsFilmsAsAGridOrAsCardsAndAnEmptyOneSays
 
 TEST_F(MoviesScreenTest, CardsOpenTheFilmAndTheirButtonPlaysIt) {
   open(kExpandedWindow);
+  // The hero's five films lead the landing, the newest best rated first.
+  ASSERT_TRUE(settles([&] { return model().featured().size() == 5; }));
+  ASSERT_TRUE(settles([&] { return screen.find(u"featuredCard_dune") != nullptr; }));
+  EXPECT_EQ(screen.item(u"featuredPager")->property("currentIndex").toInt(), 0);
+  screen.click(u"featuredCard_dune");
+  EXPECT_EQ(router().location(), u"/movie/dune"_s);
+  router().pop();
   QQuickItem* card = screen.item(u"rankedCard_interstellar");
   accessible(card->findChild<QQuickItem*>(u"cardPlay"_s))
       ->actionInterface()

@@ -28,6 +28,18 @@ Column {
         onTap: root.screen.openMovie(model.itemId)
     }
 
+    Loader {
+        width: root.width
+        active: root.screen.featured.length > 0
+        visible: active
+
+        sourceComponent: MoviesFeatured {
+            width: root.width
+            screen: root.screen
+            sideInset: root.sideInset
+        }
+    }
+
     RailSection {
         objectName: "trendingRail"
         width: root.width
