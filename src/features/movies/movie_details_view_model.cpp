@@ -148,7 +148,7 @@ void MovieDetailsViewModel::onAttached(Providers& providers) {
 }
 
 void MovieDetailsViewModel::follow() {
-  if (providers_ == nullptr) {
+  if (providers_ == nullptr || movieId_.isEmpty()) {
     return;
   }
   auto catalog = providers_->share(catalogRepositoryProvider);
