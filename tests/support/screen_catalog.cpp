@@ -100,6 +100,7 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
       {u"home"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHome},
+      {u"home-compact"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHome, {QSize(360, 780)}},
       {u"home-loading"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeLoading},
       {u"home-empty"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeEmpty},
       {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},

@@ -231,9 +231,32 @@ void HomeViewModel::onAttached(Providers& providers) {
   Q_EMIT accountChanged();
 }
 
+bool HomeViewModel::gathered() {
+  if (gathered_) {
+    return true;
+  }
+  if (!hero_ || !l10n_) {
+    return false;
+  }
+  const auto answered = [](const auto& source) {
+    return source->value().has_value() || source->error() != nullptr;
+  };
+  gathered_ = !hero_->loading() && answered(continue_) && answered(live_) && answered(recent_) &&
+              answered(popularMovies_) && answered(popularSeries_) && answered(finished_) &&
+              answered(favoriteChannels_) && answered(favoriteMovies_);
+  if (gathered_) {
+    showAll();
+  }
+  return gathered_;
+}
+
 void HomeViewModel::speak(const QString& localeName) {
   l10n_ = lookupAppLocalizations(localeName);
   Q_EMIT clockChanged();
+  showAll();
+}
+
+void HomeViewModel::showAll() {
   showHero();
   showContinue();
   showLive();
@@ -244,7 +267,7 @@ void HomeViewModel::speak(const QString& localeName) {
 }
 
 void HomeViewModel::showHero() {
-  if (!l10n_ || !hero_) {
+  if (!gathered()) {
     return;
   }
   const QList<HeroItem> items = hero_->value().value_or(QList<HeroItem>());
@@ -282,7 +305,7 @@ void HomeViewModel::showLoading() {
 }
 
 void HomeViewModel::showContinue() {
-  if (!l10n_) {
+  if (!gathered()) {
     return;
   }
   QList<HomeTile> tiles;
@@ -295,7 +318,7 @@ void HomeViewModel::showContinue() {
 }
 
 void HomeViewModel::showLive() {
-  if (!live_) {
+  if (!gathered()) {
     return;
   }
   const QDateTime now = clock_->value();
@@ -311,7 +334,7 @@ void HomeViewModel::showLive() {
 }
 
 void HomeViewModel::showMovies() {
-  if (!clock_) {
+  if (!gathered()) {
     return;
   }
   const QDateTime now = clock_->value();
@@ -331,7 +354,7 @@ void HomeViewModel::showMovies() {
 }
 
 void HomeViewModel::showSeries() {
-  if (!l10n_) {
+  if (!gathered()) {
     return;
   }
   QList<HomeTile> popular;
@@ -358,7 +381,7 @@ void HomeViewModel::showSeries() {
 }
 
 void HomeViewModel::showFinished() {
-  if (!clock_) {
+  if (!gathered()) {
     return;
   }
   QList<HomeTile> tiles;
@@ -369,6 +392,9 @@ void HomeViewModel::showFinished() {
 }
 
 void HomeViewModel::showFavorites() {
+  if (!gathered()) {
+    return;
+  }
   QList<HomeTile> tiles;
   for (const Channel& channel : valueOr(favoriteChannels_)) {
     tiles.append({.key = u"channel:"_s + channel.id,

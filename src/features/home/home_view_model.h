@@ -163,7 +163,11 @@ class HomeViewModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
+  // Whether every list has given its first answer (or failed): until then the rails and the hero
+  // stay as they are, so that the page is built once with everything in rather than rail by rail.
+  bool gathered();
   void speak(const QString& localeName);
+  void showAll();
   void showHero();
   void showLoading();
   void showContinue();
@@ -191,6 +195,7 @@ class HomeViewModel : public ViewModel {
   std::shared_ptr<AccountQuery<QSet<QString>>> favoriteMovieIds_;
 
   double windowWidth_ = 1280;
+  bool gathered_ = false;
   QVariantList heroItems_;
   bool loading_ = false;
   bool railsEmpty_ = true;

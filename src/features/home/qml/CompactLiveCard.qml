@@ -23,12 +23,8 @@ ZvThumb {
     }
     topStart: ZvLiveBadge {}
     onTap: ZelvoNav.playChannel(root.card.channelId)
-
-    Column {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 8
+    bottomStart: Column {
+        width: root.width - 16
         spacing: 6
         Accessible.ignored: true
 

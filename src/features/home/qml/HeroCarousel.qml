@@ -32,6 +32,14 @@ Item {
         anchors.fill: parent
         clip: true
 
+        // Turns a left-to-right gradient around in a mirrored layout.
+        Scale {
+            id: startEdgeFirst
+
+            origin.x: frame.width / 2
+            xScale: frame.LayoutMirroring.enabled ? -1 : 1
+        }
+
         Repeater {
             model: root.items
 
@@ -58,10 +66,11 @@ Item {
             }
         }
 
-        // Scrims in the page's colour; they run left to right in both reading directions.
+        // Scrims in the page's colour, darkest behind the text: from the start edge.
         Rectangle {
             anchors.fill: parent
             visible: root.tablet
+            transform: startEdgeFirst
             gradient: Gradient {
                 orientation: Gradient.Horizontal
 
@@ -110,6 +119,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             visible: !root.tablet
+            transform: startEdgeFirst
             gradient: Gradient {
                 orientation: Gradient.Horizontal
 
