@@ -108,15 +108,29 @@ Rectangle {
                     width: parent.width
                     spacing: 16
 
-                    ZvImage {
+                    Item {
                         id: poster
 
-                        objectName: "moviePoster"
                         width: 116
                         height: 174
-                        radius: 12
-                        source: root.face.poster
-                        Accessible.ignored: true
+
+                        ZvShadow {
+                            anchors.fill: parent
+                            radius: 12
+                            color: Qt.alpha(ZvTheme.shadow, 0.8)
+                            offsetY: 14
+                            blur: 30
+                            spread: -10
+                            opaqueShape: true
+                        }
+
+                        ZvImage {
+                            objectName: "moviePoster"
+                            anchors.fill: parent
+                            radius: 12
+                            source: root.face.poster
+                            Accessible.ignored: true
+                        }
                     }
 
                     Column {
