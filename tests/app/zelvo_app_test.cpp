@@ -148,9 +148,8 @@ TEST_F(ZelvoAppTest, PushedPageCoversTheShellAndPopReturnsItsResult) {
 
   QCoro::Task<QVariant> result = ZelvoNav::openMovie(router(), u"7"_s);
   settle();
-  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
-  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"Movie"_s);
-  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/movie/7"_s);
+  EXPECT_EQ(topPage()->objectName(), u"movieDetailsScreen"_s);
+  EXPECT_EQ(topPage()->property("movieId").toString(), u"7"_s);
   EXPECT_FALSE(shell->isVisible());
 
   EXPECT_TRUE(router().pop(u"watched"_s));

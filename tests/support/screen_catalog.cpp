@@ -7,8 +7,10 @@
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
+#include "support/screens/home_setup.h"
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
+#include "support/screens/movies_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
@@ -97,6 +99,10 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"channel-panel-gallery"_s, supportFile(u"specimen/ChannelPanelGallery.qml"_s),
        &prepareChannelPanelGallery},
       {u"live-preview"_s, supportFile(u"specimen/LivePreviewGallery.qml"_s), &prepareLivePreview},
+      {u"home"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHome},
+      {u"home-compact"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHome, {QSize(360, 780)}},
+      {u"home-loading"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeLoading},
+      {u"home-empty"_s, ScreenSource::type(u"HomeScreen"_s), &prepareHomeEmpty},
       {u"live-tv"_s, ScreenSource::type(u"LiveScreen"_s), &prepareLiveScreen},
       {u"live-tv-empty"_s, ScreenSource::type(u"LiveScreen"_s), &prepareEmptyLiveScreen},
       {u"guide-grid"_s, supportFile(u"specimen/GuideGridGallery.qml"_s), &prepareGuideGrid},
@@ -111,6 +117,16 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"guide-updating"_s, ScreenSource::type(u"GuideScreen"_s), &prepareUpdatingGuide},
       {u"guide-loading"_s, ScreenSource::type(u"GuideScreen"_s), &prepareLoadingGuide},
       {u"guide-details"_s, ScreenSource::type(u"GuideScreen"_s), &prepareGuideDetails},
+      {u"movies"_s, ScreenSource::type(u"MoviesScreen"_s), &prepareMoviesScreen},
+      {u"movies-category"_s, supportFile(u"specimen/MoviesCategoryStage.qml"_s),
+       &prepareMoviesCategoryGrid},
+      {u"movies-category-list"_s, supportFile(u"specimen/MoviesCategoryStage.qml"_s),
+       &prepareMoviesCategoryList},
+      {u"movie-details"_s, ScreenSource::type(u"MovieDetailsScreen"_s), &prepareMovieDetails},
+      {u"movie-details-loading"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
+       &prepareMovieDetailsLoading},
+      {u"movie-details-failed"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
+       &prepareMovieDetailsFailed},
   };
 }
 

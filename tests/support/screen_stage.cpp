@@ -568,6 +568,21 @@ QStringList ScreenStage::tabOrder(int limit) {
   return order;
 }
 
+void ScreenStage::tabTo(QStringView name, int limit) {
+  const QQuickItem* target = item(name);
+  for (int press = 0; press < limit; ++press) {
+    for (const QQuickItem* focused = focusedItem(); focused != nullptr;
+         focused = focused->parentItem()) {
+      if (focused == target) {
+        return;
+      }
+    }
+    pressKey(Qt::Key_Tab);
+    advance(kFrame);
+  }
+  throw std::runtime_error("Tab never reaches " + name.toString().toStdString());
+}
+
 void ScreenStage::advance(std::chrono::milliseconds span) {
   auto left = std::max(span, 0ms);
   do {

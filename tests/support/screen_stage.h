@@ -189,6 +189,9 @@ class ScreenStage {
   // one it has visited (at most `limit` presses of Tab): their names, or their QML types where
   // they have none.
   QStringList tabOrder(int limit = 100);
+  // Presses Tab, a frame after each, until the focused item is `name` or lies inside it; throws
+  // when `limit` presses do not get there.
+  void tabTo(QStringView name, int limit = 200);
 
   // Moves virtual time on by `span` in frames of 16 ms: each frame steps the animations, fires the
   // timers that fall due, delivers posted events and draws. Nothing here waits for the wall clock.

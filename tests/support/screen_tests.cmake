@@ -63,10 +63,14 @@ add_executable(zelvo_render_screens
   support/screens/guide_grid_setup.h
   support/screens/guide_setup.cpp
   support/screens/guide_setup.h
+  support/screens/home_setup.cpp
+  support/screens/home_setup.h
   support/screens/live_preview_setup.cpp
   support/screens/live_preview_setup.h
   support/screens/live_screen_setup.cpp
   support/screens/live_screen_setup.h
+  support/screens/movies_setup.cpp
+  support/screens/movies_setup.h
   support/screens/onboarding_setup.cpp
   support/screens/onboarding_setup.h
   support/screens/player_screen_setup.cpp

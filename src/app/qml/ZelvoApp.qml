@@ -37,7 +37,7 @@ Rectangle {
                 "component": Qt.resolvedUrl("AppShell.qml"),
                 "properties": {
                     // By destination: home, live, guide, movies, series, favourites, settings.
-                    "pages": [null, Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml")]
+                    "pages": [Qt.resolvedUrl("HomeScreen.qml"), Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml"), Qt.resolvedUrl("MoviesScreen.qml")]
                 }
             };
         case "welcome":
@@ -62,6 +62,13 @@ Rectangle {
                 "component": Qt.resolvedUrl("AccountSetupScreen.qml"),
                 "properties": {
                     "accountId": entry.parameters.id
+                }
+            };
+        case "movieDetails":
+            return {
+                "component": Qt.resolvedUrl("MovieDetailsScreen.qml"),
+                "properties": {
+                    "movieId": entry.parameters.id
                 }
             };
         case "play":

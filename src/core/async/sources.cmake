@@ -4,6 +4,8 @@ zelvo_add_sources(zelvo_core
     async_log.cpp
     async_log.h
     background_release.h
+    concurrency_limit.cpp
+    concurrency_limit.h
     detached_task.cpp
     detached_task.h
     job_relay.h

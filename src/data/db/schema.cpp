@@ -9,7 +9,7 @@
 namespace zelvo::db {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 bool indexExists(sqlite::Connection& connection, std::string_view name) {
   sqlite::Statement statement =
@@ -18,15 +18,19 @@ bool indexExists(sqlite::Connection& connection, std::string_view name) {
   return statement.step();
 }
 
-void createSchema(sqlite::Connection& connection) {
-  std::apply([&](auto... tables) { (connection.execute(createTableSql<decltype(tables)>()), ...); },
-             AllTables{});
-  // The statements carry no IF NOT EXISTS; an index that a file already has is kept.
-  for (std::size_t index = 0; index < kIndexStatements.size(); ++index) {
+// The statements carry no IF NOT EXISTS; an index that a file already has is kept.
+void createIndices(sqlite::Connection& connection, std::size_t first) {
+  for (std::size_t index = first; index < kIndexStatements.size(); ++index) {
     if (!indexExists(connection, kIndexNames[index])) {
       connection.execute(kIndexStatements[index]);
     }
   }
+}
+
+void createSchema(sqlite::Connection& connection) {
+  std::apply([&](auto... tables) { (connection.execute(createTableSql<decltype(tables)>()), ...); },
+             AllTables{});
+  createIndices(connection, 0);
 }
 
 void upgradeSchema(sqlite::Connection& connection, int from) {
@@ -34,6 +38,10 @@ void upgradeSchema(sqlite::Connection& connection, int from) {
     const auto& image = std::get<7>(EpgProgrammesTable::columns());
     connection.execute("ALTER TABLE " + quoted(EpgProgrammesTable::name) + " ADD COLUMN " +
                        columnDefinition(image) + ";");
+  }
+  if (from < 3) {
+    constexpr std::size_t kFirstRatingIndex = 9;  // movies_by_rating, then series_by_rating
+    createIndices(connection, kFirstRatingIndex);
   }
 }
 

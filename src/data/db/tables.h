@@ -313,12 +313,12 @@ using AllTables = std::tuple<AccountsTable, CategoriesTable, ChannelsTable, Movi
                              EpgProgrammesTable, ContentLocksTable>;
 
 // The indices, created after the tables in this order, with these exact statements.
-inline constexpr std::array<std::string_view, 9> kIndexNames{
-    "channels_by_category", "channels_by_epg",    "movies_by_category",
-    "movies_by_added",      "series_by_category", "series_by_updated",
-    "episodes_by_series",   "progress_by_recent", "epg_by_stop",
+inline constexpr std::array<std::string_view, 11> kIndexNames{
+    "channels_by_category", "channels_by_epg",   "movies_by_category", "movies_by_added",
+    "series_by_category",   "series_by_updated", "episodes_by_series", "progress_by_recent",
+    "epg_by_stop",          "movies_by_rating",  "series_by_rating",
 };
-inline constexpr std::array<std::string_view, 9> kIndexStatements{
+inline constexpr std::array<std::string_view, 11> kIndexStatements{
     "CREATE INDEX channels_by_category ON channels (account_id, category_id, sort_index)",
     "CREATE INDEX channels_by_epg ON channels (account_id, epg_id)",
     "CREATE INDEX movies_by_category ON movies (account_id, category_id, sort_index)",
@@ -328,6 +328,10 @@ inline constexpr std::array<std::string_view, 9> kIndexStatements{
     "CREATE INDEX episodes_by_series ON episodes (account_id, series_id, season, episode)",
     "CREATE INDEX progress_by_recent ON watch_progress (account_id, updated_at)",
     "CREATE INDEX epg_by_stop ON epg_programmes (account_id, stop)",
+    // The best rated first ("rating DESC NULLS LAST", SQLite's own order of DESC) without reading
+    // every film or series of the account: the popular rows re-run on every catalogue write.
+    "CREATE INDEX movies_by_rating ON movies (account_id, rating)",
+    "CREATE INDEX series_by_rating ON series (account_id, rating)",
 };
 
 }  // namespace zelvo::db

@@ -21,8 +21,8 @@
 
 namespace zelvo {
 
-// The program's one database: the file "zelvo.sqlite", its ten tables and nine indices at schema
-// version 2. Used from the UI thread; no SQL runs there. Writes run one at a time on a writing
+// The program's one database: the file "zelvo.sqlite", its ten tables and eleven indices at schema
+// version 3. Used from the UI thread; no SQL runs there. Writes run one at a time on a writing
 // connection of their own thread; reads and watched queries run on a second connection on another
 // thread, which reads the last committed state through WAL, so a screen never waits behind a long
 // write. Results come back on the UI thread. The file is opened, created or upgraded by the first
@@ -31,7 +31,7 @@ class ZelvoDatabase final : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // `temporaryFolder` is handed to SQLite for its temporary files, once per process. Watched
   // queries treat large results as `largeResults` says; without it, like any other.

@@ -5,9 +5,16 @@
 namespace zelvo {
 
 void PosterListModel::setEntries(QList<PosterListEntry> entries) {
+  if (entries == entries_) {
+    return;
+  }
+  const bool countChanges = entries.size() != entries_.size();
   beginResetModel();
   entries_ = std::move(entries);
   endResetModel();
+  if (countChanges) {
+    Q_EMIT countChanged();
+  }
 }
 
 int PosterListModel::rowCount(const QModelIndex& parent) const {

@@ -30,18 +30,23 @@ class PosterListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the view-model that owns the list")
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
   enum Role { ItemIdRole = Qt::UserRole + 1, TitleRole, PosterRole, MetaRole, RatingRole };
 
   using QAbstractListModel::QAbstractListModel;
 
-  // Replaces every cell.
+  // Replaces every cell; a list equal to the one shown changes nothing.
   void setEntries(QList<PosterListEntry> entries);
+  int count() const { return static_cast<int>(entries_.size()); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+
+ Q_SIGNALS:
+  void countChanged();
 
  private:
   QList<PosterListEntry> entries_;

@@ -126,14 +126,6 @@ const DisposableProvider<AccountQuery<QList<Show>>> recentSeriesProvider{
 const DisposableProvider<AccountQuery<QList<Show>>> popularSeriesProvider{
     [](Providers& providers) { return seriesShelf(providers, MovieSort::rating); }};
 
-const ProviderFamily<AccountRequest<std::optional<MovieDetails>>, QString> movieDetailsProvider{
-    MemberLife::kept, [](Providers& providers, const QString& movieId) {
-      return std::make_shared<AccountRequest<std::optional<MovieDetails>>>(
-          providers.share(activeAccountIdProvider),
-          [catalog = providers.share(catalogRepositoryProvider), movieId](
-              const QString& accountId) { return catalog->movieDetails(accountId, movieId); });
-    }};
-
 const ProviderFamily<AccountRequest<std::optional<SeriesDetails>>, QString> seriesDetailsProvider{
     MemberLife::kept, [](Providers& providers, const QString& seriesId) {
       return std::make_shared<AccountRequest<std::optional<SeriesDetails>>>(

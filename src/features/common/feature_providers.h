@@ -62,11 +62,9 @@ extern const DisposableProvider<AccountQuery<QList<Movie>>> popularMoviesProvide
 extern const DisposableProvider<AccountQuery<QList<Show>>> recentSeriesProvider;
 extern const DisposableProvider<AccountQuery<QList<Show>>> popularSeriesProvider;
 
-// The details of one movie or series, none for an account that has none. Kept per id, so a second
-// visit shows the first answer at once; an answer that failed is not kept, so the next visit asks
-// the server again.
-extern const ProviderFamily<AccountRequest<std::optional<MovieDetails>>, QString>
-    movieDetailsProvider;
+// The details of one series, none for an account that has none. Kept per id, so a second visit
+// shows the first answer at once; an answer that failed is not kept, so the next visit asks the
+// server again. A movie's details come from movieDetailsSourceProvider (movie_details_source.h).
 extern const ProviderFamily<AccountRequest<std::optional<SeriesDetails>>, QString>
     seriesDetailsProvider;
 

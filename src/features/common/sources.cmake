@@ -6,4 +6,6 @@ zelvo_add_sources(zelvo_app
     feature_providers.cpp
     feature_providers.h
     live_now.cpp
-    live_now.h)
+    live_now.h
+    movie_details_source.cpp
+    movie_details_source.h)

@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-// The schema of version 2, statement for statement, in creation order.
+// The schema of version 3, statement for statement, in creation order.
 const std::vector<std::string> kTableStatements{
     R"(CREATE TABLE IF NOT EXISTS "accounts" ("id" TEXT NOT NULL, "name" TEXT NOT NULL, )"
     R"("kind" TEXT NOT NULL, "display_host" TEXT NULL, "status" TEXT NOT NULL DEFAULT 'unknown', )"
@@ -99,7 +99,11 @@ const std::vector<std::string> kIndexStatements{
     "CREATE INDEX episodes_by_series ON episodes (account_id, series_id, season, episode)",
     "CREATE INDEX progress_by_recent ON watch_progress (account_id, updated_at)",
     "CREATE INDEX epg_by_stop ON epg_programmes (account_id, stop)",
+    "CREATE INDEX movies_by_rating ON movies (account_id, rating)",
+    "CREATE INDEX series_by_rating ON series (account_id, rating)",
 };
+// Files of versions 1 and 2 have the first nine.
+constexpr std::ptrdiff_t kVersionTwoIndices = 9;
 
 // The guide programmes of version 1, before `image`.
 const std::string kVersion1Programmes =
@@ -130,7 +134,7 @@ std::vector<std::string> storedForms(const std::vector<std::string>& statements)
   return forms;
 }
 
-std::vector<std::string> versionTwoSchema() {
+std::vector<std::string> versionThreeSchema() {
   auto schema = storedForms(kTableStatements);
   for (const auto& statement : kIndexStatements) {
     schema.push_back(statement);
@@ -175,9 +179,9 @@ TEST(SchemaStatements, TablesAreAssembledCharacterForCharacter) {
   EXPECT_EQ(statements, kTableStatements);
 }
 
-TEST_F(SchemaTest, NewFileGetsTheTablesThenTheIndicesAtVersionTwo) {
-  EXPECT_EQ(schema(), versionTwoSchema());
-  EXPECT_EQ(version(), 2);
+TEST_F(SchemaTest, NewFileGetsTheTablesThenTheIndicesAtVersionThree) {
+  EXPECT_EQ(schema(), versionThreeSchema());
+  EXPECT_EQ(version(), 3);
   const QString journal = read([](db::Reader& reader) {
     QString mode;
     reader.query("PRAGMA journal_mode", {},
@@ -212,7 +216,8 @@ TEST_F(SchemaTest, ForeignKeysRejectRowsOfUnknownAccountsAndCascadeDeletes) {
 TEST_F(SchemaTest, VersionOneFileGainsTheImageColumnAndKeepsEverythingElse) {
   auto statements = kTableStatements;
   statements[kEpgProgrammes] = kVersion1Programmes;
-  statements.insert(statements.end(), kIndexStatements.begin(), kIndexStatements.end());
+  statements.insert(statements.end(), kIndexStatements.begin(),
+                    kIndexStatements.begin() + kVersionTwoIndices);
   statements.push_back(
       "INSERT INTO accounts (id, name, kind, created_at) VALUES ('a1', 'Home', 'xtream', 100)");
   statements.push_back(
@@ -221,8 +226,8 @@ TEST_F(SchemaTest, VersionOneFileGainsTheImageColumnAndKeepsEverythingElse) {
   makeFile(statements, 1);
 
   // SQLite adds the column after the last one, so the upgraded file reads like a new one.
-  EXPECT_EQ(schema(), versionTwoSchema());
-  EXPECT_EQ(version(), 2);
+  EXPECT_EQ(schema(), versionThreeSchema());
+  EXPECT_EQ(version(), 3);
   const auto programmes = read(
       [](db::Reader& reader) { return reader.select<db::EpgProgrammesTable>("ORDER BY start"); });
   ASSERT_EQ(programmes.size(), 2);
@@ -237,13 +242,30 @@ TEST_F(SchemaTest, VersionOneFileGainsTheImageColumnAndKeepsEverythingElse) {
       read([](db::Reader& reader) { return reader.queryInt("SELECT count(*) FROM accounts"); }), 1);
 }
 
-TEST_F(SchemaTest, VersionTwoFileIsLeftAsItIs) {
+TEST_F(SchemaTest, VersionTwoFileGainsTheRatingIndicesAndKeepsItsRows) {
+  auto statements = kTableStatements;
+  statements.insert(statements.end(), kIndexStatements.begin(),
+                    kIndexStatements.begin() + kVersionTwoIndices);
+  statements.push_back(
+      "INSERT INTO accounts (id, name, kind, created_at) VALUES ('a1', 'Home', 'xtream', 100)");
+  statements.push_back(
+      "INSERT INTO movies (account_id, id, name, rating, sort_index) VALUES ('a1', 'm1', 'M', 7, "
+      "0)");
+  makeFile(statements, 2);
+
+  EXPECT_EQ(schema(), versionThreeSchema());
+  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(read([](db::Reader& reader) { return reader.queryInt("SELECT count(*) FROM movies"); }),
+            1);
+}
+
+TEST_F(SchemaTest, VersionThreeFileIsLeftAsItIs) {
   // Had the create step run, the missing tables and indices would have come back.
-  makeFile({kTableStatements[0], kTableStatements[1]}, 2);
+  makeFile({kTableStatements[0], kTableStatements[1]}, 3);
 
   EXPECT_EQ(schema(),
             (std::vector{storedForm(kTableStatements[0]), storedForm(kTableStatements[1])}));
-  EXPECT_EQ(version(), 2);
+  EXPECT_EQ(version(), 3);
   EXPECT_EQ(write([](db::Writer& writer) { return writer.queryInt("PRAGMA foreign_keys"); }), 1);
 }
 
@@ -251,12 +273,12 @@ TEST_F(SchemaTest, LaterVersionKeepsItsSchemaAndItsVersion) {
   // A later program's file; rewriting its version would make that program upgrade it again.
   auto statements = kTableStatements;
   statements.push_back("CREATE TABLE recordings (id TEXT PRIMARY KEY)");
-  makeFile(statements, 3);
+  makeFile(statements, 4);
 
   auto expected = storedForms(kTableStatements);
   expected.push_back("CREATE TABLE recordings (id TEXT PRIMARY KEY)");
   EXPECT_EQ(schema(), expected);
-  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(version(), 4);
   EXPECT_EQ(write([](db::Writer& writer) { return writer.queryInt("PRAGMA foreign_keys"); }), 1);
 }
 
@@ -267,8 +289,8 @@ TEST_F(SchemaTest, HalfCreatedFileWithoutVersionIsCompleted) {
   statements.insert(statements.end(), kIndexStatements.begin(), kIndexStatements.begin() + 3);
   makeFile(statements, 0);
 
-  EXPECT_EQ(schema(), versionTwoSchema());
-  EXPECT_EQ(version(), 2);
+  EXPECT_EQ(schema(), versionThreeSchema());
+  EXPECT_EQ(version(), 3);
 }
 
 // A file that cannot be opened fails the first statement, and every later statement fails with

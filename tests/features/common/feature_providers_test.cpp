@@ -16,6 +16,7 @@
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
+#include "features/common/movie_details_source.h"
 #include "features/common/numbered_ids.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
@@ -386,7 +387,7 @@ TEST_F(FeatureProvidersTest, DetailsAreKeptButAFailureIsAskedAgain) {
   } cases[] = {
       {"movie", u"/player_api.php?action=get_vod_info&vod_id=7"_s, R"({"info":{"cast":"Ann"}})",
        [](Providers& providers) -> std::shared_ptr<ObservableBase> {
-         return movieDetailsProvider.get(providers, u"7"_s);
+         return providers.get(movieDetailsSourceProvider).details(u"7"_s);
        },
        &answered<MovieDetails>, &failed<MovieDetails>},
       {"series", u"/player_api.php?action=get_series_info&series_id=s1"_s,

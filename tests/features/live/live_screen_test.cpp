@@ -284,43 +284,26 @@ class LiveShellTest : protected FakeWindowRunner, public ScreenTest {
 
 // The whole program on the keyboard alone: from home to live TV on the rail, a filter typed, a
 // channel chosen and its preview pressed, and the player plays the channel.
-class LiveKeyboardTest : public LiveShellTest {
- protected:
-  // Presses Tab until the focused item is `name` or lies inside it.
-  void tabTo(QStringView name) {
-    const QQuickItem* target = screen.item(name);
-    for (int presses = 0; presses < 120; ++presses) {
-      for (const QQuickItem* item = screen.focusedItem(); item != nullptr;
-           item = item->parentItem()) {
-        if (item == target) {
-          return;
-        }
-      }
-      screen.pressKey(Qt::Key_Tab);
-      screen.advance(kFrame);
-    }
-    FAIL() << "Tab never reaches " << name.toString().toStdString();
-  }
-};
+using LiveKeyboardTest = LiveShellTest;
 
 TEST_F(LiveKeyboardTest, FromTheShellTheKeyboardFindsAChannelAndPlaysIt) {
   prepare();
   start(u"/home"_s);
   screen.advance(600ms);
 
-  tabTo(u"railButton_1");
+  screen.tabTo(u"railButton_1");
   screen.pressKey(Qt::Key_Return);
   ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") != nullptr; }));
   EXPECT_EQ(router().location(), u"/live"_s);
 
-  tabTo(u"liveFilter");
+  screen.tabTo(u"liveFilter");
   screen.type(u"sky"_s);
   ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") == nullptr; }));
-  tabTo(u"channelRow_sky-news");
+  screen.tabTo(u"channelRow_sky-news");
   screen.pressKey(Qt::Key_Return);
   screen.advance(kFrame);
   EXPECT_EQ(router().location(), u"/live"_s) << "Return on a row chooses it";
-  tabTo(u"livePreview");
+  screen.tabTo(u"livePreview");
   screen.pressKey(Qt::Key_Return);
   EXPECT_EQ(router().location(), u"/play/live/sky-news"_s);
 

@@ -1,10 +1,6 @@
 #include "support/screens/browse_gallery_setup.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QLinearGradient>
 #include <QObject>
-#include <QPainter>
 #include <QQmlEngine>
 #include <array>
 
@@ -24,33 +20,6 @@ namespace {
 
 const QString kAccount = u"gallery"_s;
 
-QByteArray jpeg(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG");
-  return bytes;
-}
-
-// Artwork of `size`: a diagonal gradient with a low sun over a dark horizon.
-QByteArray artwork(QSize size, const QColor& sky, const QColor& ground) {
-  QImage image(size, QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gradient(0, 0, size.width() * 0.4, size.height());
-  gradient.setColorAt(0, sky);
-  gradient.setColorAt(1, ground);
-  painter.fillRect(image.rect(), gradient);
-  painter.setBrush(QColor(0xFF, 0xD5, 0x8A));
-  painter.setPen(Qt::NoPen);
-  const qreal unit = std::min(size.width(), size.height());
-  painter.drawEllipse(QPointF(size.width() * 0.65, size.height() * 0.42), unit * 0.16, unit * 0.16);
-  painter.setBrush(QColor(0x0B, 0x0B, 0x12));
-  painter.drawRect(QRectF(0, size.height() * 0.6, size.width(), size.height() * 0.4));
-  painter.end();
-  return jpeg(image);
-}
-
 const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
                           std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
                           std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
@@ -61,12 +30,14 @@ class BrowseGalleryAssets : public QObject {
  public:
   BrowseGalleryAssets() {
     for (std::size_t i = 0; i < kPalette.size(); ++i) {
-      server.route(u"/poster/%1.jpg"_s.arg(i + 1),
-                   Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = artwork({400, 600}, kPalette[i].first, kPalette[i].second)});
-      server.route(u"/backdrop/%1.jpg"_s.arg(i + 1),
-                   Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = artwork({640, 360}, kPalette[i].first, kPalette[i].second)});
+      server.route(
+          u"/poster/%1.jpg"_s.arg(i + 1),
+          Response{.headers = {{"Content-Type", "image/jpeg"}},
+                   .body = artworkJpeg({400, 600}, kPalette[i].first, kPalette[i].second)});
+      server.route(
+          u"/backdrop/%1.jpg"_s.arg(i + 1),
+          Response{.headers = {{"Content-Type", "image/jpeg"}},
+                   .body = artworkJpeg({640, 360}, kPalette[i].first, kPalette[i].second)});
     }
   }
 

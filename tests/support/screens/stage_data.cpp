@@ -1,8 +1,13 @@
 #include "support/screens/stage_data.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QLinearGradient>
 #include <QObject>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "data/credentials/memory_secret_store.h"
@@ -34,6 +39,28 @@ QString giveStageItsOwnData(ScreenStage& stage) {
   stage.providers().override(secretStoreProvider,
                              std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
   return support;
+}
+
+QByteArray artworkJpeg(QSize size, const QColor& sky, const QColor& ground) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient gradient(0, 0, size.width() * 0.4, size.height());
+  gradient.setColorAt(0, sky);
+  gradient.setColorAt(1, ground);
+  painter.fillRect(image.rect(), gradient);
+  painter.setBrush(QColor(0xFF, 0xD5, 0x8A));
+  painter.setPen(Qt::NoPen);
+  const qreal unit = std::min(size.width(), size.height());
+  painter.drawEllipse(QPointF(size.width() * 0.65, size.height() * 0.42), unit * 0.16, unit * 0.16);
+  painter.setBrush(QColor(0x0B, 0x0B, 0x12));
+  painter.drawRect(QRectF(0, size.height() * 0.6, size.width(), size.height() * 0.4));
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG");
+  return bytes;
 }
 
 }  // namespace zelvo::testing

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 
 namespace zelvo::testing {
@@ -10,5 +13,9 @@ class ScreenStage;
 // in memory. Returns the application-support folder (made), where the database, the preferences
 // and imported playlists go.
 QString giveStageItsOwnData(ScreenStage& stage);
+
+// Artwork of `size` as JPEG bytes, for posters and backdrops a stage's server hands out: a
+// diagonal gradient from `sky` to `ground` with a low sun over a dark horizon.
+QByteArray artworkJpeg(QSize size, const QColor& sky, const QColor& ground);
 
 }  // namespace zelvo::testing

@@ -32,6 +32,7 @@ Item {
     // The cell of one item: a PosterGridCell.
     property Component delegate
     property alias header: rows.header
+    property alias footer: rows.footer
     property alias contentY: rows.contentY
     property alias contentHeight: rows.contentHeight
     property alias interactive: rows.interactive

@@ -14,6 +14,7 @@
 #include "data/repositories/repository_providers.h"
 #include "features/common/account_request.h"
 #include "features/common/feature_providers.h"
+#include "features/common/movie_details_source.h"
 #include "qcoro/qcorosignal.h"
 
 namespace zelvo {
@@ -135,8 +136,8 @@ QCoro::Task<ResolvedPlay> resolveLive(PlaySources sources, PlayTargetPtr target,
 QCoro::Task<ResolvedPlay> resolveMovie(PlaySources sources, PlayTargetPtr target,
                                        QString accountId) {
   // Asked before the first wait, while the container is surely there.
-  std::shared_ptr<AccountRequest<std::optional<MovieDetails>>> detailsRequest =
-      movieDetailsProvider.get(*sources.providers, target->id);
+  std::shared_ptr<MovieDetailsRequest> detailsRequest =
+      sources.providers->get(movieDetailsSourceProvider).details(target->id);
   QCoro::Task<std::optional<Movie>> lookup = sources.catalog->movie(accountId, target->id);
   const std::optional<Movie> movie = co_await lookup;
   if (!movie) {

@@ -20,6 +20,7 @@
 #include "data/settings/settings_providers.h"
 #include "features/common/account_request.h"
 #include "features/common/feature_providers.h"
+#include "features/common/movie_details_source.h"
 #include "features/player/fake_player_engine.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
@@ -357,7 +358,7 @@ TEST_F(PlaybackControllerTest, MovieDetailsGiveWayAfterSixSeconds) {
   // The late answer still comes (and is kept for the next visit) before the test ends.
   server.releaseStalls();
   const std::shared_ptr<AccountRequest<std::optional<MovieDetails>>> details =
-      movieDetailsProvider.get(providers(), u"x1"_s);
+      providers().get(movieDetailsSourceProvider).details(u"x1"_s);
   EXPECT_TRUE(testing::waitUntil([&] { return details->value().has_value(); }));
 }
 

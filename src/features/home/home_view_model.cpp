@@ -1,0 +1,415 @@
+#include "features/home/home_view_model.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "core/async/observable.h"
+#include "data/repositories/repository_providers.h"
+#include "data/repositories/sync_controller.h"
+#include "data/session/session_providers.h"
+#include "features/browse/media_tiles.h"
+#include "features/common/feature_providers.h"
+#include "shared/format/date_pattern.h"
+#include "shared/format/fmt.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+template <typename Rows>
+const Rows& valueOr(const std::shared_ptr<AccountQuery<Rows>>& query) {
+  static const Rows empty;
+  return query && query->value() ? *query->value() : empty;
+}
+
+QVariant ratingOf(const std::optional<double>& rating) {
+  return rating ? QVariant(*rating) : QVariant();
+}
+
+QString textOf(const Utf8Text& text) {
+  return text.isNull() ? QString() : text.toString();
+}
+
+HomeTile posterTile(const Movie& movie, const QDateTime& now) {
+  return {.key = movie.id,
+          .itemId = movie.id,
+          .title = movie.name,
+          .image = movie.poster.value_or(QString()),
+          .meta = movie.year ? QString::number(*movie.year) : QString(),
+          .rating = ratingOf(movie.rating),
+          .fresh = isNew(movie.addedAt, now)};
+}
+
+}  // namespace
+
+HomeLayout homeLayoutFor(double windowWidth) {
+  if (windowWidth >= 840) {
+    return HomeLayout::tablet;
+  }
+  return windowWidth >= 380 ? HomeLayout::phone : HomeLayout::compact;
+}
+
+double heroHeightFor(HomeLayout layout, double windowHeight) {
+  if (layout == HomeLayout::compact) {
+    return 470;
+  }
+  return std::clamp(0.72 * windowHeight, 420.0, 600.0);
+}
+
+QString greetingAt(const AppLocalizations& l10n, int hour) {
+  if (hour < 12) {
+    return l10n.goodMorning();
+  }
+  return hour < 18 ? l10n.goodAfternoon() : l10n.goodEvening();
+}
+
+bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
+                 bool syncRunning) {
+  if (heroWaiting) {
+    return true;
+  }
+  if (heroHasFilms) {
+    return false;
+  }
+  if (!sync || !syncRunning) {
+    return false;
+  }
+  return !sync->catalog.finished() && !sync->catalog.failure();
+}
+
+HeroFace heroFace(const AppLocalizations& l10n, const HeroItem& item, const QDateTime& now,
+                  bool favorite) {
+  const Movie& movie = item.movie;
+  const std::optional<MovieDetails>& details = item.details;
+  QString image = details ? textOf(details->backdrop) : QString();
+  if (image.isEmpty()) {
+    image = movie.poster.value_or(QString());
+  }
+  const qint64 seconds = details ? details->durationSecs.value_or(0) : 0;
+  return {.movieId = movie.id,
+          .title = movie.name,
+          .image = image,
+          .fresh = isNew(movie.addedAt, now),
+          .rating = ratingOf(movie.rating),
+          .year = movie.year ? QString::number(*movie.year) : QString(),
+          .genre = details ? textOf(details->genre) : QString(),
+          .runtime = seconds > 0 ? Fmt::runtime(l10n, std::chrono::seconds(seconds)) : QString(),
+          .plot = details ? textOf(details->plot) : QString(),
+          .resume = item.resume.has_value(),
+          .fraction = item.resume ? item.resume->fraction() : 0.0,
+          .favorite = favorite};
+}
+
+QString recommendationCaption(const AppLocalizations& l10n, int card,
+                              const QList<ContinueItem>& continueItems) {
+  if (card == 0 && !continueItems.isEmpty()) {
+    const ContinueItem& first = continueItems.first();
+    QString title = first.show ? first.show->name : QString();
+    if (title.isEmpty() && first.movie) {
+      title = first.movie->name;
+    }
+    if (!title.isEmpty()) {
+      return l10n.becauseYouWatched(title);
+    }
+  }
+  return l10n.topPicksForTonight();
+}
+
+HomeViewModel::HomeViewModel(QObject* parent) : ViewModel(parent) {
+  for (HomeRailModel* rail :
+       {&continueRail_, &liveRail_, &recentRail_, &popularMoviesRail_, &popularSeriesRail_,
+        &recommendedRail_, &finishedRail_, &favoritesRail_}) {
+    connect(rail, &HomeRailModel::countChanged, this, &HomeViewModel::railsEmptyChanged);
+  }
+}
+
+HomeViewModel::~HomeViewModel() = default;
+
+void HomeViewModel::setWindowWidth(double width) {
+  const HomeLayout before = layout();
+  windowWidth_ = width;
+  if (layout() != before) {
+    Q_EMIT layoutChanged();
+    Q_EMIT railsEmptyChanged();
+    showHero();
+  }
+}
+
+bool HomeViewModel::railsEmpty() const {
+  switch (layout()) {
+    case HomeLayout::compact:
+      return liveRail_.count() + popularMoviesRail_.count() == 0;
+    case HomeLayout::tablet:
+    case HomeLayout::phone:
+      break;
+  }
+  const bool withLive = layout() == HomeLayout::phone && liveRail_.count() > 0;
+  return !withLive && continueRail_.count() + recentRail_.count() + popularMoviesRail_.count() +
+                              popularSeriesRail_.count() + recommendedRail_.count() +
+                              finishedRail_.count() + favoritesRail_.count() ==
+                          0;
+}
+
+QString HomeViewModel::greeting() const {
+  return l10n_ && clock_ ? greetingAt(*l10n_, clock_->value().time().hour()) : QString();
+}
+
+QString HomeViewModel::dateText() const {
+  return l10n_ && clock_ && locale_ ? formatDatePattern(clock_->value().date(), u"EEEE, d MMMM"_s,
+                                                        locale_->resolvedLocaleName().value())
+                                    : QString();
+}
+
+bool HomeViewModel::hasAccount() const {
+  return account_ && account_->value().has_value();
+}
+
+QString HomeViewModel::accountId() const {
+  return hasAccount() ? account_->value()->id : QString();
+}
+
+QString HomeViewModel::accountName() const {
+  return hasAccount() ? account_->value()->name : QString();
+}
+
+double HomeViewModel::heroHeight(double windowHeight) const {
+  return heroHeightFor(layout(), windowHeight);
+}
+
+void HomeViewModel::onAttached(Providers& providers) {
+  locale_ = providers.share(appLocaleProvider);
+  clock_ = providers.share(localClockProvider);
+  activeId_ = providers.share(activeAccountIdProvider);
+  account_ = providers.share(activeAccountProvider);
+  sync_ = providers.share(syncControllerProvider);
+  hero_ = heroItemsProvider.get(providers);
+  continue_ = continueWatchingProvider.get(providers);
+  live_ = liveNowProvider.get(providers);
+  recent_ = recentMoviesProvider.get(providers);
+  popularMovies_ = popularMoviesProvider.get(providers);
+  popularSeries_ = popularSeriesProvider.get(providers);
+  finished_ = finishedMoviesProvider.get(providers);
+  favoriteChannels_ = favoriteChannelsProvider.get(providers);
+  favoriteMovies_ = favoriteMoviesProvider.get(providers);
+  favoriteMovieIds_ = favoriteIdsProvider.get(providers, ContentKind::movie);
+
+  const auto onChange = [this](const auto& source, auto react) {
+    connect(source.get(), &ObservableBase::changed, this, react);
+  };
+  onChange(hero_, [this] {
+    showHero();
+    showLoading();
+  });
+  onChange(favoriteMovieIds_, [this] { showHero(); });
+  onChange(continue_, [this] {
+    showContinue();
+    showSeries();
+    showHero();
+  });
+  onChange(live_, [this] { showLive(); });
+  onChange(recent_, [this] { showMovies(); });
+  onChange(popularMovies_, [this] { showMovies(); });
+  onChange(popularSeries_, [this] { showSeries(); });
+  onChange(finished_, [this] { showFinished(); });
+  onChange(favoriteChannels_, [this] { showFavorites(); });
+  onChange(favoriteMovies_, [this] { showFavorites(); });
+  onChange(clock_, [this] {
+    Q_EMIT clockChanged();
+    showLive();
+  });
+  onChange(account_, [this] { Q_EMIT accountChanged(); });
+  connect(&sync_->state(), &ObservableBase::changed, this, [this] { showLoading(); });
+  connect(activeId_.get(), &ObservableBase::changed, this, [this] { showLoading(); });
+  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  showLoading();
+  Q_EMIT accountChanged();
+}
+
+bool HomeViewModel::gathered() {
+  if (gathered_) {
+    return true;
+  }
+  if (!hero_ || !l10n_) {
+    return false;
+  }
+  const auto answered = [](const auto& source) {
+    return source->value().has_value() || source->error() != nullptr;
+  };
+  gathered_ = !hero_->loading() && answered(continue_) && answered(live_) && answered(recent_) &&
+              answered(popularMovies_) && answered(popularSeries_) && answered(finished_) &&
+              answered(favoriteChannels_) && answered(favoriteMovies_);
+  if (gathered_) {
+    showAll();
+  }
+  return gathered_;
+}
+
+void HomeViewModel::speak(const QString& localeName) {
+  l10n_ = lookupAppLocalizations(localeName);
+  Q_EMIT clockChanged();
+  showAll();
+}
+
+void HomeViewModel::showAll() {
+  showHero();
+  showContinue();
+  showLive();
+  showMovies();
+  showSeries();
+  showFinished();
+  showFavorites();
+}
+
+void HomeViewModel::showHero() {
+  if (!gathered()) {
+    return;
+  }
+  const QList<HeroItem> items = hero_->value().value_or(QList<HeroItem>());
+  const QList<HeroItem> shown = compact() ? compactHeroItems(valueOr(continue_), items) : items;
+  const QSet<QString>& favorites = valueOr(favoriteMovieIds_);
+  const QDateTime now = clock_->value();
+  QVariantList faces;
+  faces.reserve(shown.size());
+  for (const HeroItem& item : shown) {
+    faces.append(
+        QVariant::fromValue(heroFace(*l10n_, item, now, favorites.contains(item.movie.id))));
+  }
+  if (faces != heroItems_) {
+    heroItems_ = std::move(faces);
+    Q_EMIT heroItemsChanged();
+  }
+}
+
+void HomeViewModel::showLoading() {
+  if (!hero_) {
+    return;
+  }
+  const QString accountId = activeId_->value().value_or(QString());
+  const SyncController::State& state = sync_->state().value();
+  const auto found = state.constFind(accountId);
+  const bool loading =
+      homeLoading(hero_->loading(), hero_->value() && !hero_->value()->isEmpty(),
+                  found == state.cend() || !activeId_->value() ? std::nullopt
+                                                               : std::optional<AccountSync>(*found),
+                  sync_->inFlight().contains(accountId));
+  if (loading != loading_) {
+    loading_ = loading;
+    Q_EMIT loadingChanged();
+  }
+}
+
+void HomeViewModel::showContinue() {
+  if (!gathered()) {
+    return;
+  }
+  QList<HomeTile> tiles;
+  for (const ContinueItem& item : valueOr(continue_)) {
+    tiles.append({.key = item.progress.itemId,
+                  .itemId = item.progress.itemId,
+                  .continueCard = continueCardFace(*l10n_, item, std::nullopt)});
+  }
+  continueRail_.show(std::move(tiles));
+}
+
+void HomeViewModel::showLive() {
+  if (!gathered()) {
+    return;
+  }
+  const QDateTime now = clock_->value();
+  QList<HomeTile> tiles;
+  for (const LiveItem& item : live_->value().value_or(QList<LiveItem>())) {
+    tiles.append({.key = item.channel.id,
+                  .itemId = item.channel.id,
+                  .title = item.channel.name,
+                  .channel = true,
+                  .liveCard = liveCardFace(item.channel, item.nowNext, now)});
+  }
+  liveRail_.show(std::move(tiles));
+}
+
+void HomeViewModel::showMovies() {
+  if (!gathered()) {
+    return;
+  }
+  const QDateTime now = clock_->value();
+  QList<HomeTile> recent;
+  for (const Movie& movie : valueOr(recent_)) {
+    if (recent.size() == kRecentTiles) {
+      break;
+    }
+    recent.append(posterTile(movie, now));
+  }
+  recentRail_.show(std::move(recent));
+  QList<HomeTile> popular;
+  for (const Movie& movie : valueOr(popularMovies_)) {
+    popular.append(posterTile(movie, now));
+  }
+  popularMoviesRail_.show(std::move(popular));
+}
+
+void HomeViewModel::showSeries() {
+  if (!gathered()) {
+    return;
+  }
+  QList<HomeTile> popular;
+  QList<HomeTile> recommended;
+  const QList<ContinueItem>& continueItems = valueOr(continue_);
+  for (const Show& show : valueOr(popularSeries_)) {
+    popular.append({.key = show.id,
+                    .itemId = show.id,
+                    .title = show.name,
+                    .image = show.cover.value_or(QString()),
+                    .meta = show.genre.value_or(QString()),
+                    .rating = ratingOf(show.rating)});
+    if (recommended.size() < kRecommendations && show.backdrop && !show.backdrop->isEmpty()) {
+      recommended.append(
+          {.key = show.id,
+           .itemId = show.id,
+           .title = show.name,
+           .image = *show.backdrop,
+           .meta = recommendationCaption(*l10n_, int(recommended.size()), continueItems)});
+    }
+  }
+  popularSeriesRail_.show(std::move(popular));
+  recommendedRail_.show(std::move(recommended));
+}
+
+void HomeViewModel::showFinished() {
+  if (!gathered()) {
+    return;
+  }
+  QList<HomeTile> tiles;
+  for (const Movie& movie : valueOr(finished_)) {
+    tiles.append(posterTile(movie, clock_->value()));
+  }
+  finishedRail_.show(std::move(tiles));
+}
+
+void HomeViewModel::showFavorites() {
+  if (!gathered()) {
+    return;
+  }
+  QList<HomeTile> tiles;
+  for (const Channel& channel : valueOr(favoriteChannels_)) {
+    tiles.append({.key = u"channel:"_s + channel.id,
+                  .itemId = channel.id,
+                  .title = channel.name,
+                  .image = channel.logo.value_or(QString()),
+                  .channel = true});
+  }
+  for (const Movie& movie : valueOr(favoriteMovies_)) {
+    tiles.append({.key = u"movie:"_s + movie.id,
+                  .itemId = movie.id,
+                  .title = movie.name,
+                  .image = movie.poster.value_or(QString())});
+  }
+  favoritesRail_.show(std::move(tiles));
+}
+
+}  // namespace zelvo

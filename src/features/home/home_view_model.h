@@ -1,0 +1,212 @@
+#pragma once
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+#include "data/db/rows.h"
+#include "data/repositories/library_repository.h"
+#include "features/common/account_query.h"
+#include "features/home/hero_items.h"
+#include "features/home/home_tiles.h"
+#include "shared/screens/view_model.h"
+
+namespace zelvo {
+
+class AppLocalizations;
+class AppLocale;
+class LiveNow;
+class SyncController;
+struct AccountSync;
+template <typename T>
+class Observable;
+
+// The home's three layouts, by the window's whole width: tablet from 840, phone from 380, compact
+// below.
+enum class HomeLayout { tablet, phone, compact };
+HomeLayout homeLayoutFor(double windowWidth);
+
+// The hero's height on the phone (0.72 of the window's height, within 420 and 600) and in the
+// compact layout (470); the tablet's hero stands in a row of its own height.
+double heroHeightFor(HomeLayout layout, double windowHeight);
+
+// The greeting at a local hour: morning to 11, afternoon from 12 to 17, evening from 18.
+QString greetingAt(const AppLocalizations& l10n, int hour);
+
+// Whether the home shows placeholders rather than its empty state: while the hero's first answer
+// is awaited (`heroWaiting`), and, when the hero has no film, while a catalogue sync of the active
+// account runs (`syncRunning`, among the sync controller's running jobs) and its record `sync` has
+// neither finished nor failed. A record that a guide refresh left without a catalogue sync is not
+// loading.
+bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
+                 bool syncRunning);
+
+// What the hero shows of one film.
+struct HeroFace {
+  Q_GADGET
+  QML_VALUE_TYPE(heroFace)
+  Q_PROPERTY(QString movieId MEMBER movieId CONSTANT)
+  Q_PROPERTY(QString title MEMBER title CONSTANT)
+  Q_PROPERTY(QString image MEMBER image CONSTANT)
+  Q_PROPERTY(bool fresh MEMBER fresh CONSTANT)
+  Q_PROPERTY(QVariant rating MEMBER rating CONSTANT)
+  Q_PROPERTY(QString year MEMBER year CONSTANT)
+  Q_PROPERTY(QString genre MEMBER genre CONSTANT)
+  Q_PROPERTY(QString runtime MEMBER runtime CONSTANT)
+  Q_PROPERTY(QString plot MEMBER plot CONSTANT)
+  Q_PROPERTY(bool resume MEMBER resume CONSTANT)
+  Q_PROPERTY(double fraction MEMBER fraction CONSTANT)
+  Q_PROPERTY(bool favorite MEMBER favorite CONSTANT)
+
+ public:
+  QString movieId;
+  QString title;
+  // The details' backdrop, else the poster; empty for none.
+  QString image;
+  bool fresh = false;
+  QVariant rating;
+  QString year;
+  QString genre;
+  QString runtime;
+  QString plot;
+  bool resume = false;
+  double fraction = 0;
+  bool favorite = false;
+
+  friend bool operator==(const HeroFace&, const HeroFace&) = default;
+};
+
+HeroFace heroFace(const AppLocalizations& l10n, const HeroItem& item, const QDateTime& now,
+                  bool favorite);
+
+// The captions of the recommendation cards: the first reads "Because you watched" and the title
+// of the first continue item (its series' name, else its movie's name) when there is one; the
+// others, and the first without one, read "Top picks for tonight".
+QString recommendationCaption(const AppLocalizations& l10n, int card,
+                              const QList<ContinueItem>& continueItems);
+
+// The home screen: the hero films, the live channels, the rails of the active account and the
+// greeting, all read from the shared providers; it writes nothing. The view chooses the layout
+// by giving the window's width.
+class HomeViewModel : public ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
+  Q_PROPERTY(bool tablet READ tablet NOTIFY layoutChanged)
+  Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
+  // The hero's films in order (heroFace values); on the compact home a film to resume may lead.
+  Q_PROPERTY(QVariantList heroItems READ heroItems NOTIFY heroItemsChanged)
+  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+  // No rail of the layout has an item.
+  Q_PROPERTY(bool railsEmpty READ railsEmpty NOTIFY railsEmptyChanged)
+  Q_PROPERTY(QString greeting READ greeting NOTIFY clockChanged)
+  Q_PROPERTY(QString dateText READ dateText NOTIFY clockChanged)
+  Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY accountChanged)
+  Q_PROPERTY(QString accountId READ accountId NOTIFY accountChanged)
+  Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
+  Q_PROPERTY(zelvo::HomeRailModel* continueRail READ continueRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* liveRail READ liveRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* recentRail READ recentRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* popularMoviesRail READ popularMoviesRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* popularSeriesRail READ popularSeriesRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* recommendedRail READ recommendedRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* finishedRail READ finishedRail CONSTANT)
+  Q_PROPERTY(zelvo::HomeRailModel* favoritesRail READ favoritesRail CONSTANT)
+
+ public:
+  // How many recently added movies the home shows, and how many recommendation cards.
+  static constexpr qsizetype kRecentTiles = 12;
+  static constexpr qsizetype kRecommendations = 4;
+
+  explicit HomeViewModel(QObject* parent = nullptr);
+  ~HomeViewModel() override;
+
+  double windowWidth() const { return windowWidth_; }
+  void setWindowWidth(double width);
+  HomeLayout layout() const { return homeLayoutFor(windowWidth_); }
+  bool tablet() const { return layout() == HomeLayout::tablet; }
+  bool compact() const { return layout() == HomeLayout::compact; }
+  QVariantList heroItems() const { return heroItems_; }
+  bool loading() const { return loading_; }
+  bool railsEmpty() const;
+  QString greeting() const;
+  QString dateText() const;
+  bool hasAccount() const;
+  QString accountId() const;
+  QString accountName() const;
+  HomeRailModel* continueRail() { return &continueRail_; }
+  HomeRailModel* liveRail() { return &liveRail_; }
+  HomeRailModel* recentRail() { return &recentRail_; }
+  HomeRailModel* popularMoviesRail() { return &popularMoviesRail_; }
+  HomeRailModel* popularSeriesRail() { return &popularSeriesRail_; }
+  HomeRailModel* recommendedRail() { return &recommendedRail_; }
+  HomeRailModel* finishedRail() { return &finishedRail_; }
+  HomeRailModel* favoritesRail() { return &favoritesRail_; }
+
+  Q_INVOKABLE double heroHeight(double windowHeight) const;
+
+ Q_SIGNALS:
+  void layoutChanged();
+  void heroItemsChanged();
+  void loadingChanged();
+  void railsEmptyChanged();
+  void clockChanged();
+  void accountChanged();
+
+ protected:
+  void onAttached(Providers& providers) override;
+
+ private:
+  // Whether every list has given its first answer (or failed): until then the rails and the hero
+  // stay as they are, so that the page is built once with everything in rather than rail by rail.
+  bool gathered();
+  void speak(const QString& localeName);
+  void showAll();
+  void showHero();
+  void showLoading();
+  void showContinue();
+  void showLive();
+  void showMovies();
+  void showSeries();
+  void showFinished();
+  void showFavorites();
+
+  std::shared_ptr<const AppLocale> locale_;
+  std::unique_ptr<AppLocalizations> l10n_;
+  std::shared_ptr<const Observable<QDateTime>> clock_;
+  std::shared_ptr<const Observable<std::optional<QString>>> activeId_;
+  std::shared_ptr<const Observable<std::optional<Account>>> account_;
+  std::shared_ptr<const SyncController> sync_;
+  std::shared_ptr<HeroItems> hero_;
+  std::shared_ptr<AccountQuery<QList<ContinueItem>>> continue_;
+  std::shared_ptr<LiveNow> live_;
+  std::shared_ptr<AccountQuery<QList<Movie>>> recent_;
+  std::shared_ptr<AccountQuery<QList<Movie>>> popularMovies_;
+  std::shared_ptr<AccountQuery<QList<Show>>> popularSeries_;
+  std::shared_ptr<AccountQuery<QList<Movie>>> finished_;
+  std::shared_ptr<AccountQuery<QList<Channel>>> favoriteChannels_;
+  std::shared_ptr<AccountQuery<QList<Movie>>> favoriteMovies_;
+  std::shared_ptr<AccountQuery<QSet<QString>>> favoriteMovieIds_;
+
+  double windowWidth_ = 1280;
+  bool gathered_ = false;
+  QVariantList heroItems_;
+  bool loading_ = false;
+  bool railsEmpty_ = true;
+  HomeRailModel continueRail_;
+  HomeRailModel liveRail_;
+  HomeRailModel recentRail_;
+  HomeRailModel popularMoviesRail_;
+  HomeRailModel popularSeriesRail_;
+  HomeRailModel recommendedRail_;
+  HomeRailModel finishedRail_;
+  HomeRailModel favoritesRail_;
+};
+
+}  // namespace zelvo

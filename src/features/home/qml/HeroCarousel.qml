@@ -1,0 +1,202 @@
+import QtQuick
+import Zelvo
+
+// The hero: one film at a time over its slowly drifting picture, with its text and buttons; it
+// moves on every 8 s while shown and follows horizontal swipes (a fast one moves one film and
+// starts the 8 s anew). A new film fades in over the old one in 600 ms. Nothing shows without
+// films. `layout` is "tablet", "phone" or "compact"; `topBar` is laid over the top on the phone.
+Item {
+    id: root
+
+    property var items: []
+    property string layout: "phone"
+    property Component topBar: null
+    property FavoriteToggle favorites
+    readonly property bool tablet: layout === "tablet"
+    readonly property bool compact: layout === "compact"
+    readonly property alias current: carousel.current
+    readonly property alias model: carousel
+
+    visible: items.length > 0
+
+    HeroCarouselModel {
+        id: carousel
+
+        count: root.items.length
+        shown: root.visible
+    }
+
+    Item {
+        id: frame
+
+        anchors.fill: parent
+        clip: true
+
+        // Turns a left-to-right gradient around in a mirrored layout.
+        Scale {
+            id: startEdgeFirst
+
+            origin.x: frame.width / 2
+            xScale: frame.LayoutMirroring.enabled ? -1 : 1
+        }
+
+        Repeater {
+            model: root.items
+
+            PanZoomImage {
+                required property var modelData
+                required property int index
+                readonly property bool isCurrent: index === carousel.current
+
+                objectName: "heroImage"
+                anchors.fill: parent
+                source: modelData.image
+                opacity: isCurrent ? 1 : 0
+                visible: opacity > 0
+                onIsCurrentChanged: {
+                    if (isCurrent)
+                        restart();
+                }
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 600
+                    }
+                }
+            }
+        }
+
+        // Scrims in the page's colour, darkest behind the text: from the start edge.
+        Rectangle {
+            anchors.fill: parent
+            visible: root.tablet
+            transform: startEdgeFirst
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(ZvTheme.canvas, 0.9)
+                }
+                GradientStop {
+                    position: 0.45
+                    color: Qt.alpha(ZvTheme.canvas, 0.4)
+                }
+                GradientStop {
+                    position: 0.75
+                    color: Qt.alpha(ZvTheme.canvas, 0)
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !root.tablet
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(ZvTheme.canvas, 0.7)
+                }
+                GradientStop {
+                    position: 0.22
+                    color: Qt.alpha(ZvTheme.canvas, 0)
+                }
+                GradientStop {
+                    position: root.compact ? 0.4 : 0.42
+                    color: Qt.alpha(ZvTheme.canvas, 0)
+                }
+                GradientStop {
+                    position: 0.72
+                    color: Qt.alpha(ZvTheme.canvas, 0.75)
+                }
+                GradientStop {
+                    position: 1
+                    color: ZvTheme.canvas
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: !root.tablet
+            transform: startEdgeFirst
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(ZvTheme.canvas, 0.55)
+                }
+                GradientStop {
+                    position: 0.6
+                    color: Qt.alpha(ZvTheme.canvas, 0)
+                }
+            }
+        }
+
+        DragHandler {
+            id: swipe
+
+            property real lastVelocity: 0
+
+            target: null
+            yAxis.enabled: false
+            onCentroidChanged: {
+                if (active)
+                    lastVelocity = centroid.velocity.x;
+            }
+            onActiveChanged: {
+                if (!active)
+                    carousel.swipeEnded(lastVelocity, frame.LayoutMirroring.enabled);
+            }
+        }
+
+        Repeater {
+            model: root.items
+
+            HeroContent {
+                required property var modelData
+                required property int index
+
+                objectName: "heroContent"
+                face: modelData
+                layout: root.layout
+                count: root.items.length
+                current: carousel.current
+                favorites: root.favorites
+                opacity: index === carousel.current ? 1 : 0
+                visible: opacity > 0
+                anchors.left: parent.left
+                anchors.leftMargin: root.tablet ? 36 : (root.compact ? 16 : 20)
+                width: root.tablet ? 380 : root.width - 2 * anchors.leftMargin
+                y: root.tablet ? (root.height - height) / 2 : root.height - height - (root.compact ? 20 : 26)
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 600
+                    }
+                }
+            }
+        }
+
+        HeroDots {
+            objectName: "heroDotsOnImage"
+            visible: root.tablet && root.items.length > 1
+            count: root.items.length
+            current: carousel.current
+            onImage: true
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 22
+        }
+    }
+
+    Loader {
+        objectName: "heroTopBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        sourceComponent: root.topBar
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Zelvo
+
+// The hero's placeholder while the library loads: a picture block, then a title line and two
+// text lines.
+Column {
+    id: root
+
+    spacing: 0
+
+    ZvSkeleton {
+        width: root.width
+        height: Math.max(0, root.height - 18 - 22 - 10 - 12 - 10 - 12)
+        radius: 22
+    }
+
+    Item {
+        width: 1
+        height: 18
+    }
+
+    ZvSkeleton {
+        width: root.width * 0.6
+        height: 22
+        radius: 6
+    }
+
+    Item {
+        width: 1
+        height: 10
+    }
+
+    ZvSkeleton {
+        width: root.width * 0.85
+        height: 12
+        radius: 6
+    }
+
+    Item {
+        width: 1
+        height: 10
+    }
+
+    ZvSkeleton {
+        width: root.width * 0.7
+        height: 12
+        radius: 6
+    }
+}

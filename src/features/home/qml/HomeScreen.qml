@@ -1,0 +1,346 @@
+import QtQuick
+import QtQuick.Window
+import Zelvo
+
+// The home destination: the hero films, the live channels and the rails of the active account.
+// Windows from 840 wide show the tablet home (a header with the date, the greeting, search and
+// the account; the hero beside a live column; the rails); narrower ones the phone home (the hero
+// under the bar, then the rails), and below 380 its compact form with only the live and popular
+// rails. The layout follows the whole window's width, not the room beside the navigation rail.
+Rectangle {
+    id: root
+
+    readonly property alias model: homeModel
+
+    function resetToRoot() {
+        if (loader.item)
+            loader.item.contentY = 0;
+    }
+
+    objectName: "homeScreen"
+    color: ZvTheme.canvas
+
+    HomeViewModel {
+        id: homeModel
+
+        windowWidth: root.Window.width
+    }
+
+    FavoriteToggle {
+        id: favoriteToggle
+    }
+
+    Loader {
+        id: loader
+
+        objectName: "homeLayout"
+        anchors.fill: parent
+        sourceComponent: homeModel.tablet ? tabletHome : phoneHome
+    }
+
+    Component {
+        id: phoneHome
+
+        Flickable {
+            id: page
+
+            objectName: "homePage"
+            contentHeight: content.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: content
+
+                width: page.width
+                bottomPadding: ZvChromeInsets.bottom + 24
+
+                Item {
+                    objectName: "heroArea"
+                    width: content.width
+                    height: homeModel.heroHeight(root.Window.height)
+
+                    HeroCarousel {
+                        objectName: "hero"
+                        anchors.fill: parent
+                        items: homeModel.heroItems
+                        layout: homeModel.compact ? "compact" : "phone"
+                        favorites: favoriteToggle
+                        topBar: topBarComponent
+                    }
+
+                    HomeHeroSkeleton {
+                        objectName: "heroSkeleton"
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        anchors.topMargin: 64
+                        visible: homeModel.heroItems.length === 0 && homeModel.loading
+                    }
+
+                    Loader {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        active: homeModel.heroItems.length === 0
+                        sourceComponent: topBarComponent
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: homeModel.compact ? 18 : 8
+                }
+
+                HomeRails {
+                    width: content.width
+                    home: homeModel
+                    compact: homeModel.compact
+                    inset: homeModel.compact ? 16 : 20
+                }
+            }
+        }
+    }
+
+    Component {
+        id: topBarComponent
+
+        HomeTopBar {
+            compact: homeModel.compact
+            home: homeModel
+        }
+    }
+
+    Component {
+        id: tabletHome
+
+        Flickable {
+            id: page
+
+            objectName: "homePage"
+            contentHeight: content.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            ZvAmbient {
+                width: page.width
+                height: 520
+                color: ZvTheme.accent
+                intensity: 0.08
+                size: Qt.size(page.width * 0.5, 260)
+                coreLeft: page.width * 0.25
+                coreTop: 40
+            }
+
+            Column {
+                id: content
+
+                width: page.width
+                topPadding: 20
+                bottomPadding: ZvChromeInsets.bottom + 32
+
+                Item {
+                    objectName: "homeHeader"
+                    width: content.width
+                    height: Math.max(headerText.height, 44)
+
+                    Column {
+                        id: headerText
+
+                        anchors.left: parent.left
+                        anchors.leftMargin: 32
+                        anchors.right: headerEnd.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        ZvLabel {
+                            objectName: "homeDate"
+                            width: parent.width
+                            text: homeModel.dateText
+                            style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                        }
+
+                        ZvLabel {
+                            objectName: "homeGreeting"
+                            width: parent.width
+                            text: homeModel.greeting
+                            style: ZvTheme.text.headlineSmall
+                        }
+                    }
+
+                    Row {
+                        id: headerEnd
+
+                        anchors.right: parent.right
+                        anchors.rightMargin: 28
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+
+                        ZvSearchField {
+                            objectName: "homeSearchField"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 340
+                            readOnly: true
+                            hint: L10n.searchChannelsMoviesSeries
+                            onTap: ZelvoNav.openSearch()
+                            onVoice: ZelvoNav.openSearch()
+                        }
+
+                        HomeAccountButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                            home: homeModel
+                            avatarSize: 32
+                        }
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: 18
+                }
+
+                Item {
+                    objectName: "heroRow"
+                    width: content.width
+                    height: 360
+
+                    Item {
+                        id: heroSlot
+
+                        anchors.left: parent.left
+                        anchors.leftMargin: 32
+                        anchors.right: liveColumn.visible ? liveColumn.left : parent.right
+                        anchors.rightMargin: liveColumn.visible ? 20 : 28
+                        height: parent.height
+
+                        ZvShadow {
+                            anchors.fill: parent
+                            radius: 28
+                            offsetY: 18
+                            blur: 40
+                            color: Qt.alpha(ZvTheme.accent, 0.18)
+                            visible: hero.visible
+                        }
+
+                        HeroCarousel {
+                            id: hero
+
+                            objectName: "hero"
+                            anchors.fill: parent
+                            items: homeModel.heroItems
+                            layout: "tablet"
+                            favorites: favoriteToggle
+                        }
+
+                        ZvRoundedClip {
+                            anchors.fill: parent
+                            source: hero.visible ? hero : null
+                            radius: 28
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 28
+                            color: "transparent"
+                            border.width: 1
+                            border.color: Qt.alpha(ZvTheme.white, 0.08)
+                            visible: hero.visible
+                        }
+
+                        ZvSkeleton {
+                            objectName: "heroSkeleton"
+                            anchors.fill: parent
+                            radius: 28
+                            visible: homeModel.heroItems.length === 0
+                        }
+                    }
+
+                    Column {
+                        id: liveColumn
+
+                        objectName: "liveColumn"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 28
+                        width: 330
+                        height: parent.height
+                        spacing: 10
+                        visible: homeModel.liveRail.count > 0
+
+                        Item {
+                            width: parent.width
+                            height: 24
+
+                            ZvLiveDot {
+                                id: liveDot
+
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 8
+                            }
+
+                            ZvLabel {
+                                anchors.left: liveDot.right
+                                anchors.leftMargin: 8
+                                anchors.right: allChannels.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: L10n.liveNow
+                                style: ZvTheme.text.title.withSize(16)
+                            }
+
+                            ZvPressable {
+                                id: allChannels
+
+                                objectName: "allChannels"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: allChannelsLabel.width
+                                height: 24
+                                pressedScale: 0.97
+                                button: true
+                                dimWhenDisabled: false
+                                semanticLabel: L10n.allChannels
+                                onTap: ZelvoRouter.go("/live")
+
+                                ZvLabel {
+                                    id: allChannelsLabel
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: L10n.allChannels
+                                    style: ZvTheme.text.caption.withWeight(Font.Bold).withColor(ZvTheme.accentLight)
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+
+                        Repeater {
+                            model: homeModel.liveRail
+
+                            LiveSideCard {
+                                required property homeTile tile
+                                required property int index
+
+                                objectName: "liveSideCard"
+                                visible: index < 3
+                                width: liveColumn.width
+                                height: (liveColumn.height - 24 - 3 * liveColumn.spacing) / 3
+                                card: tile.liveCard
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    width: 1
+                    height: 26
+                }
+
+                HomeRails {
+                    width: content.width
+                    home: homeModel
+                    hideLive: true
+                    wide: true
+                    inset: 32
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+# The home screen: the hero films and carousel, the live column and the rails.
+zelvo_add_sources(zelvo_app
+  SOURCES
+    hero_carousel_model.cpp
+    hero_carousel_model.h
+    hero_items.cpp
+    hero_items.h
+    home_tiles.cpp
+    home_tiles.h
+    home_view_model.cpp
+    home_view_model.h
+  QML
+    qml/CompactLiveCard.qml
+    qml/FavoritePoster.qml
+    qml/HeroCarousel.qml
+    qml/HeroContent.qml
+    qml/HeroDots.qml
+    qml/HomeAccountButton.qml
+    qml/HomeHeroSkeleton.qml
+    qml/HomeRails.qml
+    qml/HomeRailSkeleton.qml
+    qml/HomeScreen.qml
+    qml/HomeTopBar.qml
+    qml/LiveSideCard.qml
+    qml/PanZoomImage.qml
+    qml/WatchedPoster.qml)

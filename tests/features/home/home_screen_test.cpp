@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+#include <ostream>
+
+#include "features/home/home_view_model.h"
+#include "shared/routing/router.h"
+#include "support/screen_test.h"
+#include "support/screens/home_setup.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace zelvo::testing {
+namespace {
+
+// The home over its catalogue (tests/support/screens/home_setup.h): the first hero film is
+// "m2", "الطريق الطويل", a favourite.
+class HomeScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override { QAccessible::setActive(true); }
+
+  void open(QSize size, ScreenLanguage language = ScreenLanguage::english) {
+    prepareHome(screen);
+    screen.setLanguage(language);
+    screen.load(ScreenSource::type(u"HomeScreen"_s), {}, size);
+    ASSERT_TRUE(settles([this] { return model().heroItems().size() == 5; }));
+    screen.advance(700ms);
+  }
+
+  bool settles(const std::function<bool()>& done) {
+    return waitUntil([&] {
+      screen.advance(kFrame);
+      return done();
+    });
+  }
+
+  HomeViewModel& model() { return *screen.root()->property("model").value<HomeViewModel*>(); }
+  Router& router() { return screen.providers().get(appRouterProvider); }
+
+  // Presses Tab (or `key`) until the item named `name` has the keyboard focus.
+  bool tabTo(const QString& name, Qt::Key key = Qt::Key_Tab) {
+    for (int presses = 0; presses < 60; ++presses) {
+      screen.pressKey(key);
+      screen.advance(kFrame);
+      if (const QQuickItem* focused = screen.focusedItem();
+          focused && focused->objectName() == name && focused->isVisible()) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(HomeScreenTest, TheKeyboardOpensTheHeroFilmAndPlaysIt) {
+  open(kExpandedWindow);
+  ASSERT_TRUE(tabTo(u"heroMoreInfo"_s));
+  screen.pressKey(Qt::Key_Return);
+  EXPECT_EQ(router().location(), u"/movie/m2"_s);
+  router().pop();
+  screen.advance(kFrame);
+
+  ASSERT_TRUE(tabTo(u"heroPlay"_s, Qt::Key_Backtab)) << "the focus stayed on More info";
+  screen.pressKey(Qt::Key_Return);
+  EXPECT_EQ(router().location(), u"/play/movie/m2"_s);
+}
+
+TEST_F(HomeScreenTest, TheHeroMovesOnEveryEightSecondsAndTheRailsLeadToTheirScreens) {
+  open(kMediumWindow, ScreenLanguage::arabic);
+  const int first = screen.item(u"hero")->property("current").toInt();
+  screen.advance(8s);
+  EXPECT_EQ(screen.item(u"hero")->property("current").toInt(), (first + 1) % 5);
+
+  const struct {
+    const char* rail;
+    QString location;
+  } rails[] = {{"recentRail", u"/movies"_s}, {"popularSeriesRail", u"/series"_s}};
+  for (const auto& item : rails) {
+    SCOPED_TRACE(item.rail);
+    QMetaObject::invokeMethod(screen.item(QString::fromUtf8(item.rail)), "action");
+    EXPECT_EQ(router().location(), item.location);
+  }
+}
+
+}  // namespace
+}  // namespace zelvo::testing

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "core/failure/failure.h"
+#include "data/db/tables.h"
+#include "data/repositories/repository_providers.h"
+#include "data/repositories/sync_controller.h"
+#include "features/home/hero_carousel_model.h"
+#include "features/home/hero_items.h"
+#include "features/home/home_view_model.h"
+#include "shared/l10n/app_localizations.h"
+#include "support/data_container.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace zelvo {
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+const QString kAccount = u"home"_s;
+
+// A movie "id" added `daysAgo` days before kNow (never, when negative) with `rating`.
+Movie movie(const QString& id, qint64 daysAgo, std::optional<double> rating) {
+  return {.accountId = kAccount,
+          .id = id,
+          .name = id,
+          .rating = rating,
+          .addedAt = daysAgo < 0 ? std::nullopt : std::optional<QDateTime>(kNow.addDays(-daysAgo)),
+          .sortIndex = 0};
+}
+
+QStringList idsOf(const QList<Movie>& movies) {
+  QStringList ids;
+  for (const Movie& item : movies) {
+    ids.append(item.id);
+  }
+  return ids;
+}
+
+TEST(HeroPicks, NewFilmsBestRatedFirstThenThePopularOnesFiveAtMost) {
+  const struct {
+    const char* name;
+    QList<Movie> recent;
+    QList<Movie> popular;
+    QStringList picks;
+  } cases[] = {
+      {"a new film leads a better rated older one",
+       {movie(u"new"_s, 10, 8), movie(u"old"_s, 40, 9)},
+       {movie(u"old"_s, 40, 9), movie(u"new"_s, 10, 8)},
+       {u"new"_s, u"old"_s}},
+      {"equal ratings keep the recently added order; no rating counts as 0",
+       {movie(u"a"_s, 1, 7), movie(u"none"_s, 2, std::nullopt), movie(u"b"_s, 3, 7),
+        movie(u"half"_s, 4, 0.5)},
+       {},
+       {u"a"_s, u"b"_s, u"half"_s, u"none"_s}},
+      {"a film both new and popular shows once, among the new ones",
+       {movie(u"n"_s, 1, 6)},
+       {movie(u"p"_s, 90, 9), movie(u"n"_s, 1, 6)},
+       {u"n"_s, u"p"_s}},
+      {"nine distinct candidates give five",
+       {movie(u"r1"_s, 1, 5), movie(u"r2"_s, 2, 6), movie(u"r3"_s, 3, 7), movie(u"r4"_s, 50, 9)},
+       {movie(u"p1"_s, 60, 9), movie(u"p2"_s, 60, 8), movie(u"p3"_s, 60, 7), movie(u"p4"_s, 60, 6),
+        movie(u"p5"_s, 60, 5)},
+       {u"r3"_s, u"r2"_s, u"r1"_s, u"p1"_s, u"p2"_s}},
+      {"three candidates give three",
+       {movie(u"r1"_s, 1, 5)},
+       {movie(u"p1"_s, 60, 9), movie(u"p2"_s, 60, 8)},
+       {u"r1"_s, u"p1"_s, u"p2"_s}},
+      {"an undated film is never new", {movie(u"u"_s, -1, 9)}, {}, {}},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(idsOf(heroPicks(item.recent, item.popular, kNow)), item.picks);
+  }
+}
+
+TEST(HeroPicks, TheCompactHeroLeadsWithTheFilmToResumeButNotWithAnEpisode) {
+  const QList<HeroItem> hero{HeroItem{.movie = movie(u"h"_s, 1, 8)}};
+  const ContinueItem film{.progress = {.accountId = kAccount,
+                                       .kind = ProgressKind::movie,
+                                       .itemId = u"f"_s,
+                                       .positionMs = 50'000,
+                                       .durationMs = 100'000,
+                                       .completed = false,
+                                       .updatedAt = kNow},
+                          .movie = movie(u"f"_s, 90, 7)};
+  ContinueItem episode = film;
+  episode.movie.reset();
+  episode.episode =
+      Episode{.accountId = kAccount, .id = u"e"_s, .seriesId = u"s"_s, .title = u"E"_s};
+
+  const QList<HeroItem> led = compactHeroItems({film, episode}, hero);
+  ASSERT_EQ(led.size(), 2);
+  EXPECT_EQ(led[0].movie.id, u"f"_s);
+  EXPECT_EQ(led[0].resume, film);
+  EXPECT_EQ(led[0].details, std::nullopt);
+  EXPECT_EQ(compactHeroItems({episode, film}, hero), hero);
+  EXPECT_EQ(compactHeroItems({}, hero), hero);
+}
+
+TEST(HeroCarousel, StepsWrapAndSwipesFollowTheReadingDirection) {
+  EXPECT_EQ(heroStep(2, 1, 3), 0);
+  EXPECT_EQ(heroStep(0, -1, 3), 2);
+  EXPECT_EQ(heroStep(0, 1, 1), 0) << "one film never moves";
+  const struct {
+    double velocity;
+    bool rightToLeft;
+    int step;
+  } swipes[] = {
+      {-200, false, 1}, {200, false, -1}, {-200, true, -1}, {200, true, 1},
+      {-199, false, 0}, {199, true, 0},   {-900, false, 1},
+  };
+  for (const auto& swipe : swipes) {
+    SCOPED_TRACE(swipe.velocity);
+    EXPECT_EQ(heroSwipeStep(swipe.velocity, swipe.rightToLeft), swipe.step);
+  }
+}
+
+TEST(HeroCarousel, MovesEveryEightSecondsWhileShownAndAfreshAfterASwipe) {
+  testing::DataContainer container;
+  HeroCarouselModel carousel;
+  carousel.setCount(3);
+  carousel.attach(container.providers);
+
+  container.time.advance(8s);
+  EXPECT_EQ(carousel.current(), 1);
+  container.time.advance(5s);
+  carousel.swipeEnded(-400, false);
+  EXPECT_EQ(carousel.current(), 2);
+  container.time.advance(7999ms);
+  EXPECT_EQ(carousel.current(), 2) << "the next step comes 8 s after the swipe";
+  container.time.advance(1ms);
+  EXPECT_EQ(carousel.current(), 0);
+
+  carousel.setShown(false);
+  container.time.advance(30s);
+  EXPECT_EQ(carousel.current(), 0) << "hidden, it stands";
+  carousel.setShown(true);
+  container.time.advance(8s);
+  EXPECT_EQ(carousel.current(), 1);
+
+  carousel.setCount(1);
+  container.time.advance(16s);
+  EXPECT_EQ(carousel.current(), 0);
+  carousel.swipeEnded(-400, false);
+  EXPECT_EQ(carousel.current(), 0);
+}
+
+TEST(HomeLayout, FollowsTheWholeWindowWidth) {
+  EXPECT_EQ(homeLayoutFor(839), HomeLayout::phone);
+  EXPECT_EQ(homeLayoutFor(840), HomeLayout::tablet);
+  EXPECT_EQ(homeLayoutFor(379), HomeLayout::compact);
+  EXPECT_EQ(homeLayoutFor(380), HomeLayout::phone);
+  EXPECT_EQ(heroHeightFor(HomeLayout::phone, 500), 420);
+  EXPECT_EQ(heroHeightFor(HomeLayout::phone, 700), 504);
+  EXPECT_EQ(heroHeightFor(HomeLayout::phone, 1000), 600);
+  EXPECT_EQ(heroHeightFor(HomeLayout::compact, 1000), 470);
+}
+
+TEST(HomeGreeting, ChangesAtNoonAndAtSix) {
+  const auto l10n = lookupAppLocalizations(u"en");
+  EXPECT_EQ(greetingAt(*l10n, 11), u"Good morning"_s);
+  EXPECT_EQ(greetingAt(*l10n, 12), u"Good afternoon"_s);
+  EXPECT_EQ(greetingAt(*l10n, 17), u"Good afternoon"_s);
+  EXPECT_EQ(greetingAt(*l10n, 18), u"Good evening"_s);
+  EXPECT_EQ(greetingAt(*l10n, 0), u"Good morning"_s);
+}
+
+TEST(HomeLoading, OnlyWhileTheHeroWaitsOrACatalogueSyncRuns) {
+  const AccountSync waiting;
+  AccountSync moviesFailed;
+  moviesFailed.catalog.movies = {.phase = SectionPhase::failed, .failure = ZelvoFailure::offline()};
+  AccountSync done;
+  for (SectionProgress* section :
+       {&done.catalog.live, &done.catalog.movies, &done.catalog.series}) {
+    section->phase = SectionPhase::ready;
+  }
+  const struct {
+    const char* name;
+    bool heroWaiting;
+    bool heroHasFilms;
+    std::optional<AccountSync> sync;
+    bool running;
+    bool loading;
+  } cases[] = {
+      {"the hero's first answer is awaited", true, false, std::nullopt, false, true},
+      {"the hero has films", false, true, waiting, true, false},
+      {"no record", false, false, std::nullopt, false, false},
+      {"a catalogue sync runs", false, false, waiting, true, true},
+      {"a record a guide refresh left, no sync running", false, false, waiting, false, false},
+      {"the running sync failed", false, false, moviesFailed, true, false},
+      {"the running sync has finished its catalogue", false, false, done, true, false},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    EXPECT_EQ(homeLoading(item.heroWaiting, item.heroHasFilms, item.sync, item.running),
+              item.loading);
+  }
+}
+
+// The home over a real database: a playlist account, so no film has details.
+class HomeViewModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container.usePreferences();
+    container.addPlaylistAccount(kAccount, u"Home"_s);
+    container.activate(kAccount);
+  }
+
+  void store(const QList<Movie>& movies) {
+    container.write([movies](db::Writer& writer) {
+      for (const Movie& item : movies) {
+        writer.insert<db::MoviesTable>({.accountId = item.accountId,
+                                        .id = item.id,
+                                        .name = item.name,
+                                        .rating = item.rating,
+                                        .addedAt = item.addedAt,
+                                        .sortIndex = 0});
+      }
+    });
+  }
+
+  QStringList heroIds() const {
+    QStringList ids;
+    for (const QVariant& face : home.heroItems()) {
+      ids.append(face.value<HeroFace>().movieId);
+    }
+    return ids;
+  }
+
+  testing::DataContainer container{kNow};
+  HomeViewModel home;
+};
+
+TEST_F(HomeViewModelTest, TheHeroShowsFiveFilmsInItsOrder) {
+  store({movie(u"ten-days"_s, 10, 8), movie(u"forty-days"_s, 40, 9)});
+  home.attach(container.providers);
+  ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 2; }));
+  EXPECT_EQ(heroIds(), (QStringList{u"ten-days"_s, u"forty-days"_s}));
+  const HeroFace first = home.heroItems().first().value<HeroFace>();
+  EXPECT_TRUE(first.fresh);
+  EXPECT_EQ(first.plot, QString()) << "a playlist has no details";
+  EXPECT_FALSE(home.loading());
+
+  store({movie(u"a"_s, 1, 5), movie(u"b"_s, 2, 6), movie(u"c"_s, 100, 4), movie(u"d"_s, 100, 3),
+         movie(u"e"_s, 100, 2), movie(u"f"_s, 100, 1), movie(u"g"_s, 100, 0.5)});
+  ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 5; }));
+  EXPECT_EQ(heroIds(), (QStringList{u"ten-days"_s, u"b"_s, u"a"_s, u"forty-days"_s, u"c"_s}));
+}
+
+// A guide refresh of an account with nothing in it makes the account's first sync record; with no
+// catalogue sync running, the home shows its empty state, not placeholders.
+TEST_F(HomeViewModelTest, AGuideRefreshAloneLeavesTheEmptyHomeShowing) {
+  home.attach(container.providers);
+  SyncController& sync = container.providers.get(syncControllerProvider);
+  testing::waitFor(sync.refreshGuide(kAccount));
+  ASSERT_TRUE(sync.state().value().contains(kAccount));
+
+  ASSERT_TRUE(testing::waitUntil([&] { return !home.loading(); }));
+  EXPECT_TRUE(home.heroItems().isEmpty());
+  EXPECT_TRUE(home.railsEmpty());
+}
+
+TEST_F(HomeViewModelTest, FavouriteChannelsComeBeforeFavouriteFilms) {
+  container.write([](db::Writer& writer) {
+    for (int i = 0; i < 3; ++i) {
+      writer.insert<db::MoviesTable>(
+          {.accountId = kAccount, .id = u"m%1"_s.arg(i), .name = u"M"_s, .sortIndex = i});
+      writer.insert<db::FavoritesTable>({.accountId = kAccount,
+                                         .kind = ContentKind::movie,
+                                         .itemId = u"m%1"_s.arg(i),
+                                         .position = i,
+                                         .addedAt = kNow});
+    }
+    for (int i = 0; i < 2; ++i) {
+      writer.insert<db::ChannelsTable>(
+          {.accountId = kAccount, .id = u"c%1"_s.arg(i), .name = u"C"_s, .sortIndex = i});
+      writer.insert<db::FavoritesTable>({.accountId = kAccount,
+                                         .kind = ContentKind::live,
+                                         .itemId = u"c%1"_s.arg(i),
+                                         .position = i,
+                                         .addedAt = kNow});
+    }
+  });
+  home.attach(container.providers);
+  HomeRailModel& favorites = *home.favoritesRail();
+  ASSERT_TRUE(testing::waitUntil([&] { return favorites.count() == 5; }));
+  QStringList keys;
+  for (const HomeTile& tile : favorites.rows()) {
+    keys.append(tile.key);
+  }
+  EXPECT_EQ(keys, (QStringList{u"channel:c0"_s, u"channel:c1"_s, u"movie:m0"_s, u"movie:m1"_s,
+                               u"movie:m2"_s}));
+}
+
+TEST(HomeRecommendations, TheFirstCardNamesWhatWasWatched) {
+  const auto l10n = lookupAppLocalizations(u"en");
+  ContinueItem episode{.progress = {.accountId = kAccount,
+                                    .kind = ProgressKind::episode,
+                                    .itemId = u"e"_s,
+                                    .positionMs = 60'000,
+                                    .durationMs = 100'000,
+                                    .completed = false,
+                                    .updatedAt = kNow}};
+  episode.show = Show{.accountId = kAccount, .id = u"s"_s, .name = u"X"_s, .sortIndex = 0};
+  EXPECT_EQ(recommendationCaption(*l10n, 0, {episode}), u"Because you watched X"_s);
+  EXPECT_EQ(recommendationCaption(*l10n, 1, {episode}), u"Top picks for tonight"_s);
+  EXPECT_EQ(recommendationCaption(*l10n, 0, {}), u"Top picks for tonight"_s);
+}
+
+}  // namespace
+}  // namespace zelvo

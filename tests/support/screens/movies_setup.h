@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+#include <optional>
+
+#include "data/models/catalog_records.h"
+#include "qcoro/qcorotask.h"
+#include "shared/platform/address_opener.h"
+#include "shared/platform/text_sharer.h"
+
+namespace zelvo {
+class Providers;
+}
+
+namespace zelvo::testing {
+
+class ScreenStage;
+
+// The playlist account of the film catalogue.
+inline const QString kFilmAccount = QStringLiteral("films");
+
+// What the server answers for a film's details, as the test decides: each film's answer at once,
+// none for films without one, or held back (`pending`) or failed for every film. The application's
+// own details source asks it in place of the server.
+class ScriptedMovieDetails final : public QObject {
+ public:
+  enum class Mode { answer, pending, fail };
+
+  QCoro::Task<std::optional<MovieDetails>> fetch(QString movieId);
+
+  QHash<QString, MovieDetails> answers;
+  Mode mode = Mode::answer;
+  // The ids asked for, in order.
+  QStringList asked;
+};
+
+// Records the addresses handed to the desktop.
+class RecordingAddressOpener final : public AddressOpener {
+ public:
+  QList<QUrl> opened;
+
+ protected:
+  void hand(const QUrl& address) override { opened.append(address); }
+};
+
+// Records the texts shared.
+class RecordingTextSharer final : public TextSharer {
+ public:
+  void share(const QString& text) override { shared.append(text); }
+
+  QStringList shared;
+};
+
+// Writes the film catalogue of kFilmAccount: six categories (one Arabic, one empty), 30 films
+// with posters and backdrops at `pictures` (a server's address ending in "/", or empty for none),
+// ratings, years and times added before `now`, two favourites, one film half watched and one
+// finished. Films "dune" and "arrival" share "scifi".
+void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures);
+
+// The details of every film of the catalogue, "dune" with a trailer, a long cast and a plot.
+QHash<QString, MovieDetails> filmDetails(const QString& pictures);
+
+// Puts the catalogue, its pictures and the fakes in place on a stage whose data folder is in place
+// (giveStageItsOwnData) and makes the account active. Returns what the details source is answered.
+ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage);
+
+// The visual lane: the movies landing; a category as a grid and as a list; a film's page with its
+// details, while its row is still missing, and with its details failed.
+QVariantMap prepareMoviesScreen(ScreenStage& stage);
+QVariantMap prepareMoviesCategoryGrid(ScreenStage& stage);
+QVariantMap prepareMoviesCategoryList(ScreenStage& stage);
+QVariantMap prepareMovieDetails(ScreenStage& stage);
+QVariantMap prepareMovieDetailsLoading(ScreenStage& stage);
+QVariantMap prepareMovieDetailsFailed(ScreenStage& stage);
+
+}  // namespace zelvo::testing
