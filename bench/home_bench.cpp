@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,8 +45,9 @@
 //   every rail and the live column filled, against opening the same page while its lists are
 //   already computed (held open beforehand, as while the home is shown), so that the page meets
 //   each list at once. Each opens in turn, and closes before the other opens.
-// - The popular movies after a catalogue write: from a write that changes one rating to the new
-//   list on the UI thread, against the list's SELECT run raw on the reading connection.
+// - The popular movies after a catalogue write: from a write that changes one rating (the first
+//   after a quiet second; during a sync the list runs at most once a second) to the new list on
+//   the UI thread, against the list's SELECT run raw on the reading connection.
 // - A full sync of a playlist account writing 100,000 movies while its home is open: the longest
 //   the UI thread went without turning its event loop (a 1 ms timer of the benchmark's own sees
 //   it), and the most movie details requests under way at once.
@@ -183,6 +185,12 @@ Item {
         popularMoviesProvider.get(page_.providers());
     if (!testing::waitUntil([&] { return popular->value().has_value(); })) {
       throw std::runtime_error("no popular list");
+    }
+    // A sync's writes run the list at most once a second; this is the first write after a quiet
+    // second, as a single write meets it.
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(1100);
+    while (Clock::now() < quiet) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const QString movieId = u"m%1"_s.arg(++writes_ * 7919 % kMovies);
     const double rating = 10.0 + writes_;  // above every other, so the list changes
@@ -347,7 +355,7 @@ void BM_PopularMoviesAfterAWriteAgainstTheRawSelect(benchmark::State& state) {
 BENCHMARK(BM_PopularMoviesAfterAWriteAgainstTheRawSelect)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(10);
 
 void BM_FullSyncWhileHomeIsOpen(benchmark::State& state) {
   ensureGuiApplication();
