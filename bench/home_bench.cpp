@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -13,14 +16,20 @@
 
 #include "bench/catalogue_data.h"
 #include "bench/frame_bench.h"
+#include "core/async/detached_task.h"
 #include "core/providers/providers.h"
+#include "data/credentials/account_credentials.h"
+#include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
+#include "data/repositories/sync_controller.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "features/common/feature_providers.h"
+#include "features/common/movie_details_source.h"
 #include "features/home/hero_items.h"
 #include "features/home/home_view_model.h"
 #include "support/container_data.h"
@@ -36,8 +45,12 @@
 //   every rail and the live column filled, against opening the same page while its lists are
 //   already computed (held open beforehand, as while the home is shown), so that the page meets
 //   each list at once. Each opens in turn, and closes before the other opens.
-// - The popular movies after a catalogue write: from a write that changes one rating to the new
-//   list on the UI thread, against the list's SELECT run raw on the reading connection.
+// - The popular movies after a catalogue write: from a write that changes one rating (the first
+//   after a quiet second; during a sync the list runs at most once a second) to the new list on
+//   the UI thread, against the list's SELECT run raw on the reading connection.
+// - A full sync of a playlist account writing 100,000 movies while its home is open: the longest
+//   the UI thread went without turning its event loop (a 1 ms timer of the benchmark's own sees
+//   it), and the most movie details requests under way at once.
 
 namespace zelvo {
 namespace {
@@ -173,6 +186,12 @@ Item {
     if (!testing::waitUntil([&] { return popular->value().has_value(); })) {
       throw std::runtime_error("no popular list");
     }
+    // A sync's writes run the list at most once a second; this is the first write after a quiet
+    // second, as a single write meets it.
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(1100);
+    while (Clock::now() < quiet) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     const QString movieId = u"m%1"_s.arg(++writes_ * 7919 % kMovies);
     const double rating = 10.0 + writes_;  // above every other, so the list changes
     testing::waitFor(page_.providers().get(databaseProvider).write([&](db::Writer& writer) {
@@ -184,6 +203,61 @@ Item {
       throw std::runtime_error("the popular list did not follow the write");
     }
     return millisecondsBetween(start, Clock::now());
+  }
+
+  // Runs a full sync of a second account, a playlist, writing 100,000 movies while its home is
+  // shown; the longest stall of the UI thread in milliseconds.
+  double longestStallDuringSync() {
+    Providers& providers = page_.providers();
+    const QString playlist = u"playlist"_s;
+    testing::addPlaylistAccount(providers, playlist);
+    testing::waitFor(providers.get(credentialStoreProvider)
+                         .save(playlist, AccountCredentials(PlaylistCredentials(
+                                             std::nullopt, folder_.filePath(u"none.m3u"_s)))));
+    testing::activateAccount(providers, playlist);
+    page_.root().setProperty("open", true);
+    page_.awaitFrame();
+
+    CatalogSnapshot snapshot;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    snapshot.movies.reserve(kMovies);
+    for (int i = 0; i < kMovies; ++i) {
+      snapshot.movies.append({.id = u"p%1"_s.arg(i),
+                              .name = u"Film %1"_s.arg(i),
+                              .rating = double(i % 100) / 10,
+                              .year = 2000 + i % 25,
+                              .addedAt = now.addSecs(-qint64(i) * 60),
+                              .streamUrl = u"http://stream.invalid/%1.mkv"_s.arg(i),
+                              .sortIndex = i});
+    }
+    std::optional<Account> account =
+        testing::waitFor(providers.get(accountRepositoryProvider).byId(playlist));
+    bool done = false;
+    runDetached(
+        syncThenMark(providers.get(syncControllerProvider), *account, std::move(snapshot), done),
+        "benchmark sync");
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+      const Clock::time_point at = Clock::now();
+      longest = std::max(longest, millisecondsBetween(last, at));
+      last = at;
+    });
+    beat.start(1);
+    while (!done) {
+      page_.window().update();
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    beat.stop();
+    page_.root().setProperty("open", false);
+    page_.awaitFrame();
+    return longest;
+  }
+
+  int mostDetailsAtOnce() {
+    return page_.providers().get(movieDetailsSourceProvider).mostRunning();
   }
 
   // The popular list's SELECT, run raw on the reading connection.
@@ -234,6 +308,13 @@ Item {
     testing::activateAccount(providers, kAccount);
   }
 
+  static QCoro::Task<> syncThenMark(SyncController& sync, Account account, CatalogSnapshot snapshot,
+                                    bool& done) {
+    auto syncing = sync.start(std::move(account), std::move(snapshot));
+    co_await std::move(syncing);
+    done = true;
+  }
+
   bool complete() {
     auto* home = page_.root().findChild<QQuickItem*>(u"homeScreen"_s);
     if (!home) {
@@ -274,7 +355,25 @@ void BM_PopularMoviesAfterAWriteAgainstTheRawSelect(benchmark::State& state) {
 BENCHMARK(BM_PopularMoviesAfterAWriteAgainstTheRawSelect)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(10);
+
+void BM_FullSyncWhileHomeIsOpen(benchmark::State& state) {
+  ensureGuiApplication();
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  HomeBench home;
+  double longest = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    longest = home.longestStallDuringSync();
+    state.SetIterationTime(millisecondsBetween(start, Clock::now()) / 1000);
+  }
+  state.counters["longest_stall_ms"] = longest;
+  state.counters["details_at_once_max"] = home.mostDetailsAtOnce();
+}
+BENCHMARK(BM_FullSyncWhileHomeIsOpen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace zelvo

@@ -34,6 +34,16 @@ struct LargeResults {
   qsizetype rows = 1000;
 };
 
+// Which results a watched query paces as LargeResults says.
+enum class Pacing {
+  // Large results only.
+  largeResults,
+  // Every result, when LargeResults are given: for a short list whose run reads far more rows
+  // than it returns (the best rated of a whole catalogue), which a sync's writes would otherwise
+  // run again after each of its batches.
+  everyResult,
+};
+
 // How many rows a result holds: the size of a list, a set or a map; one for anything else.
 template <typename Result>
 qsizetype rowCountOf(const Result& result) {
@@ -58,8 +68,12 @@ class WatchedQuery final : public ObservableBase {
   using Runner = std::function<QCoro::Task<std::optional<Result>>(std::optional<Result> last)>;
 
   WatchedQuery(TableSet tables, Runner runner,
-               std::optional<LargeResults> largeResults = std::nullopt)
-      : tables_(tables), runner_(std::move(runner)), largeResults_(std::move(largeResults)) {
+               std::optional<LargeResults> largeResults = std::nullopt,
+               Pacing pacing = Pacing::largeResults)
+      : tables_(tables),
+        runner_(std::move(runner)),
+        largeResults_(std::move(largeResults)),
+        pacing_(pacing) {
     scheduleRun();
   }
 
@@ -149,10 +163,10 @@ class WatchedQuery final : public ObservableBase {
     }
   }
 
-  // After a run: a large result pauses the runs, else a write during the run runs it again.
+  // After a run: a paced result pauses the runs, else a write during the run runs it again.
   void pace() {
     const bool again = std::exchange(runAgain_, false);
-    if (value_ && isLarge(*value_)) {
+    if (value_ && (isLarge(*value_) || (pacing_ == Pacing::everyResult && largeResults_))) {
       owed_ = owed_ || again;
       pause_ = largeResults_->scheduler->singleShot(largeResults_->interval, [this] { resume(); });
     } else if (again) {
@@ -174,6 +188,7 @@ class WatchedQuery final : public ObservableBase {
   TableSet tables_;
   Runner runner_;
   std::optional<LargeResults> largeResults_;
+  Pacing pacing_;
   std::optional<Result> value_;
   std::exception_ptr error_;
   int runCount_ = 0;

@@ -86,11 +86,12 @@ class ZelvoDatabase final : public QObject {
   }
 
   // A query that runs now and again whenever a write changes one of `tables`, at most once per
-  // turn of the event loop however many changes arrive; a run whose rows equal the last result's
-  // (compared on the reading thread) changes nothing.
+  // turn of the event loop however many changes arrive, and paced as `pacing` says while writes
+  // keep arriving; a run whose rows equal the last result's (compared on the reading thread)
+  // changes nothing.
   template <typename Query>
   std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> watch(
-      db::TableSet tables, Query query);
+      db::TableSet tables, Query query, db::Pacing pacing = db::Pacing::largeResults);
 
   // The size of the file: page count times page size.
   QCoro::Task<qint64> sizeInBytes();
@@ -156,7 +157,7 @@ namespace zelvo {
 
 template <typename Query>
 std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> ZelvoDatabase::watch(
-    db::TableSet tables, Query query) {
+    db::TableSet tables, Query query, db::Pacing pacing) {
   using Result = std::invoke_result_t<Query&, db::Reader&>;
   auto watched = std::make_unique<db::WatchedQuery<Result>>(
       tables,
@@ -175,7 +176,7 @@ std::unique_ptr<db::WatchedQuery<std::invoke_result_t<Query&, db::Reader&>>> Zel
               return result;
             });
       },
-      largeResults_);
+      largeResults_, pacing);
   connect(this, &ZelvoDatabase::changed, watched.get(),
           [target = watched.get()](const std::vector<db::TableChange>& changes) {
             target->tablesChanged(changes);

@@ -100,6 +100,15 @@ std::string seriesOrder(MovieSort sort) {
   return sort == MovieSort::recentlyAdded ? "updated_at DESC NULLS LAST" : movieOrder(sort);
 }
 
+// The best rated few of a catalogue are looked for among all of its rows: while a sync writes,
+// they run again at most once per pause of the database's large results, and once after the
+// last write.
+db::Pacing shelfPacing(MovieSort sort, qint64 limit) {
+  return sort == MovieSort::rating && limit != CatalogRepository::kNoLimit
+             ? db::Pacing::everyResult
+             : db::Pacing::largeResults;
+}
+
 // A list of the account's rows of `Table`, in `order`, at most `limit` of them.
 template <db::TableSpec Table>
 QList<typename Table::Row> listed(db::Reader& reader, const db::Condition& where,
@@ -344,7 +353,8 @@ CatalogRepository::Watch<QList<Movie>> CatalogRepository::watchMovies(
   return database_->watch(
       {db::TableId::movies},
       [where = inCategory(accountId, categoryId), order = movieOrder(sort),
-       limit](db::Reader& reader) { return listed<Movies>(reader, where, order, limit); });
+       limit](db::Reader& reader) { return listed<Movies>(reader, where, order, limit); },
+      shelfPacing(sort, limit));
 }
 
 CatalogRepository::Watch<QList<Show>> CatalogRepository::watchSeries(
@@ -353,7 +363,8 @@ CatalogRepository::Watch<QList<Show>> CatalogRepository::watchSeries(
   return database_->watch(
       {db::TableId::series},
       [where = inCategory(accountId, categoryId), order = seriesOrder(sort),
-       limit](db::Reader& reader) { return listed<Series>(reader, where, order, limit); });
+       limit](db::Reader& reader) { return listed<Series>(reader, where, order, limit); },
+      shelfPacing(sort, limit));
 }
 
 CatalogRepository::Watch<QList<MediaCategory>> CatalogRepository::watchCategories(

@@ -161,9 +161,14 @@ QString HomeViewModel::greeting() const {
 }
 
 QString HomeViewModel::dateText() const {
-  return l10n_ && clock_ && locale_ ? formatDatePattern(clock_->value().date(), u"EEEE, d MMMM"_s,
-                                                        locale_->resolvedLocaleName().value())
-                                    : QString();
+  if (!l10n_ || !clock_ || !locale_) {
+    return QString();
+  }
+  const QString language = locale_->resolvedLocaleName().value();
+  // Arabic sets the weekday apart with its own comma.
+  return formatDatePattern(clock_->value().date(),
+                           language == u"ar" ? u"EEEE\u060C d MMMM"_s : u"EEEE, d MMMM"_s,
+                           language);
 }
 
 bool HomeViewModel::hasAccount() const {

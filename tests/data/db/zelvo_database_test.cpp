@@ -411,6 +411,25 @@ TEST_F(LargeResultTest, ALargeListRunsAtMostOncePerIntervalWhileWritesKeepArrivi
   EXPECT_EQ(list->runCount(), runs) << "nothing is owed once the writes stop";
 }
 
+// The best rated few of a catalogue read the whole of it: paced like a large list, the short
+// result runs at most once per interval during a sync's writes and ends on the last state.
+TEST_F(LargeResultTest, AShortResultPacedLikeALargeOneRunsAtMostOncePerInterval) {
+  addChannels(u"a"_s, 0, 3);
+  const auto count =
+      database->watch({TableId::channels}, &countRows<db::ChannelsTable>, db::Pacing::everyResult);
+  ASSERT_TRUE(testing::waitUntil([&] { return count->runCount() == 1; }));
+
+  constexpr int kWrites = 40;
+  for (int write = 0; write < kWrites; ++write) {
+    addChannels(u"a"_s, 3 + write);
+    scheduler->advance(std::chrono::milliseconds(100));
+    settle();
+  }
+  scheduler->advance(kInterval);
+  ASSERT_TRUE(testing::waitUntil([&] { return count->value() == 3 + kWrites; }));
+  EXPECT_LE(count->runCount(), 1 + 4 + 1) << "one run per interval of writes, and the last";
+}
+
 // Runs wait only while writes keep arriving after a large result: the first write after a quiet
 // interval runs the list at once, and a query of a small result runs after every write.
 TEST_F(LargeResultTest, AWriteAfterAQuietIntervalOrToASmallResultShowsAtOnce) {

@@ -256,8 +256,11 @@ TEST_F(HomeViewModelTest, TheHeroShowsFiveFilmsInItsOrder) {
 
   store({movie(u"a"_s, 1, 5), movie(u"b"_s, 2, 6), movie(u"c"_s, 100, 4), movie(u"d"_s, 100, 3),
          movie(u"e"_s, 100, 2), movie(u"f"_s, 100, 1), movie(u"g"_s, 100, 0.5)});
-  ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 5; }));
-  EXPECT_EQ(heroIds(), (QStringList{u"ten-days"_s, u"b"_s, u"a"_s, u"forty-days"_s, u"c"_s}));
+  container.time.advance(1s);  // the popular rows run again at most once a second while written
+  // Until both lists have run again the films may stand in between: the end state counts.
+  const QStringList five{u"ten-days"_s, u"b"_s, u"a"_s, u"forty-days"_s, u"c"_s};
+  testing::waitUntil([&] { return heroIds() == five; });
+  EXPECT_EQ(heroIds(), five);
 }
 
 // A guide refresh of an account with nothing in it makes the account's first sync record; with no

@@ -154,22 +154,31 @@ Item {
         Repeater {
             model: root.items
 
-            HeroContent {
+            // Made only while shown (the current film and the one fading out), so a new list
+            // builds one overlay, not five.
+            Loader {
+                id: overlay
+
                 required property var modelData
                 required property int index
 
-                objectName: "heroContent"
-                face: modelData
-                layout: root.layout
-                count: root.items.length
-                current: carousel.current
-                favorites: root.favorites
+                active: opacity > 0
                 opacity: index === carousel.current ? 1 : 0
                 visible: opacity > 0
                 anchors.left: parent.left
                 anchors.leftMargin: root.tablet ? 36 : (root.compact ? 16 : 20)
                 width: root.tablet ? 380 : root.width - 2 * anchors.leftMargin
                 y: root.tablet ? (root.height - height) / 2 : root.height - height - (root.compact ? 20 : 26)
+
+                sourceComponent: HeroContent {
+                    objectName: "heroContent"
+                    width: overlay.width
+                    face: overlay.modelData
+                    layout: root.layout
+                    count: root.items.length
+                    current: carousel.current
+                    favorites: root.favorites
+                }
 
                 Behavior on opacity {
                     NumberAnimation {
