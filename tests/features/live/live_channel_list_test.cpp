@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shared/format/fmt.h"
+#include "support/held_workers.h"
 #include "support/row_mirror.h"
 #include "support/wait_for.h"
 
@@ -302,10 +303,12 @@ TEST(LiveChannelListTest, ALongListIsComparedOffTheUiThreadAndTheNewestListFollo
   const QPersistentModelIndex held(list.index(2000));
   const QSignalSpy shown(&list, &LiveChannelList::rowsShown);
 
+  testing::HeldWorkers workers;
   list.setChannels(changed);
   list.setChannels(newest);
   EXPECT_EQ(&list.channelAt(0), &before->at(0)) << "the comparison is under way";
   EXPECT_EQ(mirror.steps(), 0);
+  workers.release();
   ASSERT_TRUE(testing::waitUntil([&] { return shown.count() == 2; }));
   EXPECT_EQ(&list.channelAt(0), &newest->at(0));
   EXPECT_EQ(namesOf(list), namesOf(*newest));
@@ -329,6 +332,7 @@ TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
   const QSignalSpy shown(&list, &LiveChannelList::rowsShown);
   const QSignalSpy replaced(&list, &LiveChannelList::replaced);
+  testing::HeldWorkers workers;
   list.setChannels(changed);
   list.setRows(changed, {0, 1, 2});  // waits for the comparison
   list.setRows(changed, {2, 1}, LiveListUpdate::replace);
@@ -337,6 +341,7 @@ TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
   EXPECT_EQ(shown.count(), 1);
 
   // The comparison ends and comes back to the UI thread.
+  workers.release();
   QThreadPool::globalInstance()->waitForDone();
   for (int turn = 0; turn < 3; ++turn) {
     QCoreApplication::processEvents();
