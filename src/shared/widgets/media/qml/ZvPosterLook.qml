@@ -123,6 +123,8 @@ Item {
                     style: titleLabel.style
                     color: Qt.alpha(ZvTheme.black, 0.6)
                     maxLines: 3
+                    // A word too long for the poster ends in an ellipsis rather than breaking.
+                    wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
 
@@ -137,6 +139,7 @@ Item {
                     text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
                     style: ZvMediaStyle.posterTitle(ZvTheme.text, root.titleSize)
                     maxLines: 3
+                    wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
             }
