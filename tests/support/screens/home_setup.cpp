@@ -200,12 +200,4 @@ QVariantMap prepareHomeLoading(ScreenStage& stage) {
   return {};
 }
 
-QVariantMap prepareHomeEmpty(ScreenStage& stage) {
-  FakeEngines::install(stage.providers());
-  giveStageItsOwnData(stage);
-  addPlaylistAccount(stage.providers(), kPlayerAccount, u"Home"_s);
-  activateAccount(stage.providers(), kPlayerAccount);
-  return {};
-}
-
 }  // namespace zelvo::testing

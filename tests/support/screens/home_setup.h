@@ -23,7 +23,5 @@ void storeHomeCatalogue(Providers& providers, const QDateTime& now, const QStrin
 QVariantMap prepareHome(ScreenStage& stage);
 // The home of an account whose first sync is still reading the server.
 QVariantMap prepareHomeLoading(ScreenStage& stage);
-// The home of an account that holds nothing and is not syncing.
-QVariantMap prepareHomeEmpty(ScreenStage& stage);
 
 }  // namespace zelvo::testing

@@ -183,7 +183,7 @@ QVariantMap prepareLiveScreen(ScreenStage& stage) {
   return {};
 }
 
-QVariantMap prepareEmptyLiveScreen(ScreenStage& stage) {
+QVariantMap prepareEmptyAccount(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
   giveStageItsOwnData(stage);
   addPlaylistAccount(stage.providers(), kPlayerAccount, u"Home"_s);

@@ -27,7 +27,8 @@ void installLiveCatalogue(ScreenStage& stage);
 
 // The live TV screen over the live catalogue in data of the stage's own, on fake engines.
 QVariantMap prepareLiveScreen(ScreenStage& stage);
-// The live TV screen of an account that holds no channels yet.
-QVariantMap prepareEmptyLiveScreen(ScreenStage& stage);
+// An active account that holds nothing yet and is not syncing, on fake engines: the empty state of
+// any screen of the catalogue.
+QVariantMap prepareEmptyAccount(ScreenStage& stage);
 
 }  // namespace zelvo::testing
