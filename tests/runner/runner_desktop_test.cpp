@@ -164,6 +164,13 @@ class RunnerDesktopTest : public ::testing::Test {
     EXPECT_EQ(second.exitCode(), 0);
   }
 
+  // Waits until the program has fitted the first window to the window manager's frame, which it
+  // does as it handles the window's first showing. A window minimised before that is mapped again
+  // by that handling (Qt's own map request), as a user never meets it.
+  bool waitUntilFitted(WindowId window) const {
+    return waitUntil([&] { return outerGeometry(window).size() == QSize(1280, 800); }, 5000);
+  }
+
   void expectRestored(WindowId window) const {
     EXPECT_TRUE(
         waitUntil([&] { return desktop.wmState(window) == NormalState && desktop.isShown(window); },
@@ -218,6 +225,7 @@ TEST_P(SecondStart, RestoresTheMinimisedFirstWindowAndEnds) {
   QProcess& first = start(kProgram, {}, GetParam().locale);
   const std::optional<WindowId> window = waitForShownWindow(GetParam().title, kAppStartMs);
   ASSERT_TRUE(window);
+  ASSERT_TRUE(waitUntilFitted(*window)) << describe(outerGeometry(*window));
   desktop.iconify(*window);
   ASSERT_TRUE(waitUntil([&] { return desktop.wmState(*window) == IconicState; }, 5000));
 
@@ -245,6 +253,7 @@ TEST_F(RunnerDesktopTest, AWindowThatNeverDrawsIsShownInTimeAndRaisedByASecondSt
   const std::optional<WindowId> window =
       waitForShownWindow(u"Zelvo"_s, int(kStubShownMs - sinceMade.elapsed()));
   ASSERT_TRUE(window) << "not shown within " << kStubShownMs << " ms";
+  ASSERT_TRUE(waitUntilFitted(*window)) << describe(outerGeometry(*window));
   desktop.iconify(*window);
   ASSERT_TRUE(waitUntil([&] { return desktop.wmState(*window) == IconicState; }, 5000));
 

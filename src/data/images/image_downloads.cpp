@@ -73,7 +73,7 @@ class ImageDownloads::Network : public QObject {
     found->second.requesters.erase(ticket);
     if (found->second.requesters.empty()) {
       stop(found);
-      startWaiting();
+      startWaitingSoon();
     }
   }
 
@@ -114,6 +114,23 @@ class ImageDownloads::Network : public QObject {
     std::map<Ticket, Delivery> requesters;
   };
   using Downloads = std::map<QString, Download>;
+
+  // Starts waiting downloads once the releases already queued for this thread are taken in. A
+  // scrolling list releases the pictures it scrolled past in a burst, and a start between two of
+  // those releases would ask the network for a picture whose own release is next in the queue.
+  void startWaitingSoon() {
+    if (startQueued_) {
+      return;
+    }
+    startQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          startQueued_ = false;
+          startWaiting();
+        },
+        Qt::QueuedConnection);
+  }
 
   // Starts the latest waiting downloads while fewer than kMostInFlight talk to the network.
   void startWaiting() {
@@ -253,6 +270,7 @@ class ImageDownloads::Network : public QObject {
   std::map<quint64, QString> waiting_;
   quint64 nextTurn_ = 0;
   int inFlight_ = 0;
+  bool startQueued_ = false;
   std::map<Ticket, QString> tickets_;
   mutable std::mutex tallyMutex_;
   DownloadTally tally_;

@@ -328,6 +328,9 @@ TEST_F(LiveShellTest, BackOnTheLiveTabAfterAnUnlockThePreviewPlaysTheLockedChann
   };
   ASSERT_TRUE(settles([&] { return screen.find(u"livePreview") != nullptr; }));
   ASSERT_TRUE(settles([&] { return preview()->engine() != nullptr; }));
+  // The preview may play the last watched channel before the list has its rows, which are read
+  // and compared off the UI thread.
+  ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") != nullptr; }));
 
   screen.click(screen.scrollUntilShown(u"channelList", u"channelRow_nba-tv"));
   ASSERT_TRUE(settles([&] { return preview()->engine() == nullptr; })) << "locked: closed";

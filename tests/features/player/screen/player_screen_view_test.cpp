@@ -69,6 +69,21 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
   PlayerScreenModel& model() {
     return *screen.item(u"playerScreen")->findChild<PlayerScreenModel*>();
   }
+  // The player screen's own engine: a page below it may play a preview on another, made later.
+  FakePlayerEngine& playerEngine() {
+    return dynamic_cast<FakePlayerEngine&>(*model().controller()->engine());
+  }
+
+  // Loads the whole program's view and waits until the player screen on top has resolved what it
+  // plays and its own engine has opened the stream.
+  void loadProgram() {
+    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
+    ASSERT_TRUE(waitUntil([this] {
+      return screen.find(u"playerScreen") != nullptr && model().controller() &&
+             model().controller()->nowPlaying().value() != nullptr &&
+             !playerEngine().opened().empty();
+    }));
+  }
 
   // Opens the player of `kind` and `id` at `size` over "/live" and waits until the item shows.
   void open(const QString& kind, const QString& id, QSize size = {1280, 800},
@@ -99,11 +114,11 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
 
   // The engine reports moving video of `duration` at `position`.
   void play(milliseconds duration, milliseconds position = 0ms) {
-    engine().report([duration](EngineState& state) {
+    playerEngine().report([duration](EngineState& state) {
       showMovingVideo(state);
       state.duration = duration;
     });
-    engine().reportPosition(position);
+    playerEngine().reportPosition(position);
     screen.advance(16ms);
   }
 
@@ -610,8 +625,7 @@ TEST_F(PlayerScreenViewTest, LockedEscapeOnlyShowsTheLockHint) {
 TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
   router().go(u"/nowhere"_s);
   router().push(Routes::playMovie(u"m1"_s));
-  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
-  ASSERT_TRUE(waitUntil([this] { return engines->made() > 0 && !engine().opened().empty(); }));
+  loadProgram();
   screen.advance(600ms);
   play(kTwoHours);
   model().toggleFullscreen();
@@ -664,8 +678,7 @@ TEST_F(PlayerScreenViewTest, TheGuideChipGoesToTheGuideAlsoWithTheChannelPanelOp
     SCOPED_TRACE(panelOpen ? "panel open" : "panel closed");
     router().go(u"/live"_s);
     router().push(Routes::playLive(u"ch1"_s));
-    screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, {1280, 800});
-    ASSERT_TRUE(waitUntil([this] { return engines->made() > 0 && !engine().opened().empty(); }));
+    loadProgram();
     screen.advance(600ms);
     play(0ms);
     if (panelOpen) {
