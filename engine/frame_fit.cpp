@@ -1,6 +1,7 @@
 #include "engine/frame_fit.h"
 
 #include <QEvent>
+#include <QPoint>
 #include <QWindow>
 
 namespace zelvo::engine {
@@ -45,7 +46,10 @@ void FrameFit::follow(const QMargins& frame) {
   if (!placed_ && window_.size() == outer_.size()) {
     placed_ = true;
     window_.resize(lessFrame(outer_.size(), frame));
-    window_.setFramePosition(outer_.topLeft());
+    // The client area is placed inside the frame, as every earlier placement was: asking for the
+    // frame's position instead would change the window's gravity hint, which a window manager may
+    // read after the move it applies to.
+    window_.setPosition(outer_.topLeft() + QPoint(frame.left(), frame.top()));
   }
 }
 
