@@ -41,6 +41,12 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb
 //     taskset -c 0,1 build/<dir>/bench/home_bench
 //
+// and the sync as the program draws on a desktop, its frames on a thread of their own (the opening
+// times frames as the basic render loop presents them, so it runs without this):
+//
+//   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=threaded
+//     taskset -c 0,1 build/<dir>/bench/home_bench --benchmark_filter=FullSync
+//
 // - Opening: from opening the home to its first frame on screen with the hero's five films and
 //   every rail and the live column filled, against opening the same page while its lists are
 //   already computed (held open beforehand, as while the home is shown), so that the page meets
