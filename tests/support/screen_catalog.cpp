@@ -129,6 +129,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"movie-details-failed"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
        &prepareMovieDetailsFailed},
       {u"series"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareSeriesScreen},
+      {u"series-genres"_s, supportFile(u"specimen/SeriesLandingEndStage.qml"_s),
+       &prepareSeriesScreen},
       {u"series-empty"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareEmptyAccount},
       {u"series-category"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedGrid},

@@ -21,12 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-template <typename Value>
-const Value& valueOr(const std::shared_ptr<AccountQuery<Value>>& query) {
-  static const Value none;
-  return query && query->value() ? *query->value() : none;
-}
-
 bool isSort(int sort) {
   return sort == SeriesScreenViewModel::Playlist || sort == SeriesScreenViewModel::RecentlyAdded ||
          sort == SeriesScreenViewModel::Rating || sort == SeriesScreenViewModel::Name;
@@ -34,7 +28,9 @@ bool isSort(int sort) {
 
 }  // namespace
 
-SeriesScreenViewModel::SeriesScreenViewModel(QObject* parent) : ViewModel(parent) {}
+SeriesScreenViewModel::SeriesScreenViewModel(QObject* parent) : ViewModel(parent) {
+  connect(&source_, &PosterListing::stateChanged, this, &SeriesScreenViewModel::listingChanged);
+}
 
 SeriesScreenViewModel::~SeriesScreenViewModel() = default;
 
@@ -178,34 +174,22 @@ void SeriesScreenViewModel::followListing() {
   if (providers_ == nullptr) {
     return;
   }
-  listingQuery_.reset();
-  series_.setEntries({});
   if (!category_ && !sort_) {
-    setListing(Landing);
+    source_.stop();
     return;
   }
-  listingQuery_ = std::make_unique<AccountQuery<QList<Show>>>(
-      providers_->share(activeAccountIdProvider),
-      [catalog = providers_->share(catalogRepositoryProvider), categoryId = category_,
-       sort = sort_.value_or(MovieSort::playlist)](const QString& accountId) {
-        return catalog->watchSeries(accountId, sort, categoryId);
-      });
-  connect(listingQuery_.get(), &ObservableBase::changed, this, &SeriesScreenViewModel::showListing);
-  showListing();
+  source_.follow(
+      std::make_unique<AccountQuery<QList<Show>>>(
+          providers_->share(activeAccountIdProvider),
+          [catalog = providers_->share(catalogRepositoryProvider), categoryId = category_,
+           sort = sort_.value_or(MovieSort::playlist)](const QString& accountId) {
+            return catalog->watchSeries(accountId, sort, categoryId);
+          }),
+      &seriesPosters);
 }
 
-void SeriesScreenViewModel::showListing() {
-  if (!listingQuery_->value()) {
-    series_.setEntries({});
-    setListing(Loading);
-    return;
-  }
-  series_.setEntries(seriesPosters(*listingQuery_->value()));
-  setListing(listingQuery_->value()->isEmpty() ? Empty : Series);
-}
-
-void SeriesScreenViewModel::setListing(Listing listing) {
-  assignIfChanged(*this, listing_, listing, &SeriesScreenViewModel::listingChanged);
+SeriesScreenViewModel::Listing SeriesScreenViewModel::listing() const {
+  return Listing(source_.state());
 }
 
 }  // namespace zelvo

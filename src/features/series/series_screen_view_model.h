@@ -16,6 +16,7 @@
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/library_repository.h"
 #include "features/browse/poster_list_model.h"
+#include "features/browse/poster_listing.h"
 #include "features/common/account_query.h"
 #include "features/home/home_tiles.h"
 #include "features/series/series_faces.h"
@@ -64,7 +65,7 @@ class SeriesScreenViewModel : public ViewModel {
   };
   Q_ENUM(Sort)
 
-  // What shows below the chips.
+  // What shows below the chips, in the order of PosterListing::State.
   enum Listing {
     Landing,  // neither a category nor an order chosen
     Loading,  // the listing's first list has not arrived (or failed first)
@@ -82,7 +83,7 @@ class SeriesScreenViewModel : public ViewModel {
   void setSort(int sort);
   bool grid() const { return grid_; }
   void setGrid(bool grid);
-  Listing listing() const { return listing_; }
+  Listing listing() const;
   const SeriesFeaturedFace& featured() const { return featured_; }
   const QVariantList& genres() const { return genres_; }
   HomeRailModel* continueRail() { return &continueRail_; }
@@ -112,13 +113,10 @@ class SeriesScreenViewModel : public ViewModel {
   QCoro::Task<> chooseSort();
   void showLanding();
   void followListing();
-  void showListing();
-  void setListing(Listing listing);
 
   std::optional<QString> category_;
   std::optional<MovieSort> sort_;
   bool grid_ = true;
-  Listing listing_ = Landing;
   Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
@@ -130,13 +128,13 @@ class SeriesScreenViewModel : public ViewModel {
   std::shared_ptr<AccountQuery<QList<Show>>> recentShelf_;
   std::shared_ptr<VisibleCategories> categories_;
   std::unique_ptr<AccountQuery<QHash<QString, qint64>>> counts_;
-  std::unique_ptr<AccountQuery<QList<Show>>> listingQuery_;
   SeriesFeaturedFace featured_;
   QVariantList genres_;
   HomeRailModel continueRail_;
   HomeRailModel popular_;
   HomeRailModel recent_;
   PosterListModel series_;
+  PosterListing source_{series_};
 };
 
 }  // namespace zelvo

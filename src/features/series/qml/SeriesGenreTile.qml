@@ -31,6 +31,10 @@ ZvPressable {
 
     // Darkest under the texts, at the start: the right in Arabic.
     Rectangle {
+        id: shade
+
+        readonly property bool mirrored: LayoutMirroring.enabled
+
         anchors.fill: parent
         radius: 18
         gradient: Gradient {
@@ -38,12 +42,17 @@ ZvPressable {
 
             GradientStop {
                 position: 0
-                color: Qt.alpha(ZvTheme.canvas, root.LayoutMirroring.enabled ? 0.25 : 0.9)
+                color: Qt.alpha(ZvTheme.canvas, shade.mirrored ? 0.3 : 0.92)
+            }
+
+            GradientStop {
+                position: 0.6
+                color: Qt.alpha(ZvTheme.canvas, 0.7)
             }
 
             GradientStop {
                 position: 1
-                color: Qt.alpha(ZvTheme.canvas, root.LayoutMirroring.enabled ? 0.9 : 0.25)
+                color: Qt.alpha(ZvTheme.canvas, shade.mirrored ? 0.92 : 0.3)
             }
         }
     }
