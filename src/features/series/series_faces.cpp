@@ -1,6 +1,7 @@
 #include "features/series/series_faces.h"
 
 #include "features/browse/media_tiles.h"
+#include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
@@ -42,16 +43,16 @@ SeriesGenreFace seriesGenreFace(const AppLocalizations& l10n, const SeriesGenre&
           .image = genre.image.value_or(QString())};
 }
 
-QList<HomeTile> seriesContinueTiles(const AppLocalizations& l10n,
-                                    const QList<ContinueItem>& items) {
-  QList<HomeTile> tiles;
-  tiles.reserve(items.size());
-  for (const ContinueItem& item : items) {
-    tiles.append({.key = item.progress.itemId,
-                  .itemId = item.progress.itemId,
-                  .continueCard = continueCardFace(l10n, item, std::nullopt)});
-  }
-  return tiles;
+SeriesContinueFace seriesContinueFace(const AppLocalizations& l10n, const ContinueItem& item) {
+  const Episode& episode = *item.episode;
+  const std::optional<QString> backdrop = item.show ? item.show->backdrop : std::nullopt;
+  return {.seriesId = episode.seriesId,
+          .episodeId = episode.id,
+          .name = item.show ? item.show->name : episode.title,
+          .seasonEpisode = l10n.seasonEpisode(int(episode.season), int(episode.episode)),
+          .line = episode.title + u" · " + Fmt::left(l10n, item.remaining()),
+          .artwork = episode.still.value_or(backdrop.value_or(QString())),
+          .fraction = item.fraction()};
 }
 
 QList<HomeTile> seriesPosterTiles(const QList<Show>& shows, const QDateTime& now) {

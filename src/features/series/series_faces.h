@@ -67,12 +67,42 @@ struct SeriesGenreFace {
   friend bool operator==(const SeriesGenreFace&, const SeriesGenreFace&) = default;
 };
 
+// One episode to go on with, as its card shows it.
+struct SeriesContinueFace {
+  Q_GADGET
+  QML_VALUE_TYPE(seriesContinueFace)
+  Q_PROPERTY(QString seriesId MEMBER seriesId CONSTANT)
+  Q_PROPERTY(QString episodeId MEMBER episodeId CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString seasonEpisode MEMBER seasonEpisode CONSTANT)
+  Q_PROPERTY(QString line MEMBER line CONSTANT)
+  Q_PROPERTY(QString artwork MEMBER artwork CONSTANT)
+  Q_PROPERTY(double fraction MEMBER fraction CONSTANT)
+
+ public:
+  QString seriesId;
+  QString episodeId;
+  // The series' name, else the episode's title.
+  QString name;
+  // "S1 · E3".
+  QString seasonEpisode;
+  // The episode's title and the time left: "Brigade · 30 min left".
+  QString line;
+  // The episode's still, else the series' backdrop; empty for none.
+  QString artwork;
+  double fraction = 0;
+
+  Q_INVOKABLE QString semanticLabel() const { return name + u", " + seasonEpisode; }
+
+  friend bool operator==(const SeriesContinueFace&, const SeriesContinueFace&) = default;
+};
+
 SeriesFeaturedFace seriesFeaturedFace(const AppLocalizations& l10n, const SeriesLanding& landing,
                                       const QDateTime& now);
 SeriesGenreFace seriesGenreFace(const AppLocalizations& l10n, const SeriesGenre& genre);
 
-// The continue rail's cards, one per item with an episode.
-QList<HomeTile> seriesContinueTiles(const AppLocalizations& l10n, const QList<ContinueItem>& items);
+// The card of `item`, which carries an episode.
+SeriesContinueFace seriesContinueFace(const AppLocalizations& l10n, const ContinueItem& item);
 // Rail posters of `shows`: the cover, the name, the rating and whether it is new at `now`.
 QList<HomeTile> seriesPosterTiles(const QList<Show>& shows, const QDateTime& now);
 // Grid cells of `shows`, the genre as the caption's meta text.

@@ -155,7 +155,6 @@ void SeriesScreenViewModel::showLanding() {
   const SeriesLanding landing =
       seriesLanding(valueOr(continue_), valueOr(popularShelf_), categories, counts);
   const QDateTime now = clock_->now();
-  continueRail_.show(seriesContinueTiles(*l10n_, landing.continueItems));
   popular_.show(seriesPosterTiles(valueOr(popularShelf_), now));
   recent_.show(seriesPosterTiles(valueOr(recentShelf_), now));
   SeriesFeaturedFace featured = seriesFeaturedFace(*l10n_, landing, now);
@@ -163,9 +162,14 @@ void SeriesScreenViewModel::showLanding() {
   for (const SeriesGenre& genre : landing.genres) {
     genres.append(QVariant::fromValue(seriesGenreFace(*l10n_, genre)));
   }
-  if (featured != featured_ || genres != genres_) {
+  QVariantList continueCards;
+  for (const ContinueItem& item : landing.continueItems) {
+    continueCards.append(QVariant::fromValue(seriesContinueFace(*l10n_, item)));
+  }
+  if (featured != featured_ || genres != genres_ || continueCards != continueCards_) {
     featured_ = std::move(featured);
     genres_ = std::move(genres);
+    continueCards_ = std::move(continueCards);
     Q_EMIT landingChanged();
   }
 }

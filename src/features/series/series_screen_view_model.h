@@ -48,7 +48,8 @@ class SeriesScreenViewModel : public ViewModel {
   Q_PROPERTY(Listing listing READ listing NOTIFY listingChanged)
   Q_PROPERTY(zelvo::SeriesFeaturedFace featured READ featured NOTIFY landingChanged)
   Q_PROPERTY(QVariantList genres READ genres NOTIFY landingChanged)
-  Q_PROPERTY(zelvo::HomeRailModel* continueRail READ continueRail CONSTANT)
+  // The episodes to go on with, as seriesContinueFace values.
+  Q_PROPERTY(QVariantList continueCards READ continueCards NOTIFY landingChanged)
   Q_PROPERTY(zelvo::HomeRailModel* popular READ popular CONSTANT)
   Q_PROPERTY(zelvo::HomeRailModel* recent READ recent CONSTANT)
   Q_PROPERTY(zelvo::PosterListModel* series READ series CONSTANT)
@@ -86,7 +87,7 @@ class SeriesScreenViewModel : public ViewModel {
   Listing listing() const;
   const SeriesFeaturedFace& featured() const { return featured_; }
   const QVariantList& genres() const { return genres_; }
-  HomeRailModel* continueRail() { return &continueRail_; }
+  const QVariantList& continueCards() const { return continueCards_; }
   HomeRailModel* popular() { return &popular_; }
   HomeRailModel* recent() { return &recent_; }
   PosterListModel* series() { return &series_; }
@@ -130,7 +131,7 @@ class SeriesScreenViewModel : public ViewModel {
   std::unique_ptr<AccountQuery<QHash<QString, qint64>>> counts_;
   SeriesFeaturedFace featured_;
   QVariantList genres_;
-  HomeRailModel continueRail_;
+  QVariantList continueCards_;
   HomeRailModel popular_;
   HomeRailModel recent_;
   PosterListModel series_;

@@ -8,6 +8,7 @@ zelvo_add_sources(zelvo_app
     series_screen_view_model.cpp
     series_screen_view_model.h
   QML
+    qml/SeriesContinueCard.qml
     qml/SeriesFeatured.qml
     qml/SeriesGenreTile.qml
     qml/SeriesLanding.qml

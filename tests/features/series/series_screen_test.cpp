@@ -91,7 +91,7 @@ TEST_F(SeriesScreenTest, TheLandingFeaturesTheSeriesInProgressAndListsItsRailsAn
   EXPECT_EQ(screen.item(u"continueRail")->property("count").toInt(), 2);
   EXPECT_EQ(screen.item(u"popularRail")->property("count").toInt(), 20);
   EXPECT_EQ(screen.item(u"recentRail")->property("count").toInt(), 20);
-  EXPECT_EQ(nameOf(screen.item(u"continueThumb")), u"The Bear, S1 · E3 · 30 min left"_s);
+  EXPECT_EQ(nameOf(screen.item(u"continueThumb")), u"The Bear, S1 · E3"_s);
 
   // Nine categories hold series: the ninth, "history", gets no tile, nor does the empty one.
   for (const QStringView id :
@@ -106,9 +106,12 @@ TEST_F(SeriesScreenTest, TheLandingFeaturesTheSeriesInProgressAndListsItsRailsAn
   EXPECT_EQ(crime->findChild<QQuickItem*>(u"genreCount"_s)->property("text").toString(),
             u"4 series"_s);
 
-  screen.click(u"featuredPlay");
-  EXPECT_EQ(router().location(), u"/play/episode/the-bear/the-bear-s1e3"_s);
-  router().pop();
+  EXPECT_EQ(text(u"continueLine"), u"Brigade · 30 min left"_s);
+  for (const QStringView control : {u"featuredPlay", u"continueThumb"}) {
+    screen.click(control);
+    EXPECT_EQ(router().location(), u"/play/episode/the-bear/the-bear-s1e3"_s);
+    router().pop();
+  }
   press(featured);
   EXPECT_EQ(router().location(), u"/series/the-bear"_s);
   router().pop();

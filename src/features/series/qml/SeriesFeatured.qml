@@ -89,6 +89,7 @@ ZvPressable {
 
         ZvContentText {
             objectName: "featuredName"
+            anchors.left: parent.left
             width: Math.min(parent.width, 280)
             text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.face.name) : root.face.name
             style: ZvTheme.text.headlineSmall.withSize(24)

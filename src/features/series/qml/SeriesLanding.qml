@@ -42,17 +42,17 @@ Column {
         objectName: "continueRail"
         width: root.width
         title: L10n.continueWatching
-        model: root.screen.continueRail
-        count: root.screen.continueRail.count
+        model: root.screen.continueCards
+        count: root.screen.continueCards.length
         railHeight: 168
         gap: 12
         sidePadding: root.sideInset
-        delegate: ContinueCard {
-            required property homeTile tile
+        delegate: SeriesContinueCard {
+            required property var modelData
 
-            objectName: "continueCard_" + tile.itemId
-            width: 210
-            card: tile.continueCard
+            objectName: "continueCard_" + modelData.episodeId
+            card: modelData
+            onPlay: root.screen.playEpisode(card.seriesId, card.episodeId)
         }
     }
 
