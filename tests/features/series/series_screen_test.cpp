@@ -243,7 +243,7 @@ TEST_F(SeriesScreenTest, TheHeaderSpeaksArabicAndMirrors) {
   EXPECT_EQ(router().location(), u"/search"_s);
 }
 
-// The whole program on the keyboard alone: the series tab, then a series' page.
+// The whole program on the keyboard alone: from another tab to the series tab, then a series' page.
 class SeriesKeyboardTest : protected FakeWindowRunner, public SeriesScreenTest {};
 
 TEST_F(SeriesKeyboardTest, FromTheSeriesTabASeriesOpens) {
@@ -251,9 +251,16 @@ TEST_F(SeriesKeyboardTest, FromTheSeriesTabASeriesOpens) {
   installWindowRunner(screen.providers());
   FakeEngines::install(screen.providers());
   installSeriesCatalogue(screen);
-  router().go(u"/series"_s);
+  router().go(u"/movies"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
+  ASSERT_TRUE(settles([&] { return screen.find(u"moviesScreen") != nullptr; }));
+
+  // The rail's fifth destination is the series tab.
+  screen.tabTo(u"railButton_4");
+  EXPECT_EQ(nameOf(screen.focusedItem()), u"Series"_s);
+  screen.pressKey(Qt::Key_Return);
   ASSERT_TRUE(settles([&] { return screen.find(u"popularPoster_bluey") != nullptr; }));
+  EXPECT_EQ(router().location(), u"/series"_s);
   screen.tabTo(u"popularPoster_bluey");
   screen.pressKey(Qt::Key_Return);
   EXPECT_EQ(router().location(), u"/series/bluey"_s);
