@@ -76,7 +76,7 @@ ZvPressable {
             objectName: "genreName"
             width: parent.width
             text: root.genre.name
-            style: ZvTheme.text.titleSmall.withSize(15)
+            style: ZvTheme.text.display.withSize(15).withLetterSpacing(0)
             maxLines: 1
             alignment: ZvContentLayout.Start
             Accessible.ignored: true
