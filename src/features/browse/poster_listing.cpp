@@ -6,10 +6,17 @@ PosterListing::PosterListing(PosterListModel& model, QObject* parent)
     : QObject(parent), model_(model) {}
 
 void PosterListing::stop() {
-  query_.reset();
+  disconnect(following_);
   read_ = nullptr;
   model_.setEntries({});
   setState(State::none);
+}
+
+void PosterListing::showOnly(const ObservableBase* query, Read read) {
+  disconnect(following_);
+  read_ = std::move(read);
+  following_ = connect(query, &ObservableBase::changed, this, &PosterListing::show);
+  show();
 }
 
 void PosterListing::show() {

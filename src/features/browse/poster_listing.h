@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +17,8 @@ namespace zelvo {
 
 // The listing below a browsing screen's chips: the posters of one query's rows, shown in the
 // model it is given, and whether the query's first list is still awaited (or failed first) or
-// holds nothing. One query at a time: following another, or none, lets the last one go.
+// holds nothing. It shows one query at a time and keeps every query it has shown, by its key, for
+// as long as it lives, so that coming back to a listing shows its list at once.
 class PosterListing final : public QObject {
   Q_OBJECT
 
@@ -24,17 +28,20 @@ class PosterListing final : public QObject {
 
   explicit PosterListing(PosterListModel& model, QObject* parent = nullptr);
 
-  template <typename Row>
-  void follow(std::unique_ptr<AccountQuery<QList<Row>>> query,
-              QList<PosterListEntry> (*posters)(const QList<Row>&)) {
-    const AccountQuery<QList<Row>>* source = query.get();
-    read_ = [source, posters]() -> std::optional<QList<PosterListEntry>> {
+  // Shows the query kept under `key`, opened with `open` (giving a
+  // unique_ptr<AccountQuery<QList<Row>>>) the first time; every query of one key has one row type.
+  template <typename Row, typename Open>
+  void follow(const QString& key, Open open, QList<PosterListEntry> (*posters)(const QList<Row>&)) {
+    auto found = kept_.constFind(key);
+    if (found == kept_.cend()) {
+      found = kept_.insert(key, std::shared_ptr<ObservableBase>(open()));
+    }
+    const auto* source = static_cast<const AccountQuery<QList<Row>>*>(found->get());
+    showOnly(found->get(), [source, posters]() -> std::optional<QList<PosterListEntry>> {
       return source->value() ? std::optional(posters(*source->value())) : std::nullopt;
-    };
-    query_ = std::move(query);
-    connect(query_.get(), &ObservableBase::changed, this, &PosterListing::show);
-    show();
+    });
   }
+  // Shows nothing; the queries stay kept.
   void stop();
 
   State state() const { return state_; }
@@ -43,12 +50,16 @@ class PosterListing final : public QObject {
   void stateChanged();
 
  private:
+  using Read = std::function<std::optional<QList<PosterListEntry>>()>;
+
+  void showOnly(const ObservableBase* query, Read read);
   void show();
   void setState(State state);
 
   PosterListModel& model_;
-  std::unique_ptr<ObservableBase> query_;
-  std::function<std::optional<QList<PosterListEntry>>()> read_;
+  QHash<QString, std::shared_ptr<ObservableBase>> kept_;
+  QMetaObject::Connection following_;
+  Read read_;
   State state_ = State::none;
 };
 

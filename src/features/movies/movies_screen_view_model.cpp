@@ -124,13 +124,17 @@ void MoviesScreenViewModel::followCategory() {
     source_.stop();
     return;
   }
-  source_.follow(std::make_unique<AccountQuery<QList<Movie>>>(
-                     providers_->share(activeAccountIdProvider),
-                     [catalog = providers_->share(catalogRepositoryProvider),
-                      categoryId = *category_](const QString& accountId) {
-                       return catalog->watchMovies(accountId, categoryId, MovieSort::playlist);
-                     }),
-                 &moviePosters);
+  source_.follow(
+      *category_,
+      [this, categoryId = *category_] {
+        return std::make_unique<AccountQuery<QList<Movie>>>(
+            providers_->share(activeAccountIdProvider),
+            [catalog = providers_->share(catalogRepositoryProvider),
+             categoryId](const QString& accountId) {
+              return catalog->watchMovies(accountId, categoryId, MovieSort::playlist);
+            });
+      },
+      &moviePosters);
 }
 
 MoviesScreenViewModel::Listing MoviesScreenViewModel::listing() const {

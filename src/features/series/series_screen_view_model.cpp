@@ -182,13 +182,19 @@ void SeriesScreenViewModel::followListing() {
     source_.stop();
     return;
   }
+  const MovieSort sort = sort_.value_or(MovieSort::playlist);
+  const QString key =
+      (category_ ? u"category " + *category_ : u"all"_s) + u", sort " + QString::number(int(sort));
   source_.follow(
-      std::make_unique<AccountQuery<QList<Show>>>(
-          providers_->share(activeAccountIdProvider),
-          [catalog = providers_->share(catalogRepositoryProvider), categoryId = category_,
-           sort = sort_.value_or(MovieSort::playlist)](const QString& accountId) {
-            return catalog->watchSeries(accountId, sort, categoryId);
-          }),
+      key,
+      [this, categoryId = category_, sort] {
+        return std::make_unique<AccountQuery<QList<Show>>>(
+            providers_->share(activeAccountIdProvider),
+            [catalog = providers_->share(catalogRepositoryProvider), categoryId,
+             sort](const QString& accountId) {
+              return catalog->watchSeries(accountId, sort, categoryId);
+            });
+      },
       &seriesPosters);
 }
 

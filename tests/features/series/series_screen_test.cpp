@@ -205,6 +205,11 @@ TEST_F(SeriesScreenTest, AListingShowsAsAGridOrAsCardsAndAnEmptyOneSaysSo) {
   screen.click(screen.scrollUntilShown(u"categoryList", u"chip_reality"));
   ASSERT_TRUE(settles([&] { return screen.find(u"emptyCategory") != nullptr; }));
   EXPECT_EQ(model().listing(), SeriesScreenViewModel::Empty);
+
+  // A listing shown before comes back at once, without waiting for its query again.
+  screen.click(screen.scrollUntilShown(u"categoryList", u"chip_comedy"));
+  EXPECT_EQ(model().listing(), SeriesScreenViewModel::Series);
+  EXPECT_EQ(listed().size(), 5);
 }
 
 TEST_F(SeriesScreenTest, AnAccountWithoutSeriesShowsOnlyTheHeaderAndChips) {
