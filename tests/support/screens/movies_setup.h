@@ -15,6 +15,7 @@
 #include "qcoro/qcorotask.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
+#include "support/http_test_server.h"
 
 namespace zelvo {
 class Providers;
@@ -23,6 +24,18 @@ class Providers;
 namespace zelvo::testing {
 
 class ScreenStage;
+
+// Posters and backdrops in five colours, served on 127.0.0.1 as long as the stage lives.
+class CataloguePictures final : public QObject {
+ public:
+  CataloguePictures();
+
+  HttpTestServer server;
+};
+
+// The address of picture `index` (its colour repeating every five) of `kind` ("poster" or
+// "backdrop") under `pictures` (the server's address ending in "/"); empty without a server.
+QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t index);
 
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
