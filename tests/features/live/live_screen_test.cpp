@@ -16,6 +16,7 @@
 #include "shared/routing/router.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/shell_setup.h"
@@ -23,10 +24,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include "shared/routing/router.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
@@ -20,10 +21,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {
