@@ -34,13 +34,6 @@ class HomeScreenTest : public ScreenTest {
     screen.advance(700ms);
   }
 
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
-  }
-
   HomeViewModel& model() { return *screen.root()->property("model").value<HomeViewModel*>(); }
   Router& router() { return screen.providers().get(appRouterProvider); }
 

@@ -52,14 +52,6 @@ class LiveScreenTest : public ScreenTest {
     }));
   }
 
-  // Steps frames until `done` holds.
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
-  }
-
   LiveScreenViewModel& model() {
     return *screen.root()->property("model").value<LiveScreenViewModel*>();
   }
@@ -264,14 +256,6 @@ class LiveShellTest : protected FakeWindowRunner, public ScreenTest {
   void start(const QString& location) {
     router().go(location);
     screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
-  }
-
-  // Steps frames until `done` holds.
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
   }
 
   Router& router() { return screen.providers().get(appRouterProvider); }

@@ -38,13 +38,6 @@ class MoviesTestBase : public ScreenTest {
  protected:
   void SetUp() override { QAccessible::setActive(true); }
 
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
-  }
-
   Router& router() { return screen.providers().get(appRouterProvider); }
   LibraryRepository& library() { return screen.providers().get(libraryRepositoryProvider); }
   std::optional<WatchProgress> progressOf(const QString& movieId) {

@@ -44,13 +44,6 @@ class SeriesScreenTest : public ScreenTest {
     }));
   }
 
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
-  }
-
   SeriesScreenViewModel& model() {
     return *screen.root()->property("model").value<SeriesScreenViewModel*>();
   }
