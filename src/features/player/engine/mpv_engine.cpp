@@ -142,10 +142,16 @@ std::span<const std::pair<const char*, const char*>> mpvHandleOptions() {
   return kOptions;
 }
 
+void setMpvTextAsync(const MpvApi& api, mpv_handle* handle, const char* name, const char* value) {
+  api.setPropertyAsync(handle, 0, name, MPV_FORMAT_STRING, static_cast<void*>(&value));
+}
+
 void enableMpvVideo(const MpvApi& api, mpv_handle* handle, const char* videoOutput) {
-  api.setPropertyString(handle, "vo", videoOutput);
-  api.setPropertyString(handle, "hwdec", "auto");
-  api.setPropertyString(handle, "vid", "auto");
+  // Queued, not set at once: libmpv queues the teardown of the video output of a render context
+  // freed just before, and a setting that jumped that queue would have its video stopped by it.
+  setMpvTextAsync(api, handle, "vo", videoOutput);
+  setMpvTextAsync(api, handle, "hwdec", "auto");
+  setMpvTextAsync(api, handle, "vid", "auto");
 }
 
 void MpvEngine::configure() {
@@ -600,8 +606,7 @@ void MpvEngine::setAsync(const char* name, const QByteArray& value) {
   if (handle_ == nullptr) {
     return;
   }
-  const char* text = value.constData();
-  api_->setPropertyAsync(handle_, 0, name, MPV_FORMAT_STRING, static_cast<void*>(&text));
+  setMpvTextAsync(*api_, handle_, name, value.constData());
 }
 
 }  // namespace zelvo

@@ -43,6 +43,10 @@ struct MpvVideoSource {
 // attaches (see enableMpvVideo), paused until played.
 std::span<const std::pair<const char*, const char*>> mpvHandleOptions();
 
+// Sets the property `name` of `handle` to the text `value` in libmpv's queue of requests: after
+// every request queued before, without waiting for it.
+void setMpvTextAsync(const MpvApi& api, mpv_handle* handle, const char* name, const char* value);
+
 // Lets `handle` decode video into the output `videoOutput` ("libmpv" once a render context
 // exists): until then the engine decodes none.
 void enableMpvVideo(const MpvApi& api, mpv_handle* handle, const char* videoOutput);

@@ -19,8 +19,7 @@ void onFrameReady(void* frames) {
 }
 
 void setAsync(const MpvVideoSource& source, const char* name, const char* value) {
-  source.api->setPropertyAsync(source.handle.get(), 0, name, MPV_FORMAT_STRING,
-                               static_cast<void*>(&value));
+  setMpvTextAsync(*source.api, source.handle.get(), name, value);
 }
 
 }  // namespace

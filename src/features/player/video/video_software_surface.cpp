@@ -12,10 +12,20 @@ namespace {
 // The surface's picture: the render context and the image it draws into.
 class VideoSoftwareNode final : public QSGSimpleTextureNode {
  public:
-  explicit VideoSoftwareNode(std::unique_ptr<VideoRenderContext> context)
-      : context_(std::move(context)) {
+  VideoSoftwareNode() {
     setOwnsTexture(true);
     setFiltering(QSGTexture::Linear);
+  }
+
+  // Makes the render context unless it has one; while libmpv refuses it (the handle's context
+  // still belongs to a view letting go of it) another frame is asked for, to try again.
+  void attach(const MpvVideoSource& source, const std::shared_ptr<VideoFrameSignal>& frames) {
+    if (!context_) {
+      context_ = VideoRenderContext::software(source, frames);
+    }
+    if (!context_ && source.handle) {
+      frames->notify();
+    }
   }
 
   // Draws the current frame when there is a new one or the size changed; true when it did.
@@ -57,8 +67,9 @@ VideoSoftwareSurface::~VideoSoftwareSurface() {
 QSGNode* VideoSoftwareSurface::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/) {
   auto* node = static_cast<VideoSoftwareNode*>(oldNode);
   if (node == nullptr) {
-    node = new VideoSoftwareNode(VideoRenderContext::software(source_, frames_));
+    node = new VideoSoftwareNode();
   }
+  node->attach(source_, frames_);
   const qreal ratio = window()->effectiveDevicePixelRatio();
   // At least one pixel, so that the node always has a texture, also while the surface is empty.
   const QSize pixels = QSize(static_cast<int>(std::ceil(width() * ratio)),
