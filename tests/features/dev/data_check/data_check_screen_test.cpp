@@ -61,6 +61,20 @@ TEST_F(DataCheckScreenTest, OpensIdleWithTheNoteAndRun) {
   EXPECT_TRUE(screen.item(u"dataCheckRun")->isEnabled());
   EXPECT_FALSE(shown(u"dataCheckReport"));
   EXPECT_FALSE(shown(u"dataCheckRunning"));
+  EXPECT_EQ(screen.tabOrder(), (QStringList{u"dataCheckBack"_s, u"dataCheckRun"_s}));
+}
+
+// From the keyboard: Tab to Run, and Space runs.
+TEST_F(DataCheckScreenTest, RunsFromTheKeyboard) {
+  prepareDataCheckIdle(screen);
+  DataCheckViewModel& model = load();
+  screen.pressKey(Qt::Key_Tab);
+  screen.pressKey(Qt::Key_Tab);
+  ASSERT_EQ(screen.focusedItem(), screen.item(u"dataCheckRun"));
+  screen.pressKey(Qt::Key_Space);
+  EXPECT_TRUE(model.running());
+  finish(model);
+  EXPECT_NE(screen.find(u"dataCheckLine4"), nullptr);
 }
 
 // Run: the button says so and rests, the loader turns, and the report lists the five steps of

@@ -45,7 +45,8 @@ Rectangle {
 
             objectName: "dataCheckBack"
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            // The glyph lines up with the content below.
+            anchors.leftMargin: root.sideInset - 12
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.back
             semanticLabel: L10n.back
@@ -107,6 +108,7 @@ Rectangle {
 
             ZvButton {
                 objectName: "dataCheckRun"
+                anchors.left: parent.left
                 label: root.english(check.running ? "Running\u2026" : "Run self-test")
                 icon: ZvIcons.play
                 variant: ZvButtonVariant.Primary
