@@ -77,8 +77,8 @@ TEST_F(ZelvoAppTest, OpensAtTheSplashAndFollowsGo) {
   EXPECT_EQ(topPage()->objectName(), u"splashScreen"_s);
   router().go(u"/dev/data"_s);
   settle();
-  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
-  EXPECT_EQ(textOnTop(u"placeholderTitle"_s), u"devData"_s);
+  EXPECT_EQ(topPage()->objectName(), u"dataCheckScreen"_s);
+  EXPECT_EQ(textOnTop(u"dataCheckTitle"_s), u"Data layer check"_s);
   EXPECT_EQ(screen.item(u"pageStack")->property("depth").toInt(), 1);
   EXPECT_EQ(screen.find(u"splashScreen"), nullptr);
 }
@@ -125,8 +125,7 @@ TEST_F(ZelvoAppTest, UnknownLocationShowsOurOwnPageWithTheWayBack) {
   back->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   settle();
   EXPECT_EQ(router().location(), u"/dev/data"_s);
-  EXPECT_EQ(topPage()->objectName(), u"placeholderPage"_s);
-  EXPECT_EQ(textOnTop(u"placeholderLocation"_s), u"/dev/data"_s);
+  EXPECT_EQ(topPage()->objectName(), u"dataCheckScreen"_s);
 
   // The only page: the way back is the start.
   router().go(u"/nowhere"_s);

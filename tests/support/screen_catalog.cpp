@@ -5,6 +5,7 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/data_check_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/home_setup.h"
@@ -136,6 +137,10 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareSeriesSortedGrid},
       {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedList},
+      {u"data-check"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckIdle},
+      {u"data-check-running"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckRunning},
+      {u"data-check-passed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckPassed},
+      {u"data-check-failed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckFailed},
   };
 }
 

@@ -80,6 +80,11 @@ Rectangle {
                     "parameters": entry.parameters
                 }
             };
+        case "devData":
+            return {
+                "component": Qt.resolvedUrl("DataCheckScreen.qml"),
+                "properties": {}
+            };
         case "notFound":
             return {
                 "component": notFoundPage,
