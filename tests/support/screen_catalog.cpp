@@ -5,6 +5,7 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/dev_pages_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/home_setup.h"
@@ -136,6 +137,17 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareSeriesSortedGrid},
       {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedList},
+      {u"dev-foundations"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareDevFoundations},
+      {u"dev-gallery"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareDevGallery},
+      // The developer pages whole, in windows as tall as their longest language's page.
+      {u"dev-foundations-full"_s,
+       ScreenSource::type(u"ZelvoApp"_s),
+       &prepareDevFoundations,
+       {QSize(390, 7000), QSize(700, 5560), QSize(1280, 3680)}},
+      {u"dev-gallery-full"_s,
+       ScreenSource::type(u"ZelvoApp"_s),
+       &prepareDevGallery,
+       {QSize(390, 6180), QSize(700, 3300), QSize(1280, 2480)}},
   };
 }
 

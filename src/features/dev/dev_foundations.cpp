@@ -99,19 +99,21 @@ QVariantList DevFoundations::latinSpecs() const {
         {u"Time"_s, &ZvTypography::numeric, u"20:30 · 1:12:44 · CH 104"_s}}});
 }
 
+// Times keep their left-to-right order inside the Arabic lines.
 QVariantList DevFoundations::arabicSpecs() const {
-  return specList(ZvTypography::ar(),
-                  {{{u"بطل"_s, &ZvTypography::display, u"خط الزوال الأخير"_s},
-                    {u"عرض"_s, &ZvTypography::headline, u"اختر حسابًا"_s},
-                    {u"عنوان 1"_s, &ZvTypography::headlineSmall, u"البث المباشر"_s},
-                    {u"عنوان 2"_s, &ZvTypography::title, u"متابعة المشاهدة"_s},
-                    {u"عنوان"_s, &ZvTypography::titleSmall, u"كوستال × نورثرن يونايتد"_s},
-                    {u"نص"_s, &ZvTypography::body,
-                     u"حين يصمت آخر مُرحِّل للإشارة على كوكب يحتضر، يعبر مهندس وحيد خط الزوال."_s},
-                    {u"صغير"_s, &ZvTypography::bodySmall, u"دراما · 2 س 18 د"_s},
-                    {u"تسمية"_s, &ZvTypography::caption, u"بلس الرياضية 1 · 20:30–22:30"_s},
-                    {u"عنوان علوي"_s, &ZvTypography::overline, u"مباشر الآن"_s},
-                    {u"وقت"_s, &ZvTypography::numeric, u"20:30 · 1:12:44"_s}}});
+  return specList(
+      ZvTypography::ar(),
+      {{{u"بطل"_s, &ZvTypography::display, u"خط الزوال الأخير"_s},
+        {u"عرض"_s, &ZvTypography::headline, u"اختر حسابًا"_s},
+        {u"عنوان 1"_s, &ZvTypography::headlineSmall, u"البث المباشر"_s},
+        {u"عنوان 2"_s, &ZvTypography::title, u"متابعة المشاهدة"_s},
+        {u"عنوان"_s, &ZvTypography::titleSmall, u"كوستال × نورثرن يونايتد"_s},
+        {u"نص"_s, &ZvTypography::body,
+         u"حين يصمت آخر مُرحِّل للإشارة على كوكب يحتضر، يعبر مهندس وحيد خط الزوال."_s},
+        {u"صغير"_s, &ZvTypography::bodySmall, u"دراما · 2 س 18 د"_s},
+        {u"تسمية"_s, &ZvTypography::caption, u"بلس الرياضية 1 · \u206620:30–22:30\u2069"_s},
+        {u"عنوان علوي"_s, &ZvTypography::overline, u"مباشر الآن"_s},
+        {u"وقت"_s, &ZvTypography::numeric, u"\u206620:30 · 1:12:44\u2069"_s}}});
 }
 
 QVariantList DevFoundations::spacing() const {

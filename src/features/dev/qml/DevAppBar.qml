@@ -8,6 +8,8 @@ Item {
 
     property string title
     default property alias actions: actionRow.data
+    // Narrow windows take a smaller title, so that it is not cut beside the actions.
+    readonly property bool narrow: width < 600
 
     signal back
 
@@ -35,7 +37,7 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
-        style: ZvTheme.appBarTitleStyle
+        style: root.narrow ? ZvTheme.text.title : ZvTheme.appBarTitleStyle
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
     }
@@ -56,6 +58,7 @@ Item {
 
         DevLocaleToggle {
             anchors.verticalCenter: parent.verticalCenter
+            padding: root.narrow ? 6 : 12
         }
     }
 }

@@ -6,8 +6,10 @@ import Zelvo
 ZvPressable {
     id: root
 
+    property real padding: 12
+
     objectName: "devLocaleToggle"
-    implicitWidth: row.implicitWidth + 2 * 12
+    implicitWidth: row.implicitWidth + 2 * padding
     implicitHeight: 44
     button: true
     pressedScale: ZvTheme.buttonPressedScale

@@ -29,6 +29,7 @@ Column {
             width: parent.width
             text: swatch.modelData.name
             style: ZvTheme.text.titleSmall.withSize(13).withWeight(800)
+            readingDirection: Qt.LeftToRight
             elide: Text.ElideRight
         }
 
@@ -44,6 +45,7 @@ Column {
             width: parent.width
             text: swatch.modelData.note
             style: ZvTheme.text.caption
+            readingDirection: Qt.LeftToRight
             wrapMode: Text.Wrap
         }
     }
@@ -111,6 +113,7 @@ Column {
                     anchors.centerIn: parent
                     text: "Play"
                     style: ZvTheme.text.titleSmall.withSize(13.5).withWeight(800).withColor(ZvTheme.onAccent)
+                    readingDirection: Qt.LeftToRight
                 }
             }
 
@@ -123,6 +126,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Ember buttons carry dark ink text (#1C0C04) — 7.3 : 1 contrast"
                 style: ZvTheme.text.bodySmall
+                readingDirection: Qt.LeftToRight
                 wrapMode: Text.Wrap
             }
         }

@@ -13,6 +13,7 @@ Column {
         width: parent.width
         text: DevFoundations.iconCaption
         style: ZvTheme.text.bodySmall
+        readingDirection: Qt.LeftToRight
         wrapMode: Text.Wrap
     }
 

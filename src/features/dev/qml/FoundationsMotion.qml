@@ -43,6 +43,7 @@ Column {
                     width: 3 * row.share
                     text: card.modelData.name
                     style: ZvTheme.text.titleSmall.withSize(13.5).withWeight(800)
+                    readingDirection: Qt.LeftToRight
                     wrapMode: Text.Wrap
                 }
 
@@ -61,6 +62,7 @@ Column {
                     width: 4 * row.share
                     text: card.modelData.description
                     style: ZvTheme.text.caption
+                    readingDirection: Qt.LeftToRight
                     wrapMode: Text.Wrap
                 }
             }
@@ -100,6 +102,7 @@ Column {
                 width: parent.width
                 text: DevFoundations.sizeLine(root.windowWidth, root.windowHeight)
                 style: ZvTheme.text.titleSmall
+                readingDirection: Qt.LeftToRight
                 wrapMode: Text.Wrap
             }
 
@@ -108,6 +111,7 @@ Column {
                 width: parent.width
                 text: DevFoundations.hingeLine(ZvTheme.verticalHinge(), ZvTheme.reduceMotion)
                 style: ZvTheme.text.caption
+                readingDirection: Qt.LeftToRight
                 wrapMode: Text.Wrap
             }
         }

@@ -48,6 +48,7 @@ Column {
         width: parent.width
         text: root.subtitle
         style: ZvTheme.text.caption
+        readingDirection: Qt.LeftToRight
         wrapMode: Text.Wrap
     }
 

@@ -27,6 +27,7 @@ Column {
             width: parent.width
             text: tile.label
             style: ZvTheme.text.titleSmall.withSize(12.5).withWeight(800)
+            readingDirection: Qt.LeftToRight
             wrapMode: Text.Wrap
         }
 
@@ -34,6 +35,7 @@ Column {
             width: parent.width
             text: tile.note
             style: ZvTheme.text.caption
+            readingDirection: Qt.LeftToRight
             wrapMode: Text.Wrap
         }
     }
@@ -72,6 +74,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: step.modelData.name
                     style: ZvTheme.text.caption
+                    readingDirection: Qt.LeftToRight
                 }
             }
         }

@@ -15,8 +15,9 @@ Column {
 
         property bool answers: false
 
-        title: "Delete “Sports Pack”?"
-        message: "This removes the account, its favorites and watch progress from this device. Your subscription with the provider isn’t affected."
+        // Isolated left to right, so that the punctuation stays in place in an Arabic layout.
+        title: "\u2066Delete “Sports Pack”?\u2069"
+        message: "\u2066This removes the account, its favorites and watch progress from this device. Your subscription with the provider isn’t affected.\u2069"
         icon: ZvIcons.trash
         tone: ZvDialogTone.Danger
         actions: [

@@ -58,6 +58,7 @@ Rectangle {
             width: root.note.length > 0 ? implicitWidth : 0
             visible: root.note.length > 0
             text: root.note
+            readingDirection: Qt.LeftToRight
             style: ZvTheme.typographyEn.bodySmall.withSize(12).withColor(ZvTheme.textMuted)
         }
     }

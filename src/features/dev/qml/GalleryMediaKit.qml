@@ -31,7 +31,8 @@ Column {
             width: parent.width
             text: captioned.caption
             style: captioned.captionStyle
-            elide: Text.ElideRight
+            readingDirection: Qt.LeftToRight
+            wrapMode: Text.Wrap
         }
     }
 

@@ -40,6 +40,7 @@ Row {
             width: parent.width - 16
             text: cell.caption
             style: ZvTheme.text.caption
+            readingDirection: Qt.LeftToRight
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

@@ -185,6 +185,7 @@ Column {
                 width: parent.width
                 text: "Top bar sits on a scrim over artwork. Active destination: ember pill + orbit dot. The rail replaces the bottom bar from 600 dp."
                 style: ZvTheme.text.caption
+                readingDirection: Qt.LeftToRight
                 wrapMode: Text.Wrap
             }
         }

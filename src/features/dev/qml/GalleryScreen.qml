@@ -42,6 +42,7 @@ Rectangle {
 
         ZvIconButton {
             objectName: "openDataCheck"
+            boxSize: bar.narrow ? 40 : 44
             icon: ZvIcons.database
             semanticLabel: "Data layer check"
             variant: ZvIconButtonVariant.Plain
@@ -51,6 +52,7 @@ Rectangle {
 
         ZvIconButton {
             objectName: "openFoundations"
+            boxSize: bar.narrow ? 40 : 44
             icon: ZvIcons.palette
             semanticLabel: L10n.designFoundations
             variant: ZvIconButtonVariant.Plain
