@@ -17,6 +17,7 @@ zelvo_add_sources(zelvo_app
     qml/DevAppBar.qml
     qml/DevGrid.qml
     qml/DevLocaleToggle.qml
+    qml/DevScroll.qml
     qml/FoundationsColors.qml
     qml/FoundationsGlassDemo.qml
     qml/FoundationsHeader.qml

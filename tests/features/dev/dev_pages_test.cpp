@@ -195,6 +195,39 @@ TEST_F(DevPagesTest, BackWithNothingBeneathGoesHome) {
   }
 }
 
+// The keyboard reaches a sample far down the page, which scrolls it into view, and acts on it;
+// touch acts as a tap does.
+TEST_F(DevPagesTest, KeyboardAndTouchReachTheSamples) {
+  open(u"/dev/gallery"_s);
+  screen.tabTo(u"showSnack");
+  screen.advance(100ms);
+  QQuickItem* scroll = screen.item(u"galleryScroll");
+  QQuickItem* show = screen.item(u"showSnack");
+  const QRectF shown = show->mapRectToItem(scroll, QRectF(0, 0, show->width(), show->height()));
+  EXPECT_GE(shown.top(), 0);
+  EXPECT_LE(shown.bottom(), scroll->height());
+  screen.pressKey(Qt::Key_Return);
+  screen.advance(300ms);
+  EXPECT_EQ(snackShown(), u"Added to favorites"_s);
+
+  scroll->setProperty("contentY", 0);
+  screen.advance(100ms);
+  screen.touchTap(u"variant_Test");
+  screen.advance(300ms);
+  EXPECT_EQ(snackShown(), u"Test pressed"_s);
+}
+
+// No sample takes the wheel from the page: it scrolls over every kit to the end and back.
+TEST_F(DevPagesTest, TheWheelScrollsThePageOverEveryKit) {
+  open(u"/dev/gallery"_s);
+  screen.click(screen.scrollUntilShown(u"galleryScroll", u"successSnack", {0, -120}, 400));
+  screen.advance(300ms);
+  EXPECT_EQ(snackShown(), u"Cache cleared · 248 MB freed"_s);
+  screen.click(screen.scrollUntilShown(u"galleryScroll", u"variant_Test", {0, 120}, 400));
+  screen.advance(300ms);
+  EXPECT_EQ(snackShown(), u"Test pressed"_s);
+}
+
 TEST_F(DevPagesTest, TheYearChipComesAndGoesAndOneFilterIsChosen) {
   open(u"/dev/gallery"_s, kExpandedWindow);
   EXPECT_EQ(screen.item(u"chipYear")->property("label").toString(), u"2026"_s);
@@ -279,7 +312,12 @@ TEST_F(DevPagesTest, DeletingInTheDialogShowsAccountDeletedAndCancellingNothing)
   EXPECT_EQ(screen.find(u"dialogDelete"), nullptr);
   EXPECT_EQ(snackShown(), u"(none)"_s);
 
+  // The wheel over the open dialog leaves the page beneath where it is.
   tapInGallery(u"openDialog");
+  const qreal scrolled = screen.item(u"galleryScroll")->property("contentY").toReal();
+  screen.wheel(u"openedDialog");
+  screen.advance(600ms);
+  EXPECT_EQ(screen.item(u"galleryScroll")->property("contentY").toReal(), scrolled);
   screen.click(u"dialogDelete");
   screen.advance(600ms);
   EXPECT_EQ(snackShown(), u"Account deleted"_s);

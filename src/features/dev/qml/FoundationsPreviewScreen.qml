@@ -25,17 +25,14 @@ Rectangle {
         onBack: model.leave()
     }
 
-    Flickable {
+    DevScroll {
         id: scroll
 
         objectName: "foundationsScroll"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentWidth: width
         contentHeight: body.height + 16 + 56
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Column {
             id: body

@@ -63,6 +63,7 @@ Column {
         id: opened
 
         Sample {
+            objectName: "openedDialog"
             answers: true
         }
     }

@@ -61,17 +61,14 @@ Rectangle {
         }
     }
 
-    Flickable {
+    DevScroll {
         id: scroll
 
         objectName: "galleryScroll"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentWidth: width
         contentHeight: body.height + 16 + ZvSnackHost.bottomSafePadding + 56
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Row {
             id: body
