@@ -6,6 +6,7 @@
 
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/shown_snack.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -13,6 +14,7 @@
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
+#include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -139,6 +141,14 @@ TEST_F(DevPagesTest, TheToggleSwitchesTheInterfaceLanguageBothWays) {
   screen.advance(100ms);
   EXPECT_EQ(interfaceLanguage(), u"en"_s);
   EXPECT_EQ(text(u"devLocaleToggleLabel"), u"عربي"_s);
+}
+
+TEST_F(DevPagesTest, TheToggleFollowsALanguageChosenElsewhere) {
+  open(u"/dev/foundations"_s);
+  zelvo::testing::waitFor(screen.providers().get(appLocaleProvider).set(u"ar"_s));
+  screen.advance(100ms);
+  EXPECT_EQ(text(u"devLocaleToggleLabel"), u"EN"_s);
+  EXPECT_EQ(text(u"devTitle"), u"أسس التصميم"_s);
 }
 
 TEST_F(DevPagesTest, TheToggleIsAButtonNamedByItsLabel) {

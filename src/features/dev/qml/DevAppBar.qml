@@ -8,7 +8,7 @@ Item {
 
     property string title
     default property alias actions: actionRow.data
-    // Narrow windows take a smaller title, so that it is not cut beside the actions.
+    // Narrow windows take a smaller title, on two lines where one is not enough beside the actions.
     readonly property bool narrow: width < 600
 
     signal back
@@ -38,6 +38,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         style: root.narrow ? ZvTheme.text.title : ZvTheme.appBarTitleStyle
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
     }
