@@ -136,6 +136,8 @@ TEST_F(DevPagesTest, TheToggleSwitchesTheInterfaceLanguageBothWays) {
   EXPECT_EQ(text(u"devTitle"), u"معرض المكوّنات"_s);
   // The kits' own texts stay English, the navigation samples speak Arabic.
   EXPECT_EQ(screen.item(u"variant_Play")->property("label").toString(), u"Play"_s);
+  EXPECT_EQ(screen.findAll(u"navButton_0").front()->property("semanticLabel").toString(),
+            u"الرئيسية"_s);
 
   screen.click(u"devLocaleToggle");
   screen.advance(100ms);
