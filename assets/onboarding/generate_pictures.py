@@ -76,7 +76,7 @@ class Canvas:
                 for x in range(int(left * self.width), int(right * self.width)):
                     row[x] = colour
 
-    def save(self, name):
+    def save(self, name, folder=HERE):
         data = bytearray()
         for row in self.pixels:
             for r, g, b in row:
@@ -85,7 +85,7 @@ class Canvas:
             drawing.write(b"P6 %d %d 255\n" % (self.width, self.height) + bytes(data))
             drawing.flush()
             subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-i", drawing.name,
-                            "-q:v", "4", str(HERE / name)], check=True)
+                            "-q:v", "4", str(folder / name)], check=True)
 
 
 def vertical(top, bottom):

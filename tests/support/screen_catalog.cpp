@@ -6,6 +6,7 @@
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/data_check_setup.h"
+#include "support/screens/dev_pages_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/home_setup.h"
@@ -141,6 +142,17 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"data-check-running"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckRunning},
       {u"data-check-passed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckPassed},
       {u"data-check-failed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckFailed},
+      {u"dev-foundations"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareDevFoundations},
+      {u"dev-gallery"_s, ScreenSource::type(u"ZelvoApp"_s), &prepareDevGallery},
+      // The developer pages whole, in windows as tall as their longest language's page.
+      {u"dev-foundations-full"_s,
+       ScreenSource::type(u"ZelvoApp"_s),
+       &prepareDevFoundations,
+       {QSize(390, 7000), QSize(700, 5560), QSize(1280, 3680)}},
+      {u"dev-gallery-full"_s,
+       ScreenSource::type(u"ZelvoApp"_s),
+       &prepareDevGallery,
+       {QSize(390, 6180), QSize(700, 3300), QSize(1280, 2480)}},
   };
 }
 

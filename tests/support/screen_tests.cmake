@@ -61,6 +61,8 @@ add_executable(zelvo_render_screens
   support/screens/channel_panel_gallery_setup.h
   support/screens/data_check_setup.cpp
   support/screens/data_check_setup.h
+  support/screens/dev_pages_setup.cpp
+  support/screens/dev_pages_setup.h
   support/screens/guide_grid_setup.cpp
   support/screens/guide_grid_setup.h
   support/screens/guide_setup.cpp

@@ -80,6 +80,16 @@ Rectangle {
                     "parameters": entry.parameters
                 }
             };
+        case "devFoundations":
+            return {
+                "component": Qt.resolvedUrl("FoundationsPreviewScreen.qml"),
+                "properties": {}
+            };
+        case "devGallery":
+            return {
+                "component": Qt.resolvedUrl("GalleryScreen.qml"),
+                "properties": {}
+            };
         case "devData":
             return {
                 "component": Qt.resolvedUrl("DataCheckScreen.qml"),

@@ -71,12 +71,13 @@ Item {
         border.color: ZvTheme.dialogBorder
     }
 
-    // Taps and hover on the card stay on it, never reaching the scrim.
+    // Taps and hover on the card stay on it, never reaching the scrim. The wheel goes on to what
+    // lies beneath: the scrim of an open dialog, which holds it, or the page a card drawn in place
+    // scrolls with.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
     }
 
     Column {

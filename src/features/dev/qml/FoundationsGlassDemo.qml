@@ -1,0 +1,44 @@
+import QtQuick
+import Zelvo
+
+// The glass sample: a frosted panel over an ember-to-violet-to-halo gradient, both cut to
+// rounded corners.
+Item {
+    id: root
+
+    implicitHeight: 88
+
+    Rectangle {
+        id: artwork
+
+        anchors.fill: parent
+        radius: 18
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop {
+                position: 0
+                color: ZvTheme.accent
+            }
+
+            GradientStop {
+                position: 0.5
+                color: ZvTheme.devGlassViolet
+            }
+
+            GradientStop {
+                position: 1
+                color: ZvTheme.info
+            }
+        }
+    }
+
+    ZvGlass {
+        anchors.fill: parent
+        anchors.margins: 14
+        backdrop: artwork
+        radius: 12
+        tint: ZvTheme.devGlassPanel
+        borderColor: Qt.alpha(ZvTheme.white, 0.078)
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Zelvo
+
+// A flowing group of samples: in reading order, `gap` between samples and between runs.
+ZvWrapRow {
+    property real gap: 10
+
+    spacing: gap
+    runSpacing: gap
+    mirrored: LayoutMirroring.enabled
+}
