@@ -11,6 +11,7 @@
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/movies_setup.h"
+#include "support/screens/series_details_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
@@ -127,6 +128,11 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareMovieDetailsLoading},
       {u"movie-details-failed"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
        &prepareMovieDetailsFailed},
+      {u"series-details"_s, ScreenSource::type(u"SeriesDetailsScreen"_s), &prepareSeriesDetails},
+      {u"series-details-loading"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsLoading},
+      {u"series-details-failed"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsFailed},
   };
 }
 

@@ -2,12 +2,10 @@
 
 #include <QColor>
 #include <array>
-#include <stdexcept>
 
 #include "data/db/tables.h"
 #include "data/session/session_providers.h"
 #include "features/common/movie_details_source.h"
-#include "qcoro/qcorosignal.h"
 #include "support/container_data.h"
 #include "support/http_test_server.h"
 #include "support/screen_stage.h"
@@ -72,11 +70,6 @@ const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A,
                           std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
                           std::pair{QColor(0x6B, 0x55, 0x1A), QColor(0x14, 0x10, 0x04)}};
 
-QString pictureOf(const QString& pictures, QStringView kind, std::size_t index) {
-  return pictures.isEmpty() ? QString()
-                            : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kPalette.size());
-}
-
 // The film catalogue's pictures, served as long as the stage lives.
 class FilmPictures : public QObject {
  public:
@@ -109,15 +102,13 @@ QVariantMap prepareDetails(ScreenStage& stage, ScriptedMovieDetails::Mode mode, 
 
 }  // namespace
 
-QCoro::Task<std::optional<MovieDetails>> ScriptedMovieDetails::fetch(QString movieId) {
-  asked.append(movieId);
-  if (mode == Mode::pending) {
-    // Held back for as long as the stage lives.
-    co_await qCoro(this, &QObject::destroyed);
-  } else if (mode == Mode::fail) {
-    throw std::runtime_error("details failed");
-  }
-  co_return answers.contains(movieId) ? std::optional(answers.value(movieId)) : std::nullopt;
+QString serveArtwork(ScreenStage& stage) {
+  return stage.make<FilmPictures>().server.url().toString();
+}
+
+QString artworkOf(const QString& pictures, QStringView kind, std::size_t index) {
+  return pictures.isEmpty() ? QString()
+                            : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kPalette.size());
 }
 
 void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
@@ -138,7 +129,7 @@ void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QStrin
            .id = QString::fromUtf16(film.id),
            .name = QString::fromUtf16(film.name),
            .poster =
-               pictures.isEmpty() ? std::nullopt : std::optional(pictureOf(pictures, u"poster", i)),
+               pictures.isEmpty() ? std::nullopt : std::optional(artworkOf(pictures, u"poster", i)),
            .rating = film.rating > 0 ? std::optional(film.rating) : std::nullopt,
            .year = film.year,
            .addedAt = now.addDays(-film.daysAgo),
@@ -179,7 +170,7 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
     details.insert(QString::fromUtf16(kFilms[i].id),
                    MovieDetails{.genre = genres.value(QString::fromUtf16(kFilms[i].category)),
                                 .durationSecs = 5400 + qint64(i) * 300,
-                                .backdrop = pictureOf(pictures, u"backdrop", i)});
+                                .backdrop = artworkOf(pictures, u"backdrop", i)});
   }
   details[u"dune"_s] = MovieDetails{
       .plot =
@@ -194,15 +185,14 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
       .director = u"Denis Villeneuve"_s,
       .genre = u"Science Fiction · Adventure / Drama"_s,
       .durationSecs = 9960,
-      .backdrop = pictureOf(pictures, u"backdrop", 0),
+      .backdrop = artworkOf(pictures, u"backdrop", 0),
       .trailer = u"Way9Dexny3w"_s,
       .releaseDate = u"2024-03-01"_s};
   return details;
 }
 
 ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage) {
-  auto& pictures = stage.make<FilmPictures>();
-  const QString address = pictures.server.url().toString();
+  const QString address = serveArtwork(stage);
   auto& details = stage.make<ScriptedMovieDetails>();
   details.answers = filmDetails(address);
   stage.providers().override(

@@ -10,8 +10,10 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <optional>
+#include <stdexcept>
 
 #include "data/models/catalog_records.h"
+#include "qcoro/qcorosignal.h"
 #include "qcoro/qcorotask.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
@@ -27,20 +29,32 @@ class ScreenStage;
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
 
-// What the server answers for a film's details, as the test decides: each film's answer at once,
-// none for films without one, or held back (`pending`) or failed for every film. The application's
-// own details source asks it in place of the server.
-class ScriptedMovieDetails final : public QObject {
+// What the server answers for a title's details, as the test decides: each title's answer at
+// once, none for titles without one, or held back (`pending`) or failed for every title. The
+// application's own details source asks it in place of the server.
+template <typename Details>
+class ScriptedDetails final : public QObject {
  public:
   enum class Mode { answer, pending, fail };
 
-  QCoro::Task<std::optional<MovieDetails>> fetch(QString movieId);
+  QCoro::Task<std::optional<Details>> fetch(QString titleId) {
+    asked.append(titleId);
+    if (mode == Mode::pending) {
+      // Held back for as long as the stage lives.
+      co_await qCoro(this, &QObject::destroyed);
+    } else if (mode == Mode::fail) {
+      throw std::runtime_error("details failed");
+    }
+    co_return answers.contains(titleId) ? std::optional(answers.value(titleId)) : std::nullopt;
+  }
 
-  QHash<QString, MovieDetails> answers;
+  QHash<QString, Details> answers;
   Mode mode = Mode::answer;
   // The ids asked for, in order.
   QStringList asked;
 };
+
+using ScriptedMovieDetails = ScriptedDetails<MovieDetails>;
 
 // Records the addresses handed to the desktop.
 class RecordingAddressOpener final : public AddressOpener {
@@ -58,6 +72,13 @@ class RecordingTextSharer final : public TextSharer {
 
   QStringList shared;
 };
+
+// Serves the catalogue's artwork for as long as the stage lives: five posters (400 × 600) and five
+// backdrops (1280 × 720). Returns the server's address, ending in "/".
+QString serveArtwork(ScreenStage& stage);
+// The address of artwork `kind` ("poster" or "backdrop") number `index` (any number: the five
+// repeat) on the server at `pictures`; empty when `pictures` is.
+QString artworkOf(const QString& pictures, QStringView kind, std::size_t index);
 
 // Writes the film catalogue of kFilmAccount: six categories (one Arabic, one empty), 30 films
 // with posters and backdrops at `pictures` (a server's address ending in "/", or empty for none),

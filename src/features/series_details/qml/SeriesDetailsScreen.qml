@@ -490,6 +490,7 @@ Rectangle {
             model: root.face.seasons
             delegate: ZvChip {
                 required property var modelData
+                required property int index
 
                 objectName: "seasonChip_" + modelData.number
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
