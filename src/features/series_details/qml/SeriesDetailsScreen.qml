@@ -298,6 +298,7 @@ Rectangle {
                 ZvPlayGlow {
                     width: parent.width
                     borderRadius: 18
+                    opacity: root.face.canPlay ? 1 : 0.5
 
                     ZvButton {
                         objectName: "seriesPlay"
@@ -454,7 +455,7 @@ Rectangle {
                 ZvLabel {
                     objectName: "seasonSummary"
                     width: parent.width
-                    visible: root.twoPane && !root.face.failed
+                    visible: root.twoPane && page.episodes.count > 0
                     text: root.face.seasonSummary
                     style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
                 }

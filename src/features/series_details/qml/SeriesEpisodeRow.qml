@@ -4,7 +4,8 @@ import Zelvo
 // One episode of a series' page: its thumbnail with the share watched, then its state in the
 // state's colour (watched, in progress, up next, or its number), its number and title, and below
 // the running time (one pane) or the plot (two panes). The row in progress is tinted in two-pane
-// mode; a watched row is drawn dimmer. A tap plays the episode.
+// mode; a watched row is drawn dimmer. In a pane too narrow for the two side by side the thumbnail
+// stands above the text. A tap plays the episode.
 ZvPressable {
     id: root
 
@@ -21,6 +22,7 @@ ZvPressable {
 
     readonly property color stateColor: [ZvTheme.success, ZvTheme.accentLight, ZvTheme.info, ZvTheme.textMuted][state]
     readonly property bool inProgress: state === 1
+    readonly property bool stacked: twoPane && width < 420
 
     objectName: "episodeRow_" + episodeId
     implicitHeight: box.height
@@ -55,14 +57,16 @@ ZvPressable {
         height: implicitHeight + 2 * inset
         spacing: 10
 
-        Row {
+        Grid {
             width: parent.width
-            spacing: 14
+            columns: root.stacked ? 1 : 2
+            columnSpacing: 14
+            rowSpacing: 10
 
             ZvThumb {
                 id: thumb
 
-                width: root.twoPane ? 150 : 140
+                width: root.stacked ? parent.width : (root.twoPane ? 150 : 140)
                 radius: 12
                 source: root.still
                 progress: root.fraction >= 0 ? root.fraction : undefined
@@ -89,7 +93,7 @@ ZvPressable {
             }
 
             Column {
-                width: parent.width - thumb.width - parent.spacing
+                width: root.stacked ? parent.width : parent.width - thumb.width - parent.columnSpacing
                 spacing: 4
 
                 ZvLabel {
