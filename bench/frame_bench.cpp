@@ -25,7 +25,9 @@ void ensureGuiApplication() {
   static char name[] = "zelvo_bench";
   static char* argv[] = {name, nullptr};
   static const bool prepared = [] {
-    qputenv("QSG_RENDER_LOOP", "basic");
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) {
+      qputenv("QSG_RENDER_LOOP", "basic");
+    }
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);

@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -16,6 +15,7 @@
 
 #include "bench/catalogue_data.h"
 #include "bench/frame_bench.h"
+#include "bench/stall_probe.h"
 #include "core/async/detached_task.h"
 #include "core/providers/providers.h"
 #include "data/credentials/account_credentials.h"
@@ -41,16 +41,28 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb
 //     taskset -c 0,1 build/<dir>/bench/home_bench
 //
+// and the sync as the program draws on a desktop, its frames on a thread of their own (the opening
+// times frames as the basic render loop presents them, so it runs without this):
+//
+//   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=threaded
+//     taskset -c 0,1 build/<dir>/bench/home_bench --benchmark_filter=FullSync
+//
 // - Opening: from opening the home to its first frame on screen with the hero's five films and
 //   every rail and the live column filled, against opening the same page while its lists are
 //   already computed (held open beforehand, as while the home is shown), so that the page meets
 //   each list at once. Each opens in turn, and closes before the other opens.
 // - The popular movies after a catalogue write: from a write that changes one rating (the first
 //   after a quiet second; during a sync the list runs at most once a second) to the new list on
-//   the UI thread, against the list's SELECT run raw on the reading connection.
-// - A full sync of a playlist account writing 100,000 movies while its home is open: the longest
-//   the UI thread went without turning its event loop (a 1 ms timer of the benchmark's own sees
-//   it), and the most movie details requests under way at once.
+//   the UI thread, against the same write after a quiet second with no list watching, then the
+//   list's SELECT run raw on the reading connection; with the mean of each hop of the floor (the
+//   write's thread to the UI thread, the UI thread to the reading one, the SELECT there, back).
+// - A full sync of a playlist account writing 100,000 movies while its home is open, and of 10
+//   films as its floor: the longest the UI thread went without turning its event loop (a 1 ms
+//   timer of the benchmark's own sees it), the time it worked within that gap and the most it
+//   worked within any gap, and the most movie details requests under way at once. Qt Quick's
+//   render loop is the one QSG_RENDER_LOOP names: with the basic one, Mesa draws every frame on
+//   the UI thread; with the threaded one, as the program runs on a desktop, on a thread of its
+//   own.
 
 namespace zelvo {
 namespace {
@@ -188,16 +200,8 @@ Item {
     }
     // A sync's writes run the list at most once a second; this is the first write after a quiet
     // second, as a single write meets it.
-    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(1100);
-    while (Clock::now() < quiet) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    const QString movieId = u"m%1"_s.arg(++writes_ * 7919 % kMovies);
-    const double rating = 10.0 + writes_;  // above every other, so the list changes
-    testing::waitFor(page_.providers().get(databaseProvider).write([&](db::Writer& writer) {
-      writer.update<db::MoviesTable>(
-          {.rating = rating}, db::Condition{"account_id = ? AND id = ?", {kAccount, movieId}});
-    }));
+    awaitQuietSecond();
+    const QString movieId = rateNextFilmFirst();
     const Clock::time_point start = Clock::now();
     if (!testing::waitUntil([&] { return popular->value()->first().id == movieId; })) {
       throw std::runtime_error("the popular list did not follow the write");
@@ -205,9 +209,45 @@ Item {
     return millisecondsBetween(start, Clock::now());
   }
 
-  // Runs a full sync of a second account, a playlist, writing 100,000 movies while its home is
-  // shown; the longest stall of the UI thread in milliseconds.
-  double longestStallDuringSync() {
+  // The floor: the same write with no list watching, then the list's SELECT (the same text, limit
+  // and rows) run raw on the reading connection, which then meets the file as the list's run
+  // does: a write makes that connection drop the pages it held. Leaves out the list's turn of the
+  // UI thread's event loop after the write and its comparison with the last result.
+  double popularRawAfterWrite() {
+    awaitQuietSecond();
+    rateNextFilmFirst();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point readStart;
+    Clock::time_point readEnd;
+    const QList<Movie> rows =
+        testing::waitFor(page_.providers().get(databaseProvider).read([&](db::Reader& reader) {
+          readStart = Clock::now();
+          QList<Movie> movies = reader.select<db::MoviesTable>(
+              "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
+              {kAccount, qint64(kShelfLimit)});
+          readEnd = Clock::now();
+          return movies;
+        }));
+    const Clock::time_point end = Clock::now();
+    benchmark::DoNotOptimize(rows);
+    hops_.toReader += millisecondsBetween(start, readStart);
+    hops_.select += millisecondsBetween(readStart, readEnd);
+    hops_.toUi += millisecondsBetween(readEnd, end);
+    ++hops_.reads;
+    return millisecondsBetween(start, end);
+  }
+
+  // The mean of each hop of the floor's reads and of the writes before them, in ms.
+  void reportHops(benchmark::State& state) const {
+    state.counters["write_to_ui_ms"] = hops_.writeToUi / hops_.writes;
+    state.counters["floor_to_reader_ms"] = hops_.toReader / hops_.reads;
+    state.counters["floor_select_ms"] = hops_.select / hops_.reads;
+    state.counters["floor_to_ui_ms"] = hops_.toUi / hops_.reads;
+  }
+
+  // Runs a full sync of a second account, a playlist, writing `movies` movies while its home is
+  // shown; the stalls of the UI thread.
+  StallProbe::Stalls stallsDuringSync(int movies) {
     Providers& providers = page_.providers();
     const QString playlist = u"playlist"_s;
     testing::addPlaylistAccount(providers, playlist);
@@ -220,8 +260,8 @@ Item {
 
     CatalogSnapshot snapshot;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    snapshot.movies.reserve(kMovies);
-    for (int i = 0; i < kMovies; ++i) {
+    snapshot.movies.reserve(movies);
+    for (int i = 0; i < movies; ++i) {
       snapshot.movies.append({.id = u"p%1"_s.arg(i),
                               .name = u"Film %1"_s.arg(i),
                               .rating = double(i % 100) / 10,
@@ -236,41 +276,20 @@ Item {
     runDetached(
         syncThenMark(providers.get(syncControllerProvider), *account, std::move(snapshot), done),
         "benchmark sync");
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    Clock::time_point last = Clock::now();
-    double longest = 0;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-      const Clock::time_point at = Clock::now();
-      longest = std::max(longest, millisecondsBetween(last, at));
-      last = at;
-    });
-    beat.start(1);
+    StallProbe probe;
+    probe.start();
     while (!done) {
       page_.window().update();
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    beat.stop();
+    const StallProbe::Stalls stalls = probe.stop();
     page_.root().setProperty("open", false);
     page_.awaitFrame();
-    return longest;
+    return stalls;
   }
 
   int mostDetailsAtOnce() {
     return page_.providers().get(movieDetailsSourceProvider).mostRunning();
-  }
-
-  // The popular list's SELECT, run raw on the reading connection.
-  double popularRaw() {
-    const Clock::time_point start = Clock::now();
-    const QList<Movie> rows =
-        testing::waitFor(page_.providers().get(databaseProvider).read([](db::Reader& reader) {
-          return reader.select<db::MoviesTable>(
-              "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
-              {kAccount, qint64(kShelfLimit)});
-        }));
-    benchmark::DoNotOptimize(rows);
-    return millisecondsBetween(start, Clock::now());
   }
 
  private:
@@ -308,6 +327,30 @@ Item {
     testing::activateAccount(providers, kAccount);
   }
 
+  // Turns the event loop for a little more than a second.
+  static void awaitQuietSecond() {
+    const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(1100);
+    while (Clock::now() < quiet) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+  }
+
+  // Rates a film above every other, so that it heads the popular list; returns its id.
+  QString rateNextFilmFirst() {
+    ++writes_;
+    const QString movieId = u"m%1"_s.arg(writes_ * 7919 % kMovies);
+    const double rating = 10.0 + writes_;
+    Clock::time_point written;
+    testing::waitFor(page_.providers().get(databaseProvider).write([&](db::Writer& writer) {
+      writer.update<db::MoviesTable>(
+          {.rating = rating}, db::Condition{"account_id = ? AND id = ?", {kAccount, movieId}});
+      written = Clock::now();
+    }));
+    hops_.writeToUi += millisecondsBetween(written, Clock::now());
+    ++hops_.writes;
+    return movieId;
+  }
+
   static QCoro::Task<> syncThenMark(SyncController& sync, Account account, CatalogSnapshot snapshot,
                                     bool& done) {
     auto syncing = sync.start(std::move(account), std::move(snapshot));
@@ -332,6 +375,14 @@ Item {
   QTemporaryDir folder_;
   BenchPage page_;
   int writes_ = 0;
+  struct {
+    double writeToUi = 0;
+    double toReader = 0;
+    double select = 0;
+    double toUi = 0;
+    int writes = 0;
+    int reads = 0;
+  } hops_;
 };
 
 void BM_HomeOpenAgainstPrecomputedLists(benchmark::State& state) {
@@ -350,7 +401,8 @@ void BM_PopularMoviesAfterAWriteAgainstTheRawSelect(benchmark::State& state) {
   ensureGuiApplication();
   HomeBench home;
   compareWithFloor(
-      state, [&] { return home.popularAfterWrite(); }, [&] { return home.popularRaw(); });
+      state, [&] { return home.popularAfterWrite(); }, [&] { return home.popularRawAfterWrite(); });
+  home.reportHops(state);
 }
 BENCHMARK(BM_PopularMoviesAfterAWriteAgainstTheRawSelect)
     ->UseManualTime()
@@ -361,16 +413,21 @@ void BM_FullSyncWhileHomeIsOpen(benchmark::State& state) {
   ensureGuiApplication();
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   HomeBench home;
-  double longest = 0;
+  StallProbe::Stalls stalls;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    longest = home.longestStallDuringSync();
+    stalls = home.stallsDuringSync(int(state.range(0)));
     state.SetIterationTime(millisecondsBetween(start, Clock::now()) / 1000);
   }
-  state.counters["longest_stall_ms"] = longest;
+  state.counters["longest_stall_ms"] = stalls.longest;
+  state.counters["ui_work_in_longest_ms"] = stalls.busyInLongest;
+  state.counters["most_ui_work_in_a_gap_ms"] = stalls.longestBusy;
   state.counters["details_at_once_max"] = home.mostDetailsAtOnce();
 }
+// The sync of 100,000 films, and of 10 as its floor.
 BENCHMARK(BM_FullSyncWhileHomeIsOpen)
+    ->Arg(kMovies)
+    ->Arg(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <future>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "bench/catalogue_data.h"
+#include "bench/stall_probe.h"
 #include "core/async/background_release.h"
 #include "core/async/detached_task.h"
 #include "data/credentials/memory_secret_store.h"
@@ -57,57 +57,6 @@ using SteadyClock = std::chrono::steady_clock;
 // Every 40th category and every 1,000th channel is locked.
 constexpr int kLockedCategoryStep = 40;
 constexpr int kLockedChannelStep = 1'000;
-
-// Records the largest gap between two turns of the event loop: a precise 1 ms timer whose
-// callbacks are late by as long as the thread was busy.
-class StallProbe {
- public:
-  // The longest gap, and the most time the UI thread spent working within one gap (the rest of
-  // a gap it waited for a processor, on a busy machine).
-  struct Stalls {
-    double longest = 0;
-    double longestBusy = 0;
-  };
-
-  StallProbe() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const auto now = SteadyClock::now();
-      const double busy = threadMilliseconds();
-      stalls_.longest =
-          std::max(stalls_.longest, std::chrono::duration<double, std::milli>(now - last_).count());
-      stalls_.longestBusy = std::max(stalls_.longestBusy, busy - lastBusy_);
-      last_ = now;
-      lastBusy_ = busy;
-    });
-  }
-
-  void start() {
-    stalls_ = {};
-    last_ = SteadyClock::now();
-    lastBusy_ = threadMilliseconds();
-    timer_.start();
-  }
-  // The stalls since start(), in ms.
-  Stalls stop() {
-    timer_.stop();
-    return stalls_;
-  }
-
- private:
-  // The processor time the calling thread has used, in ms.
-  static double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
-  }
-
-  QTimer timer_;
-  SteadyClock::time_point last_;
-  double lastBusy_ = 0;
-  Stalls stalls_;
-};
 
 // Made on a thread of its own, as a sync gets its records from a parse off the UI thread: the
 // memory of the records is then not the UI thread's to tidy up when they are freed.

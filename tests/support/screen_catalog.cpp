@@ -17,6 +17,7 @@
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
+#include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
 #include "support/screens/test_panel_gallery_setup.h"
@@ -128,6 +129,14 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareMovieDetailsLoading},
       {u"movie-details-failed"_s, ScreenSource::type(u"MovieDetailsScreen"_s),
        &prepareMovieDetailsFailed},
+      {u"series"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareSeriesScreen},
+      {u"series-genres"_s, supportFile(u"specimen/SeriesLandingEndStage.qml"_s),
+       &prepareSeriesScreen},
+      {u"series-empty"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareEmptyAccount},
+      {u"series-category"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
+       &prepareSeriesSortedGrid},
+      {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
+       &prepareSeriesSortedList},
       {u"series-details"_s, ScreenSource::type(u"SeriesDetailsScreen"_s), &prepareSeriesDetails},
       {u"series-details-loading"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
        &prepareSeriesDetailsLoading},

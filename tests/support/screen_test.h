@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "support/screen_stage.h"
+#include "support/wait_for.h"
 
 namespace zelvo::testing {
 
@@ -30,6 +31,14 @@ namespace zelvo::testing {
 class ScreenTest : public ::testing::Test {
  protected:
   void TearDown() override { screen.close(); }
+
+  // Steps frames until `done` holds.
+  bool settles(const std::function<bool()>& done) {
+    return waitUntil([&] {
+      screen.advance(kFrame);
+      return done();
+    });
+  }
 
   ScreenStage screen;
 };

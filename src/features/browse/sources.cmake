@@ -24,6 +24,8 @@ zelvo_add_sources(zelvo_app
     poster_grid_rows.h
     poster_list_model.cpp
     poster_list_model.h
+    poster_listing.cpp
+    poster_listing.h
     poster_row_cells.cpp
     poster_row_cells.h
     source_following_model.cpp

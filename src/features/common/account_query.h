@@ -75,4 +75,12 @@ class AccountQuery final : public ObservableBase {
   std::exception_ptr error_;
 };
 
+// The query's value, or an empty one while it has none (loading, failed first, or no query):
+// what a screen shows of a list that has not arrived.
+template <typename Value, typename Result>
+const Result& valueOr(const std::shared_ptr<AccountQuery<Value, Result>>& query) {
+  static const Result empty;
+  return query && query->value() ? *query->value() : empty;
+}
+
 }  // namespace zelvo

@@ -22,12 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-template <typename Rows>
-const Rows& valueOr(const std::shared_ptr<AccountQuery<Rows>>& query) {
-  static const Rows empty;
-  return query && query->value() ? *query->value() : empty;
-}
-
 QVariant ratingOf(const std::optional<double>& rating) {
   return rating ? QVariant(*rating) : QVariant();
 }

@@ -26,7 +26,9 @@ const QList<Movie>& listOf(const AccountQuery<QList<Movie>>* query) {
 
 }  // namespace
 
-MoviesScreenViewModel::MoviesScreenViewModel(QObject* parent) : ViewModel(parent) {}
+MoviesScreenViewModel::MoviesScreenViewModel(QObject* parent) : ViewModel(parent) {
+  connect(&source_, &PosterListing::stateChanged, this, &MoviesScreenViewModel::listingChanged);
+}
 
 MoviesScreenViewModel::~MoviesScreenViewModel() = default;
 
@@ -118,35 +120,25 @@ void MoviesScreenViewModel::followCategory() {
   if (providers_ == nullptr) {
     return;
   }
-  categoryQuery_.reset();
-  categoryMovies_.setEntries({});
   if (!category_) {
-    setListing(Landing);
+    source_.stop();
     return;
   }
-  categoryQuery_ = std::make_unique<AccountQuery<QList<Movie>>>(
-      providers_->share(activeAccountIdProvider),
-      [catalog = providers_->share(catalogRepositoryProvider),
-       categoryId = *category_](const QString& accountId) {
-        return catalog->watchMovies(accountId, categoryId, MovieSort::playlist);
-      });
-  connect(categoryQuery_.get(), &ObservableBase::changed, this,
-          &MoviesScreenViewModel::showCategory);
-  showCategory();
+  source_.follow(
+      *category_,
+      [this, categoryId = *category_] {
+        return std::make_unique<AccountQuery<QList<Movie>>>(
+            providers_->share(activeAccountIdProvider),
+            [catalog = providers_->share(catalogRepositoryProvider),
+             categoryId](const QString& accountId) {
+              return catalog->watchMovies(accountId, categoryId, MovieSort::playlist);
+            });
+      },
+      &moviePosters);
 }
 
-void MoviesScreenViewModel::showCategory() {
-  if (!categoryQuery_->value()) {
-    categoryMovies_.setEntries({});
-    setListing(Loading);
-    return;
-  }
-  categoryMovies_.setEntries(moviePosters(*categoryQuery_->value()));
-  setListing(categoryQuery_->value()->isEmpty() ? Empty : Movies);
-}
-
-void MoviesScreenViewModel::setListing(Listing listing) {
-  assignIfChanged(*this, listing_, listing, &MoviesScreenViewModel::listingChanged);
+MoviesScreenViewModel::Listing MoviesScreenViewModel::listing() const {
+  return Listing(source_.state());
 }
 
 }  // namespace zelvo

@@ -10,6 +10,7 @@
 
 #include "data/db/rows.h"
 #include "features/browse/poster_list_model.h"
+#include "features/browse/poster_listing.h"
 #include "features/common/account_query.h"
 #include "shared/screens/view_model.h"
 
@@ -42,7 +43,7 @@ class MoviesScreenViewModel : public ViewModel {
   Q_PROPERTY(Listing listing READ listing NOTIFY listingChanged)
 
  public:
-  // What shows below the chips.
+  // What shows below the chips, in the order of PosterListing::State.
   enum Listing {
     Landing,  // no category selected
     Loading,  // the category's first list has not arrived (or failed first)
@@ -66,7 +67,7 @@ class MoviesScreenViewModel : public ViewModel {
   PosterListModel* recent() { return &recent_; }
   PosterListModel* recommended() { return &recommended_; }
   PosterListModel* categoryMovies() { return &categoryMovies_; }
-  Listing listing() const { return listing_; }
+  Listing listing() const;
 
   Q_INVOKABLE void openMovie(const QString& movieId);
   Q_INVOKABLE void playMovie(const QString& movieId);
@@ -86,13 +87,10 @@ class MoviesScreenViewModel : public ViewModel {
   void showShelves();
   void showFeatured();
   void followCategory();
-  void showCategory();
-  void setListing(Listing listing);
 
   std::optional<QString> category_;
   bool grid_ = true;
   bool wide_ = false;
-  Listing listing_ = Landing;
   Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
   std::shared_ptr<const Clock> clock_;
@@ -101,12 +99,12 @@ class MoviesScreenViewModel : public ViewModel {
   QVariantList featured_;
   std::shared_ptr<AccountQuery<QList<Movie>>> recentShelf_;
   std::shared_ptr<AccountQuery<QList<Movie>>> popularShelf_;
-  std::unique_ptr<AccountQuery<QList<Movie>>> categoryQuery_;
   PosterListModel trending_;
   PosterListModel topRated_;
   PosterListModel recent_;
   PosterListModel recommended_;
   PosterListModel categoryMovies_;
+  PosterListing source_{categoryMovies_};
 };
 
 }  // namespace zelvo

@@ -8,13 +8,11 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "support/qstring_printer.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 namespace {
 

@@ -21,13 +21,10 @@
 #include "data/db/zelvo_database.h"
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo {
 

@@ -17,6 +17,7 @@
 #include "core/failure/failure.h"
 #include "data/db/zelvo_database.h"
 #include "support/progress_printer.h"
+#include "support/qstring_printer.h"
 #include "support/time/manual_clock.h"
 #include "support/wait_for.h"
 
@@ -26,10 +27,6 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 // Failures show texts and rows in their text forms.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 
 inline void PrintTo(const Favorite& row, std::ostream* out) {

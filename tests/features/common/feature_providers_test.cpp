@@ -21,16 +21,13 @@
 #include "features/common/series_details_source.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 namespace {
 

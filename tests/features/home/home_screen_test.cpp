@@ -9,16 +9,13 @@
 
 #include "features/home/home_view_model.h"
 #include "shared/routing/router.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/home_setup.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {
@@ -35,13 +32,6 @@ class HomeScreenTest : public ScreenTest {
     screen.load(ScreenSource::type(u"HomeScreen"_s), {}, size);
     ASSERT_TRUE(settles([this] { return model().heroItems().size() == 5; }));
     screen.advance(700ms);
-  }
-
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
   }
 
   HomeViewModel& model() { return *screen.root()->property("model").value<HomeViewModel*>(); }

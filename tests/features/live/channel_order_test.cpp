@@ -7,11 +7,9 @@
 #include <ostream>
 #include <vector>
 
-using namespace Qt::Literals::StringLiterals;
+#include "support/qstring_printer.h"
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
+using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {

@@ -22,15 +22,12 @@
 #include "features/live/live_screen_view_model.h"
 #include "features/player/channels/channel_panel_model.h"
 #include "support/data_container.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 namespace {
 

@@ -16,6 +16,7 @@
 #include "shared/routing/router.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/shell_setup.h"
@@ -23,10 +24,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {
@@ -53,14 +50,6 @@ class LiveScreenTest : public ScreenTest {
       return screen.find(u"channelRow_bbc-news") != nullptr &&
              model().selectedId() == u"aljazeera"_s;
     }));
-  }
-
-  // Steps frames until `done` holds.
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
   }
 
   LiveScreenViewModel& model() {
@@ -267,14 +256,6 @@ class LiveShellTest : protected FakeWindowRunner, public ScreenTest {
   void start(const QString& location) {
     router().go(location);
     screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
-  }
-
-  // Steps frames until `done` holds.
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
   }
 
   Router& router() { return screen.providers().get(appRouterProvider); }

@@ -20,14 +20,11 @@
 #include "shared/l10n/system_locale.h"
 #include "shared/routing/router.h"
 #include "support/data_container.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo {
 namespace {

@@ -16,6 +16,7 @@
 #include "shared/routing/router.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/movies_setup.h"
 #include "support/screens/shell_setup.h"
@@ -24,10 +25,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {
@@ -40,13 +37,6 @@ QAccessibleInterface* accessible(QQuickItem* item) {
 class MoviesTestBase : public ScreenTest {
  protected:
   void SetUp() override { QAccessible::setActive(true); }
-
-  bool settles(const std::function<bool()>& done) {
-    return waitUntil([&] {
-      screen.advance(kFrame);
-      return done();
-    });
-  }
 
   Router& router() { return screen.providers().get(appRouterProvider); }
   LibraryRepository& library() { return screen.providers().get(libraryRepositoryProvider); }
@@ -160,7 +150,8 @@ TEST_F(MoviesScreenTest, TheHeaderAndChipsSpeakInArabic) {
 // A film's page over the same catalogue, its details from the fake.
 class MovieDetailsTest : public MoviesTestBase {
  protected:
-  void open(const QString& movieId, ScriptedMovieDetails::Mode mode = ScriptedMovieDetails::Mode::answer) {
+  void open(const QString& movieId,
+            ScriptedMovieDetails::Mode mode = ScriptedMovieDetails::Mode::answer) {
     giveStageItsOwnData(screen);
     installFilmCatalogue(screen).mode = mode;
     screen.load(ScreenSource::type(u"MovieDetailsScreen"_s), {{u"movieId"_s, movieId}},

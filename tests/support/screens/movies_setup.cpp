@@ -70,24 +70,6 @@ const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A,
                           std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
                           std::pair{QColor(0x6B, 0x55, 0x1A), QColor(0x14, 0x10, 0x04)}};
 
-// The film catalogue's pictures, served as long as the stage lives.
-class FilmPictures : public QObject {
- public:
-  FilmPictures() {
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-      const auto& [sky, ground] = kPalette[i];
-      server.route(u"/poster/%1.jpg"_s.arg(i),
-                   Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = artworkJpeg({400, 600}, sky, ground)});
-      server.route(u"/backdrop/%1.jpg"_s.arg(i),
-                   Response{.headers = {{"Content-Type", "image/jpeg"}},
-                            .body = artworkJpeg({1280, 720}, sky, ground)});
-    }
-  }
-
-  HttpTestServer server;
-};
-
 QVariantMap prepareCategory(ScreenStage& stage, bool grid) {
   giveStageItsOwnData(stage);
   installFilmCatalogue(stage);
@@ -102,13 +84,21 @@ QVariantMap prepareDetails(ScreenStage& stage, ScriptedMovieDetails::Mode mode, 
 
 }  // namespace
 
-QString serveArtwork(ScreenStage& stage) {
-  return stage.make<FilmPictures>().server.url().toString();
-}
-
-QString artworkOf(const QString& pictures, QStringView kind, std::size_t index) {
+QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t index) {
   return pictures.isEmpty() ? QString()
                             : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kPalette.size());
+}
+
+CataloguePictures::CataloguePictures() {
+  for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    const auto& [sky, ground] = kPalette[i];
+    server.route(u"/poster/%1.jpg"_s.arg(i),
+                 Response{.headers = {{"Content-Type", "image/jpeg"}},
+                          .body = artworkJpeg({400, 600}, sky, ground)});
+    server.route(u"/backdrop/%1.jpg"_s.arg(i),
+                 Response{.headers = {{"Content-Type", "image/jpeg"}},
+                          .body = artworkJpeg({1280, 720}, sky, ground)});
+  }
 }
 
 void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
@@ -128,8 +118,8 @@ void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QStrin
           {.accountId = kFilmAccount,
            .id = QString::fromUtf16(film.id),
            .name = QString::fromUtf16(film.name),
-           .poster =
-               pictures.isEmpty() ? std::nullopt : std::optional(artworkOf(pictures, u"poster", i)),
+           .poster = pictures.isEmpty() ? std::nullopt
+                                        : std::optional(cataloguePicture(pictures, u"poster", i)),
            .rating = film.rating > 0 ? std::optional(film.rating) : std::nullopt,
            .year = film.year,
            .addedAt = now.addDays(-film.daysAgo),
@@ -170,7 +160,7 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
     details.insert(QString::fromUtf16(kFilms[i].id),
                    MovieDetails{.genre = genres.value(QString::fromUtf16(kFilms[i].category)),
                                 .durationSecs = 5400 + qint64(i) * 300,
-                                .backdrop = artworkOf(pictures, u"backdrop", i)});
+                                .backdrop = cataloguePicture(pictures, u"backdrop", i)});
   }
   details[u"dune"_s] = MovieDetails{
       .plot =
@@ -185,14 +175,15 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
       .director = u"Denis Villeneuve"_s,
       .genre = u"Science Fiction · Adventure / Drama"_s,
       .durationSecs = 9960,
-      .backdrop = artworkOf(pictures, u"backdrop", 0),
+      .backdrop = cataloguePicture(pictures, u"backdrop", 0),
       .trailer = u"Way9Dexny3w"_s,
       .releaseDate = u"2024-03-01"_s};
   return details;
 }
 
 ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage) {
-  const QString address = serveArtwork(stage);
+  auto& pictures = stage.make<CataloguePictures>();
+  const QString address = pictures.server.url().toString();
   auto& details = stage.make<ScriptedMovieDetails>();
   details.answers = filmDetails(address);
   stage.providers().override(

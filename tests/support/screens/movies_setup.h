@@ -17,6 +17,7 @@
 #include "qcoro/qcorotask.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
+#include "support/http_test_server.h"
 
 namespace zelvo {
 class Providers;
@@ -25,6 +26,18 @@ class Providers;
 namespace zelvo::testing {
 
 class ScreenStage;
+
+// Posters and backdrops in five colours, served on 127.0.0.1 as long as the stage lives.
+class CataloguePictures final : public QObject {
+ public:
+  CataloguePictures();
+
+  HttpTestServer server;
+};
+
+// The address of picture `index` (its colour repeating every five) of `kind` ("poster" or
+// "backdrop") under `pictures` (the server's address ending in "/"); empty without a server.
+QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t index);
 
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
@@ -72,13 +85,6 @@ class RecordingTextSharer final : public TextSharer {
 
   QStringList shared;
 };
-
-// Serves the catalogue's artwork for as long as the stage lives: five posters (400 × 600) and five
-// backdrops (1280 × 720). Returns the server's address, ending in "/".
-QString serveArtwork(ScreenStage& stage);
-// The address of artwork `kind` ("poster" or "backdrop") number `index` (any number: the five
-// repeat) on the server at `pictures`; empty when `pictures` is.
-QString artworkOf(const QString& pictures, QStringView kind, std::size_t index);
 
 // Writes the film catalogue of kFilmAccount: six categories (one Arabic, one empty), 30 films
 // with posters and backdrops at `pictures` (a server's address ending in "/", or empty for none),

@@ -32,7 +32,7 @@ SeriesDetails harbourDetails(const QString& pictures) {
   SeriesDetails details{
       .series = {.id = kHarbour,
                  .name = u"Northern Harbour"_s,
-                 .backdrop = artworkOf(pictures, u"backdrop", 1),
+                 .backdrop = cataloguePicture(pictures, u"backdrop", 1),
                  .plot =
                      u"When the last ferry of the season disappears in a storm, the keeper of a "
                      u"remote lighthouse and a young coast-guard officer uncover a secret the "
@@ -55,7 +55,7 @@ SeriesDetails harbourDetails(const QString& pictures) {
           .streamUrl = QString(u"http://stream.invalid/"_s + id),
           .durationSecs = 2580 + 60 * number,
           .plot = u"The crew searches the northern cliffs as the weather turns."_s,
-          .still = artworkOf(pictures, u"backdrop", std::size_t(still++)),
+          .still = cataloguePicture(pictures, u"backdrop", std::size_t(still++)),
       });
     }
   }
@@ -70,7 +70,7 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
          .id = kHarbour,
          .name = u"Northern Harbour"_s,
          .cover =
-             pictures.isEmpty() ? std::nullopt : std::optional(artworkOf(pictures, u"poster", 1)),
+             pictures.isEmpty() ? std::nullopt : std::optional(cataloguePicture(pictures, u"poster", 1)),
          .plot = u"A lighthouse keeper and a coast-guard officer on a remote island."_s,
          .rating = 8.2,
          .year = 2023,
@@ -101,7 +101,7 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
 }
 
 ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage) {
-  const QString address = serveArtwork(stage);
+  const QString address = stage.make<CataloguePictures>().server.url().toString();
   auto& details = stage.make<ScriptedSeriesDetails>();
   details.answers.insert(kHarbour, harbourDetails(address));
   stage.providers().override(

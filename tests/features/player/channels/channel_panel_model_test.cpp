@@ -18,15 +18,12 @@
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/system_locale.h"
 #include "support/data_container.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 namespace {
 

@@ -25,16 +25,13 @@
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/progress_printer.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // Failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace zelvo {
 
 namespace {

@@ -20,14 +20,11 @@
 #include "shared/l10n/app_localizations.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo {
 namespace {

@@ -29,16 +29,13 @@
 #include "shared/widgets/badges/badge_style.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {

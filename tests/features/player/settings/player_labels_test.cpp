@@ -10,12 +10,9 @@
 
 #include "features/player/fake_player_engine.h"
 #include "shared/l10n/app_localizations.h"
+#include "support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo {
 

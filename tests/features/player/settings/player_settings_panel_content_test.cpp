@@ -9,12 +9,10 @@
 #include "features/player/fake_player_engine.h"
 #include "features/player/settings/player_settings_content.h"
 #include "shared/l10n/app_localizations.h"
+#include "support/qstring_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '[' << texts.join(u" | "_s).toStdString() << ']';
 }

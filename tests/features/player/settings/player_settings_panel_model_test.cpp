@@ -15,13 +15,11 @@
 #include "features/player/controller/playback_controller.h"
 #include "features/player/fake_player_engine.h"
 #include "support/data_container.h"
+#include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '[' << texts.join(u" | "_s).toStdString() << ']';
 }

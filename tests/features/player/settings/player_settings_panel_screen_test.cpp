@@ -11,15 +11,12 @@
 #include "data/settings/settings_providers.h"
 #include "features/player/fake_player_engine.h"
 #include "features/player/screen/player_screen_kinds.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/player_settings_gallery_setup.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace zelvo::testing {
 namespace {
