@@ -207,7 +207,9 @@ class SeriesWorld {
         std::make_shared<SeriesDetailsSource>(
             providers.share(activeAccountIdProvider),
             [this](const QString&, const QString&) -> QCoro::Task<std::optional<SeriesDetails>> {
-              co_return details_;
+              // A copy: QCoro would move a member returned as it stands out of the world.
+              std::optional<SeriesDetails> answer = details_;
+              co_return answer;
             },
             SeriesDetailsSource::Options{}));
     testing::addPlaylistAccount(providers, kAccount, u"Bench"_s);
