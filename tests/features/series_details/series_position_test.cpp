@@ -149,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    1}),
     [](const ::testing::TestParamInfo<PositionCase>& param) { return param.param.name; });
 
+// In Arabic the season's and the episode's marks are each held whole in an isolate, so that a
+// number never strays from its letter whatever text surrounds the label.
+TEST(SeriesPlayLabelTest, ArabicKeepsEachNumberWithItsMark) {
+  const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(u"ar");
+  const QList<CatalogEpisode> episodes = twoSeasons();
+  const SeriesDetails details{
+      .series = {.id = u"show"_s, .name = u"Show"_s}, .seasons = {{1}, {2}}, .episodes = episodes};
+  const struct {
+    std::vector<Row> rows;
+    QString play;
+  } cases[] = {
+      {{{"s1e3", 600'000, false, 1}, {"s1e5", 2'700'000, true, 20}},
+       u"استئناف \u2068م1\u2069 · \u2068ح3\u2069"_s},
+      {{{"s1e5", 0, true, 9}, {"s1e6", 0, true, 3}}, u"تشغيل \u2068م2\u2069 · \u2068ح1\u2069"_s},
+  };
+  for (const auto& [rows, play] : cases) {
+    const SeriesPageInput input{
+        .show = Show{.accountId = u"a"_s, .id = u"show"_s, .name = u"Show"_s, .sortIndex = 0},
+        .details = &details,
+        .progress = progressOf(rows),
+        .now = kNow};
+    EXPECT_EQ(seriesDetailsFace(*l10n, input, seriesPositionOf(episodes, input.progress)).playLabel,
+              play);
+  }
+  EXPECT_EQ(l10n->seasonEpisode(12, 3), u"\u2068م12\u2069 · \u2068ح3\u2069"_s);
+}
+
 TEST(SeriesEpisodeRowsTest, MarksEachStateWithItsTextAndShare) {
   const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(u"en");
   const QList<CatalogEpisode> episodes = twoSeasons();
