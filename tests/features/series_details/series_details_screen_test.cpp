@@ -86,16 +86,69 @@ TEST_P(SeriesDetailsWidthTest, PlayResumesTheEpisodeInProgressAndSavedProgressMo
 INSTANTIATE_TEST_SUITE_P(Panes, SeriesDetailsWidthTest,
                          ::testing::Values(kCompactWindow, kExpandedWindow));
 
-TEST_F(SeriesDetailsTest, ASeasonChipShowsItsEpisodesAndARowPlaysItsEpisode) {
-  open(kMediumWindow);
+// One pane chooses seasons with chips, two panes with segments.
+class SeriesDetailsSeasonTest
+    : public SeriesDetailsTest,
+      public ::testing::WithParamInterface<std::pair<QSize, const char16_t*>> {};
+
+TEST_P(SeriesDetailsSeasonTest, ASeasonShowsItsEpisodesAndARowPlaysItsEpisode) {
+  const auto& [size, thirdSeason] = GetParam();
+  open(size);
   ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
-  screen.click(u"seasonChip_3");
+  screen.click(thirdSeason);
   ASSERT_TRUE(settles([&] { return face().shownSeason == 3; }));
   EXPECT_EQ(model().episodes()->count(), 6);
-  EXPECT_TRUE(accessible(screen.item(u"seasonChip_3"))->state().selected);
-  screen.click(u"episodeRow_h3e2");
+  EXPECT_TRUE(accessible(screen.item(thirdSeason))->state().selected);
+  screen.click(screen.scrollUntilShown(
+      size.width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s,
+      u"episodeRow_h3e2"_s));
   EXPECT_EQ(router().location(), u"/play/episode/harbour/h3e2"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Panes, SeriesDetailsSeasonTest,
+                         ::testing::Values(std::pair{kCompactWindow, u"seasonChip_3"},
+                                           std::pair{kMediumWindow, u"segment_2"}));
+
+// Which season selector shows: none for one season; in two panes segments for up to five seasons
+// and chips for more; in one pane chips and the season button from two seasons on.
+struct SelectorCase {
+  QSize size;
+  int seasons;
+  bool segments;
+  bool chips;
+  bool button;
+};
+
+class SeriesDetailsSelectorTest : public SeriesDetailsTest,
+                                  public ::testing::WithParamInterface<SelectorCase> {};
+
+TEST_P(SeriesDetailsSelectorTest, ShowsTheSelectorForTheSeasonsAndTheWidth) {
+  const SelectorCase& item = GetParam();
+  giveStageItsOwnData(screen);
+  ScriptedSeriesDetails& details = installShowCatalogue(screen);
+  SeriesDetails& harbour = details.answers[kHarbour];
+  harbour.seasons.clear();
+  for (int season = 1; season <= item.seasons; ++season) {
+    harbour.seasons.append(SeasonInfo{season});
+  }
+  screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, kHarbour}}, item.size);
+  ASSERT_TRUE(settles([&] { return face().seasons.size() == item.seasons; }));
+  EXPECT_EQ(screen.item(u"seasonSegments")->isVisible(), item.segments);
+  EXPECT_EQ(screen.item(u"seasonChips")->isVisible(), item.chips);
+  EXPECT_EQ(screen.item(u"seasonButton")->isVisible(), item.button);
+  if (item.segments) {
+    EXPECT_EQ(screen.findAll(QString(u"segment_"_s + QString::number(item.seasons - 1))).size(),
+              1U);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeriesDetailsSelectorTest,
+                         ::testing::Values(SelectorCase{kExpandedWindow, 1, false, false, false},
+                                           SelectorCase{kExpandedWindow, 5, true, false, false},
+                                           SelectorCase{kExpandedWindow, 6, false, true, false},
+                                           SelectorCase{QSize(600, 800), 2, true, false, false},
+                                           SelectorCase{QSize(599, 800), 2, false, true, true},
+                                           SelectorCase{kCompactWindow, 1, false, false, false}));
 
 TEST_F(SeriesDetailsTest, TrailerOpensTheWatchPageAndShareHandsOnTheTitle) {
   open(kMediumWindow);
@@ -133,18 +186,23 @@ TEST_F(SeriesDetailsTest, AFailureLeavesNoEpisodeAndIsAskedAgainOnTheNextVisit) 
   EXPECT_EQ(details.asked.count(kHarbour), 2);
 }
 
-// The whole program on the keyboard alone: a series' page, another season, an episode.
+// The whole program on the keyboard alone: from the series tab to a series' page, another
+// season, an episode.
 class SeriesDetailsKeyboardTest : protected FakeWindowRunner, public SeriesDetailsTestBase {};
 
-TEST_F(SeriesDetailsKeyboardTest, ASeasonIsChosenAndAnEpisodePlayedByKeyboard) {
+TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayedByKeyboard) {
   installShellServices(screen);
   installWindowRunner(screen.providers());
   FakeEngines::install(screen.providers());
   installShowCatalogue(screen);
-  router().go(u"/series/harbour"_s);
+  router().go(u"/series"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
-  ASSERT_TRUE(settles([&] { return screen.find(u"seasonChip_2") != nullptr; }));
-  screen.tabTo(u"seasonChip_2");
+  ASSERT_TRUE(settles([&] { return screen.find(u"popularPoster_harbour") != nullptr; }));
+  screen.tabTo(u"popularPoster_harbour");
+  screen.pressKey(Qt::Key_Return);
+  EXPECT_EQ(router().location(), u"/series/harbour"_s);
+  ASSERT_TRUE(settles([&] { return screen.find(u"segment_1") != nullptr; }));
+  screen.tabTo(u"segment_1");
   screen.pressKey(Qt::Key_Return);
   ASSERT_TRUE(settles([&] { return screen.find(u"episodeRow_h2e4") != nullptr; }));
   screen.tabTo(u"episodeRow_h2e4");

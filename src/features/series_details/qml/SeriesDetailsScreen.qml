@@ -427,6 +427,7 @@ Rectangle {
         id: episodesPane
 
         readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
+        readonly property bool segmented: root.twoPane && root.face.seasons.length >= 2 && root.face.seasons.length <= 5
 
         topPadding: root.twoPane ? 16 : 20
         spacing: root.twoPane ? 18 : 14
@@ -476,13 +477,45 @@ Rectangle {
             }
         }
 
+        // Two panes show up to five seasons as segments, and more as chips, as one pane always
+        // does.
+        Instantiator {
+            id: seasonSegments
+
+            // A count, so that the segments are made again only when the number of seasons changes.
+            model: episodesPane.segmented ? root.face.seasons.length : 0
+
+            ZvSegment {
+                required property int index
+                readonly property var season: root.face.seasons[index] ?? {}
+
+                value: season.number
+                label: season.label ?? ""
+            }
+        }
+
+        ZvSegmented {
+            objectName: "seasonSegments"
+            x: episodesPane.sideInset
+            width: episodesPane.width - 2 * episodesPane.sideInset
+            visible: episodesPane.segmented
+            segments: {
+                const segments = [];
+                for (let i = 0; i < seasonSegments.count; ++i)
+                    segments.push(seasonSegments.objectAt(i));
+                return segments;
+            }
+            selected: root.face.shownSeason
+            onChanged: value => page.chooseSeason(value)
+        }
+
         ListView {
             id: seasonChips
 
             objectName: "seasonChips"
             width: episodesPane.width
             height: 36
-            visible: root.face.seasons.length >= 2
+            visible: root.face.seasons.length >= 2 && !episodesPane.segmented
             orientation: ListView.Horizontal
             spacing: 8
             leftMargin: episodesPane.sideInset
