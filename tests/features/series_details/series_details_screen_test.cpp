@@ -70,10 +70,12 @@ TEST_P(SeriesDetailsWidthTest, PlayResumesTheEpisodeInProgressAndSavedProgressMo
   open(GetParam());
   ASSERT_TRUE(settles([&] { return label(u"seriesPlay") == u"Resume S1 · E3"_s; }));
   EXPECT_TRUE(screen.item(u"seriesProgress")->isVisible());
-  EXPECT_EQ(accessible(screen.item(u"episodeRow_h1e3"))->text(QAccessible::Name),
+  const QString list = GetParam().width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s;
+  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e3"))->text(QAccessible::Name),
             u"3. Salt and Iron, Continue watching"_s);
-  EXPECT_EQ(accessible(screen.item(u"episodeRow_h1e6"))->text(QAccessible::Name),
+  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e6"))->text(QAccessible::Name),
             u"6. Northern Winds, Up next"_s);
+  QMetaObject::invokeMethod(screen.item(list), "positionViewAtBeginning");
 
   // The player finishes episode 3: Play moves on to the first unwatched one after episode 5.
   zelvo::testing::waitFor(library().saveProgress(kShowAccount, ProgressKind::episode, u"h1e3"_s,
@@ -204,10 +206,10 @@ TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayed
   ASSERT_TRUE(settles([&] { return screen.find(u"segment_1") != nullptr; }));
   screen.tabTo(u"segment_1");
   screen.pressKey(Qt::Key_Return);
-  ASSERT_TRUE(settles([&] { return screen.find(u"episodeRow_h2e4") != nullptr; }));
-  screen.tabTo(u"episodeRow_h2e4");
+  ASSERT_TRUE(settles([&] { return screen.find(u"episodeRow_h2e8") != nullptr; }));
+  screen.tabTo(u"episodeRow_h2e8");
   screen.pressKey(Qt::Key_Return);
-  EXPECT_EQ(router().location(), u"/play/episode/harbour/h2e4"_s);
+  EXPECT_EQ(router().location(), u"/play/episode/harbour/h2e8"_s);
   ASSERT_TRUE(settles([&] { return screen.find(u"playerScreen") != nullptr; }));
 }
 

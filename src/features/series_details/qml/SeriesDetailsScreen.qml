@@ -81,20 +81,15 @@ Rectangle {
                 height: parent.height
                 color: ZvTheme.guideChannelFill
 
-                Flickable {
-                    id: episodesScroller
-
+                EpisodeList {
                     objectName: "seriesEpisodesScroller"
                     anchors.fill: parent
-                    contentHeight: episodes.height + 48
-                    boundsBehavior: Flickable.StopAtBounds
-                    flickableDirection: Flickable.VerticalFlick
-
-                    EpisodesPane {
-                        id: episodes
-
-                        y: 24
-                        width: episodesScroller.width
+                    topMargin: 24
+                    bottomMargin: 24
+                    header: Component {
+                        EpisodesPane {
+                            width: ListView.view.width
+                        }
                     }
                 }
             }
@@ -104,25 +99,48 @@ Rectangle {
     Component {
         id: onePane
 
-        Flickable {
-            id: scroller
-
+        EpisodeList {
             objectName: "seriesScroller"
-            contentHeight: Math.max(height + 1, column.height + 40)
-            boundsBehavior: Flickable.StopAtBounds
-            flickableDirection: Flickable.VerticalFlick
+            bottomMargin: 40
+            header: Component {
+                Column {
+                    width: ListView.view.width
 
-            Column {
-                id: column
+                    InfoPane {
+                        width: parent.width
+                    }
 
-                width: scroller.width
-
-                InfoPane {
-                    width: parent.width
+                    EpisodesPane {
+                        width: parent.width
+                    }
                 }
+            }
+        }
+    }
 
-                EpisodesPane {
-                    width: parent.width
+    // The episodes of the shown season below a header: only the rows in view and near it are made,
+    // and those that scroll out are used again for those that scroll in. A row that takes the
+    // keyboard's focus is scrolled into view, so Tab walks the whole season.
+    component EpisodeList: ListView {
+        id: list
+
+        readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
+
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        spacing: root.twoPane ? 18 : 14
+        model: page.episodes
+        delegate: Component {
+            SeriesEpisodeRow {
+                required property int index
+
+                x: list.sideInset
+                width: list.width - 2 * list.sideInset
+                twoPane: root.twoPane
+                onTap: page.playEpisode(episodeId)
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        list.positionViewAtIndex(index, ListView.Contain);
                 }
             }
         }
@@ -421,8 +439,8 @@ Rectangle {
         }
     }
 
-    // The heading with the season, the season chips, and the episodes of the shown season (four
-    // placeholders while the details load).
+    // The heading with the season, the season selector, and four placeholder rows while the
+    // details load: the header of the episodes.
     component EpisodesPane: Column {
         id: episodesPane
 
@@ -430,6 +448,7 @@ Rectangle {
         readonly property bool segmented: root.twoPane && root.face.seasons.length >= 2 && root.face.seasons.length <= 5
 
         topPadding: root.twoPane ? 16 : 20
+        bottomPadding: spacing
         spacing: root.twoPane ? 18 : 14
 
         Item {
@@ -561,16 +580,6 @@ Rectangle {
             }
         }
 
-        Repeater {
-            model: page.episodes
-
-            SeriesEpisodeRow {
-                x: episodesPane.sideInset
-                width: episodesPane.width - 2 * episodesPane.sideInset
-                twoPane: root.twoPane
-                onTap: page.playEpisode(episodeId)
-            }
-        }
     }
 
     // Placed in the meta line when the series has a rating.
