@@ -11,12 +11,12 @@
 #include "support/screens/live_preview_setup.h"
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/movies_setup.h"
-#include "support/screens/series_details_setup.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
+#include "support/screens/series_details_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
@@ -138,6 +138,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedList},
       {u"series-details"_s, ScreenSource::type(u"SeriesDetailsScreen"_s), &prepareSeriesDetails},
+      {u"series-details-unwatched"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsUnwatched},
       {u"series-details-loading"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
        &prepareSeriesDetailsLoading},
       {u"series-details-failed"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),

@@ -70,6 +70,8 @@ TEST_P(SeriesDetailsWidthTest, PlayResumesTheEpisodeInProgressAndSavedProgressMo
   open(GetParam());
   ASSERT_TRUE(settles([&] { return label(u"seriesPlay") == u"Resume S1 · E3"_s; }));
   EXPECT_TRUE(screen.item(u"seriesProgress")->isVisible());
+  // The page grew as its details and progress came in, and still shows its top.
+  EXPECT_EQ(sceneRect(screen.item(u"seriesBack")).top(), 8);
   const QString list = GetParam().width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s;
   EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e3"))->text(QAccessible::Name),
             u"3. Salt and Iron, Continue watching"_s);

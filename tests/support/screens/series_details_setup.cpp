@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "data/db/tables.h"
@@ -20,9 +21,10 @@ const std::array kTitles{u"The Last Ferry",     u"Low Tide",         u"Salt and 
                          u"A Light in the Fog", u"The Keeper's Log", u"Northern Winds",
                          u"Breakwater",         u"The Long Night"};
 
-QVariantMap prepareHarbour(ScreenStage& stage, ScriptedSeriesDetails::Mode mode) {
+QVariantMap prepareHarbour(ScreenStage& stage, ScriptedSeriesDetails::Mode mode,
+                           bool watched = true) {
   giveStageItsOwnData(stage);
-  installShowCatalogue(stage).mode = mode;
+  installShowCatalogue(stage, watched).mode = mode;
   return {{u"seriesId"_s, kHarbour}};
 }
 
@@ -62,15 +64,16 @@ SeriesDetails harbourDetails(const QString& pictures) {
   return details;
 }
 
-void storeShowCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
+void storeShowCatalogue(Providers& providers, const QDateTime& now, const QString& pictures,
+                        bool watched) {
   addPlaylistAccount(providers, kShowAccount, u"Shows"_s);
   writeRows(providers, [&](db::Writer& writer) {
     writer.insert<db::SeriesTable>(
         {.accountId = kShowAccount,
          .id = kHarbour,
          .name = u"Northern Harbour"_s,
-         .cover =
-             pictures.isEmpty() ? std::nullopt : std::optional(cataloguePicture(pictures, u"poster", 1)),
+         .cover = pictures.isEmpty() ? std::nullopt
+                                     : std::optional(cataloguePicture(pictures, u"poster", 1)),
          .plot = u"A lighthouse keeper and a coast-guard officer on a remote island."_s,
          .rating = 8.2,
          .year = 2023,
@@ -86,7 +89,7 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
                 {u"h1e2", 2'700'000, true, 3000},
                 {u"h1e5", 2'880'000, true, 600},
                 {u"h1e3", 600'000, false, 30}};
-    for (const auto& row : rows) {
+    for (const auto& row : watched ? std::span(rows) : std::span(rows).first(0)) {
       writer.insert<db::WatchProgressEntriesTable>(
           {.accountId = kShowAccount,
            .kind = ProgressKind::episode,
@@ -100,7 +103,7 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
   });
 }
 
-ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage) {
+ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage, bool watched) {
   const QString address = stage.make<CataloguePictures>().server.url().toString();
   auto& details = stage.make<ScriptedSeriesDetails>();
   details.answers.insert(kHarbour, harbourDetails(address));
@@ -115,13 +118,17 @@ ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage) {
       std::static_pointer_cast<AddressOpener>(std::make_shared<RecordingAddressOpener>()));
   stage.providers().override(textSharerProvider, std::static_pointer_cast<TextSharer>(
                                                      std::make_shared<RecordingTextSharer>()));
-  storeShowCatalogue(stage.providers(), stage.time().clock().now(), address);
+  storeShowCatalogue(stage.providers(), stage.time().clock().now(), address, watched);
   activateAccount(stage.providers(), kShowAccount);
   return details;
 }
 
 QVariantMap prepareSeriesDetails(ScreenStage& stage) {
   return prepareHarbour(stage, ScriptedSeriesDetails::Mode::answer);
+}
+
+QVariantMap prepareSeriesDetailsUnwatched(ScreenStage& stage) {
+  return prepareHarbour(stage, ScriptedSeriesDetails::Mode::answer, false);
 }
 
 QVariantMap prepareSeriesDetailsLoading(ScreenStage& stage) {

@@ -125,9 +125,17 @@ Rectangle {
         id: list
 
         readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
+        // Until the user scrolls, the list stays at its top while its header grows (a header
+        // grows upwards, above the first row, as the details and the progress come in).
+        property bool atTop: true
 
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        onMovementStarted: atTop = false
+        onOriginYChanged: {
+            if (atTop)
+                positionViewAtBeginning();
+        }
         spacing: root.twoPane ? 18 : 14
         model: page.episodes
         delegate: Component {
@@ -139,8 +147,10 @@ Rectangle {
                 twoPane: root.twoPane
                 onTap: page.playEpisode(episodeId)
                 onActiveFocusChanged: {
-                    if (activeFocus)
+                    if (activeFocus) {
+                        list.atTop = false;
                         list.positionViewAtIndex(index, ListView.Contain);
+                    }
                 }
             }
         }
@@ -316,7 +326,6 @@ Rectangle {
                 ZvPlayGlow {
                     width: parent.width
                     borderRadius: 18
-                    opacity: root.face.canPlay ? 1 : 0.5
 
                     ZvButton {
                         objectName: "seriesPlay"
