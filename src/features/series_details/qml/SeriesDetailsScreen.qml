@@ -165,13 +165,16 @@ Rectangle {
 
         height: content.y + content.height + 16
 
-        ZvAmbient {
-            visible: !root.twoPane
-            color: ZvTheme.accent
-            intensity: 0.18
-            size: Qt.size(Math.min(pane.width, 600), 260)
-            coreLeft: (pane.width - Math.min(pane.width, 600)) / 2
-            coreTop: 40
+        Loader {
+            active: !root.twoPane
+
+            sourceComponent: ZvAmbient {
+                color: ZvTheme.accent
+                intensity: 0.18
+                size: Qt.size(Math.min(pane.width, 600), 260)
+                coreLeft: (pane.width - Math.min(pane.width, 600)) / 2
+                coreTop: 40
+            }
         }
 
         ZvImage {
@@ -255,28 +258,31 @@ Rectangle {
                 width: parent.width
                 spacing: 16
 
-                Item {
+                Loader {
                     id: poster
 
-                    visible: !root.twoPane
-                    width: visible ? 112 : 0
+                    active: !root.twoPane
+                    visible: active
+                    width: active ? 112 : 0
                     height: 168
 
-                    ZvShadow {
-                        anchors.fill: parent
-                        radius: 12
-                        color: Qt.alpha(ZvTheme.shadow, 0.8)
-                        offsetY: 14
-                        blur: 30
-                        spread: -10
-                        opaqueShape: true
-                    }
+                    sourceComponent: Item {
+                        ZvShadow {
+                            anchors.fill: parent
+                            radius: 12
+                            color: Qt.alpha(ZvTheme.shadow, 0.8)
+                            offsetY: 14
+                            blur: 30
+                            spread: -10
+                            opaqueShape: true
+                        }
 
-                    ZvImage {
-                        anchors.fill: parent
-                        radius: 12
-                        source: root.face.poster
-                        Accessible.ignored: true
+                        ZvImage {
+                            anchors.fill: parent
+                            radius: 12
+                            source: root.face.poster
+                            Accessible.ignored: true
+                        }
                     }
                 }
 
@@ -549,7 +555,7 @@ Rectangle {
             leftMargin: episodesPane.sideInset
             rightMargin: episodesPane.sideInset
             boundsBehavior: Flickable.StopAtBounds
-            model: root.face.seasons
+            model: visible ? root.face.seasons : []
             delegate: ZvChip {
                 required property var modelData
                 required property int index
@@ -588,7 +594,6 @@ Rectangle {
                 }
             }
         }
-
     }
 
     // Placed in the meta line when the series has a rating.
