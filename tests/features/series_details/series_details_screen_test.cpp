@@ -197,7 +197,7 @@ class SeriesDetailsKeyboardTest : protected FakeWindowRunner, public SeriesDetai
 TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayedByKeyboard) {
   installShellServices(screen);
   installWindowRunner(screen.providers());
-  FakeEngines::install(screen.providers());
+  const std::shared_ptr<FakeEngines> engines = FakeEngines::install(screen.providers());
   installShowCatalogue(screen);
   router().go(u"/series"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
@@ -213,6 +213,22 @@ TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayed
   screen.pressKey(Qt::Key_Return);
   EXPECT_EQ(router().location(), u"/play/episode/harbour/h2e8"_s);
   ASSERT_TRUE(settles([&] { return screen.find(u"playerScreen") != nullptr; }));
+
+  // Twelve minutes in, back to the page: the progress the player saved on leaving shows there.
+  ASSERT_TRUE(settles([&] { return engines->made() > 0; }));
+  engines->last().report([](EngineState& state) {
+    state.playing = true;
+    state.buffering = false;
+    state.duration = 45min;
+  });
+  engines->last().reportPosition(12min);
+  screen.pressKey(Qt::Key_Left, Qt::AltModifier);
+  ASSERT_TRUE(settles([&] {
+    return router().location() == u"/series/harbour"_s && screen.find(u"seriesPlay") != nullptr &&
+           label(u"seriesPlay") == u"Resume S2 · E8"_s;
+  }));
+  EXPECT_EQ(accessible(screen.item(u"episodeRow_h2e8"))->text(QAccessible::Name),
+            u"8. The Long Night, Continue watching"_s);
 }
 
 }  // namespace
