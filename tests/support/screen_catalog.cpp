@@ -18,6 +18,7 @@
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
+#include "support/screens/series_details_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
@@ -153,6 +154,13 @@ std::vector<CatalogScreen> screenCatalog() {
        ScreenSource::type(u"ZelvoApp"_s),
        &prepareDevGallery,
        {QSize(390, 6180), QSize(700, 3300), QSize(1280, 2480)}},
+      {u"series-details"_s, ScreenSource::type(u"SeriesDetailsScreen"_s), &prepareSeriesDetails},
+      {u"series-details-unwatched"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsUnwatched},
+      {u"series-details-loading"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsLoading},
+      {u"series-details-failed"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsFailed},
   };
 }
 

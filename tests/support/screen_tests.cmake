@@ -85,6 +85,8 @@ add_executable(zelvo_render_screens
   support/screens/profiles_setup.h
   support/screens/root_view_setup.cpp
   support/screens/root_view_setup.h
+  support/screens/series_details_setup.cpp
+  support/screens/series_details_setup.h
   support/screens/series_setup.cpp
   support/screens/series_setup.h
   support/screens/shell_setup.cpp

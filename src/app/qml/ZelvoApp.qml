@@ -71,6 +71,13 @@ Rectangle {
                     "movieId": entry.parameters.id
                 }
             };
+        case "seriesDetails":
+            return {
+                "component": Qt.resolvedUrl("SeriesDetailsScreen.qml"),
+                "properties": {
+                    "seriesId": entry.parameters.id
+                }
+            };
         case "play":
         case "playEpisode":
             return {

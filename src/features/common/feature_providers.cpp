@@ -126,14 +126,6 @@ const DisposableProvider<AccountQuery<QList<Show>>> recentSeriesProvider{
 const DisposableProvider<AccountQuery<QList<Show>>> popularSeriesProvider{
     [](Providers& providers) { return seriesShelf(providers, MovieSort::rating); }};
 
-const ProviderFamily<AccountRequest<std::optional<SeriesDetails>>, QString> seriesDetailsProvider{
-    MemberLife::kept, [](Providers& providers, const QString& seriesId) {
-      return std::make_shared<AccountRequest<std::optional<SeriesDetails>>>(
-          providers.share(activeAccountIdProvider),
-          [catalog = providers.share(catalogRepositoryProvider), seriesId](
-              const QString& accountId) { return catalog->seriesDetails(accountId, seriesId); });
-    }};
-
 const ProviderFamily<HiddenCategories, ContentKind> hiddenCategoriesProvider{
     MemberLife::kept, [](Providers& providers, const ContentKind& kind) {
       std::shared_ptr<AppSettingsController> settings = providers.share(appSettingsProvider);

@@ -15,7 +15,6 @@
 #include "data/models/catalog_records.h"
 #include "data/repositories/library_repository.h"
 #include "features/common/account_query.h"
-#include "features/common/account_request.h"
 #include "features/common/live_now.h"
 
 namespace zelvo {
@@ -25,10 +24,11 @@ namespace zelvo {
 //
 // Each follows the active account (activeAccountIdProvider): a list is an AccountQuery, the live
 // result of one repository query that is opened again for the new account when the user switches;
-// a details answer is an AccountRequest, asked again on a switch. Without an active account the
-// queries run for the empty text and give empty results. A screen holds the shared_ptr it reads
-// for as long as it shows the value and watches changed(); the auto-disposed values stop their
-// queries when the last holder lets go, the kept ones live as long as the container.
+// a title's details are an AccountRequest of a DetailsSource, asked again on a switch. Without an
+// active account the queries run for the empty text and give empty results. A screen holds the
+// shared_ptr it reads for as long as it shows the value and watches changed(); the auto-disposed
+// values stop their queries when the last holder lets go, the kept ones live as long as the
+// container.
 
 // How often the shared clock ticks.
 inline constexpr std::chrono::milliseconds kClockTick{30'000};
@@ -61,12 +61,6 @@ extern const DisposableProvider<AccountQuery<QList<Movie>>> popularMoviesProvide
 // Newest updated first, and best rated first.
 extern const DisposableProvider<AccountQuery<QList<Show>>> recentSeriesProvider;
 extern const DisposableProvider<AccountQuery<QList<Show>>> popularSeriesProvider;
-
-// The details of one series, none for an account that has none. Kept per id, so a second visit
-// shows the first answer at once; an answer that failed is not kept, so the next visit asks the
-// server again. A movie's details come from movieDetailsSourceProvider (movie_details_source.h).
-extern const ProviderFamily<AccountRequest<std::optional<SeriesDetails>>, QString>
-    seriesDetailsProvider;
 
 // The ids of the categories of a kind that the adult filter hides: none while the filter is off
 // (without reading the categories), the categories marked adult while it is on; opened again when

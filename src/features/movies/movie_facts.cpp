@@ -65,13 +65,6 @@ QList<Movie> moviesOtherThan(const QList<Movie>& movies, const QString& movieId)
   return kept;
 }
 
-const MovieDetails* answeredDetails(const MovieDetailsRequest* request) {
-  if (request == nullptr || !request->value() || !*request->value()) {
-    return nullptr;
-  }
-  return &**request->value();
-}
-
 std::optional<QUrl> trailerAddress(const QString& videoId) {
   if (videoId.isEmpty() || videoId.size() > kLongestVideoId ||
       !std::all_of(videoId.begin(), videoId.end(), isPlainIdCharacter)) {

@@ -32,9 +32,6 @@ QList<Movie> recommendedMovies(const QList<Movie>& popular, const Movie& movie);
 // `movies` without the film `movieId`.
 QList<Movie> moviesOtherThan(const QList<Movie>& movies, const QString& movieId);
 
-// The details `request` holds: none while it runs, when it failed and for accounts without any.
-const MovieDetails* answeredDetails(const MovieDetailsRequest* request);
-
 // The watch page of a trailer on the public video site, for a video id made only of letters,
 // digits, "-" and "_" (at most 64 of them); none for any other id.
 std::optional<QUrl> trailerAddress(const QString& videoId);

@@ -18,6 +18,7 @@
 #include "data/settings/settings_providers.h"
 #include "features/common/movie_details_source.h"
 #include "features/common/numbered_ids.h"
+#include "features/common/series_details_source.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/qstring_printer.h"
@@ -390,7 +391,7 @@ TEST_F(FeatureProvidersTest, DetailsAreKeptButAFailureIsAskedAgain) {
       {"series", u"/player_api.php?action=get_series_info&series_id=s1"_s,
        R"({"info":{"name":"Remote","cast":"Ann"},"episodes":{}})",
        [](Providers& providers) -> std::shared_ptr<ObservableBase> {
-         return seriesDetailsProvider.get(providers, u"s1"_s);
+         return providers.get(seriesDetailsSourceProvider).details(u"s1"_s);
        },
        &answered<SeriesDetails>, &failed<SeriesDetails>},
   };

@@ -231,7 +231,8 @@ TEST_F(SeriesScreenTest, TheHeaderSpeaksArabicAndMirrors) {
   open(kCompactWindow, ScreenLanguage::arabic);
   EXPECT_EQ(nameOf(screen.item(u"screenTitle")), u"مسلسلات"_s);
   EXPECT_EQ(nameOf(screen.item(u"seriesFilterButton")), u"تصفية"_s);
-  EXPECT_EQ(screen.item(u"featuredPlay")->property("label").toString(), u"استئناف م1 · ح3"_s);
+  EXPECT_EQ(screen.item(u"featuredPlay")->property("label").toString(),
+            u"استئناف \u2068م1\u2069 · \u2068ح3\u2069"_s);
   QQuickItem* chip = screen.item(u"chip_drama");
   EXPECT_GT(screen.item(u"chipAll")->mapToScene(QPointF()).x(), chip->mapToScene(QPointF()).x());
   press(screen.item(u"seriesSearchButton"));

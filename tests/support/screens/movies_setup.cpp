@@ -2,12 +2,10 @@
 
 #include <QColor>
 #include <array>
-#include <stdexcept>
 
 #include "data/db/tables.h"
 #include "data/session/session_providers.h"
 #include "features/common/movie_details_source.h"
-#include "qcoro/qcorosignal.h"
 #include "support/container_data.h"
 #include "support/http_test_server.h"
 #include "support/screen_stage.h"
@@ -101,17 +99,6 @@ CataloguePictures::CataloguePictures() {
                  Response{.headers = {{"Content-Type", "image/jpeg"}},
                           .body = artworkJpeg({1280, 720}, sky, ground)});
   }
-}
-
-QCoro::Task<std::optional<MovieDetails>> ScriptedMovieDetails::fetch(QString movieId) {
-  asked.append(movieId);
-  if (mode == Mode::pending) {
-    // Held back for as long as the stage lives.
-    co_await qCoro(this, &QObject::destroyed);
-  } else if (mode == Mode::fail) {
-    throw std::runtime_error("details failed");
-  }
-  co_return answers.contains(movieId) ? std::optional(answers.value(movieId)) : std::nullopt;
 }
 
 void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {

@@ -10,8 +10,10 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <optional>
+#include <stdexcept>
 
 #include "data/models/catalog_records.h"
+#include "qcoro/qcorosignal.h"
 #include "qcoro/qcorotask.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
@@ -40,20 +42,32 @@ QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t 
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
 
-// What the server answers for a film's details, as the test decides: each film's answer at once,
-// none for films without one, or held back (`pending`) or failed for every film. The application's
-// own details source asks it in place of the server.
-class ScriptedMovieDetails final : public QObject {
+// What the server answers for a title's details, as the test decides: each title's answer at
+// once, none for titles without one, or held back (`pending`) or failed for every title. The
+// application's own details source asks it in place of the server.
+template <typename Details>
+class ScriptedDetails final : public QObject {
  public:
   enum class Mode { answer, pending, fail };
 
-  QCoro::Task<std::optional<MovieDetails>> fetch(QString movieId);
+  QCoro::Task<std::optional<Details>> fetch(QString titleId) {
+    asked.append(titleId);
+    if (mode == Mode::pending) {
+      // Held back for as long as the stage lives.
+      co_await qCoro(this, &QObject::destroyed);
+    } else if (mode == Mode::fail) {
+      throw std::runtime_error("details failed");
+    }
+    co_return answers.contains(titleId) ? std::optional(answers.value(titleId)) : std::nullopt;
+  }
 
-  QHash<QString, MovieDetails> answers;
+  QHash<QString, Details> answers;
   Mode mode = Mode::answer;
   // The ids asked for, in order.
   QStringList asked;
 };
+
+using ScriptedMovieDetails = ScriptedDetails<MovieDetails>;
 
 // Records the addresses handed to the desktop.
 class RecordingAddressOpener final : public AddressOpener {

@@ -33,9 +33,9 @@ Column {
         bottomStart: ZvGlass {
             objectName: "continuePlay"
             // 4 from the start and 6 from the bottom, where the slot sits 8 from both; the start
-            // is the right edge in Arabic.
-            anchors.left: parent.left
-            anchors.leftMargin: -4
+            // is the right edge in Arabic. Placed by x, not anchored: the slot is as wide as its
+            // content, and an anchor to its mirrored edge would make that width depend on itself.
+            x: LayoutMirroring.enabled ? 4 : -4
             y: 2
             width: 34
             height: 34

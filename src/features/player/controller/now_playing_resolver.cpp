@@ -15,6 +15,7 @@
 #include "features/common/account_request.h"
 #include "features/common/feature_providers.h"
 #include "features/common/movie_details_source.h"
+#include "features/common/series_details_source.h"
 #include "qcoro/qcorosignal.h"
 
 namespace zelvo {
@@ -174,7 +175,8 @@ QCoro::Task<ResolvedPlay> resolveMovie(PlaySources sources, PlayTargetPtr target
 QCoro::Task<ResolvedPlay> resolveEpisode(PlaySources sources, PlayTargetPtr target,
                                          QString accountId) {
   QCoro::Task<std::optional<SeriesDetails>> detailsRead =
-      answerOf(seriesDetailsProvider.get(*sources.providers, target->seriesId.value_or(QString())));
+      answerOf(sources.providers->get(seriesDetailsSourceProvider)
+                   .details(target->seriesId.value_or(QString())));
   const std::optional<SeriesDetails> details = co_await detailsRead;
   if (!details) {
     notFound("Series not found");

@@ -1,0 +1,631 @@
+import QtQuick
+import QtQuick.Window
+import Zelvo
+
+// The page of one series: its backdrop fading into the page, the title with the meta line and the
+// plot, Play (or Resume) on the episode to go on with, with its progress, the Trailer, Favorite and
+// Share tiles, director and cast, then the episodes of one season with a season selector and each
+// episode's state. From 600 wide the information and the episodes stand side by side, each
+// scrolling by itself; below that they follow one another on one scrolling page. Until the series'
+// row is there the page shows only a loader.
+Rectangle {
+    id: root
+
+    property string seriesId
+    readonly property bool twoPane: width >= 600
+    readonly property bool compact: ZvTheme.windowSizeOf(Window.width) === ZvWindowSize.Compact
+    readonly property alias model: page
+    readonly property var face: page.face
+
+    objectName: "seriesDetailsScreen"
+    color: ZvTheme.canvas
+
+    SeriesDetailsViewModel {
+        id: page
+
+        seriesId: root.seriesId
+        seasonSheet: seasonSheet
+    }
+
+    ZvOrbitLoader {
+        objectName: "seriesLoader"
+        anchors.centerIn: parent
+        size: 56
+        visible: !root.face.hasSeries
+    }
+
+    Loader {
+        objectName: "seriesLayout"
+        anchors.fill: parent
+        active: root.face.hasSeries
+        sourceComponent: root.twoPane ? twoPanes : onePane
+    }
+
+    Component {
+        id: twoPanes
+
+        Item {
+            readonly property real infoWidth: Math.max(380, Math.min(560, 0.495 * width))
+
+            Flickable {
+                id: infoScroller
+
+                objectName: "seriesInfoScroller"
+                width: parent.infoWidth
+                height: parent.height
+                contentHeight: Math.max(height + 1, info.height)
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.VerticalFlick
+
+                InfoPane {
+                    id: info
+
+                    width: infoScroller.width
+                }
+            }
+
+            Rectangle {
+                id: divider
+
+                x: parent.infoWidth
+                width: 8
+                height: parent.height
+                color: ZvTheme.canvas
+                border.width: 1
+                border.color: Qt.alpha(ZvTheme.white, 0.05)
+            }
+
+            Rectangle {
+                x: divider.x + divider.width
+                width: parent.width - x
+                height: parent.height
+                color: ZvTheme.guideChannelFill
+
+                EpisodeList {
+                    objectName: "seriesEpisodesScroller"
+                    anchors.fill: parent
+                    topMargin: 24
+                    bottomMargin: 24
+                    header: Component {
+                        EpisodesPane {
+                            width: ListView.view.width
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: onePane
+
+        EpisodeList {
+            objectName: "seriesScroller"
+            bottomMargin: 40
+            header: Component {
+                Column {
+                    width: ListView.view.width
+
+                    InfoPane {
+                        width: parent.width
+                    }
+
+                    EpisodesPane {
+                        width: parent.width
+                    }
+                }
+            }
+        }
+    }
+
+    // The episodes of the shown season below a header: only the rows in view and near it are made,
+    // and those that scroll out are used again for those that scroll in. A row that takes the
+    // keyboard's focus is scrolled into view, so Tab walks the whole season.
+    component EpisodeList: ListView {
+        id: list
+
+        readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
+        // Until the user scrolls, the list stays at its top while its header grows (a header
+        // grows upwards, above the first row, as the details and the progress come in).
+        property bool atTop: true
+
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        onMovementStarted: atTop = false
+        onOriginYChanged: {
+            if (atTop)
+                positionViewAtBeginning();
+        }
+        spacing: root.twoPane ? 18 : 14
+        model: page.episodes
+        delegate: Component {
+            SeriesEpisodeRow {
+                required property int index
+
+                x: list.sideInset
+                width: list.width - 2 * list.sideInset
+                twoPane: root.twoPane
+                onTap: page.playEpisode(episodeId)
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        list.atTop = false;
+                        list.positionViewAtIndex(index, ListView.Contain);
+                    }
+                }
+            }
+        }
+    }
+
+    // The backdrop, the heading, Play and the tiles, the director and the cast.
+    component InfoPane: Item {
+        id: pane
+
+        readonly property real sideInset: root.twoPane ? 28 : (root.compact ? 20 : 32)
+        readonly property real bandHeight: root.twoPane ? 520 : 460
+
+        height: content.y + content.height + 16
+
+        Loader {
+            active: !root.twoPane
+
+            sourceComponent: ZvAmbient {
+                color: ZvTheme.accent
+                intensity: 0.18
+                size: Qt.size(Math.min(pane.width, 600), 260)
+                coreLeft: (pane.width - Math.min(pane.width, 600)) / 2
+                coreTop: 40
+            }
+        }
+
+        ZvImage {
+            objectName: "seriesBackdrop"
+            width: parent.width
+            height: pane.bandHeight
+            source: root.face.backdrop
+            Accessible.ignored: true
+        }
+
+        Rectangle {
+            width: parent.width
+            height: pane.bandHeight
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(ZvTheme.canvas, 0.35)
+                }
+
+                GradientStop {
+                    position: 0.25
+                    color: Qt.alpha(ZvTheme.canvas, 0.1)
+                }
+
+                GradientStop {
+                    position: 0.55
+                    color: Qt.alpha(ZvTheme.canvas, 0.6)
+                }
+
+                GradientStop {
+                    position: 1
+                    color: ZvTheme.canvas
+                }
+            }
+        }
+
+        Item {
+            objectName: "seriesTopBar"
+            anchors.left: parent.left
+            anchors.leftMargin: root.twoPane ? 14 : 10
+            anchors.right: parent.right
+            anchors.rightMargin: root.twoPane ? 14 : 12
+            y: 8
+            height: backButton.height
+
+            ZvIconButton {
+                id: backButton
+
+                objectName: "seriesBack"
+                anchors.left: parent.left
+                icon: ZvIcons.back
+                variant: ZvIconButtonVariant.Glass
+                size: ZvIconButtonSize.Md
+                semanticLabel: L10n.back
+                onTap: page.back()
+            }
+
+            ZvIconButton {
+                objectName: "seriesShare"
+                anchors.right: parent.right
+                icon: ZvIcons.share
+                variant: ZvIconButtonVariant.Glass
+                size: ZvIconButtonSize.Md
+                semanticLabel: L10n.share
+                onTap: page.share()
+            }
+        }
+
+        Column {
+            id: content
+
+            objectName: "seriesContent"
+            x: pane.sideInset
+            y: root.twoPane ? 360 : 292
+            width: pane.width - 2 * pane.sideInset
+            spacing: root.twoPane ? 18 : 20
+
+            Row {
+                id: heading
+
+                width: parent.width
+                spacing: 16
+
+                Loader {
+                    id: poster
+
+                    active: !root.twoPane
+                    visible: active
+                    width: active ? 112 : 0
+                    height: 168
+
+                    sourceComponent: Item {
+                        ZvShadow {
+                            anchors.fill: parent
+                            radius: 12
+                            color: Qt.alpha(ZvTheme.shadow, 0.8)
+                            offsetY: 14
+                            blur: 30
+                            spread: -10
+                            opaqueShape: true
+                        }
+
+                        ZvImage {
+                            anchors.fill: parent
+                            radius: 12
+                            source: root.face.poster
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+
+                Column {
+                    anchors.bottom: root.twoPane ? undefined : poster.bottom
+                    width: heading.width - poster.width - (poster.visible ? heading.spacing : 0)
+                    spacing: 10
+
+                    ZvBadge {
+                        anchors.left: parent.left
+                        visible: root.twoPane && root.face.fresh
+                        label: L10n.newBadge
+                        tone: ZvBadgeTone.fresh
+                    }
+
+                    ZvContentText {
+                        objectName: "seriesTitle"
+                        width: parent.width
+                        text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.face.name) : root.face.name
+                        style: ZvTheme.text.headlineSmall.withSize(root.twoPane ? 36 : 23)
+                        maxLines: 3
+                        alignment: ZvContentLayout.Start
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: root.face.name
+                    }
+
+                    ZvMetaLine {
+                        objectName: "seriesMeta"
+                        width: parent.width
+                        items: (root.face.rating.length > 0 ? [rating] : []).concat([root.face.year, root.face.genre].concat(root.twoPane ? [root.face.seasonsText] : []).filter(item => item.length > 0))
+                    }
+
+                    ZvContentText {
+                        width: parent.width
+                        visible: root.twoPane && text.length > 0
+                        text: root.face.plot
+                        style: ZvTheme.text.body.withSize(15).withColor(ZvTheme.textSecondary)
+                        alignToContent: true
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 12
+
+                ZvPlayGlow {
+                    width: parent.width
+                    borderRadius: 18
+
+                    ZvButton {
+                        objectName: "seriesPlay"
+                        width: parent.width
+                        expand: true
+                        variant: ZvButtonVariant.Primary
+                        size: ZvButtonSize.Lg
+                        icon: ZvIcons.play
+                        label: root.face.playLabel
+                        focus: true
+                        onTap: page.play()
+                        enabled: root.face.canPlay
+                    }
+                }
+
+                Row {
+                    objectName: "seriesProgress"
+                    width: parent.width
+                    visible: root.face.showsProgress
+                    spacing: 12
+
+                    ZvProgressBar {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - leftText.width - parent.spacing
+                        value: root.face.fraction
+                    }
+
+                    ZvLabel {
+                        id: leftText
+
+                        objectName: "seriesLeft"
+                        text: root.face.left
+                        style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                    }
+                }
+            }
+
+            Row {
+                id: actions
+
+                readonly property real tileWidth: (width - 2 * spacing) / 3
+
+                objectName: "seriesActions"
+                width: parent.width
+                spacing: 8
+
+                MovieActionTile {
+                    objectName: "seriesTrailerTile"
+                    width: actions.tileWidth
+                    icon: ZvIcons.trailer
+                    label: L10n.trailer
+                    enabled: root.face.hasTrailer
+                    onTap: page.openTrailer()
+                }
+
+                MovieActionTile {
+                    objectName: "seriesFavoriteTile"
+                    width: actions.tileWidth
+                    icon: root.face.favorite ? ZvIcons.heartFill : ZvIcons.heart
+                    label: root.face.favorite ? L10n.favorited : L10n.favorite
+                    active: root.face.favorite
+                    pops: true
+                    toggles: true
+                    onTap: page.toggleFavorite()
+                }
+
+                MovieActionTile {
+                    objectName: "seriesShareTile"
+                    width: actions.tileWidth
+                    icon: ZvIcons.share
+                    label: L10n.share
+                    onTap: page.share()
+                }
+            }
+
+            ZvContentText {
+                objectName: "seriesPlot"
+                width: parent.width
+                visible: !root.twoPane && text.length > 0
+                text: root.face.plot
+                style: ZvTheme.text.body.withSize(14.5).withColor(ZvTheme.textSecondary)
+                alignToContent: true
+            }
+
+            Column {
+                width: parent.width
+                visible: root.twoPane && (root.face.director.length > 0 || root.face.cast.length > 0)
+                spacing: 8
+
+                Repeater {
+                    model: [{
+                            "label": L10n.director,
+                            "value": root.face.director
+                        }, {
+                            "label": L10n.cast,
+                            "value": root.face.cast
+                        }].filter(row => row.value.length > 0)
+
+                    Row {
+                        required property var modelData
+
+                        width: parent.width
+
+                        ZvLabel {
+                            width: 90
+                            text: modelData.label
+                            style: ZvTheme.text.body.withSize(13).withColor(ZvTheme.textMuted)
+                        }
+
+                        ZvContentText {
+                            width: parent.width - 90
+                            text: modelData.value
+                            style: ZvTheme.text.body.withSize(13).withWeight(700)
+                            maxLines: 3
+                            alignment: ZvContentLayout.Start
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The heading with the season, the season selector, and four placeholder rows while the
+    // details load: the header of the episodes.
+    component EpisodesPane: Column {
+        id: episodesPane
+
+        readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
+        readonly property bool segmented: root.twoPane && root.face.seasons.length >= 2 && root.face.seasons.length <= 5
+
+        topPadding: root.twoPane ? 16 : 20
+        bottomPadding: spacing
+        spacing: root.twoPane ? 18 : 14
+
+        Item {
+            x: episodesPane.sideInset
+            width: episodesPane.width - 2 * episodesPane.sideInset
+            height: Math.max(episodesHeading.height, seasonButton.visible ? seasonButton.height : 0)
+
+            Column {
+                id: episodesHeading
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (seasonButton.visible ? seasonButton.width + 12 : 0)
+                spacing: 2
+
+                ZvLabel {
+                    objectName: "episodesHeading"
+                    width: parent.width
+                    text: L10n.episodes
+                    style: root.twoPane ? ZvTheme.text.headlineSmall : ZvTheme.text.title
+                    Accessible.role: Accessible.Heading
+                }
+
+                ZvLabel {
+                    objectName: "seasonSummary"
+                    width: parent.width
+                    visible: root.twoPane && page.episodes.count > 0
+                    text: root.face.seasonSummary
+                    style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                }
+            }
+
+            ZvButton {
+                id: seasonButton
+
+                objectName: "seasonButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.twoPane && root.face.seasons.length >= 2
+                variant: ZvButtonVariant.Tonal
+                size: ZvButtonSize.Sm
+                label: root.face.shownSeasonLabel
+                trailingIcon: ZvIcons.chevD
+                onTap: page.openSeasons()
+            }
+        }
+
+        // Two panes show up to five seasons as segments, and more as chips, as one pane always
+        // does.
+        Instantiator {
+            id: seasonSegments
+
+            // A count, so that the segments are made again only when the number of seasons changes.
+            model: episodesPane.segmented ? root.face.seasons.length : 0
+
+            ZvSegment {
+                required property int index
+                readonly property var season: root.face.seasons[index] ?? {}
+
+                value: season.number
+                label: season.label ?? ""
+            }
+        }
+
+        ZvSegmented {
+            objectName: "seasonSegments"
+            x: episodesPane.sideInset
+            width: episodesPane.width - 2 * episodesPane.sideInset
+            visible: episodesPane.segmented
+            segments: {
+                const segments = [];
+                for (let i = 0; i < seasonSegments.count; ++i)
+                    segments.push(seasonSegments.objectAt(i));
+                return segments;
+            }
+            selected: root.face.shownSeason
+            onChanged: value => page.chooseSeason(value)
+        }
+
+        ListView {
+            id: seasonChips
+
+            objectName: "seasonChips"
+            width: episodesPane.width
+            height: 36
+            visible: root.face.seasons.length >= 2 && !episodesPane.segmented
+            orientation: ListView.Horizontal
+            spacing: 8
+            leftMargin: episodesPane.sideInset
+            rightMargin: episodesPane.sideInset
+            boundsBehavior: Flickable.StopAtBounds
+            model: visible ? root.face.seasons : []
+            delegate: ZvChip {
+                required property var modelData
+                required property int index
+
+                objectName: "seasonChip_" + modelData.number
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                label: modelData.label
+                selected: modelData.number === root.face.shownSeason
+                onTap: page.chooseSeason(modelData.number)
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        seasonChips.positionViewAtIndex(index, ListView.Contain);
+                }
+            }
+        }
+
+        Repeater {
+            model: root.face.loading && page.episodes.count === 0 ? 4 : 0
+
+            Row {
+                objectName: "episodePlaceholder"
+                x: episodesPane.sideInset
+                width: episodesPane.width - 2 * episodesPane.sideInset
+                spacing: 14
+
+                ZvSkeleton {
+                    width: 140
+                    height: 79
+                    radius: 12
+                }
+
+                ZvSkeleton {
+                    width: parent.width - 154
+                    height: 40
+                    radius: 10
+                }
+            }
+        }
+    }
+
+    // Placed in the meta line when the series has a rating.
+    ZvRating {
+        id: rating
+
+        visible: root.face.rating.length > 0
+        value: root.face.rating
+    }
+
+    Component {
+        id: seasonSheet
+
+        Column {
+            id: options
+
+            required property var seasons
+            required property int shownSeason
+
+            Repeater {
+                model: options.seasons
+
+                ZvSheetOption {
+                    required property var modelData
+
+                    objectName: "seasonOption_" + modelData.number
+                    width: options.width
+                    label: modelData.label
+                    selected: modelData.number === options.shownSeason
+                    onTap: ZvOverlays.pop(this, modelData.number)
+                }
+            }
+        }
+    }
+}

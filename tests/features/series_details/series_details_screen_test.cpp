@@ -1,0 +1,235 @@
+#include <QAccessible>
+#include <QQuickItem>
+#include <chrono>
+#include <functional>
+
+#include "data/repositories/library_repository.h"
+#include "data/repositories/repository_providers.h"
+#include "features/player/fake_player_engine.h"
+#include "features/series_details/series_details_view_model.h"
+#include "shared/platform/address_opener.h"
+#include "shared/platform/text_sharer.h"
+#include "shared/routing/router.h"
+#include "support/player_fakes.h"
+#include "support/screen_test.h"
+#include "support/screens/series_details_setup.h"
+#include "support/screens/shell_setup.h"
+#include "support/screens/stage_data.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+QAccessibleInterface* accessible(QQuickItem* item) {
+  return QAccessible::queryAccessibleInterface(item);
+}
+
+class SeriesDetailsTestBase : public ScreenTest {
+ protected:
+  void SetUp() override { QAccessible::setActive(true); }
+
+  bool settles(const std::function<bool()>& done) {
+    return waitUntil([&] {
+      screen.advance(kFrame);
+      return done();
+    });
+  }
+
+  Router& router() { return screen.providers().get(appRouterProvider); }
+  LibraryRepository& library() { return screen.providers().get(libraryRepositoryProvider); }
+  QString label(QStringView name) { return screen.item(name)->property("label").toString(); }
+};
+
+// The page of "harbour" (tests/support/screens/series_details_setup.h), its details from the fake.
+class SeriesDetailsTest : public SeriesDetailsTestBase {
+ protected:
+  ScriptedSeriesDetails& open(
+      QSize size, ScriptedSeriesDetails::Mode mode = ScriptedSeriesDetails::Mode::answer) {
+    giveStageItsOwnData(screen);
+    ScriptedSeriesDetails& details = installShowCatalogue(screen);
+    details.mode = mode;
+    screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, kHarbour}}, size);
+    EXPECT_TRUE(settles([this] { return face().hasSeries; }));
+    return details;
+  }
+
+  SeriesDetailsViewModel& model() {
+    return *screen.root()->property("model").value<SeriesDetailsViewModel*>();
+  }
+  const SeriesDetailsFace& face() { return model().face(); }
+};
+
+// One pane and two.
+class SeriesDetailsWidthTest : public SeriesDetailsTest,
+                               public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SeriesDetailsWidthTest, PlayResumesTheEpisodeInProgressAndSavedProgressMovesIt) {
+  open(GetParam());
+  ASSERT_TRUE(settles([&] { return label(u"seriesPlay") == u"Resume S1 · E3"_s; }));
+  EXPECT_TRUE(screen.item(u"seriesProgress")->isVisible());
+  // The page grew as its details and progress came in, and still shows its top.
+  EXPECT_EQ(sceneRect(screen.item(u"seriesBack")).top(), 8);
+  const QString list = GetParam().width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s;
+  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e3"))->text(QAccessible::Name),
+            u"3. Salt and Iron, Continue watching"_s);
+  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e6"))->text(QAccessible::Name),
+            u"6. Northern Winds, Up next"_s);
+  QMetaObject::invokeMethod(screen.item(list), "positionViewAtBeginning");
+
+  // The player finishes episode 3: Play moves on to the first unwatched one after episode 5.
+  zelvo::testing::waitFor(library().saveProgress(kShowAccount, ProgressKind::episode, u"h1e3"_s,
+                                                 2760s, 2760s, kHarbour));
+  ASSERT_TRUE(settles([&] { return label(u"seriesPlay") == u"Play S1 · E6"_s; }));
+  screen.click(u"seriesPlay");
+  EXPECT_EQ(router().location(), u"/play/episode/harbour/h1e6"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, SeriesDetailsWidthTest,
+                         ::testing::Values(kCompactWindow, kExpandedWindow));
+
+// One pane chooses seasons with chips, two panes with segments.
+class SeriesDetailsSeasonTest
+    : public SeriesDetailsTest,
+      public ::testing::WithParamInterface<std::pair<QSize, const char16_t*>> {};
+
+TEST_P(SeriesDetailsSeasonTest, ASeasonShowsItsEpisodesAndARowPlaysItsEpisode) {
+  const auto& [size, thirdSeason] = GetParam();
+  open(size);
+  ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
+  screen.click(thirdSeason);
+  ASSERT_TRUE(settles([&] { return face().shownSeason == 3; }));
+  EXPECT_EQ(model().episodes()->count(), 6);
+  EXPECT_TRUE(accessible(screen.item(thirdSeason))->state().selected);
+  screen.click(screen.scrollUntilShown(
+      size.width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s,
+      u"episodeRow_h3e2"_s));
+  EXPECT_EQ(router().location(), u"/play/episode/harbour/h3e2"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, SeriesDetailsSeasonTest,
+                         ::testing::Values(std::pair{kCompactWindow, u"seasonChip_3"},
+                                           std::pair{kMediumWindow, u"segment_2"}));
+
+// Which season selector shows: none for one season; in two panes segments for up to five seasons
+// and chips for more; in one pane chips and the season button from two seasons on.
+struct SelectorCase {
+  QSize size;
+  int seasons;
+  bool segments;
+  bool chips;
+  bool button;
+};
+
+class SeriesDetailsSelectorTest : public SeriesDetailsTest,
+                                  public ::testing::WithParamInterface<SelectorCase> {};
+
+TEST_P(SeriesDetailsSelectorTest, ShowsTheSelectorForTheSeasonsAndTheWidth) {
+  const SelectorCase& item = GetParam();
+  giveStageItsOwnData(screen);
+  ScriptedSeriesDetails& details = installShowCatalogue(screen);
+  SeriesDetails& harbour = details.answers[kHarbour];
+  harbour.seasons.clear();
+  for (int season = 1; season <= item.seasons; ++season) {
+    harbour.seasons.append(SeasonInfo{season});
+  }
+  screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, kHarbour}}, item.size);
+  ASSERT_TRUE(settles([&] { return face().seasons.size() == item.seasons; }));
+  EXPECT_EQ(screen.item(u"seasonSegments")->isVisible(), item.segments);
+  EXPECT_EQ(screen.item(u"seasonChips")->isVisible(), item.chips);
+  EXPECT_EQ(screen.item(u"seasonButton")->isVisible(), item.button);
+  if (item.segments) {
+    EXPECT_EQ(screen.findAll(QString(u"segment_"_s + QString::number(item.seasons - 1))).size(),
+              1U);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeriesDetailsSelectorTest,
+                         ::testing::Values(SelectorCase{kExpandedWindow, 1, false, false, false},
+                                           SelectorCase{kExpandedWindow, 5, true, false, false},
+                                           SelectorCase{kExpandedWindow, 6, false, true, false},
+                                           SelectorCase{QSize(600, 800), 2, true, false, false},
+                                           SelectorCase{QSize(599, 800), 2, false, true, true},
+                                           SelectorCase{kCompactWindow, 1, false, false, false}));
+
+TEST_F(SeriesDetailsTest, TrailerOpensTheWatchPageAndShareHandsOnTheTitle) {
+  open(kMediumWindow);
+  ASSERT_TRUE(settles([&] { return face().hasTrailer; }));
+  screen.click(u"seriesTrailerTile");
+  auto& opener =
+      dynamic_cast<RecordingAddressOpener&>(screen.providers().get(addressOpenerProvider));
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened.front().toString(), u"https://www.youtube.com/watch?v=Nh4rB0urTr1"_s);
+  screen.click(u"seriesShareTile");
+  auto& sharer = dynamic_cast<RecordingTextSharer&>(screen.providers().get(textSharerProvider));
+  EXPECT_EQ(sharer.shared, QStringList({u"Northern Harbour — I’m watching it on Zelvo"_s}));
+  screen.click(u"seriesFavoriteTile");
+  ASSERT_TRUE(settles([&] { return face().favorite; }));
+}
+
+TEST_F(SeriesDetailsTest, WhileTheDetailsLoadTheEpisodesArePlaceholders) {
+  open(kMediumWindow, ScriptedSeriesDetails::Mode::pending);
+  screen.advance(100ms);
+  EXPECT_EQ(screen.findAll(u"episodePlaceholder").size(), 4U);
+  EXPECT_EQ(label(u"seriesPlay"), u"Play"_s);
+}
+
+// After a failure Play has no episode, and showing the series again asks the server again.
+TEST_F(SeriesDetailsTest, AFailureLeavesNoEpisodeAndIsAskedAgainOnTheNextVisit) {
+  ScriptedSeriesDetails& details = open(kMediumWindow, ScriptedSeriesDetails::Mode::fail);
+  ASSERT_TRUE(settles([&] { return face().failed; }));
+  EXPECT_TRUE(screen.findAll(u"episodePlaceholder").empty());
+  EXPECT_TRUE(accessible(screen.item(u"seriesPlay"))->state().disabled);
+  EXPECT_FALSE(face().hasTrailer);
+  details.mode = ScriptedSeriesDetails::Mode::answer;
+  model().setSeriesId(u"other"_s);
+  model().setSeriesId(kHarbour);
+  ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
+  EXPECT_EQ(details.asked.count(kHarbour), 2);
+}
+
+// The whole program on the keyboard alone: from the series tab to a series' page, another
+// season, an episode.
+class SeriesDetailsKeyboardTest : protected FakeWindowRunner, public SeriesDetailsTestBase {};
+
+TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayedByKeyboard) {
+  installShellServices(screen);
+  installWindowRunner(screen.providers());
+  const std::shared_ptr<FakeEngines> engines = FakeEngines::install(screen.providers());
+  installShowCatalogue(screen);
+  router().go(u"/series"_s);
+  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
+  ASSERT_TRUE(settles([&] { return screen.find(u"popularPoster_harbour") != nullptr; }));
+  screen.tabTo(u"popularPoster_harbour");
+  screen.pressKey(Qt::Key_Return);
+  EXPECT_EQ(router().location(), u"/series/harbour"_s);
+  ASSERT_TRUE(settles([&] { return screen.find(u"segment_1") != nullptr; }));
+  screen.tabTo(u"segment_1");
+  screen.pressKey(Qt::Key_Return);
+  ASSERT_TRUE(settles([&] { return screen.find(u"episodeRow_h2e8") != nullptr; }));
+  screen.tabTo(u"episodeRow_h2e8");
+  screen.pressKey(Qt::Key_Return);
+  EXPECT_EQ(router().location(), u"/play/episode/harbour/h2e8"_s);
+  ASSERT_TRUE(settles([&] { return screen.find(u"playerScreen") != nullptr; }));
+
+  // Twelve minutes in, back to the page: the progress the player saved on leaving shows there.
+  ASSERT_TRUE(settles([&] { return engines->made() > 0; }));
+  engines->last().report([](EngineState& state) {
+    state.playing = true;
+    state.buffering = false;
+    state.duration = 45min;
+  });
+  engines->last().reportPosition(12min);
+  screen.pressKey(Qt::Key_Left, Qt::AltModifier);
+  ASSERT_TRUE(settles([&] {
+    return router().location() == u"/series/harbour"_s && screen.find(u"seriesPlay") != nullptr &&
+           label(u"seriesPlay") == u"Resume S2 · E8"_s;
+  }));
+  EXPECT_EQ(accessible(screen.item(u"episodeRow_h2e8"))->text(QAccessible::Name),
+            u"8. The Long Night, Continue watching"_s);
+}
+
+}  // namespace
+}  // namespace zelvo::testing
