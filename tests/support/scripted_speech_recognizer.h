@@ -17,8 +17,8 @@ struct SpeechScript {
   bool available = true;
   // Initialising throws instead of answering.
   bool initializeThrows = false;
-  QList<SpeechLocale> locales = {{.id = QStringLiteral("en-US"),
-                                  .name = QStringLiteral("English (United States)")}};
+  QList<SpeechLocale> locales = {
+      {.id = QStringLiteral("en-US"), .name = QStringLiteral("English (United States)")}};
   std::optional<SpeechLocale> systemLocale;
   bool listenThrows = false;
   // What the recogniser reports once it listens, if anything.
@@ -71,9 +71,14 @@ class ScriptedSpeechRecognizer final : public SpeechRecognizer {
     }
     co_return script_.available;
   }
-  QCoro::Task<QList<SpeechLocale>> locales() override { co_return script_.locales; }
+  // Copies: QCoro moves what it returns.
+  QCoro::Task<QList<SpeechLocale>> locales() override {
+    QList<SpeechLocale> locales = script_.locales;
+    co_return locales;
+  }
   QCoro::Task<std::optional<SpeechLocale>> systemLocale() override {
-    co_return script_.systemLocale;
+    std::optional<SpeechLocale> locale = script_.systemLocale;
+    co_return locale;
   }
   QCoro::Task<> listen(std::optional<QString> localeId, ListenOptions options,
                        ResultHandler onResult) override {

@@ -1,8 +1,8 @@
 #include "support/spoken_audio.h"
 
 #include <QProcess>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
 
 #include "shared/platform/speech/speech_audio.h"

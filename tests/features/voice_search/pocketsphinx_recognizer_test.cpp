@@ -22,14 +22,17 @@ namespace {
 using testing::spokenSamples;
 using testing::waitUntil;
 
-const QStringList kCatalogue = {u"Comedy"_s,          u"Drama"_s, u"Pulse Sports 1"_s,
-                                u"The Silent River"_s, u"Kids"_s,  u"Documentary"_s,
+const QStringList kCatalogue = {u"Comedy"_s,           u"Drama"_s,    u"Pulse Sports 1"_s,
+                                u"The Silent River"_s, u"Kids"_s,     u"Documentary"_s,
                                 u"Night Train"_s,      u"Café Noir"_s};
 
 class FixedPhrases final : public SpeechPhrases {
  public:
   explicit FixedPhrases(QStringList phrases) : phrases_(std::move(phrases)) {}
-  QCoro::Task<QStringList> phrases() override { co_return phrases_; }
+  QCoro::Task<QStringList> phrases() override {
+    QStringList phrases = phrases_;  // QCoro moves what it returns
+    co_return phrases;
+  }
 
  private:
   QStringList phrases_;
@@ -65,7 +68,8 @@ class MarkedInput final : public AudioInput {
         ended();
         flag->store(true);
         // Wakes the test's thread, which waits for events, to see the flag.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
       };
       inner_->start(std::move(handlers));
     }
@@ -88,20 +92,22 @@ class PocketsphinxRecognizerTest : public ::testing::Test {
             SphinxModel model = SphinxModel::installedEnglish()) {
     input_ = std::move(input);
     recognizer_ = std::make_unique<PocketsphinxRecognizer>(
-        model, input_, std::make_shared<FixedPhrases>(kCatalogue), providers_.share(schedulerProvider));
+        model, input_, std::make_shared<FixedPhrases>(kCatalogue),
+        providers_.share(schedulerProvider));
   }
 
   void makeSaying(const QString& text) { make(std::make_shared<MarkedInput>(spokenSamples(text))); }
 
   bool initialize() {
-    return zelvo::testing::waitFor(recognizer_->initialize(
-        [this](const SpeechError& error) { errors_.append(error); },
-        [this](const QString& status) { statuses_.append(status); }));
+    return zelvo::testing::waitFor(
+        recognizer_->initialize([this](const SpeechError& error) { errors_.append(error); },
+                                [this](const QString& status) { statuses_.append(status); }));
   }
 
   void listen() {
-    zelvo::testing::waitFor(recognizer_->listen(std::nullopt, ListenOptions{},
-                                [this](const SpeechResult& result) { results_.append(result); }));
+    zelvo::testing::waitFor(
+        recognizer_->listen(std::nullopt, ListenOptions{},
+                            [this](const SpeechResult& result) { results_.append(result); }));
   }
 
   // Waits until the whole recording has been heard and every report about it has arrived.
@@ -165,12 +171,11 @@ TEST_P(RecognisesSpokenSearches, HearsWordsAsTheyComeThenEndsThreeSecondsAfterTh
   EXPECT_TRUE(errors_.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, RecognisesSpokenSearches,
-    ::testing::Values(SpokenCase{u"comedy series"_s, u"comedy series"_s},
-                      SpokenCase{u"pulse sports one"_s, u"pulse sports 1"_s},
-                      SpokenCase{u"the silent river"_s, u"the silent river"_s},
-                      SpokenCase{u"movies"_s, u"movies"_s}));
+INSTANTIATE_TEST_SUITE_P(Catalogue, RecognisesSpokenSearches,
+                         ::testing::Values(SpokenCase{u"comedy series"_s, u"comedy series"_s},
+                                           SpokenCase{u"pulse sports one"_s, u"pulse sports 1"_s},
+                                           SpokenCase{u"the silent river"_s, u"the silent river"_s},
+                                           SpokenCase{u"movies"_s, u"movies"_s}));
 
 TEST_F(PocketsphinxRecognizerTest, StopEndsAtOnceWithTheWordsHeardSoFar) {
   makeSaying(u"night train"_s);
@@ -205,6 +210,7 @@ TEST_F(PocketsphinxRecognizerTest, ListensAgainAfterAnEarlierListeningWasCancell
   ASSERT_TRUE(initialize());
   listen();
   hearAll();
+  EXPECT_TRUE(heardWordsBeforeTheEnd());
   time_.advance(3s);
   ASSERT_TRUE(waitUntil([this] { return finalResult().has_value(); }));
   EXPECT_EQ(finalResult()->words, u"the silent river"_s);

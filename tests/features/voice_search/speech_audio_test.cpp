@@ -32,8 +32,8 @@ QByteArray wave(int channels, int sampleRate, const std::vector<qint16>& samples
   }
   QByteArray format = "fmt " + le32(16) + le16(1) + le16(channels) + le32(sampleRate) +
                       le32(sampleRate * channels * 2) + le16(channels * 2) + le16(bitsPerSample);
-  const QByteArray body = "WAVE" + format + "LIST" + le32(3) + "abc" + QByteArray(1, 0) +
-                          "data" + le32(dataSize.value_or(data.size())) + data;
+  const QByteArray body = "WAVE" + format + "LIST" + le32(3) + "abc" + QByteArray(1, 0) + "data" +
+                          le32(dataSize.value_or(data.size())) + data;
   return "RIFF" + le32(body.size()) + body;
 }
 
@@ -68,8 +68,7 @@ int zeroCrossings(const QByteArray& samples) {
 std::vector<qint16> tone(int sampleRate, double frequency, double seconds) {
   std::vector<qint16> samples;
   for (int i = 0; i < int(sampleRate * seconds); ++i) {
-    samples.push_back(
-        qint16(10000 * std::sin(2 * std::numbers::pi * frequency * i / sampleRate)));
+    samples.push_back(qint16(10000 * std::sin(2 * std::numbers::pi * frequency * i / sampleRate)));
   }
   return samples;
 }
@@ -86,7 +85,8 @@ TEST(SpeechSamplesTest, ResamplesToSixteenKilohertzKeepingThePitch) {
 TEST(SpeechSamplesTest, LeavesOutWhatSixteenKilohertzCannotHold) {
   // A 10 kHz tone lies above the 8 kHz that 16 kHz samples hold: it must not fold back into a
   // 6 kHz one.
-  const QByteArray samples = speechSamplesOf({.sampleRate = 44100, .samples = tone(44100, 10000, 1)});
+  const QByteArray samples =
+      speechSamplesOf({.sampleRate = 44100, .samples = tone(44100, 10000, 1)});
   const auto* values = reinterpret_cast<const qint16*>(samples.constData());
   double energy = 0;
   for (qsizetype i = 100; i < samples.size() / 2 - 100; ++i) {

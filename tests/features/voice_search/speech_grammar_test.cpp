@@ -36,17 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A dictionary of the words these tests say.
 bool pronounceable(const QString& word) {
-  static const QSet<QString> known = {u"pulse"_s,  u"sports"_s, u"one"_s,     u"comedy"_s,
-                                      u"the"_s,    u"silent"_s, u"river"_s,   u"movies"_s,
+  static const QSet<QString> known = {u"pulse"_s,  u"sports"_s,  u"one"_s,   u"comedy"_s,
+                                      u"the"_s,    u"silent"_s,  u"river"_s, u"movies"_s,
                                       u"series"_s, u"channel"_s, u"kids"_s};
   return known.contains(word);
 }
 
 TEST(SpeechGrammarTest, KeepsOnlyPhrasesEveryWordOfWhichCanBeSaid) {
-  const SpeechGrammar grammar = speechGrammar(
-      {u"Pulse Sports 1"_s, u"Comedy"_s, u"Café Noir"_s, u"The Silent River"_s, u"COMEDY"_s,
-       u"Kids 2024"_s},
-      pronounceable);
+  const SpeechGrammar grammar = speechGrammar({u"Pulse Sports 1"_s, u"Comedy"_s, u"Café Noir"_s,
+                                               u"The Silent River"_s, u"COMEDY"_s, u"Kids 2024"_s},
+                                              pronounceable);
 
   EXPECT_EQ(grammar.jsgf,
             u"#JSGF V1.0;\n"
@@ -75,9 +74,8 @@ class WrittenOfTest : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(WrittenOfTest, WritesThePhraseAsTheCatalogueDoesWithTheKindWordsAround) {
   const SpeechGrammar grammar =
-      speechGrammar({u"Pulse  Sports 1"_s, u"Comedy"_s, u"Series Of Dreams"_s}, [](const QString&) {
-        return true;
-      });
+      speechGrammar({u"Pulse  Sports 1"_s, u"Comedy"_s, u"Series Of Dreams"_s},
+                    [](const QString&) { return true; });
   EXPECT_EQ(grammar.writtenOf(GetParam().spoken), GetParam().written);
 }
 

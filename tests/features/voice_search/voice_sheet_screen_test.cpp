@@ -96,18 +96,37 @@ const SpeechLocale kFrench{.id = u"fr-FR"_s, .name = u"French (France)"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, VoiceSheetLocaleTest,
-    ::testing::Values(
-        LocaleCase{"FirstArabic", ScreenLanguage::arabic, {kEnglish, kEgyptian, kSaudi},
-                   std::nullopt, u"ar-EG"_s, u"Arabic (Egypt)"_s},
-        LocaleCase{"IdInAnyCase", ScreenLanguage::arabic, {kEnglish, kSaudi}, std::nullopt,
-                   u"AR_SA"_s, u"Arabic (Saudi Arabia)"_s},
-        // A code that merely begins with the language's letters counts as well.
-        LocaleCase{"LongerCode", ScreenLanguage::arabic, {kEnglish, kAragonese}, std::nullopt,
-                   u"arg"_s, u"Aragonese"_s},
-        LocaleCase{"SystemsWhenNoneMatches", ScreenLanguage::english, {kFrench}, kFrench,
-                   u"fr-FR"_s, u"French (France)"_s},
-        LocaleCase{"NoneAtAll", ScreenLanguage::arabic, {kEnglish}, std::nullopt, std::nullopt,
-                   QString()}),
+    ::testing::Values(LocaleCase{"FirstArabic",
+                                 ScreenLanguage::arabic,
+                                 {kEnglish, kEgyptian, kSaudi},
+                                 std::nullopt,
+                                 u"ar-EG"_s,
+                                 u"Arabic (Egypt)"_s},
+                      LocaleCase{"IdInAnyCase",
+                                 ScreenLanguage::arabic,
+                                 {kEnglish, kSaudi},
+                                 std::nullopt,
+                                 u"AR_SA"_s,
+                                 u"Arabic (Saudi Arabia)"_s},
+                      // A code that merely begins with the language's letters counts as well.
+                      LocaleCase{"LongerCode",
+                                 ScreenLanguage::arabic,
+                                 {kEnglish, kAragonese},
+                                 std::nullopt,
+                                 u"arg"_s,
+                                 u"Aragonese"_s},
+                      LocaleCase{"SystemsWhenNoneMatches",
+                                 ScreenLanguage::english,
+                                 {kFrench},
+                                 kFrench,
+                                 u"fr-FR"_s,
+                                 u"French (France)"_s},
+                      LocaleCase{"NoneAtAll",
+                                 ScreenLanguage::arabic,
+                                 {kEnglish},
+                                 std::nullopt,
+                                 std::nullopt,
+                                 QString()}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // What the recogniser reports, then whether the sheet closed and with what.
@@ -150,32 +169,47 @@ TEST_P(VoiceSheetReportTest, ClosesOnceWithTheTrimmedWordsOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, VoiceSheetReportTest,
-    ::testing::Values(
-        ReportCase{"FinalWithWords",
-                   [](auto& r) { r.say(u"  comedy series "_s, true); },
-                   false, true, u"comedy series"_s, {}},
-        ReportCase{"FinalWithoutWordsStaysOpen", [](auto& r) { r.say(u""_s, true); }, false,
-                   false, QString(), u"…"_s},
-        ReportCase{"DoneBeforeWordsStaysOpen",
-                   [](auto& r) { r.reportStatus(speech_status::done); }, false, false, {},
-                   u"…"_s},
-        ReportCase{"DoneAfterPartialWords",
-                   [](auto& r) {
-                     r.say(u"pulse sports"_s);
-                     r.reportStatus(speech_status::done);
-                   },
-                   false, true, u"pulse sports"_s, {}},
-        ReportCase{"FinalAndDoneTogetherCloseOnce",
-                   [](auto& r) {
-                     r.say(u"drama"_s, true);
-                     r.reportStatus(speech_status::done);
-                   },
-                   false, true, u"drama"_s, {}},
-        ReportCase{"OnlySpacesCloseWithNothing", [](auto& r) { r.say(u"   "_s, true); }, false,
-                   true, QString(), {}},
-        ReportCase{"StopAfterPartialWords", [](auto& r) { r.say(u" pulse sp "_s); }, true, false,
-                   u"pulse sp"_s, u"“ pulse sp ”"_s},
-        ReportCase{"StopBeforeWords", [](auto&) {}, true, false, QString(), u"…"_s}),
+    ::testing::Values(ReportCase{"FinalWithWords",
+                                 [](auto& r) { r.say(u"  comedy series "_s, true); },
+                                 false,
+                                 true,
+                                 u"comedy series"_s,
+                                 {}},
+                      ReportCase{"FinalWithoutWordsStaysOpen", [](auto& r) { r.say(u""_s, true); },
+                                 false, false, QString(), u"…"_s},
+                      ReportCase{"DoneBeforeWordsStaysOpen",
+                                 [](auto& r) { r.reportStatus(speech_status::done); },
+                                 false,
+                                 false,
+                                 {},
+                                 u"…"_s},
+                      ReportCase{"DoneAfterPartialWords",
+                                 [](auto& r) {
+                                   r.say(u"pulse sports"_s);
+                                   r.reportStatus(speech_status::done);
+                                 },
+                                 false,
+                                 true,
+                                 u"pulse sports"_s,
+                                 {}},
+                      ReportCase{"FinalAndDoneTogetherCloseOnce",
+                                 [](auto& r) {
+                                   r.say(u"drama"_s, true);
+                                   r.reportStatus(speech_status::done);
+                                 },
+                                 false,
+                                 true,
+                                 u"drama"_s,
+                                 {}},
+                      ReportCase{"OnlySpacesCloseWithNothing",
+                                 [](auto& r) { r.say(u"   "_s, true); },
+                                 false,
+                                 true,
+                                 QString(),
+                                 {}},
+                      ReportCase{"StopAfterPartialWords", [](auto& r) { r.say(u" pulse sp "_s); },
+                                 true, false, u"pulse sp"_s, u"“ pulse sp ”"_s},
+                      ReportCase{"StopBeforeWords", [](auto&) {}, true, false, QString(), u"…"_s}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Dismissing by the close button (true) or by Escape.
@@ -212,8 +246,7 @@ class VoiceSheetUnavailableTest : public VoiceSheetTest,
                                   public ::testing::WithParamInterface<bool> {};
 
 TEST_P(VoiceSheetUnavailableTest, ShowsWhyAndStopReturnsNothing) {
-  ScriptedSpeechRecognizer& recognizer =
-      open({.available = false, .initializeThrows = GetParam()});
+  ScriptedSpeechRecognizer& recognizer = open({.available = false, .initializeThrows = GetParam()});
 
   EXPECT_EQ(recognizer.calls().listen, 0);
   EXPECT_EQ(text(u"voiceHeading"), u"VOICE SEARCH ISN’T AVAILABLE ON THIS DEVICE."_s);

@@ -27,8 +27,8 @@ QVariantMap prepareVoiceSheetListening(ScreenStage& stage) {
 
 QVariantMap prepareVoiceSheetWords(ScreenStage& stage) {
   useScriptedRecognizer(stage, {.onListen = [](ScriptedSpeechRecognizer& recognizer) {
-                                  recognizer.say(u"pulse sports"_s);
-                                }});
+                          recognizer.say(u"pulse sports"_s);
+                        }});
   return {};
 }
 
@@ -39,8 +39,8 @@ QVariantMap prepareVoiceSheetUnavailable(ScreenStage& stage) {
 
 QVariantMap prepareVoiceSheetError(ScreenStage& stage) {
   useScriptedRecognizer(stage, {.onListen = [](ScriptedSpeechRecognizer& recognizer) {
-                                  recognizer.reportError(true);
-                                }});
+                          recognizer.reportError(true);
+                        }});
   return {};
 }
 

@@ -15,24 +15,26 @@ namespace zelvo {
 // listening. It reports to the recogniser by posting to it on the UI thread.
 class PocketsphinxRecognizer::Worker final : public QObject {
  public:
-  Worker(SphinxModel model, PocketsphinxRecognizer* owner) : model_(std::move(model)), owner_(owner) {}
+  Worker(SphinxModel model, PocketsphinxRecognizer* owner)
+      : model_(std::move(model)), owner_(owner) {}
 
   // Loads the decoder if it is not yet and listens with the grammar of the phrases from now on;
-  // false when the model cannot be loaded or no phrase can be said.
+  // false when the model cannot be loaded or no phrase can be said. The same phrases as last time
+  // keep the grammar in use.
   bool prepare(const QStringList& phrases) {
     if (!decoder_) {
       decoder_ = SphinxDecoder::load(model_);
+      phrases_.reset();
     }
     if (!decoder_) {
       return false;
     }
-    SpeechGrammar grammar = speechGrammar(phrases, [this](const QString& word) {
-      return decoder_->pronounces(word);
-    });
-    if (grammar.jsgf == grammar_.jsgf) {
+    if (phrases_ == phrases) {
       return !grammar_.jsgf.isEmpty();
     }
-    grammar_ = std::move(grammar);
+    phrases_ = phrases;
+    grammar_ =
+        speechGrammar(phrases, [this](const QString& word) { return decoder_->pronounces(word); });
     return !grammar_.jsgf.isEmpty() && decoder_->useGrammar(grammar_.jsgf);
   }
 
@@ -48,9 +50,10 @@ class PocketsphinxRecognizer::Worker final : public QObject {
     capture_ = input.open();
     capture_->start({
         .samples = [this, listening](const QByteArray& samples) { hear(listening, samples); },
-        .ended = [this, listening] { post([listening](PocketsphinxRecognizer& owner) {
-                                      owner.audioEnded(listening);
-                                    }); },
+        .ended =
+            [this, listening] {
+              post([listening](PocketsphinxRecognizer& owner) { owner.audioEnded(listening); });
+            },
         .failed =
             [this, listening](const QString& reason) {
               post([listening, reason](PocketsphinxRecognizer& owner) {
@@ -67,13 +70,11 @@ class PocketsphinxRecognizer::Worker final : public QObject {
     return decoder_ ? grammar_.writtenOf(decoder_->end()) : QString();
   }
 
-  // Stops the capture and drops the decoder: ending a cut-off utterance would fold what little
-  // it heard into the decoder's running estimate of the channel, which then mishears the next
-  // listening. The next preparation loads it again.
   void abort() {
     capture_.reset();
-    decoder_.reset();
-    grammar_ = {};
+    if (decoder_) {
+      decoder_->abandon();
+    }
   }
 
  private:
@@ -89,19 +90,23 @@ class PocketsphinxRecognizer::Worker final : public QObject {
     const QString words = decoder_->words();
     if (words != words_) {
       words_ = words;
-      post([listening, words](PocketsphinxRecognizer& owner) { owner.heardWords(listening, words); });
+      post([listening, words](PocketsphinxRecognizer& owner) {
+        owner.heardWords(listening, words);
+      });
     }
   }
 
   // The recogniser stops this thread before it goes, so it is there for every report.
   void post(std::function<void(PocketsphinxRecognizer&)> report) const {
     PocketsphinxRecognizer* owner = owner_;
-    QMetaObject::invokeMethod(owner, [owner, report] { report(*owner); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        owner, [owner, report] { report(*owner); }, Qt::QueuedConnection);
   }
 
   SphinxModel model_;
   PocketsphinxRecognizer* owner_;
   std::unique_ptr<SphinxDecoder> decoder_;
+  std::optional<QStringList> phrases_;
   SpeechGrammar grammar_;
   std::unique_ptr<AudioCapture> capture_;
   bool speaking_ = false;
@@ -133,8 +138,7 @@ auto onThreadOf(QObject* worker, Job job) -> QFuture<decltype(job())> {
 
 }  // namespace
 
-PocketsphinxRecognizer::PocketsphinxRecognizer(SphinxModel model,
-                                               std::shared_ptr<AudioInput> input,
+PocketsphinxRecognizer::PocketsphinxRecognizer(SphinxModel model, std::shared_ptr<AudioInput> input,
                                                std::shared_ptr<SpeechPhrases> phrases,
                                                std::shared_ptr<Scheduler> scheduler)
     : model_(std::move(model)),
@@ -157,8 +161,7 @@ SpeechLocale PocketsphinxRecognizer::locale() const {
   return {.id = model_.localeId, .name = model_.localeName};
 }
 
-QCoro::Task<bool> PocketsphinxRecognizer::initialize(ErrorHandler onError,
-                                                     StatusHandler onStatus) {
+QCoro::Task<bool> PocketsphinxRecognizer::initialize(ErrorHandler onError, StatusHandler onStatus) {
   onError_ = std::move(onError);
   onStatus_ = std::move(onStatus);
   if (!model_.installed() || !input_->available()) {
@@ -225,8 +228,8 @@ QCoro::Task<> PocketsphinxRecognizer::cancel() {
   active_ = false;
   pause_ = {};
   limit_ = {};
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->abort(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [worker = worker_] { worker->abort(); }, Qt::QueuedConnection);
   report(speech_status::notListening);
   report(speech_status::done);
 }
@@ -262,8 +265,8 @@ void PocketsphinxRecognizer::captureFailed(int listening, const QString& reason)
   active_ = false;
   pause_ = {};
   limit_ = {};
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->abort(); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [worker = worker_] { worker->abort(); }, Qt::QueuedConnection);
   if (onError_) {
     onError_({.message = reason, .permanent = true});
   }

@@ -89,7 +89,8 @@ std::optional<PcmAudio> readWave(const QByteArray& file) {
       for (qsizetype frame = 0; frame < frames; ++frame) {
         int sum = 0;
         for (int channel = 0; channel < channels; ++channel) {
-          sum += qFromLittleEndian<qint16>(file.constData() + at + 8 + (frame * channels + channel) * 2);
+          sum += qFromLittleEndian<qint16>(file.constData() + at + 8 +
+                                           (frame * channels + channel) * 2);
         }
         audio.samples.push_back(qint16(sum / channels));
       }

@@ -9,13 +9,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-const std::array<QString, 20> kOnes = {
-    u"zero"_s,    u"one"_s,     u"two"_s,      u"three"_s,    u"four"_s,
-    u"five"_s,    u"six"_s,     u"seven"_s,    u"eight"_s,    u"nine"_s,
-    u"ten"_s,     u"eleven"_s,  u"twelve"_s,   u"thirteen"_s, u"fourteen"_s,
-    u"fifteen"_s, u"sixteen"_s, u"seventeen"_s, u"eighteen"_s, u"nineteen"_s};
-const std::array<QString, 10> kTens = {u""_s,     u""_s,     u"twenty"_s,  u"thirty"_s,
-                                       u"forty"_s, u"fifty"_s, u"sixty"_s, u"seventy"_s,
+const std::array<QString, 20> kOnes = {u"zero"_s,    u"one"_s,       u"two"_s,      u"three"_s,
+                                       u"four"_s,    u"five"_s,      u"six"_s,      u"seven"_s,
+                                       u"eight"_s,   u"nine"_s,      u"ten"_s,      u"eleven"_s,
+                                       u"twelve"_s,  u"thirteen"_s,  u"fourteen"_s, u"fifteen"_s,
+                                       u"sixteen"_s, u"seventeen"_s, u"eighteen"_s, u"nineteen"_s};
+const std::array<QString, 10> kTens = {u""_s,       u""_s,      u"twenty"_s, u"thirty"_s,
+                                       u"forty"_s,  u"fifty"_s, u"sixty"_s,  u"seventy"_s,
                                        u"eighty"_s, u"ninety"_s};
 
 QStringList numberWords(int number) {

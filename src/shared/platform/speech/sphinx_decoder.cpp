@@ -2,6 +2,8 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +77,19 @@ void SphinxDecoder::begin() {
   if (inUtterance_) {
     ps_end_utt(decoder_);
   }
+  cmn_t* channel = ps_get_feat(decoder_)->cmn_struct;
+  channelBefore_.assign(size_t(channel->veclen), 0);
+  cmn_live_get(channel, channelBefore_.data());
   inUtterance_ = ps_start_utt(decoder_) == 0;
+}
+
+void SphinxDecoder::abandon() {
+  if (!inUtterance_) {
+    return;
+  }
+  ps_end_utt(decoder_);
+  inUtterance_ = false;
+  cmn_live_set(ps_get_feat(decoder_)->cmn_struct, channelBefore_.data());
 }
 
 void SphinxDecoder::feed(const QByteArray& samples) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
@@ -47,6 +48,10 @@ class SphinxDecoder {
   bool inSpeech() const;
   QString words() const;
   QString end();
+  // Ends the utterance as if it had never begun: the decoder's running estimate of the channel,
+  // which every utterance moves, is put back as it was, so that a listening cut off after a
+  // moment of noise does not spoil the next.
+  void abandon();
 
  private:
   SphinxDecoder(cmd_ln_s* config, ps_decoder_s* decoder);
@@ -54,6 +59,8 @@ class SphinxDecoder {
   cmd_ln_s* config_;
   ps_decoder_s* decoder_;
   bool inUtterance_ = false;
+  // The channel estimate (cepstral mean) before the utterance.
+  std::vector<float> channelBefore_;
 };
 
 }  // namespace zelvo
