@@ -5,6 +5,7 @@ zelvo_add_gtest(features_voice_search_tests
   features/voice_search/pocketsphinx_recognizer_test.cpp
   features/voice_search/speech_audio_test.cpp
   features/voice_search/speech_grammar_test.cpp
+  features/voice_search/speech_phrases_test.cpp
   features/voice_search/voice_orb_test.cpp
   support/spoken_audio.cpp
   support/spoken_audio.h)

@@ -287,6 +287,17 @@ TEST_F(VoiceSheetTest, AFailureToListenLeavesTheHeadingWithTheEmblemAtRest) {
   EXPECT_TRUE(sheetOpen());
 }
 
+TEST_F(VoiceSheetTest, AnnouncesTheWordsLineWheneverItChanges) {
+  ScriptedSpeechRecognizer& recognizer = open();
+  recognizer.say(u"pulse"_s);
+  recognizer.say(u"pulse sports"_s);
+  recognizer.reportError(true);
+  screen.advance(16ms);
+  EXPECT_EQ(screen.item(u"voiceSheetHost")->property("announced").toStringList(),
+            (QStringList{u"“pulse”"_s, u"“pulse sports”"_s,
+                         u"Voice search isn’t available on this device."_s}));
+}
+
 TEST_F(VoiceSheetTest, FollowsTheRecognisersListeningState) {
   ScriptedSpeechRecognizer& recognizer = open();
   EXPECT_TRUE(orbActive());

@@ -9,6 +9,8 @@ Rectangle {
     // What the last sheet closed with: its words, or null; undefined while none has closed.
     property var result
     property int closings: 0
+    // The texts of the sheet's words line as announced to assistive technology.
+    property var announced: []
 
     function openVoiceSearch() {
         const sheet = VoiceSearch.show();
@@ -24,6 +26,15 @@ Rectangle {
     objectName: "voiceSheetHost"
     color: ZvTheme.background
     Component.onCompleted: openVoiceSearch()
+
+    Connections {
+        function onRaised(item) {
+            if (item.objectName === "voiceWords")
+                host.announced = host.announced.concat([item.text]);
+        }
+
+        target: ZvAccessibleAlert
+    }
 
     Column {
         x: 20

@@ -82,6 +82,8 @@ Item {
         }
 
         ZvLabel {
+            id: wordsLine
+
             objectName: "voiceWords"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -93,6 +95,12 @@ Item {
             text: model.problem === VoiceSheetModel.NotAvailable ? L10n.microphoneAccessNeeded : model.problem === VoiceSheetModel.Failed ? L10n.voiceSearchUnavailable : model.wordsLine
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            // Qt Quick has no live regions: each change is announced as an alert, the
+            // placeholder while nothing has been heard excepted.
+            onTextChanged: {
+                if (model.words.length > 0 || model.problem !== VoiceSheetModel.None)
+                    ZvAccessibleAlert.raise(wordsLine);
+            }
         }
 
         Item {
