@@ -17,8 +17,10 @@ packages=(
   # libraries
   qcoro-qt6-dev libsqlite3-dev libsimdjson-dev zlib1g-dev libicu-dev
   qtkeychain-qt6-dev libmpv-dev libcurl4-openssl-dev
+  # voice search: Qt Multimedia for the microphone, pocketsphinx with its US-English model
+  qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb xauth x11-utils libx11-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev ffmpeg espeak-ng xvfb xauth x11-utils libx11-dev fonts-dejavu-core
   desktop-file-utils appstream  # validators of the installed desktop entry and metadata
   # pictures of screens under Xvfb through Mesa's OpenGL
   libgl1-mesa-dri libegl1 libegl-mesa0 libglx-mesa0

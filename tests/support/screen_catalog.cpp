@@ -23,6 +23,7 @@
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
 #include "support/screens/test_panel_gallery_setup.h"
+#include "support/screens/voice_sheet_setup.h"
 #include "support/specimen/media_gallery_setup.h"
 #include "support/test_files.h"
 
@@ -161,6 +162,10 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareSeriesDetailsLoading},
       {u"series-details-failed"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
        &prepareSeriesDetailsFailed},
+      {u"voice-listening"_s, voiceSheetHost(), &prepareVoiceSheetListening},
+      {u"voice-words"_s, voiceSheetHost(), &prepareVoiceSheetWords},
+      {u"voice-unavailable"_s, voiceSheetHost(), &prepareVoiceSheetUnavailable},
+      {u"voice-error"_s, voiceSheetHost(), &prepareVoiceSheetError},
   };
 }
 

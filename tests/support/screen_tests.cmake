@@ -93,6 +93,8 @@ add_executable(zelvo_render_screens
   support/screens/shell_setup.h
   support/screens/splash_setup.cpp
   support/screens/splash_setup.h
+  support/screens/voice_sheet_setup.cpp
+  support/screens/voice_sheet_setup.h
   support/screens/test_panel_gallery_setup.cpp
   support/screens/test_panel_gallery_setup.h
   support/specimen/media_gallery_setup.cpp
