@@ -1,7 +1,8 @@
-# What the screens ask of the desktop: opening a web address and sharing a text.
+# What the screens ask of the desktop: opening a web address, sharing a text and touch feedback.
 zelvo_add_sources(zelvo_app
   SOURCES
     address_opener.cpp
     address_opener.h
+    haptics.h
     text_sharer.cpp
     text_sharer.h)
