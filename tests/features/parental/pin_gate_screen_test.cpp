@@ -51,6 +51,8 @@ TEST_F(PinGateScreenTest, AChannelOfALockedCategoryAsksThePinNamingTheChannel) {
   load(u"channel"_s, u"film4"_s);
   ASSERT_TRUE(entryShown());
   EXPECT_FALSE(guardedShown());
+  EXPECT_TRUE(screen.item(u"pinPill")->isVisible());
+  EXPECT_GT(screen.item(u"pinPillText")->width(), 0);
   EXPECT_EQ(text(u"pinPillText"), u"Film4 is locked"_s);
   EXPECT_EQ(text(u"pinTitle"), u"Enter PIN"_s);
 

@@ -28,7 +28,6 @@ Item {
             width: parent.width
             text: row.name
             style: ZvTheme.text.body.withSize(14.5).withWeight(Font.DemiBold)
-            alignToContent: true
             maxLines: 1
         }
 

@@ -160,7 +160,7 @@ Item {
             objectName: "pinPill"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.hasChannel || root.title.length > 0
-            width: Math.min(pillRow.implicitWidth + 28, parent.width)
+            width: pillRow.width + 28
             height: 40
             radius: 20
             light: true
@@ -169,7 +169,6 @@ Item {
                 id: pillRow
 
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 28)
                 spacing: 8
 
                 ZvChannelLogo {
@@ -183,7 +182,7 @@ Item {
                 ZvLabel {
                     objectName: "pinPillText"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, pillRow.parent.width - 28 - (root.hasChannel ? 32 : 0))
+                    width: Math.min(implicitWidth, heading.width - 28 - (root.hasChannel ? 32 : 0))
                     text: root.hasChannel ? L10n.channelIsLocked(root.channelName) : root.title
                     style: ZvTheme.text.body.withSize(13).withWeight(Font.Bold)
                     elide: Text.ElideRight
