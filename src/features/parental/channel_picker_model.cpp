@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "core/async/background_release.h"
-#include "core/async/detached_task.h"
-#include "data/core/background.h"
 #include "features/live/channel_order.h"
 #include "features/live/live_providers.h"
 #include "features/parental/parental_lists.h"
 
 namespace zelvo {
 
-ChannelPickerModel::ChannelPickerModel(QObject* parent) : ViewModel(parent), rows_(this) {}
-
-ChannelPickerModel::~ChannelPickerModel() {
-  releaseInBackground(std::move(names_));
-  releaseInBackground(std::move(indexing_));
+ChannelPickerModel::ChannelPickerModel(QObject* parent) : ViewModel(parent), rows_(this) {
+  connect(&names_, &ChannelNameIndexer::indexed, this, [this] {
+    if (!channelNeedle(query_).isEmpty()) {
+      show();
+    }
+  });
 }
+
+ChannelPickerModel::~ChannelPickerModel() = default;
 
 void ChannelPickerModel::setQuery(const QString& query) {
   if (query == query_) {
@@ -43,40 +43,16 @@ void ChannelPickerModel::show() {
     return;
   }
   const ChannelRows& channels = channels_->value();
-  if (channels != indexing_) {
-    indexNames();
-  }
+  names_.follow(channels);
+  const ChannelNameIndex* names = names_.indexOf(channels);
   const bool filtered = !channelNeedle(query_).isEmpty();
-  if (channels && !channels->isEmpty() && filtered && (!names_ || names_->channels() != channels)) {
+  if (channels && !channels->isEmpty() && filtered && names == nullptr) {
     return;  // shown when the names are made
   }
-  rows_.setRows(channels,
-                channels ? pickableChannels(*channels, names_.get(), valueOr(locks_), query_)
-                         : std::vector<int>(),
-                LiveListUpdate::replace);
-}
-
-void ChannelPickerModel::indexNames() {
-  releaseInBackground(std::exchange(indexing_, channels_->value()));
-  if (indexing_ && !indexing_->isEmpty()) {
-    runDetached(buildIndex(QPointer<ChannelPickerModel>(this), indexing_), "picker name index");
-  }
-}
-
-QCoro::Task<> ChannelPickerModel::buildIndex(QPointer<ChannelPickerModel> self,
-                                             ChannelRows channels) {
-  auto building = runInBackground(&indexChannelNames, channels);
-  ChannelNameIndex index = co_await std::move(building);
-  if (!self || self->indexing_ != channels) {
-    releaseInBackground(std::make_shared<const ChannelNameIndex>(std::move(index)));
-    releaseInBackground(std::move(channels));
-    co_return;
-  }
-  releaseInBackground(
-      std::exchange(self->names_, std::make_shared<const ChannelNameIndex>(std::move(index))));
-  if (!channelNeedle(self->query_).isEmpty()) {
-    self->show();
-  }
+  rows_.setRows(
+      channels,
+      channels ? pickableChannels(*channels, names, valueOr(locks_), query_) : std::vector<int>(),
+      LiveListUpdate::replace);
 }
 
 }  // namespace zelvo

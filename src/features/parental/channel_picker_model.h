@@ -2,21 +2,18 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <memory>
 
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
+#include "features/live/channel_name_indexer.h"
 #include "features/live/live_channel_list.h"
 #include "features/live/live_channels.h"
-#include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
-
-class ChannelNameIndex;
 
 // The channel picker of the parental screen: the active account's channels that the adult filter
 // leaves and that have no lock of their own, in list order, filtered by a typed text that matches
@@ -44,15 +41,12 @@ class ChannelPickerModel : public ViewModel {
 
  private:
   void show();
-  void indexNames();
-  static QCoro::Task<> buildIndex(QPointer<ChannelPickerModel> self, ChannelRows channels);
 
   std::shared_ptr<const LiveChannels> channels_;
   std::shared_ptr<AccountQuery<QSet<LockKey>>> locks_;
   QString query_;
   LiveChannelList rows_;
-  ChannelRows indexing_;
-  std::shared_ptr<const ChannelNameIndex> names_;
+  ChannelNameIndexer names_;
 };
 
 }  // namespace zelvo
