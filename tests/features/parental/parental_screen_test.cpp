@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QVariant>
 #include <chrono>
@@ -165,6 +166,27 @@ TEST_F(ParentalScreenTest, ThePickerLocksAChannelThatTheListThenShowsAndUnlocks)
 
   screen.click(screen.scrollUntilShown(u"parentalScroller", u"unlockChannel_bbc-news"));
   ASSERT_TRUE(waitUntil([&] { return !locks().contains({LockKind::channel, u"bbc-news"_s}); }));
+}
+
+TEST_F(ParentalScreenTest, TheLockPillsAndSwitchesSpeakAndToggle) {
+  QAccessible::setActive(true);
+  load(&prepareParentalPinOn);
+  QQuickItem* pill = screen.item(u"categoryRow_4")->findChild<QQuickItem*>(u"categoryLockPill"_s);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pill);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Button);
+  EXPECT_EQ(accessible->text(QAccessible::Name), u"Toggle lock, Movies & Cinema"_s);
+  EXPECT_TRUE(accessible->state().checked);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(waitUntil([&] { return !locks().contains({LockKind::liveCategory, u"movies"_s}); }));
+
+  QAccessibleInterface* adult =
+      QAccessible::queryAccessibleInterface(screen.item(u"adultFilterSwitch"));
+  ASSERT_NE(adult, nullptr);
+  EXPECT_EQ(adult->text(QAccessible::Name), u"Adult content protection"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(screen.item(u"addLockedChannel"))
+                ->text(QAccessible::Name),
+            u"Add"_s);
 }
 
 TEST_F(ParentalScreenTest, ReadsTheDelaysInArabicPluralForms) {

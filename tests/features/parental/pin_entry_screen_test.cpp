@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <chrono>
@@ -239,6 +240,34 @@ TEST_F(PinEntryScreenTest, CancelReportsFalseWhileBlocked) {
   EXPECT_EQ(message(), u"Too many tries. Wait 30 s."_s) << "the block outlives the entry";
   screen.click(u"pinCancel");
   EXPECT_EQ(reported(), QList<bool>{false});
+}
+
+TEST_F(PinEntryScreenTest, EveryKeyAndTheDotsSpeakByTheirNames) {
+  QAccessible::setActive(true);
+  load(&preparePinVerify);
+  screen.type(u"12"_s);
+  const struct {
+    const char* item;
+    QAccessible::Role role;
+    QString name;
+  } cases[] = {
+      {"pinKey_0", QAccessible::Button, u"0"_s},
+      {"pinKey_7", QAccessible::Button, u"7"_s},
+      {"pinDelete", QAccessible::Button, u"Delete"_s},
+      {"pinCancel", QAccessible::Button, u"Cancel"_s},
+      {"pinForgot", QAccessible::Button, u"Forgot PIN?"_s},
+      {"pinDots", QAccessible::StaticText, u"2 of 4 digits entered"_s},
+  };
+  for (const auto& [item, role, name] : cases) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(screen.item(QString::fromUtf8(item)));
+    ASSERT_NE(accessible, nullptr) << item;
+    EXPECT_EQ(accessible->role(), role) << item;
+    EXPECT_EQ(accessible->text(QAccessible::Name), name) << item;
+  }
+  QAccessibleInterface* seven = QAccessible::queryAccessibleInterface(screen.item(u"pinKey_7"));
+  seven->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(entry->enteredCount(), 3) << "a screen reader presses a key";
 }
 
 TEST_F(PinEntryScreenTest, ReadsInArabic) {

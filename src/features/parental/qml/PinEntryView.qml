@@ -111,7 +111,6 @@ Item {
                 border.color: ZvTheme.accent
                 scale: 1 + 0.35 * phase
                 opacity: 0.9 * (1 - phase)
-                visible: !ZvTheme.reduceMotion
 
                 NumberAnimation on phase  {
                     from: 0
