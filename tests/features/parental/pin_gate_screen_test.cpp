@@ -99,7 +99,8 @@ TEST_P(GateTargetTest, ShowsTheScreenAtOnceOrAsksThePin) {
   }
   load(GetParam().target, GetParam().targetId);
   EXPECT_EQ(entryShown(), GetParam().locked);
-  EXPECT_EQ(guardedShown(), !GetParam().locked);
+  EXPECT_EQ(screen.findAll(u"guardedProbe").size(), GetParam().locked ? 0 : 1)
+      << "the screen is made once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

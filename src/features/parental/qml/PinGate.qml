@@ -35,8 +35,9 @@ Item {
         anchors.fill: parent
         active: gate.state === PinGateModel.Open
         focus: active
+        // Once: the gate may open before or after the loader is complete.
         function showScreen() {
-            if (active)
+            if (active && status === Loader.Null)
                 setSource(root.screen, root.screenProperties);
         }
 
