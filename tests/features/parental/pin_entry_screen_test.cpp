@@ -11,6 +11,7 @@
 #include "data/session/session_providers.h"
 #include "features/parental/pin_entry_model.h"
 #include "shared/design/icons/icon_table.h"
+#include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/container_data.h"
 #include "support/qstring_printer.h"
@@ -240,6 +241,31 @@ TEST_F(PinEntryScreenTest, CancelReportsFalseWhileBlocked) {
   EXPECT_EQ(message(), u"Too many tries. Wait 30 s."_s) << "the block outlives the entry";
   screen.click(u"pinCancel");
   EXPECT_EQ(reported(), QList<bool>{false});
+}
+
+TEST_F(PinEntryScreenTest, CancelPopsTheLocationWithFalse) {
+  const QVariantMap properties = preparePinCreate(screen);
+  Router& router = screen.providers().get(appRouterProvider);
+  RouteEntry* entryPage = router.push(u"/pin?mode=create"_s);
+  QSignalSpy finished(entryPage, &RouteEntry::finished);
+  screen.load(ScreenSource::type(u"PinEntryScreen"_s), properties, kCompactWindow);
+  screen.click(u"pinCancel");
+  ASSERT_EQ(finished.size(), 1);
+  EXPECT_EQ(finished.front().front(), QVariant(false));
+  EXPECT_EQ(router.location(), u"/"_s);
+}
+
+TEST_F(PinEntryScreenTest, OnSuccessTheLocationGivesItsPlaceToNext) {
+  QVariantMap properties = preparePinCreate(screen);
+  properties.insert(u"next"_s, u"/settings/parental"_s);
+  Router& router = screen.providers().get(appRouterProvider);
+  router.push(u"/pin?mode=create&next=%2Fsettings%2Fparental"_s);
+  screen.load(ScreenSource::type(u"PinEntryScreen"_s), properties, kCompactWindow);
+  screen.type(u"1357"_s);
+  screen.advance(PinEntryModel::kSecondPassPause + 16ms);
+  screen.type(u"1357"_s);
+  ASSERT_TRUE(waitUntil([&] { return router.location() == u"/settings/parental"_s; }));
+  EXPECT_EQ(router.entries().size(), 2) << "the PIN's location gave its place";
 }
 
 TEST_F(PinEntryScreenTest, EveryKeyAndTheDotsSpeakByTheirNames) {
