@@ -151,6 +151,9 @@ TEST_F(ParentalScreenTest, ThePickerLocksAChannelThatTheListThenShowsAndUnlocks)
     screen.advance(16ms);
     return screen.find(u"pickerRow_cinema-one") != nullptr;
   })) << "locked through its category: offered";
+  EXPECT_FALSE(
+      screen.item(u"pickerRow_cinema-one")->findChild<QQuickItem*>(u"rowFavorite"_s)->isVisible())
+      << "choosing a channel offers no heart";
   search(u"101"_s);
   ASSERT_TRUE(waitUntil([&] {
     screen.advance(16ms);

@@ -5,7 +5,8 @@ import Zelvo
 ParentalScreen {
     id: stage
 
-    readonly property ParentalViewModel model: {
+    // The screen's view-model, found among its objects.
+    function model() {
         for (let i = 0; i < stage.data.length; ++i) {
             if (stage.data[i].objectName === "parentalModel")
                 return stage.data[i];
@@ -15,7 +16,7 @@ ParentalScreen {
 
     Timer {
         interval: 600
-        running: stage.model !== null
-        onTriggered: stage.model.addChannel()
+        running: true
+        onTriggered: stage.model().addChannel()
     }
 }

@@ -5,7 +5,8 @@ import Zelvo
 PinEntryView {
     id: stage
 
-    readonly property PinEntryModel model: {
+    // The screen's view-model, found among its objects.
+    function model() {
         for (let i = 0; i < stage.data.length; ++i) {
             if (stage.data[i].objectName === "pinEntryModel")
                 return stage.data[i];
@@ -17,7 +18,7 @@ PinEntryView {
 
     Timer {
         interval: 600
-        running: stage.model !== null
-        onTriggered: stage.model.forgot()
+        running: true
+        onTriggered: stage.model().forgot()
     }
 }

@@ -5,7 +5,8 @@ import Zelvo
 PinEntryView {
     id: stage
 
-    readonly property PinEntryModel model: {
+    // The screen's view-model, found among its objects.
+    function model() {
         for (let i = 0; i < stage.data.length; ++i) {
             if (stage.data[i].objectName === "pinEntryModel")
                 return stage.data[i];
@@ -17,10 +18,10 @@ PinEntryView {
 
     Timer {
         interval: 1800
-        running: stage.model !== null
+        running: true
         onTriggered: {
             for (const digit of [1, 3, 5, 7])
-                stage.model.type(digit);
+                stage.model().type(digit);
         }
     }
 }

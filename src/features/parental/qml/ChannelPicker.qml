@@ -38,6 +38,7 @@ Column {
             numberText: model.number
             name: model.name
             logo: model.logo
+            showsFavorite: false
             onTap: ZvOverlays.pop(picker, model.channelId)
         }
     }
