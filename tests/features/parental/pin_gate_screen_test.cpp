@@ -15,6 +15,7 @@
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/parental_setup.h"
+#include "support/screens/shell_setup.h"
 #include "support/test_files.h"
 #include "support/wait_for.h"
 
@@ -112,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"channelLockedOnItsOwn", true, u"channel"_s, u"nba-tv"_s, true},
                       OpenCase{"movieOutsideTheCatalogue", true, u"movie"_s, u"nowhere"_s, false}),
     [](const ::testing::TestParamInfo<OpenCase>& param) { return std::string(param.param.name); });
+
+// The program's own route: "/settings/parental" opens the parental screen behind its gate.
+TEST_F(PinGateScreenTest, TheParentalSettingsRouteOpensTheScreenBehindItsGate) {
+  installShellServices(screen);
+  addActiveAccount(screen, u"http://127.0.0.1:9"_s, AccountContent::none);
+  setStagePin(screen);
+  router().go(u"/settings/parental"_s);
+  screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kMediumWindow);
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"pinEntry") != nullptr;
+  }));
+  screen.advance(600ms);
+  EXPECT_EQ(text(u"pinPillText"), u"Parental settings are locked"_s);
+  EXPECT_EQ(screen.find(u"parentalScreen"), nullptr);
+  screen.type(kStagePin);
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"parentalScreen") != nullptr;
+  }));
+}
 
 }  // namespace
 }  // namespace zelvo::testing

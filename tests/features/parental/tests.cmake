@@ -11,6 +11,8 @@ if(ZELVO_GUI)
     support/screens/live_screen_setup.cpp
     support/screens/live_screen_setup.h
     support/screens/parental_setup.cpp
-    support/screens/parental_setup.h)
+    support/screens/parental_setup.h
+    support/screens/shell_setup.cpp
+    support/screens/shell_setup.h)
   target_link_libraries(features_parental_screen_tests PRIVATE zelvo_test_player_fakes)
 endif()
