@@ -197,7 +197,7 @@ TEST_F(ZelvoAppTest, TitlesFollowTheInterfaceLanguage) {
     router().go(u"/pin?mode=verify"_s);
     load(test.language);
     EXPECT_EQ(screen.window().title(), test.window);
-    EXPECT_EQ(textOnTop(u"placeholderTitle"_s), test.pin);
+    EXPECT_EQ(textOnTop(u"pinTitle"_s), test.pin);
     screen.close();
   }
 }

@@ -14,6 +14,7 @@
 #include "support/screens/live_screen_setup.h"
 #include "support/screens/movies_setup.h"
 #include "support/screens/onboarding_setup.h"
+#include "support/screens/parental_setup.h"
 #include "support/screens/player_screen_setup.h"
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
@@ -166,6 +167,18 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"voice-words"_s, voiceSheetHost(), &prepareVoiceSheetWords},
       {u"voice-unavailable"_s, voiceSheetHost(), &prepareVoiceSheetUnavailable},
       {u"voice-error"_s, voiceSheetHost(), &prepareVoiceSheetError},
+      {u"pin-verify"_s, ScreenSource::type(u"PinEntryScreen"_s), &preparePinVerify},
+      {u"pin-create"_s, ScreenSource::type(u"PinEntryScreen"_s), &preparePinCreate},
+      {u"pin-change"_s, ScreenSource::type(u"PinEntryScreen"_s), &preparePinChange},
+      {u"pin-wrong"_s, supportFile(u"specimen/PinWrongStage.qml"_s), &preparePinVerify},
+      {u"pin-blocked"_s, ScreenSource::type(u"PinEntryScreen"_s), &preparePinBlocked},
+      {u"pin-reset"_s, supportFile(u"specimen/PinResetStage.qml"_s), &preparePinVerify},
+      {u"pin-gate-channel"_s, ScreenSource::type(u"PinGate"_s), &prepareLockedChannelGate},
+      {u"pin-gate-settings"_s, ScreenSource::type(u"PinGate"_s), &prepareSettingsGate},
+      {u"parental-pin-off"_s, ScreenSource::type(u"ParentalScreen"_s), &prepareParentalPinOff},
+      {u"parental-pin-on"_s, ScreenSource::type(u"ParentalScreen"_s), &prepareParentalPinOn},
+      {u"parental-picker"_s, supportFile(u"specimen/ParentalPickerStage.qml"_s),
+       &prepareParentalPinOn},
   };
 }
 

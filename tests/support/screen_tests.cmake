@@ -71,6 +71,8 @@ add_executable(zelvo_render_screens
   support/screens/home_setup.h
   support/screens/live_preview_setup.cpp
   support/screens/live_preview_setup.h
+  support/screens/parental_setup.cpp
+  support/screens/parental_setup.h
   support/screens/live_screen_setup.cpp
   support/screens/live_screen_setup.h
   support/screens/movies_setup.cpp

@@ -81,10 +81,31 @@ Rectangle {
         case "play":
         case "playEpisode":
             return {
-                "component": Qt.resolvedUrl("PlayerScreen.qml"),
+                "component": Qt.resolvedUrl("PinGate.qml"),
                 "properties": {
-                    "entry": entry,
-                    "parameters": entry.parameters
+                    "target": entry.route === "playEpisode" ? "series" : entry.parameters.kind === "live" ? "channel" : "movie",
+                    "targetId": entry.route === "playEpisode" ? entry.parameters.series : entry.parameters.id,
+                    "screen": Qt.resolvedUrl("PlayerScreen.qml"),
+                    "screenProperties": {
+                        "entry": entry,
+                        "parameters": entry.parameters
+                    }
+                }
+            };
+        case "parentalSettings":
+            return {
+                "component": Qt.resolvedUrl("PinGate.qml"),
+                "properties": {
+                    "target": "settings",
+                    "screen": Qt.resolvedUrl("ParentalScreen.qml")
+                }
+            };
+        case "pin":
+            return {
+                "component": Qt.resolvedUrl("PinEntryScreen.qml"),
+                "properties": {
+                    "mode": entry.query.mode ?? "",
+                    "next": entry.query.next ?? ""
                 }
             };
         case "devFoundations":

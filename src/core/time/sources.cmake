@@ -3,6 +3,8 @@ zelvo_add_sources(zelvo_time
   SOURCES
     clock.cpp
     clock.h
+    monotonic_clock.cpp
+    monotonic_clock.h
     qt_scheduler.cpp
     qt_scheduler.h
     scheduler.h

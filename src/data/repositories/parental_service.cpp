@@ -86,10 +86,12 @@ JsonObject recordOf(const QString& text) {
 
 ParentalService::ParentalService(std::shared_ptr<SecretStore> store,
                                  std::function<qint64()> relockMinutes,
-                                 std::shared_ptr<const Clock> clock)
+                                 std::shared_ptr<const Clock> clock,
+                                 std::shared_ptr<const MonotonicClock> monotonic)
     : store_(std::move(store)),
       relockMinutes_(std::move(relockMinutes)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      monotonic_(std::move(monotonic)) {}
 
 QCoro::Task<bool> ParentalService::hasPin() {
   QCoro::Task<std::optional<QString>> reading = withZelvoFailures(store_->read(pinKey()));
@@ -107,6 +109,9 @@ QCoro::Task<> ParentalService::setPin(QString pin) {
 }
 
 QCoro::Task<bool> ParentalService::verify(QString pin) {
+  if (blocked()) {
+    co_return false;
+  }
   QCoro::Task<std::optional<QString>> reading = withZelvoFailures(store_->read(pinKey()));
   const std::optional<QString> text = co_await std::move(reading);
   if (!text) {
@@ -120,20 +125,50 @@ QCoro::Task<bool> ParentalService::verify(QString pin) {
   const JsonValue& storedHash = record[u"hash"];
   if (!storedHash.isString() ||
       !equalInConstantTime(pinHash(pin, salt.toString()), storedHash.toString())) {
+    countMiss();
     co_return false;
   }
+  misses_ = 0;
   unlock();
   co_return true;
 }
 
+bool ParentalService::acceptsResetPassword(const QString& entered, const QString& password) {
+  if (blocked()) {
+    return false;
+  }
+  if (!equalInConstantTime(entered, password)) {
+    countMiss();
+    return false;
+  }
+  misses_ = 0;
+  return true;
+}
+
+std::chrono::milliseconds ParentalService::blockedFor() const {
+  return blocked() ? *blockedUntil_ - monotonic_->elapsed() : std::chrono::milliseconds(0);
+}
+
+void ParentalService::countMiss() {
+  if (++misses_ < kMissLimit) {
+    return;
+  }
+  misses_ = 0;
+  blockedUntil_ = monotonic_->elapsed() + kBlockSpan;
+}
+
+bool ParentalService::blocked() const {
+  return blockedUntil_ && monotonic_->elapsed() < *blockedUntil_;
+}
+
 QDateTime ParentalService::unlock() {
-  const QDateTime until = clock_->now().addSecs(relockMinutes_() * 60).toLocalTime();
-  unlockedUntil_ = until;
-  return until;
+  const std::chrono::minutes span(relockMinutes_());
+  unlockedUntil_ = monotonic_->elapsed() + span;
+  return clock_->now().addSecs(std::chrono::seconds(span).count()).toLocalTime();
 }
 
 bool ParentalService::isUnlocked() const {
-  return unlockedUntil_ && clock_->now() < *unlockedUntil_;
+  return unlockedUntil_ && monotonic_->elapsed() < *unlockedUntil_;
 }
 
 void ParentalService::relock() {

@@ -3,38 +3,55 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/time/clock.h"
+#include "core/time/monotonic_clock.h"
 #include "data/credentials/secret_store.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
 
-// The one parental PIN of the installation and the timed unlock that a correct PIN opens.
+// The one parental PIN of the installation, the timed unlock that a correct PIN opens and the
+// count of wrong entries that blocks entry for a while.
 //
 // The PIN is kept only as a salted SHA-256 hash, in the secret store under "parental.pin", as the
-// compact JSON {"salt","hash","set"}. The unlock lives in memory only, so every start of the
-// program begins locked. Failures reach the caller as ZelvoFailure: those of the secret store, and
-// an UnknownFailure for a stored record that cannot be read, whose text holds neither the PIN nor
-// its hash. The service must outlive the tasks that its operations return.
+// compact JSON {"salt","hash","set"}. The unlock, the count and the block live in memory only, for
+// the whole program, so that closing and opening a PIN entry neither resets them nor extends them,
+// and every start of the program begins locked. Their spans run on the monotonic clock: setting the
+// system's clock neither ends nor extends them. Failures reach the caller as ZelvoFailure: those of
+// the secret store, and an UnknownFailure for a stored record that cannot be read, whose text holds
+// neither the PIN nor its hash. The service must outlive the tasks that its operations return.
 class ParentalService {
  public:
   // `relockMinutes` is asked at each unlock, so a changed delay applies to the next unlock and
   // not to one already running.
   ParentalService(std::shared_ptr<SecretStore> store, std::function<qint64()> relockMinutes,
-                  std::shared_ptr<const Clock> clock);
+                  std::shared_ptr<const Clock> clock,
+                  std::shared_ptr<const MonotonicClock> monotonic);
+
+  // Wrong entries in a row that block entry, and for how long.
+  static constexpr int kMissLimit = 5;
+  static constexpr std::chrono::seconds kBlockSpan{30};
 
   // Whether a PIN record exists, whatever its content.
   QCoro::Task<bool> hasPin();
   // Stores a new record for `pin` with a fresh salt over any old one, then unlocks.
   QCoro::Task<> setPin(QString pin);
   // True without any effect when no PIN is set; otherwise whether `pin` is the PIN, unlocking
-  // (anew) when it is. A wrong PIN changes nothing.
+  // (anew) and forgetting earlier misses when it is. A wrong PIN counts as a miss. While entry is
+  // blocked every PIN is refused unchecked and uncounted.
   QCoro::Task<bool> verify(QString pin);
-  // Opens locked content for the re-lock delay from now; gives the local time the unlock ends.
+  // Whether `entered` is exactly `password` (the account password that turns the PIN off),
+  // counted like a PIN: a wrong one is a miss, and while entry is blocked every one is refused.
+  bool acceptsResetPassword(const QString& entered, const QString& password);
+  // How long entry stays blocked from now; zero when it is not blocked.
+  std::chrono::milliseconds blockedFor() const;
+  // Opens locked content for the re-lock delay from now; gives the local time the unlock ends, as
+  // the system's clock reads now.
   QDateTime unlock();
   // Whether an unlock is running: now lies strictly before its end.
   bool isUnlocked() const;
@@ -46,10 +63,18 @@ class ParentalService {
   QCoro::Task<std::optional<QDateTime>> pinSetAt();
 
  private:
+  // Counts a wrong entry; the kMissLimit-th in a row blocks entry and starts the count again.
+  void countMiss();
+  bool blocked() const;
+
   std::shared_ptr<SecretStore> store_;
   std::function<qint64()> relockMinutes_;
   std::shared_ptr<const Clock> clock_;
-  std::optional<QDateTime> unlockedUntil_;  // local time
+  std::shared_ptr<const MonotonicClock> monotonic_;
+  // Ends on the monotonic time line.
+  std::optional<std::chrono::milliseconds> unlockedUntil_;
+  std::optional<std::chrono::milliseconds> blockedUntil_;
+  int misses_ = 0;
 };
 
 }  // namespace zelvo

@@ -107,4 +107,19 @@ QCoro::Task<> Session::clear() {
   });
 }
 
+QCoro::Task<> Session::remove(QString id) {
+  auto removing = accounts_->remove(id);
+  co_await std::move(removing);
+  if (settings_->settings().activeAccountId() == id) {
+    auto clearing = clear();
+    co_await std::move(clearing);
+  }
+  auto listing = accounts_->all();
+  const QList<Account> remaining = co_await std::move(listing);
+  if (remaining.isEmpty()) {
+    auto forgetting = parental_->removePin();
+    co_await std::move(forgetting);
+  }
+}
+
 }  // namespace zelvo

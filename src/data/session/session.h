@@ -43,6 +43,9 @@ class Session {
   QCoro::Task<> select(QString id);
   // No account is active any more.
   QCoro::Task<> clear();
+  // Deletes the account; when it was the active one, no account is active any more; when it was
+  // the last one, the parental PIN goes too, since nothing is left for it to guard.
+  QCoro::Task<> remove(QString id);
 
  private:
   // Deletes the temporary accounts; gives those that could not be deleted.

@@ -51,7 +51,7 @@ const Provider<ParentalService> parentalProvider{[](Providers& providers) {
       [settings = providers.share(appSettingsProvider)] {
         return settings->settings().relockMinutes();
       },
-      providers.share(clockProvider));
+      providers.share(clockProvider), providers.share(monotonicClockProvider));
 }};
 
 const Provider<Session> sessionProvider{[](Providers& providers) {

@@ -74,6 +74,11 @@ LiveScreenViewModel::LiveScreenViewModel(QObject* parent)
       guide_(rows_, kRowHeight + kRowSpacing),
       categories_(this) {
   connect(&rows_, &LiveChannelList::rowsShown, this, &LiveScreenViewModel::followRows);
+  connect(&names_, &ChannelNameIndexer::indexed, this, [this] {
+    if (needsNames(ordering())) {
+      showChannels(LiveListUpdate::follow);
+    }
+  });
   connect(&guide_, &ObservableBase::changed, this, &LiveScreenViewModel::showGuide);
 }
 
@@ -310,16 +315,14 @@ void LiveScreenViewModel::showChannels(LiveListUpdate update) {
   }
   replacePending_ = replacePending_ || update == LiveListUpdate::replace;
   const ChannelRows& channels = current_->value();
-  if (channels != indexing_) {
-    indexNames();
-  }
+  names_.follow(channels);
+  const ChannelNameIndex* names = names_.indexOf(channels);
   const ChannelOrdering order = ordering();
-  if (channels && !channels->isEmpty() && needsNames(order) &&
-      (!names_ || names_->channels() != channels)) {
+  if (channels && !channels->isEmpty() && needsNames(order) && names == nullptr) {
     return;  // shown when the names are made
   }
   rows_.setRows(
-      channels, channels ? orderChannels(*channels, names_.get(), order) : std::vector<int>(),
+      channels, channels ? orderChannels(*channels, names, order) : std::vector<int>(),
       std::exchange(replacePending_, false) ? LiveListUpdate::replace : LiveListUpdate::follow);
 }
 
@@ -329,31 +332,6 @@ void LiveScreenViewModel::followRows() {
     Q_EMIT countChanged();
   }
   updateSelection();
-}
-
-void LiveScreenViewModel::indexNames() {
-  releaseInBackground(std::exchange(indexing_, current_->value()));
-  if (indexing_ && !indexing_->isEmpty()) {
-    runDetached(buildIndex(QPointer<LiveScreenViewModel>(this), indexing_), "channel name index");
-  }
-}
-
-QCoro::Task<> LiveScreenViewModel::buildIndex(QPointer<LiveScreenViewModel> self,
-                                              ChannelRows channels) {
-  auto building = runInBackground(&indexChannelNames, channels);
-  ChannelNameIndex index = co_await std::move(building);
-  // An index of a list that is no longer shown is dropped; like a replaced one, on a worker
-  // thread, since it holds its list.
-  if (!self || self->indexing_ != channels) {
-    releaseInBackground(std::make_shared<const ChannelNameIndex>(std::move(index)));
-    releaseInBackground(std::move(channels));
-    co_return;
-  }
-  releaseInBackground(
-      std::exchange(self->names_, std::make_shared<const ChannelNameIndex>(std::move(index))));
-  if (needsNames(self->ordering())) {
-    self->showChannels(LiveListUpdate::follow);
-  }
 }
 
 void LiveScreenViewModel::showCategories() {

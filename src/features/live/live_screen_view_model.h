@@ -15,6 +15,7 @@
 #include "data/db/rows.h"
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
+#include "features/live/channel_name_indexer.h"
 #include "features/live/channel_order.h"
 #include "features/live/live_category_list.h"
 #include "features/live/live_channel_list.h"
@@ -160,8 +161,6 @@ class LiveScreenViewModel : public ViewModel {
   // Shows the current list in the current order, once its names are known when the order needs
   // them.
   void showChannels(LiveListUpdate update);
-  void indexNames();
-  static QCoro::Task<> buildIndex(QPointer<LiveScreenViewModel> self, ChannelRows channels);
   void showCategories();
   // Follows the rows to a new list: their count, the selection and the guide.
   void followRows();
@@ -193,9 +192,8 @@ class LiveScreenViewModel : public ViewModel {
   Sort sort_ = Number;
   QQmlComponent* sortSheet_ = nullptr;
 
-  // The names of the current list, once made; the list they are being made for.
-  std::shared_ptr<const ChannelNameIndex> names_;
-  ChannelRows indexing_;
+  // The names of the current list.
+  ChannelNameIndexer names_;
   // A new filter, order or category waits for the names: its rows then replace the shown ones.
   bool replacePending_ = false;
 

@@ -5,6 +5,8 @@ zelvo_add_sources(zelvo_app
   SOURCES
     channel_locks.cpp
     channel_locks.h
+    channel_name_indexer.cpp
+    channel_name_indexer.h
     channel_order.cpp
     channel_order.h
     live_category.cpp

@@ -13,6 +13,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "features/parental/settings_gate.h"
 #include "features/profiles/account_menu.h"
 #include "features/splash/splash_target.h"
 #include "shared/l10n/app_locale.h"
@@ -71,12 +72,14 @@ void ProfilesViewModel::onAttached(Providers& providers) {
   settings_ = providers.share(appSettingsProvider);
   locale_ = providers.share(appLocaleProvider);
   session_ = providers.share(sessionProvider);
+  parental_ = providers.share(parentalProvider);
+  locks_ = providers.share(lockRepositoryProvider);
+  catalog_ = providers.share(catalogRepositoryProvider);
   repository_ = providers.share(accountRepositoryProvider);
   sync_ = providers.share(syncControllerProvider);
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
   snacks_ = providers.share(snackHostProvider);
-  activeAccountId_ = providers.share(activeAccountIdProvider);
   clock_ = providers.share(clockProvider);
 
   settings_->watchField(this, &AppSettings::openDefaultOnLaunch, [this](bool open) {
@@ -146,7 +149,7 @@ void ProfilesViewModel::continueWithHighlighted() {
 }
 
 void ProfilesViewModel::addAccount() {
-  router_->push(u"/accounts/add"_s);
+  runDetached(add(), "account add");
 }
 
 QCoro::Task<> ProfilesViewModel::open(Account account) {
@@ -155,6 +158,13 @@ QCoro::Task<> ProfilesViewModel::open(Account account) {
   const std::shared_ptr<SyncController> sync = sync_;
   const std::shared_ptr<AppSettingsController> settings = settings_;
   const std::shared_ptr<Router> router = router_;
+  const std::optional<QString> activeId = settings->settings().activeAccountId();
+  if (activeId && *activeId != account.id) {
+    auto gate = passEditGate();
+    if (!co_await std::move(gate) || !self) {
+      co_return;  // switching to another account asks what the parental settings ask
+    }
+  }
   try {
     auto select = session->select(account.id);
     co_await select;
@@ -206,15 +216,24 @@ QCoro::Task<> ProfilesViewModel::showMenu(Account account) {
   }
 }
 
-QCoro::Task<bool> ProfilesViewModel::passEditGate(Account account) {
-  Q_UNUSED(account);
-  co_return true;
+QCoro::Task<bool> ProfilesViewModel::passEditGate() {
+  return passSettingsGate(parental_, locks_, catalog_, router_,
+                          settings_->settings().activeAccountId().value_or(QString()));
+}
+
+QCoro::Task<> ProfilesViewModel::add() {
+  const QPointer<ProfilesViewModel> self(this);
+  const std::shared_ptr<Router> router = router_;
+  auto gate = passEditGate();
+  if (co_await std::move(gate) && self) {
+    router->push(u"/accounts/add"_s);
+  }
 }
 
 QCoro::Task<> ProfilesViewModel::edit(Account account) {
   const QPointer<ProfilesViewModel> self(this);
   const std::shared_ptr<Router> router = router_;
-  auto gate = passEditGate(account);
+  auto gate = passEditGate();
   const bool passed = co_await gate;
   if (!passed || !self) {
     co_return;
@@ -229,6 +248,10 @@ QCoro::Task<> ProfilesViewModel::confirmDelete(Account account) {
   }
   const QPointer<ProfilesViewModel> self(this);
   const std::shared_ptr<SnackHost> snacks = snacks_;
+  auto gate = passEditGate();
+  if (!co_await std::move(gate) || !self || !l10n_) {
+    co_return;
+  }
   const QVariantMap properties{{u"title"_s, l10n_->deleteName(account.name)}};
   auto dialog = showZvDialog(*overlays_, deleteDialog_, properties);
   const QVariant confirmed = co_await dialog;
@@ -248,15 +271,7 @@ QCoro::Task<> ProfilesViewModel::confirmDelete(Account account) {
 }
 
 QCoro::Task<> ProfilesViewModel::deleteAccount(Account account) {
-  const std::shared_ptr<AccountRepository> repository = repository_;
-  const std::shared_ptr<Session> session = session_;
-  const std::shared_ptr<Observable<std::optional<QString>>> activeId = activeAccountId_;
-  auto removal = repository->remove(account.id);
-  co_await removal;
-  if (activeId->value() == account.id) {
-    auto clearing = session->clear();
-    co_await clearing;
-  }
+  return session_->remove(account.id);
 }
 
 }  // namespace zelvo

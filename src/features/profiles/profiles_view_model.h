@@ -21,14 +21,15 @@ class AccountRepository;
 class AppLocale;
 class AppLocalizations;
 class AppSettingsController;
+class CatalogRepository;
+class LockRepository;
+class ParentalService;
 class Clock;
 class OverlayStack;
 class Router;
 class Session;
 class SnackHost;
 class SyncController;
-template <typename T>
-class Observable;
 
 // The account chooser at "/accounts": one tile per stored account in list order, the highlighted
 // account (the default, else the first) behind "Continue with …", the edit mode, each account's
@@ -100,21 +101,24 @@ class ProfilesViewModel : public ViewModel {
   void speak(const QString& localeName);
   void refresh();
   std::optional<Account> accountOf(const QString& accountId) const;
-  // Editing an account passes the PIN gate first, once the parental PIN screen exists to ask for
-  // it; until then every edit passes.
-  QCoro::Task<bool> passEditGate(Account account);
+  // Adding, editing, switching to and deleting an account pass the gate of the parental settings
+  // first: with a PIN set and no unlock running, the PIN is asked at "/pin".
+  QCoro::Task<bool> passEditGate();
+  QCoro::Task<> add();
   QCoro::Task<> edit(Account account);
 
   std::shared_ptr<db::WatchedQuery<QList<Account>>> accounts_;
   std::shared_ptr<AppSettingsController> settings_;
   std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<Session> session_;
+  std::shared_ptr<ParentalService> parental_;
+  std::shared_ptr<LockRepository> locks_;
+  std::shared_ptr<CatalogRepository> catalog_;
   std::shared_ptr<AccountRepository> repository_;
   std::shared_ptr<SyncController> sync_;
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
-  std::shared_ptr<Observable<std::optional<QString>>> activeAccountId_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<AppLocalizations> l10n_;
   ProfileTileModel tiles_;

@@ -11,11 +11,14 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/failure/failure.h"
 #include "core/json/json_value.h"
 #include "data/credentials/memory_secret_store.h"
 #include "support/time/manual_clock.h"
+#include "support/time/manual_scheduler.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,8 +46,10 @@ class ParentalServiceTest : public ::testing::Test {
   std::shared_ptr<MemorySecretStore> store = std::make_shared<MemorySecretStore>();
   std::shared_ptr<ManualClock> clock =
       std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(20, 0, 0, 250), Qt::UTC));
+  // Moves the clock and the monotonic time line together, as time passes.
+  std::shared_ptr<ManualScheduler> time = std::make_shared<ManualScheduler>(clock);
   qint64 relockMinutes = 5;
-  ParentalService service{store, [this] { return relockMinutes; }, clock};
+  ParentalService service{store, [this] { return relockMinutes; }, clock, time};
 };
 
 TEST_F(ParentalServiceTest, WithoutAPinEveryTextVerifiesAndNothingUnlocks) {
@@ -59,9 +64,9 @@ TEST_F(ParentalServiceTest, SettingAPinUnlocksUntilTheDelayHasPassed) {
   testing::waitFor(service.setPin(kPin));
   EXPECT_TRUE(testing::waitFor(service.hasPin()));
   EXPECT_TRUE(service.isUnlocked());
-  clock->advance(5min - 1ms);
+  time->advance(5min - 1ms);
   EXPECT_TRUE(service.isUnlocked());
-  clock->advance(1ms);
+  time->advance(1ms);
   EXPECT_FALSE(service.isUnlocked());
 
   EXPECT_TRUE(testing::waitFor(service.verify(kPin)));
@@ -77,11 +82,11 @@ TEST_F(ParentalServiceTest, UnlockGivesItsEndInLocalTime) {
 TEST_F(ParentalServiceTest, AChangedDelayAppliesToTheNextUnlockOnly) {
   testing::waitFor(service.setPin(kPin));
   relockMinutes = 1;
-  clock->advance(4min);
+  time->advance(4min);
   EXPECT_TRUE(service.isUnlocked()) << "the running unlock keeps its five minutes";
 
   EXPECT_TRUE(testing::waitFor(service.verify(kPin)));
-  clock->advance(1min);
+  time->advance(1min);
   EXPECT_FALSE(service.isUnlocked());
 }
 
@@ -95,14 +100,113 @@ TEST_F(ParentalServiceTest, ADelayOfZeroEndsTheUnlockAtOnce) {
 
 TEST_F(ParentalServiceTest, AWrongPinChangesNothing) {
   testing::waitFor(service.setPin(kPin));
-  clock->advance(3min);
+  time->advance(3min);
   EXPECT_FALSE(testing::waitFor(service.verify(u"1234"_s)));
   EXPECT_FALSE(testing::waitFor(service.verify(QString())));
   EXPECT_TRUE(service.isUnlocked());
-  clock->advance(2min);
+  time->advance(2min);
   EXPECT_FALSE(service.isUnlocked()) << "the running unlock keeps its own end";
   EXPECT_FALSE(testing::waitFor(service.verify(u"1234"_s)));
   EXPECT_FALSE(service.isUnlocked());
+}
+
+TEST_F(ParentalServiceTest, SettingTheSystemClockNeitherEndsNorExtendsTheUnlock) {
+  testing::waitFor(service.setPin(kPin));
+  clock->set(clock->now().addDays(-1));
+  time->advance(5min - 1ms);
+  EXPECT_TRUE(service.isUnlocked());
+  clock->set(clock->now().addDays(2));
+  EXPECT_TRUE(service.isUnlocked());
+  time->advance(1ms);
+  EXPECT_FALSE(service.isUnlocked());
+}
+
+// Each step is one entry: a PIN (verify) or a reset password, right or wrong.
+enum class Entry { wrongPin, rightPin, wrongPassword, rightPassword };
+
+struct MissCase {
+  const char* name;
+  std::vector<Entry> entries;
+  bool blocked;
+};
+
+void PrintTo(const MissCase& missCase, std::ostream* out) {
+  *out << missCase.name;
+}
+
+class MissCountTest : public ParentalServiceTest, public ::testing::WithParamInterface<MissCase> {
+ protected:
+  bool enter(Entry entry) {
+    switch (entry) {
+      case Entry::wrongPin:
+        return testing::waitFor(service.verify(u"0000"_s));
+      case Entry::rightPin:
+        return testing::waitFor(service.verify(kPin));
+      case Entry::wrongPassword:
+        return service.acceptsResetPassword(u"secret "_s, u"secret"_s);
+      case Entry::rightPassword:
+        return service.acceptsResetPassword(u"secret"_s, u"secret"_s);
+    }
+    return false;
+  }
+};
+
+TEST_P(MissCountTest, TheFifthWrongEntryInARowBlocks) {
+  testing::waitFor(service.setPin(kPin));
+  for (const Entry entry : GetParam().entries) {
+    enter(entry);
+  }
+  EXPECT_EQ(service.blockedFor() > 0ms, GetParam().blocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, MissCountTest,
+    ::testing::Values(MissCase{"fourWrongPins", std::vector<Entry>(4, Entry::wrongPin), false},
+                      MissCase{"fiveWrongPins", std::vector<Entry>(5, Entry::wrongPin), true},
+                      MissCase{"resetPasswordsCountAsMisses",
+                               {Entry::wrongPin, Entry::wrongPassword, Entry::wrongPin,
+                                Entry::wrongPassword, Entry::wrongPin},
+                               true},
+                      MissCase{"aRightPinStartsTheCountAgain",
+                               {Entry::wrongPin, Entry::wrongPin, Entry::wrongPin, Entry::wrongPin,
+                                Entry::rightPin, Entry::wrongPin},
+                               false},
+                      MissCase{"aRightPasswordStartsTheCountAgain",
+                               {Entry::wrongPin, Entry::wrongPin, Entry::wrongPin, Entry::wrongPin,
+                                Entry::rightPassword, Entry::wrongPin},
+                               false}),
+    [](const ::testing::TestParamInfo<MissCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ParentalServiceTest, ABlockRefusesEveryEntryForThirtySecondsOfMonotonicTime) {
+  testing::waitFor(service.setPin(kPin));
+  service.relock();
+  for (int miss = 0; miss < ParentalService::kMissLimit; ++miss) {
+    EXPECT_FALSE(testing::waitFor(service.verify(u"0000"_s)));
+  }
+  EXPECT_EQ(service.blockedFor(), 30s);
+  clock->set(clock->now().addSecs(3600));
+  EXPECT_FALSE(testing::waitFor(service.verify(kPin))) << "the right PIN is refused too";
+  EXPECT_FALSE(service.acceptsResetPassword(u"secret"_s, u"secret"_s));
+  EXPECT_FALSE(service.isUnlocked());
+  time->advance(29s);
+  EXPECT_EQ(service.blockedFor(), 1s);
+  time->advance(1s);
+  EXPECT_EQ(service.blockedFor(), 0ms);
+  EXPECT_TRUE(testing::waitFor(service.verify(kPin)));
+}
+
+TEST_F(ParentalServiceTest, TheNextBlockNeedsFiveMoreMisses) {
+  testing::waitFor(service.setPin(kPin));
+  for (int miss = 0; miss < ParentalService::kMissLimit; ++miss) {
+    testing::waitFor(service.verify(u"0000"_s));
+  }
+  time->advance(30s);
+  for (int miss = 1; miss < ParentalService::kMissLimit; ++miss) {
+    testing::waitFor(service.verify(u"0000"_s));
+  }
+  EXPECT_EQ(service.blockedFor(), 0ms);
+  testing::waitFor(service.verify(u"0000"_s));
+  EXPECT_EQ(service.blockedFor(), 30s);
 }
 
 TEST_F(ParentalServiceTest, StoresACompactRecordOfSaltHashAndLocalTime) {
@@ -292,7 +396,8 @@ TEST(ParentalServiceFailingStoreTest, FailuresOfTheStoreReachTheCallerAndKeepThe
   const auto clock =
       std::make_shared<ManualClock>(QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC));
   ParentalService service(
-      std::make_shared<RefusingSecretStore>(), [] { return qint64{5}; }, clock);
+      std::make_shared<RefusingSecretStore>(), [] { return qint64{5}; }, clock,
+      std::make_shared<ManualScheduler>(clock));
 
   EXPECT_THROW(testing::waitFor(service.setPin(kPin)), ZelvoFailure);
   EXPECT_FALSE(service.isUnlocked()) << "a PIN that was not stored unlocks nothing";

@@ -233,6 +233,32 @@ TEST(SessionSelect, RelocksAlsoWhenTheSettingsCannotBeSaved) {
   EXPECT_FALSE(world.parental().isUnlocked());
 }
 
+TEST(SessionRemove, TheLastAccountTakesThePinWithItAndAnyOtherLeavesIt) {
+  const struct {
+    const char* name;
+    QList<StoredAccount> stored;
+    QString removed;
+    std::optional<QString> activeAfter;
+    bool pinAfter;
+  } cases[] = {
+      {"the active one of two", {{u"a"_s, true, 10}, {u"b"_s}}, u"a"_s, std::nullopt, true},
+      {"another than the active one", {{u"a"_s, true, 10}, {u"b"_s}}, u"b"_s, u"a"_s, true},
+      {"the only one", {{u"a"_s, true, 10}}, u"a"_s, std::nullopt, false},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    SessionWorld world;
+    world.store(entry.stored);
+    world.change({.activeAccountId = textOrNone("a")});
+    testing::waitFor(world.parental().setPin(u"1234"_s));
+
+    testing::waitFor(world.session().remove(entry.removed));
+    EXPECT_FALSE(world.accountIds().contains(entry.removed));
+    EXPECT_EQ(world.current().activeAccountId(), entry.activeAfter);
+    EXPECT_EQ(testing::waitFor(world.parental().hasPin()), entry.pinAfter);
+  }
+}
+
 TEST(SessionProviders, TheActiveAccountFollowsTheIdAndTheRow) {
   SessionWorld world;
   world.store({{u"a"_s, true, 10}, {u"b"_s, false, 20}});

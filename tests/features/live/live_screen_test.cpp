@@ -325,5 +325,37 @@ TEST_F(LiveShellTest, BackOnTheLiveTabAfterAnUnlockThePreviewPlaysTheLockedChann
   EXPECT_EQ(engines->last().opened().back().address, streamOf(u"nba-tv"_s));
 }
 
+// Playing a channel of the live tab goes through the PIN gate: a locked one asks for the PIN, and
+// Cancel comes back to the live tab.
+TEST_F(LiveShellTest, PlayingALockedChannelAsksForThePinFirst) {
+  prepare();
+  ParentalService& parental = screen.providers().get(parentalProvider);
+  zelvo::testing::waitFor(parental.setPin(u"1234"_s));
+  parental.relock();
+  start(u"/live"_s);
+  ASSERT_TRUE(settles([&] { return screen.find(u"channelRow_bbc-news") != nullptr; }));
+
+  const auto play = [this] {
+    screen.longPress(screen.scrollUntilShown(u"channelList", u"channelRow_nba-tv"), 600ms);
+  };
+  play();
+  ASSERT_TRUE(settles([&] { return screen.find(u"pinEntry") != nullptr; }));
+  EXPECT_EQ(router().location(), u"/play/live/nba-tv"_s);
+  EXPECT_EQ(screen.find(u"playerScreen"), nullptr);
+  screen.advance(600ms);  // the page comes in
+  screen.click(u"pinCancel");
+  ASSERT_TRUE(settles([&] { return router().location() == u"/live"_s; }));
+
+  screen.advance(600ms);  // the page goes
+  play();
+  ASSERT_TRUE(settles([&] { return screen.find(u"pinEntry") != nullptr; }));
+  screen.advance(600ms);
+  screen.type(u"1234"_s);
+  ASSERT_TRUE(settles([&] {
+    return screen.find(u"playerScreen") != nullptr && !engines->last().opened().empty() &&
+           engines->last().opened().front().address == streamOf(u"nba-tv"_s);
+  }));
+}
+
 }  // namespace
 }  // namespace zelvo::testing

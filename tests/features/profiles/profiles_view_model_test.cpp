@@ -10,6 +10,7 @@
 
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
@@ -101,6 +102,45 @@ TEST(ProfilesViewModel, DeletingTheActiveAccountClearsItAndDeletingAnotherKeepsI
     ASSERT_TRUE(testing::waitUntil([&] { return screen->tiles()->rowCount() == 2; }));
     EXPECT_FALSE(tilesOf(*screen).contains(deleted));
     EXPECT_EQ(world.location(), u"/"_s) << "the user stays where they are";
+  }
+}
+
+TEST(ProfilesViewModel, WithAPinSetAddingOrSwitchingAccountsAsksForItFirst) {
+  const struct {
+    const char* name;
+    void (ProfilesViewModel::*act)();
+    QString passed;
+  } cases[] = {
+      {"add", &ProfilesViewModel::addAccount, u"/accounts/add"_s},
+      {"switch", &ProfilesViewModel::continueWithHighlighted, u"/home"_s},
+  };
+  for (const auto& [name, act, passed] : cases) {
+    SCOPED_TRACE(name);
+    ProfilesWorld world;
+    world.activate(u"b"_s);  // the highlighted default is "a"
+    ParentalService& parental = world.providers().get(parentalProvider);
+    testing::waitFor(parental.setPin(u"1234"_s));
+    parental.relock();
+    const auto screen = world.openScreen();
+    Router& router = world.providers().get(appRouterProvider);
+
+    ((*screen).*act)();
+    ASSERT_TRUE(testing::waitUntil([&] { return world.location() == u"/pin"_s; }));
+    router.pop(false);
+    testing::waitUntil([&] { return world.location() != u"/pin"_s; });
+    EXPECT_EQ(world.location(), u"/"_s) << "cancelled: nothing changes";
+    EXPECT_EQ(world.activeId(), u"b"_s);
+
+    ((*screen).*act)();
+    ASSERT_TRUE(testing::waitUntil([&] { return world.location() == u"/pin"_s; }));
+    router.pop(true);
+    EXPECT_TRUE(testing::waitUntil([&] { return world.location() == passed; }));
+
+    // While the unlock runs nothing is asked.
+    parental.unlock();
+    router.go(u"/"_s);
+    ((*screen).*act)();
+    EXPECT_TRUE(testing::waitUntil([&] { return world.location() == passed; }));
   }
 }
 

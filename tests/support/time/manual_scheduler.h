@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/time/monotonic_clock.h"
 #include "core/time/scheduler.h"
 #include "core/time/timer_queue.h"
 #include "support/time/manual_clock.h"
@@ -11,8 +12,9 @@
 namespace zelvo {
 
 // A scheduler on virtual time, for tests: nothing fires until advance() moves time on. Made with a
-// ManualClock, it moves that clock along, so a callback reads the moment its timer was due.
-class ManualScheduler final : public Scheduler {
+// ManualClock, it moves that clock along, so a callback reads the moment its timer was due. Its
+// virtual time is also the monotonic clock of the tests, which setting the ManualClock leaves be.
+class ManualScheduler final : public Scheduler, public MonotonicClock {
  public:
   ManualScheduler() = default;
   explicit ManualScheduler(std::shared_ptr<ManualClock> clock);
@@ -27,7 +29,7 @@ class ManualScheduler final : public Scheduler {
   void advance(std::chrono::milliseconds span);
 
   // Virtual time since the scheduler was made.
-  std::chrono::milliseconds elapsed() const;
+  std::chrono::milliseconds elapsed() const override;
 
  private:
   void moveTo(qint64 moment);

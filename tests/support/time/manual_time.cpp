@@ -11,6 +11,7 @@ ManualTime::ManualTime(const QDateTime& start)
 void ManualTime::install(Providers& providers) const {
   providers.override(clockProvider, std::shared_ptr<Clock>(clock_));
   providers.override(schedulerProvider, std::shared_ptr<Scheduler>(scheduler_));
+  providers.override(monotonicClockProvider, std::shared_ptr<MonotonicClock>(scheduler_));
 }
 
 }  // namespace zelvo

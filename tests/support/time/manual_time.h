@@ -24,7 +24,7 @@ class ManualTime {
 
   void advance(std::chrono::milliseconds span) const { scheduler_->advance(span); }
 
-  // Puts the clock and the scheduler in place of the real ones in `providers`.
+  // Puts the clock, the scheduler and its time line in place of the real ones in `providers`.
   void install(Providers& providers) const;
 
  private:

@@ -34,6 +34,8 @@ ZvPressable {
     property bool favorite: false
     // A function called when the heart is tapped, or undefined.
     property var favoriteAction
+    // Whether the row has the heart at all.
+    property bool showsFavorite: true
 
     implicitWidth: 360
     implicitHeight: 66
@@ -56,6 +58,7 @@ ZvPressable {
         locked: root.locked
         favorite: root.favorite
         favoriteAction: root.favoriteAction
+        showsFavorite: root.showsFavorite
         interaction: root.interaction
     }
 }

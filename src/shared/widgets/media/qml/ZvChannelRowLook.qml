@@ -20,6 +20,8 @@ Item {
     property bool favorite: false
     // A function called when the heart is tapped, or undefined.
     property var favoriteAction
+    // Whether the row has the heart at all (a list for choosing a channel has none).
+    property bool showsFavorite: true
     property zvInteraction interaction
 
     readonly property real radius: 16
@@ -100,7 +102,7 @@ Item {
 
         anchors.left: logo.right
         anchors.leftMargin: 12
-        anchors.right: heart.left
+        anchors.right: root.showsFavorite ? heart.left : parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 5
@@ -192,6 +194,7 @@ Item {
         id: heart
 
         objectName: "rowFavorite"
+        visible: root.showsFavorite
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom

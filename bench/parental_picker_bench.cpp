@@ -1,0 +1,164 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "bench/catalogue_data.h"
+#include "core/async/observable.h"
+#include "data/credentials/memory_secret_store.h"
+#include "data/providers/core_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
+#include "data/settings/stored_settings.h"
+#include "features/live/live_channel_list.h"
+#include "features/live/live_screen_view_model.h"
+#include "features/parental/channel_picker_model.h"
+#include "support/wait_for.h"
+
+// The parental screen's channel picker over the 200,000 live channels of the active account (400
+// categories of 500), against the live TV screen's list of the same channels, both as the program
+// makes their view-models, in the same run:
+//
+//   build/<dir>/bench/parental_picker_bench
+//
+// - Opening: from attaching the view-model to its list holding the first rows; each opening reads
+//   the channel list afresh, the two in turn.
+// - A filter keystroke: from the query ("b") to the rows of the filtered list, once the names of
+//   the list are indexed.
+// The target: each figure of the picker at most 1.5 times the live list's.
+
+namespace zelvo::bench {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using SteadyClock = std::chrono::steady_clock;
+
+const QString kAccount = u"account"_s;
+
+// Runs the event loop until `done` holds; throws when it never does.
+void settleUntil(const std::function<bool()>& done, const char* what) {
+  if (!testing::waitUntil(done)) {
+    throw std::runtime_error(what);
+  }
+}
+
+// One list under test: its view-model, its rows and how it takes a query.
+struct ListUnderTest {
+  std::unique_ptr<ViewModel> model;
+  LiveChannelList* rows = nullptr;
+  std::function<void(const QString&)> setQuery;
+};
+
+class World {
+ public:
+  World() {
+    providers_.override(platformFoldersProvider,
+                        std::make_shared<PlatformFolders>(PlatformFolders{
+                            .applicationSupport = folder_.path(), .temporary = folder_.path()}));
+    providers_.override(secretStoreProvider,
+                        std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
+    providers_.override(preferencesProvider, testing::waitFor(openPreferences(folder_.path())));
+    providers_.override(activeAccountIdProvider,
+                        std::make_shared<Observable<std::optional<QString>>>(kAccount));
+    const QList<ChannelsCompanion> rows = channelCompanions(kAccount, makeChannels());
+    testing::waitFor(providers_.get(databaseProvider).write([&](db::Writer& writer) {
+      writeCatalogue(writer, kAccount, rows);
+    }));
+  }
+
+  ListUnderTest live() {
+    auto model = std::make_unique<LiveScreenViewModel>();
+    model->setWide(true);
+    LiveChannelList* rows = model->channels();
+    auto* raw = model.get();
+    return {std::move(model), rows, [raw](const QString& query) { raw->setQuery(query); }};
+  }
+
+  ListUnderTest picker() {
+    auto model = std::make_unique<ChannelPickerModel>();
+    LiveChannelList* rows = model->rows();
+    auto* raw = model.get();
+    return {std::move(model), rows, [raw](const QString& query) { raw->setQuery(query); }};
+  }
+
+  // Milliseconds from attaching to the first rows; the list stays open.
+  double open(ListUnderTest& list) {
+    const auto start = SteadyClock::now();
+    list.model->attach(providers_);
+    settleUntil([&] { return list.rows->rowCount() > 0; }, "the list never showed its rows");
+    return millisecondsSince(start);
+  }
+
+  // Milliseconds from the query to its rows, once the list's names are indexed (an unanswerable
+  // query waits for them); the query is then cleared.
+  double keystroke(ListUnderTest& list) {
+    const int all = list.rows->rowCount();
+    list.setQuery(u"zzzz-no-such-name"_s);
+    settleUntil([&] { return list.rows->rowCount() == 0; }, "the names were never indexed");
+    list.setQuery(QString());
+    settleUntil([&] { return list.rows->rowCount() == all; }, "the whole list never came back");
+    const auto start = SteadyClock::now();
+    list.setQuery(u"b"_s);
+    settleUntil([&] { return list.rows->rowCount() != all; }, "the filter never showed");
+    const double elapsed = millisecondsSince(start);
+    filtered_ = list.rows->rowCount();
+    list.setQuery(QString());
+    settleUntil([&] { return list.rows->rowCount() == all; }, "the whole list never came back");
+    return elapsed;
+  }
+
+  int filtered() const { return filtered_; }
+
+ private:
+  QTemporaryDir folder_;
+  Providers providers_;
+  int filtered_ = 0;
+};
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
+  ensureApplication();
+  World world;
+  std::vector<double> pickerOpen, liveOpen, pickerKey, liveKey;
+  int iteration = 0;
+  for (auto _ : state) {
+    // In turn, so that neither always meets the database as the other left it.
+    for (int order = 0; order < 2; ++order) {
+      const bool pickerNow = (iteration + order) % 2 == 0;
+      ListUnderTest list = pickerNow ? world.picker() : world.live();
+      const double opened = world.open(list);
+      const double typed = world.keystroke(list);
+      (pickerNow ? pickerOpen : liveOpen).push_back(opened);
+      (pickerNow ? pickerKey : liveKey).push_back(typed);
+      list.model.reset();
+      QCoreApplication::processEvents();
+    }
+    state.SetIterationTime(pickerOpen.back() / 1000);
+    ++iteration;
+  }
+  state.counters["picker_open_ms"] = median(pickerOpen);
+  state.counters["live_open_ms"] = median(liveOpen);
+  state.counters["open_vs_live"] = median(pickerOpen) / median(liveOpen);
+  state.counters["picker_keystroke_ms"] = median(pickerKey);
+  state.counters["live_keystroke_ms"] = median(liveKey);
+  state.counters["keystroke_vs_live"] = median(pickerKey) / median(liveKey);
+  state.counters["filtered_rows"] = world.filtered();
+}
+BENCHMARK(BM_ChannelPickerAgainstLiveList)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+
+}  // namespace
+}  // namespace zelvo::bench

@@ -1,0 +1,343 @@
+#include "features/parental/parental_view_model.h"
+
+#include <QVariantMap>
+#include <utility>
+
+#include "core/async/detached_task.h"
+#include "core/async/observable.h"
+#include "core/failure/failure.h"
+#include "data/repositories/catalog_repository.h"
+#include "data/repositories/parental_service.h"
+#include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/app_settings_controller.h"
+#include "data/settings/settings_providers.h"
+#include "features/live/live_providers.h"
+#include "features/parental/first_result.h"
+#include "shared/format/fmt.h"
+#include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/l10n/l10n_providers.h"
+#include "shared/routing/router.h"
+#include "shared/widgets/overlays/overlay_stack.h"
+#include "shared/widgets/snacks/snack_host.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo {
+namespace {
+
+constexpr std::array kCategoryKinds{ContentKind::live, ContentKind::movie, ContentKind::series};
+
+bool isTrue(const QVariant& value) {
+  return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+}  // namespace
+
+ParentalViewModel::ParentalViewModel(QObject* parent) : ViewModel(parent) {}
+
+ParentalViewModel::~ParentalViewModel() = default;
+
+QString ParentalViewModel::pinSubtitle() const {
+  if (!l10n_ || !pinKnown_) {
+    return {};
+  }
+  if (!hasPin_) {
+    return l10n_->noPinSet();
+  }
+  return pinSetAt_ ? l10n_->fourDigitPinSet(Fmt::date(*l10n_, *pinSetAt_)) : QString();
+}
+
+bool ParentalViewModel::adultFilter() const {
+  return settings_ && settings_->settings().adultFilter();
+}
+
+QString ParentalViewModel::relockText() const {
+  return settings_ && l10n_ ? l10n_->minutesCount(int(settings_->settings().relockMinutes()))
+                            : QString();
+}
+
+QVariantList ParentalViewModel::categories() const {
+  QVariantList rows;
+  if (!categories_ || !l10n_) {
+    return rows;
+  }
+  for (const LockableCategory& entry : *categories_) {
+    rows.append(QVariantMap{{u"name"_s, entry.category.name},
+                            {u"subtitle"_s, categorySubtitle(*l10n_, entry, adultFilter())},
+                            {u"locked"_s, isLocked(entry, locks())}});
+  }
+  return rows;
+}
+
+QString ParentalViewModel::lockedOfTotal() const {
+  if (!categories_ || !l10n_) {
+    return {};
+  }
+  return l10n_->lockedOfTotal(lockedCount(*categories_, locks()), int(categories_->size()));
+}
+
+QVariantList ParentalViewModel::lockedChannels() const {
+  QVariantList rows;
+  const QList<LockableCategory> offered = categories_.value_or(QList<LockableCategory>());
+  for (const Channel& channel : lockedChannels_) {
+    rows.append(QVariantMap{{u"channelId"_s, channel.id},
+                            {u"name"_s, channel.name},
+                            {u"logo"_s, channel.logo.value_or(QString())},
+                            {u"subtitle"_s, lockedChannelSubtitle(channel, offered)}});
+  }
+  return rows;
+}
+
+void ParentalViewModel::setPinProtection(bool on) {
+  runDetached(turnPin(on), "PIN protection switch");
+}
+
+void ParentalViewModel::changePin() {
+  runDetached(askChangePin(), "PIN change");
+}
+
+void ParentalViewModel::setAdultFilter(bool on) {
+  runDetached(settings_->update([on](const AppSettings& settings) {
+    return settings.copyWith({.adultFilter = on});
+  }),
+              "adult filter switch");
+}
+
+void ParentalViewModel::chooseRelock() {
+  runDetached(askRelock(), "re-lock choice");
+}
+
+void ParentalViewModel::toggleCategory(int index) {
+  if (!categories_ || index < 0 || index >= categories_->size()) {
+    return;
+  }
+  const LockableCategory& entry = categories_->at(index);
+  runDetached(lockRepository_->setLocked(accountId(), entry.kind, entry.category.id,
+                                         !isLocked(entry, locks())),
+              "category lock");
+}
+
+void ParentalViewModel::unlockChannel(const QString& channelId) {
+  runDetached(lockRepository_->setLocked(accountId(), LockKind::channel, channelId, false),
+              "channel unlock");
+}
+
+void ParentalViewModel::addChannel() {
+  runDetached(askChannel(), "channel lock");
+}
+
+void ParentalViewModel::back() {
+  router_->back();
+}
+
+QCoro::Task<> ParentalViewModel::turnPin(bool on) {
+  const QPointer<ParentalViewModel> self(this);
+  if (on) {
+    auto creating = router_->pushForResult(u"/pin?mode=create"_s);
+    const QVariant created = co_await std::move(creating);
+    if (self && isTrue(created)) {
+      self->readPin();
+    }
+    co_return;
+  }
+  const std::shared_ptr<ParentalService> parental = parental_;
+  const std::shared_ptr<SnackHost> snacks = snacks_;
+  try {
+    auto removing = parental->removePin();
+    co_await std::move(removing);
+  } catch (const ZelvoFailure&) {
+    // The PIN stays; the state read again shows it.
+  }
+  if (!self) {
+    co_return;
+  }
+  self->readPin();
+  snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});
+}
+
+QCoro::Task<> ParentalViewModel::askChangePin() {
+  const QPointer<ParentalViewModel> self(this);
+  auto changing = router_->pushForResult(u"/pin?mode=change"_s);
+  const QVariant changed = co_await std::move(changing);
+  if (self && isTrue(changed)) {
+    self->readPin();
+  }
+}
+
+QCoro::Task<> ParentalViewModel::askRelock() {
+  if (relockSheet_ == nullptr || !l10n_) {
+    co_return;
+  }
+  const std::shared_ptr<AppSettingsController> settings = settings_;
+  const qint64 current = settings->settings().relockMinutes();
+  QVariantList options;
+  for (const int minutes : kRelockChoices) {
+    options.append(QVariantMap{{u"value"_s, minutes},
+                               {u"label"_s, l10n_->minutesCount(minutes)},
+                               {u"selected"_s, minutes == current}});
+  }
+  auto sheet =
+      showZvSheet(*overlays_, relockSheet_, {{u"options"_s, options}}, l10n_->relockAfter());
+  const QVariant chosen = co_await std::move(sheet);
+  if (!chosen.isValid() || chosen.isNull()) {
+    co_return;  // dismissed
+  }
+  const qint64 minutes = chosen.toInt();
+  auto updating = settings->update(
+      [minutes](const AppSettings& now) { return now.copyWith({.relockMinutes = minutes}); });
+  co_await std::move(updating);
+}
+
+QCoro::Task<> ParentalViewModel::askChannel() {
+  if (channelSheet_ == nullptr || !l10n_) {
+    co_return;
+  }
+  const QPointer<ParentalViewModel> self(this);
+  const std::shared_ptr<LockRepository> locks = lockRepository_;
+  const std::shared_ptr<Observable<std::optional<QString>>> activeId = activeAccountId_;
+  auto sheet = showZvSheet(*overlays_, channelSheet_, {}, l10n_->lockAChannel());
+  const QVariant chosen = co_await std::move(sheet);
+  if (chosen.typeId() != QMetaType::QString || chosen.toString().isEmpty()) {
+    co_return;
+  }
+  auto locking = locks->setLocked(activeId->value().value_or(QString()), LockKind::channel,
+                                  chosen.toString(), true);
+  co_await std::move(locking);
+}
+
+void ParentalViewModel::onAttached(Providers& providers) {
+  parental_ = providers.share(parentalProvider);
+  catalog_ = providers.share(catalogRepositoryProvider);
+  lockRepository_ = providers.share(lockRepositoryProvider);
+  locks_ = providers.share(locksProvider);
+  activeAccountId_ = providers.share(activeAccountIdProvider);
+  settings_ = providers.share(appSettingsProvider);
+  router_ = providers.share(appRouterProvider);
+  overlays_ = providers.share(overlayStackProvider);
+  snacks_ = providers.share(snackHostProvider);
+  locale_ = providers.share(appLocaleProvider);
+
+  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
+    l10n_ = lookupAppLocalizations(name);
+    Q_EMIT changed();
+  });
+  settings_->watchField(this, &AppSettings::adultFilter, [this](bool) { Q_EMIT changed(); });
+  settings_->watchField(this, &AppSettings::relockMinutes, [this](qint64) { Q_EMIT changed(); });
+  // Now, and again for another account.
+  activeAccountId_->watch(this, [this](const std::optional<QString>&) { readCategories(); });
+  connect(locks_.get(), &ObservableBase::changed, this, [this] {
+    readLockedChannels();
+    Q_EMIT changed();
+  });
+  readPin();
+  readLockedChannels();
+}
+
+QString ParentalViewModel::accountId() const {
+  return activeAccountId_->value().value_or(QString());
+}
+
+const QSet<LockKey>& ParentalViewModel::locks() const {
+  return valueOr(locks_);
+}
+
+void ParentalViewModel::readPin() {
+  runDetached(readPinInfo(QPointer<ParentalViewModel>(this), parental_), "PIN state");
+}
+
+QCoro::Task<> ParentalViewModel::readPinInfo(QPointer<ParentalViewModel> self,
+                                             std::shared_ptr<ParentalService> parental) {
+  bool hasPin = false;
+  std::optional<QDateTime> setAt;
+  bool known = true;
+  try {
+    auto asking = parental->hasPin();
+    hasPin = co_await std::move(asking);
+    if (hasPin) {
+      auto reading = parental->pinSetAt();
+      setAt = co_await std::move(reading);
+    }
+  } catch (const ZelvoFailure&) {
+    known = false;  // shown as without a PIN, the switch disabled
+    hasPin = false;
+  }
+  if (!self) {
+    co_return;
+  }
+  self->pinKnown_ = known;
+  self->hasPin_ = hasPin;
+  self->pinSetAt_ = setAt;
+  Q_EMIT self->changed();
+}
+
+void ParentalViewModel::readCategories() {
+  categories_.reset();
+  Q_EMIT changed();
+  runDetached(readLockable(QPointer<ParentalViewModel>(this), catalog_, accountId(),
+                           ++categoriesGeneration_),
+              "lockable categories");
+}
+
+QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
+                                              std::shared_ptr<CatalogRepository> catalog,
+                                              QString accountId, quint64 generation) {
+  QList<LockableCategory> entries;
+  try {
+    for (const ContentKind kind : kCategoryKinds) {
+      auto listing = firstResultOf(catalog->watchCategories(accountId, kind));
+      const QList<MediaCategory> categories = co_await std::move(listing);
+      auto counting = firstResultOf(catalog->watchCategoryCounts(accountId, kind));
+      const QHash<QString, qint64> counts = co_await std::move(counting);
+      for (const MediaCategory& category : categories) {
+        entries.append({.category = category,
+                        .count = counts.value(category.id, 0),
+                        .kind = categoryLockKind(kind)});
+      }
+    }
+  } catch (const ZelvoFailure&) {
+    co_return;  // the section stays absent
+  }
+  if (!self || self->categoriesGeneration_ != generation) {
+    co_return;
+  }
+  self->categories_ = std::move(entries);
+  Q_EMIT self->changed();
+}
+
+void ParentalViewModel::readLockedChannels() {
+  if (!locks_->value()) {
+    return;
+  }
+  runDetached(readChannels(QPointer<ParentalViewModel>(this), catalog_, accountId(),
+                           *locks_->value(), ++channelsGeneration_),
+              "locked channels");
+}
+
+QCoro::Task<> ParentalViewModel::readChannels(QPointer<ParentalViewModel> self,
+                                              std::shared_ptr<CatalogRepository> catalog,
+                                              QString accountId, QSet<LockKey> locks,
+                                              quint64 generation) {
+  QList<Channel> channels;
+  try {
+    for (const LockKey& lock : locks) {
+      if (lock.kind != LockKind::channel) {
+        continue;
+      }
+      auto lookup = catalog->channel(accountId, lock.itemId);
+      if (std::optional<Channel> channel = co_await std::move(lookup)) {
+        channels.append(std::move(*channel));
+      }
+    }
+  } catch (const ZelvoFailure&) {
+    co_return;
+  }
+  if (!self || self->channelsGeneration_ != generation) {
+    co_return;
+  }
+  self->lockedChannels_ = byChannelNumber(std::move(channels));
+  Q_EMIT self->changed();
+}
+
+}  // namespace zelvo

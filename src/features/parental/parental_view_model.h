@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "data/db/rows.h"
+#include "data/repositories/lock_repository.h"
+#include "features/common/account_query.h"
+#include "features/parental/parental_lists.h"
+#include "qcoro/qcorotask.h"
+#include "shared/screens/view_model.h"
+
+namespace zelvo {
+
+class AppLocale;
+class AppLocalizations;
+class AppSettingsController;
+class CatalogRepository;
+class OverlayStack;
+class ParentalService;
+class Router;
+class SnackHost;
+template <typename T>
+class Observable;
+
+// The parental controls at "/settings/parental": PIN protection on, changed and off (creating and
+// changing go through "/pin"), the adult filter, the re-lock delay, and the locks of the active
+// account's categories and channels. It keeps nothing of its own: every change is written at once
+// and comes back through what it watches (the locks, the settings, the PIN state it reads again
+// after each change). The lockable categories are read once per visit and per account.
+class ParentalViewModel : public ViewModel {
+  Q_OBJECT
+  QML_ELEMENT
+  // Whether the PIN state is known; until then the switch is disabled and no PIN is shown.
+  Q_PROPERTY(bool pinKnown READ pinKnown NOTIFY changed)
+  Q_PROPERTY(bool hasPin READ hasPin NOTIFY changed)
+  Q_PROPERTY(QString pinSubtitle READ pinSubtitle NOTIFY changed)
+  Q_PROPERTY(bool adultFilter READ adultFilter NOTIFY changed)
+  Q_PROPERTY(QString relockText READ relockText NOTIFY changed)
+  // The lockable categories: name, subtitle, locked; absent (empty) while they load.
+  Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+  Q_PROPERTY(QString lockedOfTotal READ lockedOfTotal NOTIFY changed)
+  // The channels locked on their own: channelId, name, logo, subtitle.
+  Q_PROPERTY(QVariantList lockedChannels READ lockedChannels NOTIFY changed)
+  // The re-lock choice: given `options` (value, label, selected), it closes with a value.
+  Q_PROPERTY(QQmlComponent* relockSheet MEMBER relockSheet_ NOTIFY componentsChanged)
+  // The channel picker: it closes with the chosen channel's id.
+  Q_PROPERTY(QQmlComponent* channelSheet MEMBER channelSheet_ NOTIFY componentsChanged)
+
+ public:
+  // The re-lock delays offered, in minutes.
+  static constexpr std::array<int, 5> kRelockChoices{1, 5, 15, 30, 60};
+
+  explicit ParentalViewModel(QObject* parent = nullptr);
+  ~ParentalViewModel() override;
+
+  bool pinKnown() const { return pinKnown_; }
+  bool hasPin() const { return hasPin_; }
+  QString pinSubtitle() const;
+  bool adultFilter() const;
+  QString relockText() const;
+  QVariantList categories() const;
+  QString lockedOfTotal() const;
+  QVariantList lockedChannels() const;
+
+  Q_INVOKABLE void setPinProtection(bool on);
+  Q_INVOKABLE void changePin();
+  Q_INVOKABLE void setAdultFilter(bool on);
+  Q_INVOKABLE void chooseRelock();
+  // Locks or unlocks the category at `index` of categories.
+  Q_INVOKABLE void toggleCategory(int index);
+  Q_INVOKABLE void unlockChannel(const QString& channelId);
+  Q_INVOKABLE void addChannel();
+  Q_INVOKABLE void back();
+
+  // The actions, awaitable.
+  QCoro::Task<> turnPin(bool on);
+  QCoro::Task<> askChangePin();
+  QCoro::Task<> askRelock();
+  QCoro::Task<> askChannel();
+
+ Q_SIGNALS:
+  void changed();
+  void componentsChanged();
+
+ protected:
+  void onAttached(Providers& providers) override;
+
+ private:
+  QString accountId() const;
+  void readPin();
+  static QCoro::Task<> readPinInfo(QPointer<ParentalViewModel> self,
+                                   std::shared_ptr<ParentalService> parental);
+  void readCategories();
+  static QCoro::Task<> readLockable(QPointer<ParentalViewModel> self,
+                                    std::shared_ptr<CatalogRepository> catalog, QString accountId,
+                                    quint64 generation);
+  void readLockedChannels();
+  static QCoro::Task<> readChannels(QPointer<ParentalViewModel> self,
+                                    std::shared_ptr<CatalogRepository> catalog, QString accountId,
+                                    QSet<LockKey> locks, quint64 generation);
+  const QSet<LockKey>& locks() const;
+
+  std::shared_ptr<ParentalService> parental_;
+  std::shared_ptr<CatalogRepository> catalog_;
+  std::shared_ptr<LockRepository> lockRepository_;
+  std::shared_ptr<AccountQuery<QSet<LockKey>>> locks_;
+  std::shared_ptr<Observable<std::optional<QString>>> activeAccountId_;
+  std::shared_ptr<AppSettingsController> settings_;
+  std::shared_ptr<Router> router_;
+  std::shared_ptr<OverlayStack> overlays_;
+  std::shared_ptr<SnackHost> snacks_;
+  std::shared_ptr<AppLocale> locale_;
+  std::unique_ptr<AppLocalizations> l10n_;
+  bool pinKnown_ = false;
+  bool hasPin_ = false;
+  std::optional<QDateTime> pinSetAt_;
+  std::optional<QList<LockableCategory>> categories_;
+  QList<Channel> lockedChannels_;
+  quint64 categoriesGeneration_ = 0;
+  quint64 channelsGeneration_ = 0;
+  QQmlComponent* relockSheet_ = nullptr;
+  QQmlComponent* channelSheet_ = nullptr;
+};
+
+}  // namespace zelvo

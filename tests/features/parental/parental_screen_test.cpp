@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QVariant>
+#include <chrono>
+
+#include "data/repositories/lock_repository.h"
+#include "data/repositories/parental_service.h"
+#include "data/repositories/repository_providers.h"
+#include "data/session/session_providers.h"
+#include "data/settings/settings_providers.h"
+#include "features/parental/first_result.h"
+#include "features/parental/parental_view_model.h"
+#include "shared/format/fmt.h"
+#include "shared/l10n/app_localizations.h"
+#include "shared/routing/router.h"
+#include "shared/widgets/snacks/snack_host.h"
+#include "support/container_data.h"
+#include "support/player_fakes.h"
+#include "support/qstring_printer.h"
+#include "support/screen_test.h"
+#include "support/screens/parental_setup.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+class ParentalScreenTest : public ScreenTest {
+ protected:
+  ParentalViewModel& load(QVariantMap (*prepare)(ScreenStage&),
+                          ScreenLanguage language = ScreenLanguage::english,
+                          QSize size = kMediumWindow) {
+    prepare(screen);
+    screen.setLanguage(language);
+    QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, size);
+    model = root->findChild<ParentalViewModel*>();
+    settle();
+    return *model;
+  }
+  // Lets the screen's reads come in.
+  void settle() {
+    waitUntil([&] { return model->pinKnown() && !model->categories().isEmpty(); });
+    for (int turn = 0; turn < 5; ++turn) {
+      screen.advance(16ms);
+      zelvo::testing::waitFor(screen.providers().get(parentalProvider).hasPin());
+    }
+  }
+  QString text(QStringView name) { return screen.item(name)->property("text").toString(); }
+  QString rowValue(QStringView name, const char* property) {
+    return screen.item(name)->property(property).toString();
+  }
+  Router& router() { return screen.providers().get(appRouterProvider); }
+  ParentalService& parental() { return screen.providers().get(parentalProvider); }
+  QSet<LockKey> locks() {
+    return zelvo::testing::waitFor(
+        firstResultOf(screen.providers().get(lockRepositoryProvider).watchLocks(kPlayerAccount)));
+  }
+
+  ParentalViewModel* model = nullptr;
+};
+
+TEST_F(ParentalScreenTest, WithoutAPinProtectionIsOffAndTurningItOnCreatesOne) {
+  load(&prepareParentalPinOff);
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"Protection is off"_s);
+  EXPECT_EQ(rowValue(u"pinProtectionRow", "subtitle"), u"No PIN set"_s);
+  EXPECT_FALSE(screen.item(u"changePinRow")->isVisible());
+  EXPECT_FALSE(screen.item(u"pinProtectionSwitch")->property("value").toBool());
+
+  screen.click(u"pinProtectionSwitch");
+  EXPECT_EQ(router().location(), u"/pin?mode=create"_s);
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"Protection is off"_s) << "nothing before the PIN";
+
+  zelvo::testing::waitFor(parental().setPin(kStagePin));
+  router().pop(true);
+  settle();
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"Protection is on"_s);
+  EXPECT_TRUE(screen.item(u"pinProtectionSwitch")->property("value").toBool());
+  EXPECT_TRUE(screen.item(u"changePinRow")->isVisible());
+  const auto english = lookupAppLocalizations(u"en");
+  EXPECT_EQ(
+      rowValue(u"pinProtectionRow", "subtitle"),
+      u"4-digit PIN · set "_s + Fmt::date(*english, screen.time().clock().now().toLocalTime()));
+}
+
+TEST_F(ParentalScreenTest, TurningTheSwitchOffRemovesThePinAtOnce) {
+  load(&prepareParentalPinOn);
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"Protection is on"_s);
+  screen.click(u"pinProtectionSwitch");
+  ASSERT_TRUE(waitUntil([&] { return !model->hasPin() && model->pinKnown(); }));
+  EXPECT_FALSE(zelvo::testing::waitFor(parental().hasPin()));
+  const SnackHost& snacks = screen.providers().get(snackHostProvider);
+  ASSERT_NE(snacks.current(), nullptr);
+  EXPECT_EQ(snacks.current()->message(), u"PIN protection turned off"_s);
+}
+
+TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {
+  load(&prepareParentalPinOn);
+  EXPECT_EQ(rowValue(u"relockRow", "value"), u"5 minutes"_s);
+  screen.click(u"relockRow");
+  screen.advance(500ms);
+  EXPECT_TRUE(screen.item(u"relockOption_5")->property("selected").toBool());
+  EXPECT_FALSE(screen.item(u"relockOption_15")->property("selected").toBool());
+  screen.click(u"relockOption_15");
+  ASSERT_TRUE(waitUntil([&] {
+    return screen.providers().get(appSettingsProvider).settings().relockMinutes() == 15;
+  }));
+  screen.advance(500ms);
+  EXPECT_EQ(rowValue(u"relockRow", "value"), u"15 minutes"_s);
+}
+
+TEST_F(ParentalScreenTest, CategoriesCountTheirLocksAndToggleThem) {
+  load(&prepareParentalPinOn);
+  // The live catalogue locks "Movies & Cinema" (the fifth of eight live categories).
+  EXPECT_EQ(text(u"lockedOfTotal"), u"1 of 8"_s);
+  const QVariantList categories = model->categories();
+  EXPECT_EQ(categories[7].toMap()[u"subtitle"_s].toString().endsWith(u" · hidden"_s), true)
+      << "the adult category, hidden by the filter";
+  QQuickItem* news = screen.item(u"categoryRow_0");
+  screen.click(news->findChild<QQuickItem*>(u"categoryLockPill"_s));
+  ASSERT_TRUE(waitUntil([&] { return locks().contains({LockKind::liveCategory, u"news"_s}); }));
+  settle();
+  EXPECT_EQ(text(u"lockedOfTotal"), u"2 of 8"_s);
+}
+
+TEST_F(ParentalScreenTest, ThePickerLocksAChannelThatTheListThenShowsAndUnlocks) {
+  load(&prepareParentalPinOn, ScreenLanguage::english, kExpandedWindow);
+  ASSERT_NE(screen.find(u"lockedChannel_nba-tv"), nullptr);
+  EXPECT_EQ(rowValue(u"lockedChannel_nba-tv", "subtitle"), u"Sports · 205"_s);
+
+  screen.click(screen.scrollUntilShown(u"parentalScroller", u"addLockedChannel"));
+  screen.advance(500ms);
+  const auto search = [this](const QString& query) {
+    screen.item(u"pickerSearch")->setProperty("text", query);
+    QMetaObject::invokeMethod(screen.item(u"pickerSearch"), "changed", Q_ARG(QString, query));
+    for (int frame = 0; frame < 30; ++frame) {
+      screen.advance(16ms);
+    }
+  };
+  search(u"nba"_s);
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"pickerRow_bbc-news") == nullptr;
+  }));
+  EXPECT_EQ(screen.find(u"pickerRow_nba-tv"), nullptr) << "locked on its own: not offered";
+  search(u"cinema"_s);
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"pickerRow_cinema-one") != nullptr;
+  })) << "locked through its category: offered";
+  EXPECT_FALSE(
+      screen.item(u"pickerRow_cinema-one")->findChild<QQuickItem*>(u"rowFavorite"_s)->isVisible())
+      << "choosing a channel offers no heart";
+  search(u"101"_s);
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"pickerRow_bbc-news") != nullptr;
+  })) << "by its number";
+  screen.click(u"pickerRow_bbc-news");
+  screen.advance(500ms);
+  ASSERT_TRUE(waitUntil([&] { return locks().contains({LockKind::channel, u"bbc-news"_s}); }));
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"lockedChannel_bbc-news") != nullptr;
+  }));
+
+  screen.click(screen.scrollUntilShown(u"parentalScroller", u"unlockChannel_bbc-news"));
+  ASSERT_TRUE(waitUntil([&] { return !locks().contains({LockKind::channel, u"bbc-news"_s}); }));
+}
+
+TEST_F(ParentalScreenTest, TheLockPillsAndSwitchesSpeakAndToggle) {
+  QAccessible::setActive(true);
+  load(&prepareParentalPinOn);
+  QQuickItem* pill = screen.item(u"categoryRow_4")->findChild<QQuickItem*>(u"categoryLockPill"_s);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pill);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::Button);
+  EXPECT_EQ(accessible->text(QAccessible::Name), u"Toggle lock, Movies & Cinema"_s);
+  EXPECT_TRUE(accessible->state().checked);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(waitUntil([&] { return !locks().contains({LockKind::liveCategory, u"movies"_s}); }));
+
+  QAccessibleInterface* adult =
+      QAccessible::queryAccessibleInterface(screen.item(u"adultFilterSwitch"));
+  ASSERT_NE(adult, nullptr);
+  EXPECT_EQ(adult->text(QAccessible::Name), u"Adult content protection"_s);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(screen.item(u"addLockedChannel"))
+                ->text(QAccessible::Name),
+            u"Add"_s);
+}
+
+TEST_F(ParentalScreenTest, ReadsTheDelaysInArabicPluralForms) {
+  const struct {
+    qint64 minutes;
+    QString reads;
+  } cases[] = {{1, u"دقيقة واحدة"_s}, {5, u"5 دقائق"_s}};
+  load(&prepareParentalPinOn, ScreenLanguage::arabic);
+  for (const auto& [minutes, reads] : cases) {
+    changeSettings(screen.providers(), {.relockMinutes = minutes});
+    screen.advance(16ms);
+    EXPECT_EQ(rowValue(u"relockRow", "value"), reads);
+  }
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"الحماية مفعّلة"_s);
+}
+
+}  // namespace
+}  // namespace zelvo::testing

@@ -1,0 +1,18 @@
+# Test programs of src/features/parental.
+zelvo_add_gtest(features_parental_tests
+  features/parental/lock_decision_test.cpp
+  features/parental/parental_lists_test.cpp)
+
+if(ZELVO_GUI)
+  zelvo_add_screen_test(features_parental_screen_tests
+    features/parental/parental_screen_test.cpp
+    features/parental/pin_entry_screen_test.cpp
+    features/parental/pin_gate_screen_test.cpp
+    support/screens/live_screen_setup.cpp
+    support/screens/live_screen_setup.h
+    support/screens/parental_setup.cpp
+    support/screens/parental_setup.h
+    support/screens/shell_setup.cpp
+    support/screens/shell_setup.h)
+  target_link_libraries(features_parental_screen_tests PRIVATE zelvo_test_player_fakes)
+endif()
