@@ -5,6 +5,7 @@
 #include "support/screens/add_account_setup.h"
 #include "support/screens/browse_gallery_setup.h"
 #include "support/screens/channel_panel_gallery_setup.h"
+#include "support/screens/favorites_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/home_setup.h"
@@ -16,6 +17,7 @@
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
+#include "support/screens/search_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
@@ -136,6 +138,15 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareSeriesSortedGrid},
       {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedList},
+      {u"favorites"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavorites},
+      {u"favorites-movies"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoriteMovies},
+      {u"favorites-series"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoriteSeries},
+      {u"favorites-editing"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoritesEditing},
+      {u"favorites-empty"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareEmptyAccount},
+      {u"search"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearch},
+      {u"search-results"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchResults},
+      {u"search-filtered"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchFiltered},
+      {u"search-no-matches"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchNoMatches},
   };
 }
 

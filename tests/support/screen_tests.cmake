@@ -59,6 +59,8 @@ add_executable(zelvo_render_screens
   support/screens/browse_gallery_setup.h
   support/screens/channel_panel_gallery_setup.cpp
   support/screens/channel_panel_gallery_setup.h
+  support/screens/favorites_setup.cpp
+  support/screens/favorites_setup.h
   support/screens/guide_grid_setup.cpp
   support/screens/guide_grid_setup.h
   support/screens/guide_setup.cpp
@@ -81,6 +83,8 @@ add_executable(zelvo_render_screens
   support/screens/profiles_setup.h
   support/screens/root_view_setup.cpp
   support/screens/root_view_setup.h
+  support/screens/search_setup.cpp
+  support/screens/search_setup.h
   support/screens/series_setup.cpp
   support/screens/series_setup.h
   support/screens/shell_setup.cpp

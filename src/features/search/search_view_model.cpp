@@ -129,12 +129,11 @@ void SearchViewModel::keep() {
 }
 
 void SearchViewModel::setType(int type) {
-  if (type < All || type > Channels || type == this->type()) {
-    return;
+  if (type >= All && type <= Channels) {
+    SearchFilters next = filters_;
+    next.type = SearchType(type);
+    filter(std::move(next));
   }
-  filters_.type = SearchType(type);
-  Q_EMIT filtersChanged();
-  Q_EMIT bodyChanged();
 }
 
 QVariantList SearchViewModel::typeChips() const {
@@ -320,10 +319,7 @@ QCoro::Task<> SearchViewModel::chooseGenre() {
   if (!self || !chosen.isValid() || chosen.isNull()) {
     co_return;
   }
-  const QString name = chosen.toString();
-  filters_.genre = name.isEmpty() ? std::nullopt : std::optional(name);
-  Q_EMIT filtersChanged();
-  keep();
+  setGenre(chosen.toString());
 }
 
 void SearchViewModel::pickYear() {
@@ -348,30 +344,28 @@ QCoro::Task<> SearchViewModel::chooseYear() {
   if (!self || !isNumber) {
     co_return;
   }
-  filters_.year = value < 0 ? std::nullopt : std::optional<qint64>(value);
-  Q_EMIT filtersChanged();
-  keep();
+  setYear(value);
 }
 
-void SearchViewModel::clearGenre() {
-  if (filters_.genre) {
-    filters_.genre.reset();
-    Q_EMIT filtersChanged();
-    keep();
-  }
+void SearchViewModel::setGenre(const QString& genre) {
+  SearchFilters next = filters_;
+  next.genre = genre.isEmpty() ? std::nullopt : std::optional(genre);
+  filter(std::move(next));
 }
 
-void SearchViewModel::clearYear() {
-  if (filters_.year) {
-    filters_.year.reset();
-    Q_EMIT filtersChanged();
-    keep();
-  }
+void SearchViewModel::setYear(int year) {
+  SearchFilters next = filters_;
+  next.year = year > 0 ? std::optional<qint64>(year) : std::nullopt;
+  filter(std::move(next));
 }
 
 void SearchViewModel::clearFilters() {
-  if (filters_ != SearchFilters{}) {
-    filters_ = SearchFilters{};
+  filter(SearchFilters{});
+}
+
+void SearchViewModel::filter(SearchFilters filters) {
+  if (filters != filters_) {
+    filters_ = std::move(filters);
     Q_EMIT filtersChanged();
     keep();
   }

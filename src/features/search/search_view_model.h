@@ -45,9 +45,9 @@ class SearchViewModel : public ViewModel {
   Q_PROPERTY(Body body READ body NOTIFY bodyChanged)
   Q_PROPERTY(int type READ type WRITE setType NOTIFY filtersChanged)
   // The chosen genre; empty for none.
-  Q_PROPERTY(QString genre READ genre NOTIFY filtersChanged)
+  Q_PROPERTY(QString genre READ genre WRITE setGenre NOTIFY filtersChanged)
   // The chosen year; 0 for none.
-  Q_PROPERTY(int year READ year NOTIFY filtersChanged)
+  Q_PROPERTY(int year READ year WRITE setYear NOTIFY filtersChanged)
   // The type chips in order: {type, label, icon (-1 for none)}.
   Q_PROPERTY(QVariantList typeChips READ typeChips NOTIFY bodyChanged)
   Q_PROPERTY(QString genreChipLabel READ genreChipLabel NOTIFY filtersChanged)
@@ -99,7 +99,9 @@ class SearchViewModel : public ViewModel {
   int type() const { return int(filters_.type); }
   void setType(int type);
   QString genre() const { return filters_.genre.value_or(QString()); }
+  void setGenre(const QString& genre);
   int year() const { return int(filters_.year.value_or(0)); }
+  void setYear(int year);
   QVariantList typeChips() const;
   QString genreChipLabel() const;
   QString yearChipLabel() const;
@@ -124,8 +126,6 @@ class SearchViewModel : public ViewModel {
   Q_INVOKABLE void openHit(const QString& kind, const QString& itemId);
   Q_INVOKABLE void pickGenre();
   Q_INVOKABLE void pickYear();
-  Q_INVOKABLE void clearGenre();
-  Q_INVOKABLE void clearYear();
   // Genre, year and type back to none, none and All.
   Q_INVOKABLE void clearFilters();
   Q_INVOKABLE void removeRecent(const QString& text);
@@ -161,6 +161,7 @@ class SearchViewModel : public ViewModel {
   QCoro::Task<> hear();
   void remember(const QString& text);
   void keep();
+  void filter(SearchFilters filters);
   void showLanding();
 
   QString query_;

@@ -8,6 +8,10 @@ Rectangle {
     id: root
 
     readonly property alias model: screenModel
+    // Lists of rows stay readable in wide windows.
+    readonly property real listWidth: 880
+    property alias tab: screenModel.tab
+    property alias editing: screenModel.editing
 
     objectName: "favoritesScreen"
     color: ZvTheme.canvas
@@ -22,6 +26,8 @@ Rectangle {
         width: parent.width
 
         ScreenHeader {
+            id: header
+
             width: parent.width
             title: L10n.favorites
             actions: [
@@ -54,7 +60,7 @@ Rectangle {
         ZvTabs {
             objectName: "favoritesTabs"
             width: parent.width
-            horizontalPadding: 20
+            horizontalPadding: header.startInset
             labels: [L10n.channelsTab, L10n.movies, L10n.series]
             counts: screenModel.counts
             selected: screenModel.tab
@@ -113,27 +119,32 @@ Rectangle {
     Component {
         id: channelBody
 
-        ListView {
-            objectName: "favoriteChannels"
-            model: screenModel.rows
-            spacing: 2
-            topMargin: 12
-            bottomMargin: ZvChromeInsets.bottom + 24
-            boundsBehavior: Flickable.StopAtBounds
-            delegate: ZvChannelRow {
-                required property favoriteRow row
+        Item {
+            ListView {
+                objectName: "favoriteChannels"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, root.listWidth)
+                height: parent.height
+                model: screenModel.rows
+                spacing: 2
+                topMargin: 12
+                bottomMargin: ZvChromeInsets.bottom + 24
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: ZvChannelRow {
+                    required property favoriteRow row
 
-                objectName: "favoriteChannel_" + row.itemId
-                x: 8
-                width: ListView.view.width - 16
-                numberText: row.number
-                name: row.name
-                logo: row.image
-                subtitle: row.subtitle
-                progress: row.progress
-                favorite: true
-                favoriteAction: () => screenModel.unfavoriteChannel(row.itemId)
-                onTap: screenModel.open(row.itemId)
+                    objectName: "favoriteChannel_" + row.itemId
+                    x: 8
+                    width: ListView.view.width - 16
+                    numberText: row.number
+                    name: row.name
+                    logo: row.image
+                    subtitle: row.subtitle
+                    progress: row.progress
+                    favorite: true
+                    favoriteAction: () => screenModel.unfavoriteChannel(row.itemId)
+                    onTap: screenModel.open(row.itemId)
+                }
             }
         }
     }
@@ -191,60 +202,66 @@ Rectangle {
     Component {
         id: editBody
 
-        Column {
-            Row {
-                objectName: "editHint"
-                x: 20
-                width: parent.width - 40
-                topPadding: 14
-                bottomPadding: 6
-                spacing: 8
+        Item {
+            Column {
+                x: (parent.width - width) / 2
+                width: Math.min(parent.width, root.listWidth)
+                height: parent.height
 
-                ZvIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: ZvIcons.grip
-                    size: 14
-                    color: ZvTheme.textMuted
+                Row {
+                    objectName: "editHint"
+                    x: 20
+                    width: parent.width - 40
+                    topPadding: 14
+                    bottomPadding: 6
+                    spacing: 8
+
+                    ZvIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: ZvIcons.grip
+                        size: 14
+                        color: ZvTheme.textMuted
+                    }
+
+                    ZvLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 22
+                        text: L10n.dragToReorderHint
+                        style: ZvTheme.text.caption.withColor(ZvTheme.textMuted)
+                        elide: Text.ElideRight
+                    }
                 }
 
-                ZvLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 22
-                    text: L10n.dragToReorderHint
-                    style: ZvTheme.text.caption.withColor(ZvTheme.textMuted)
-                    elide: Text.ElideRight
-                }
-            }
+                ListView {
+                    id: editList
 
-            ListView {
-                id: editList
+                    // The row being dragged, where it would land, and how far it has moved.
+                    property int draggedIndex: -1
+                    property int targetIndex: -1
+                    readonly property real pitch: 72
 
-                // The row being dragged, where it would land, and how far it has moved.
-                property int draggedIndex: -1
-                property int targetIndex: -1
-                readonly property real pitch: 72
+                    objectName: "favoriteEditList"
+                    width: parent.width
+                    height: parent.height - y
+                    clip: true
+                    model: screenModel.rows
+                    topMargin: 4
+                    bottomMargin: ZvChromeInsets.bottom + 24
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: draggedIndex < 0
+                    delegate: FavoriteEditRow {
+                        required property int index
+                        required property favoriteRow row
 
-                objectName: "favoriteEditList"
-                width: parent.width
-                height: parent.height - y
-                clip: true
-                model: screenModel.rows
-                topMargin: 4
-                bottomMargin: ZvChromeInsets.bottom + 24
-                boundsBehavior: Flickable.StopAtBounds
-                interactive: draggedIndex < 0
-                delegate: FavoriteEditRow {
-                    required property int index
-                    required property favoriteRow row
-
-                    x: 12
-                    width: editList.width - 24
-                    list: editList
-                    rowIndex: index
-                    face: row
-                    channel: screenModel.tab === FavoritesViewModel.Channels
-                    onMoved: (from, to) => screenModel.move(from, to)
-                    onRemove: screenModel.remove(row.itemId)
+                        x: 12
+                        width: editList.width - 24
+                        list: editList
+                        rowIndex: index
+                        face: row
+                        channel: screenModel.tab === FavoritesViewModel.Channels
+                        onMoved: (from, to) => screenModel.move(from, to)
+                        onRemove: screenModel.remove(row.itemId)
+                    }
                 }
             }
         }

@@ -177,12 +177,15 @@ Flickable {
                                 style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.accentLight)
                             }
 
-                            ZvContentText {
+                            // One line in the name's own direction, cut short only when
+                            // wider than the page.
+                            ZvLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, column.width - 30 - rank.width - 6)
                                 text: pill.modelData
                                 style: ZvTheme.text.titleSmall.withSize(13)
-                                maxLines: 1
+                                readingDirection: ZvContentLayout.layout(text, LayoutMirroring.enabled, false, ZvContentLayout.Unset, true).readingDirection
+                                elide: Text.ElideRight
                             }
                         }
                     }
@@ -194,7 +197,11 @@ Flickable {
         ZvLabel {
             text: L10n.browse
             style: ZvTheme.text.title.withSize(16)
-            bottomPadding: 12
+        }
+
+        Item {
+            width: 1
+            height: 12
         }
 
         Flow {

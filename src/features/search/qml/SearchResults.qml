@@ -113,13 +113,19 @@ Flickable {
             width: parent.width
             visible: root.screen.channels.length > 0
 
-            ZvLabel {
-                x: 20
-                width: parent.width - 40
-                topPadding: 20
-                bottomPadding: 10
-                text: ZvTheme.text.overlineText(L10n.channelsHeading)
-                style: ZvTheme.text.overline.withColor(ZvTheme.textMuted)
+            Item {
+                width: parent.width
+                height: heading20.height + 30
+
+                ZvLabel {
+                    id: heading20
+
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    text: ZvTheme.text.overlineText(L10n.channelsHeading)
+                    style: ZvTheme.text.overline.withColor(ZvTheme.textMuted)
+                }
             }
 
             Repeater {
@@ -187,13 +193,19 @@ Flickable {
             width: parent.width
             visible: root.screen.tiles.length > 0
 
-            ZvLabel {
-                x: 20
-                width: parent.width - 40
-                topPadding: 22
-                bottomPadding: 10
-                text: ZvTheme.text.overlineText(L10n.moviesAndSeries)
-                style: ZvTheme.text.overline.withColor(ZvTheme.textMuted)
+            Item {
+                width: parent.width
+                height: heading22.height + 32
+
+                ZvLabel {
+                    id: heading22
+
+                    x: 20
+                    y: 22
+                    width: parent.width - 40
+                    text: ZvTheme.text.overlineText(L10n.moviesAndSeries)
+                    style: ZvTheme.text.overline.withColor(ZvTheme.textMuted)
+                }
             }
 
             ListView {

@@ -8,9 +8,20 @@ Rectangle {
     id: root
 
     readonly property alias model: screenModel
+    // A query to start with, as if typed.
+    property string initialQuery
+    property alias type: screenModel.type
+    property alias genre: screenModel.genre
 
     objectName: "searchScreen"
     color: ZvTheme.canvas
+
+    Component.onCompleted: {
+        if (initialQuery.length > 0) {
+            field.text = initialQuery;
+            screenModel.query = initialQuery;
+        }
+    }
 
     SearchViewModel {
         id: screenModel
@@ -28,15 +39,17 @@ Rectangle {
 
         width: parent.width
 
-        Row {
+        Item {
             objectName: "searchHeader"
-            x: 8
-            width: parent.width - 8 - 16
-            topPadding: 8
-            spacing: 6
+            width: parent.width
+            height: field.height + 8
 
             ZvIconButton {
+                id: backButton
+
                 objectName: "searchBack"
+                anchors.left: parent.left
+                anchors.leftMargin: 8
                 anchors.verticalCenter: field.verticalCenter
                 icon: ZvIcons.back
                 variant: ZvIconButtonVariant.Plain
@@ -49,7 +62,11 @@ Rectangle {
                 id: field
 
                 objectName: "searchField"
-                width: parent.width - x
+                anchors.left: backButton.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                y: 8
                 hint: L10n.channelsMoviesSeries
                 autofocus: true
                 Accessible.name: L10n.channelsMoviesSeries
@@ -99,7 +116,7 @@ Rectangle {
                     label: screenModel.genreChipLabel
                     tone: screenModel.genre.length > 0 ? ZvChipTone.Ember : ZvChipTone.Neutral
                     trailingIcon: screenModel.genre.length > 0 ? ZvIcons.close : ZvIcons.chevD
-                    onTap: screenModel.genre.length > 0 ? screenModel.clearGenre() : screenModel.pickGenre()
+                    onTap: screenModel.genre.length > 0 ? screenModel.genre = "" : screenModel.pickGenre()
                 }
 
                 ZvChip {
@@ -110,7 +127,7 @@ Rectangle {
                     label: screenModel.yearChipLabel
                     tone: screenModel.year > 0 ? ZvChipTone.Ember : ZvChipTone.Neutral
                     trailingIcon: screenModel.year > 0 ? ZvIcons.close : ZvIcons.chevD
-                    onTap: screenModel.year > 0 ? screenModel.clearYear() : screenModel.pickYear()
+                    onTap: screenModel.year > 0 ? screenModel.year = 0 : screenModel.pickYear()
                 }
             }
         }
