@@ -72,6 +72,7 @@ Flickable {
                     ZvIcon {
                         id: historyIcon
 
+                        anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         icon: ZvIcons.history
                         size: 20
@@ -116,6 +117,7 @@ Flickable {
             bottomPadding: 26
 
             Row {
+                width: parent.width
                 spacing: 8
 
                 ZvIcon {
@@ -195,6 +197,7 @@ Flickable {
 
         // Browse.
         ZvLabel {
+            width: parent.width
             text: L10n.browse
             style: ZvTheme.text.title.withSize(16)
         }

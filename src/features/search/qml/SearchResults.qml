@@ -57,6 +57,7 @@ Flickable {
                         Rectangle {
                             id: tile
 
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             width: 32
                             height: 32
@@ -148,6 +149,7 @@ Flickable {
                     ZvChannelLogo {
                         id: logo
 
+                        anchors.left: parent.left
                         anchors.top: parent.top
                         name: channel.modelData.name
                         logo: channel.modelData.logo

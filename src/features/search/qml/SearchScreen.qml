@@ -76,20 +76,28 @@ Rectangle {
             }
         }
 
+        // The chips scroll sideways and start at the reading start: at the right in Arabic.
         Flickable {
+            id: chipRow
+
             objectName: "searchChips"
             width: parent.width
             height: 52 + 14 + 2
-            contentWidth: chips.width
+            contentWidth: Math.max(chips.width, width)
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            onContentWidthChanged: {
+                if (LayoutMirroring.enabled)
+                    contentX = contentWidth - width;
+            }
 
             Row {
                 id: chips
 
+                x: LayoutMirroring.enabled ? chipRow.contentWidth - width : 0
                 leftPadding: 20
-                rightPadding: 12
+                rightPadding: 20
                 topPadding: 14
                 bottomPadding: 2
                 height: parent.height
@@ -193,17 +201,16 @@ Rectangle {
                     }
                     title: screenModel.noMatchesTitle
                     body: screenModel.noMatchesBody
-                    actions: screenModel.filtered ? [clearButton] : []
-
-                    ZvButton {
-                        id: clearButton
-
-                        objectName: "clearFilters"
-                        label: L10n.clearFilters
-                        variant: ZvButtonVariant.Tonal
-                        size: ZvButtonSize.Sm
-                        onTap: screenModel.clearFilters()
-                    }
+                    actions: [
+                        ZvButton {
+                            objectName: "clearFilters"
+                            visible: screenModel.filtered
+                            label: L10n.clearFilters
+                            variant: ZvButtonVariant.Tonal
+                            size: ZvButtonSize.Sm
+                            onTap: screenModel.clearFilters()
+                        }
+                    ]
                 }
 
                 Flow {
