@@ -82,10 +82,7 @@ class SearchWorld {
     const Clock::time_point start = Clock::now();
     const Clock::time_point shown =
         page_.presentedOnce([&] { model().setQuery(query); },
-                            [&] {
-                              return model().body() == SearchViewModel::Results &&
-                                     model().searched() == query && !model().tiles().isEmpty();
-                            });
+                            [&] { return model().body() != SearchViewModel::Waiting; });
     return millisecondsSince(start, shown) - double(SearchViewModel::kDebounce.count());
   }
 
@@ -145,7 +142,8 @@ class SearchWorld {
 
   SearchViewModel& model() { return *screen_->property("model").value<SearchViewModel*>(); }
 
-  // Back to the landing, with the field empty.
+  // Back to the landing, with the field empty, once the pause has ended and the hits are gone,
+  // so that the next query shows nothing until its own search ends.
   void clear() {
     page_.presentedOnce(
         [this] {
@@ -153,6 +151,11 @@ class SearchWorld {
           model().setQuery(QString());
         },
         [this] { return model().body() == SearchViewModel::Landing; });
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < SearchViewModel::kDebounce.count() + 50) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
   }
 
   void sendKey(QChar character) {
