@@ -63,6 +63,7 @@ TEST_F(FavoritesScreenTest, DraggingAHandleReordersAtOnceAndStoresTheOrder) {
   open({{u"editing"_s, true}});
   // Two rows down: the first channel lands third.
   screen.drag(screen.item(u"dragHandle_bbc-news"), QPointF(0, 2 * 72), 600ms);
+  ASSERT_TRUE(settles([this] { return shown().value(2) == u"bbc-news"; }));
   EXPECT_EQ(shown(), (QStringList{u"bein-1"_s, u"aljazeera"_s, u"bbc-news"_s, u"mtv-hits"_s,
                                   u"late-lounge"_s}));
   ASSERT_TRUE(settles([this] { return stored().value(0).startsWith(u"bein-1"); }));
@@ -74,6 +75,23 @@ TEST_F(FavoritesScreenTest, DraggingAHandleReordersAtOnceAndStoresTheOrder) {
                 ->property("text")
                 .toString(),
             u"03"_s);
+}
+
+TEST_F(FavoritesScreenTest, TheArrowKeysMoveAFocusedHandlesRowAPlaceAtATime) {
+  open({{u"editing"_s, true}});
+  screen.item(u"dragHandle_aljazeera")->forceActiveFocus();
+  screen.pressKey(Qt::Key_Up);
+  ASSERT_TRUE(settles([this] { return shown().value(1) == u"aljazeera"; }));
+  EXPECT_EQ(shown(), (QStringList{u"bbc-news"_s, u"aljazeera"_s, u"bein-1"_s, u"mtv-hits"_s,
+                                  u"late-lounge"_s}));
+  ASSERT_TRUE(settles([this] { return stored().value(1).startsWith(u"aljazeera"); }));
+  // The handle keeps the focus, so the next key moves the same row on.
+  ASSERT_TRUE(settles([this] {
+    return screen.focusedItem() && screen.focusedItem()->objectName() == u"dragHandle_aljazeera";
+  }));
+  screen.pressKey(Qt::Key_Up);
+  ASSERT_TRUE(settles([this] { return stored().value(0).startsWith(u"aljazeera"); }));
+  EXPECT_EQ(shown().value(0), u"aljazeera"_s);
 }
 
 TEST_F(FavoritesScreenTest, TheMinusRemovesAndTheSnacksUndoPutsTheChannelBack) {

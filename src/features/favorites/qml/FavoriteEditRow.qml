@@ -94,14 +94,45 @@ Item {
             anchors.fill: parent
             spacing: 12
 
+            // Also moves its row a place at a time with the arrow keys, keeping the focus.
             Item {
                 id: handle
+
+                function step(by) {
+                    const to = root.rowIndex + by;
+                    if (to < 0 || to >= root.list.count)
+                        return;
+                    root.list.focusedId = root.face.itemId;
+                    root.moved(root.rowIndex, to);
+                }
 
                 objectName: "dragHandle_" + root.face.itemId
                 width: 36
                 height: 66
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Grip
                 Accessible.name: L10n.dragToReorderHint
+                Accessible.focusable: true
+                Accessible.onDecreaseAction: step(-1)
+                Accessible.onIncreaseAction: step(1)
+                Keys.onUpPressed: step(-1)
+                Keys.onDownPressed: step(1)
+                // The rows come back as new delegates after a move: once this one is in the
+                // list, it takes the focus back.
+                Component.onCompleted: {
+                    if (root.list.focusedId === root.face.itemId)
+                        Qt.callLater(() => handle.forceActiveFocus(Qt.OtherFocusReason));
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    radius: 10
+                    color: "transparent"
+                    border.width: 2
+                    border.color: ZvTheme.accent
+                    visible: handle.activeFocus
+                }
 
                 ZvIcon {
                     anchors.centerIn: parent

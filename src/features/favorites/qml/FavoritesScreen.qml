@@ -238,6 +238,8 @@ Rectangle {
                     // The row being dragged, where it would land, and how far it has moved.
                     property int draggedIndex: -1
                     property int targetIndex: -1
+                    // The row whose handle keeps the keyboard's focus when the rows come back.
+                    property string focusedId
                     readonly property real pitch: 72
 
                     objectName: "favoriteEditList"
