@@ -9,6 +9,7 @@
 #include "data/db/tables.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "features/search/voice_search.h"
 #include "support/data_container.h"
 #include "support/qstring_printer.h"
 #include "support/wait_for.h"
@@ -20,6 +21,14 @@ namespace zelvo {
 namespace {
 
 const QString kAccount = u"home"_s;
+
+// Hears what the test says it hears.
+class ScriptedVoiceSearch final : public VoiceSearch {
+ public:
+  QCoro::Task<std::optional<QString>> showVoiceSearch() override { co_return heard; }
+
+  std::optional<QString> heard;
+};
 
 // Four channels (three named "Foo …"), three movies ("Foo Movie" 2019 comedy, "The Foo" 2021
 // drama, "Zed" 2020, best rated), the series "Bar Kids" and two categories of each kind.
@@ -73,6 +82,7 @@ class SearchViewModelTest : public ::testing::Test {
                                       .sortIndex = 0});
     });
     container.activate(kAccount);
+    container.providers.override(voiceSearchProvider, std::shared_ptr<VoiceSearch>(voice));
     model.attach(container.providers);
   }
 
@@ -102,6 +112,7 @@ class SearchViewModelTest : public ::testing::Test {
   }
 
   testing::DataContainer container;
+  std::shared_ptr<ScriptedVoiceSearch> voice = std::make_shared<ScriptedVoiceSearch>();
   SearchViewModel model;
 };
 
@@ -204,6 +215,24 @@ TEST_F(SearchViewModelTest, RecentSearchesAreTrimmedOneOfEachCaseAndTheNewestTen
   EXPECT_FALSE(model.recentSearches().contains(u"query 5"_s));
   model.clearRecents();
   EXPECT_TRUE(testing::waitUntil([this] { return model.recentSearches().isEmpty(); }));
+}
+
+TEST_F(SearchViewModelTest, ASpokenQueryGoesIntoTheFieldAndTheRecentSearches) {
+  QStringList put;
+  QObject::connect(&model, &SearchViewModel::queryPut,
+                   [&put](const QString& text) { put.append(text); });
+  model.listen();  // nothing heard: nothing changes
+  testing::waitUntil([] { return true; });
+  EXPECT_TRUE(put.isEmpty());
+  EXPECT_EQ(model.query(), QString());
+
+  voice->heard = u"comedy series"_s;
+  model.listen();
+  ASSERT_TRUE(testing::waitUntil([&put] { return !put.isEmpty(); }));
+  EXPECT_EQ(put, QStringList{u"comedy series"_s});
+  EXPECT_EQ(model.query(), u"comedy series"_s);
+  EXPECT_TRUE(testing::waitUntil(
+      [this] { return settings().settings().recentSearches().value(0) == u"comedy series"_s; }));
 }
 
 TEST_F(SearchViewModelTest, TheLandingOffersPopularNamesAndTheTabsToBrowse) {
