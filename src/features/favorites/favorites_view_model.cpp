@@ -50,6 +50,7 @@ void FavoritesViewModel::setTab(int tab) {
   }
   tab_ = tab;
   pending_.reset();
+  orderWritten_ = false;
   Q_EMIT tabChanged();
   show();
 }
@@ -98,6 +99,7 @@ void FavoritesViewModel::move(int from, int to) {
     return;
   }
   pending_ = order;
+  orderWritten_ = false;
   show();
   runDetached(writeOrder(std::move(order)), "favourites order");
 }
@@ -114,7 +116,7 @@ QCoro::Task<> FavoritesViewModel::writeOrder(QList<FavoriteEntry> order) {
   co_await std::move(write);
   // A later drop, or another tab, owns what shows now.
   if (self && round == orderRound_ && tab == tab_ && pending_) {
-    pending_.reset();
+    orderWritten_ = true;
     show();
   }
 }
@@ -178,7 +180,6 @@ void FavoritesViewModel::browseLiveTv() {
 }
 
 void FavoritesViewModel::onAttached(Providers& providers) {
-  providers_ = &providers;
   router_ = providers.share(appRouterProvider);
   library_ = providers.share(libraryRepositoryProvider);
   epg_ = providers.share(epgRepositoryProvider);
@@ -202,6 +203,27 @@ void FavoritesViewModel::onAttached(Providers& providers) {
     show();
   });
   readGuide();
+}
+
+bool FavoritesViewModel::storedCaughtUp() const {
+  // The stored list reads the written order once its query has run again after the write; until
+  // then it still holds the order before the drop. A list that gained or lost a favourite
+  // meanwhile has been read after the write too.
+  const QList<FavoriteEntry> now = stored(tab_);
+  QStringList storedIds;
+  QStringList pendingIds;
+  for (const FavoriteEntry& entry : now) {
+    storedIds.append(entry.id);
+  }
+  for (const FavoriteEntry& entry : *pending_) {
+    pendingIds.append(entry.id);
+  }
+  if (storedIds == pendingIds) {
+    return true;
+  }
+  storedIds.sort();
+  pendingIds.sort();
+  return storedIds != pendingIds;
 }
 
 void FavoritesViewModel::readGuide() {
@@ -228,6 +250,9 @@ QCoro::Task<> FavoritesViewModel::fetchGuide(QList<Channel> channels, QDateTime 
 void FavoritesViewModel::show() {
   if (!l10n_ || !clock_) {
     return;
+  }
+  if (pending_ && orderWritten_ && storedCaughtUp()) {
+    pending_.reset();
   }
   QList<FavoriteEntry> shown = pending_.value_or(stored(tab_));
   const bool wasEmpty = shown_.isEmpty();

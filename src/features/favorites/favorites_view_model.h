@@ -85,6 +85,7 @@ class FavoritesViewModel : public ViewModel {
   QString accountId() const;
   QList<FavoriteEntry> stored(int tab) const;
   void show();
+  bool storedCaughtUp() const;
   void readGuide();
   QCoro::Task<> fetchGuide(QList<Channel> channels, QDateTime at);
   QCoro::Task<> writeOrder(QList<FavoriteEntry> order);
@@ -92,12 +93,13 @@ class FavoritesViewModel : public ViewModel {
 
   int tab_ = Channels;
   bool editing_ = false;
+  // The order shown from a drop until the stored list reads it.
   std::optional<QList<FavoriteEntry>> pending_;
+  bool orderWritten_ = false;
   QList<FavoriteEntry> shown_;
   QHash<QString, NowNext> guide_;
   int guideRound_ = 0;
   int orderRound_ = 0;
-  Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
   std::shared_ptr<LibraryRepository> library_;
   std::shared_ptr<EpgRepository> epg_;

@@ -425,7 +425,6 @@ QString SearchViewModel::highlight(const QString& text, const QString& query,
 }
 
 void SearchViewModel::onAttached(Providers& providers) {
-  providers_ = &providers;
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
   scheduler_ = providers.share(schedulerProvider);

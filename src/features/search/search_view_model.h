@@ -175,7 +175,6 @@ class SearchViewModel : public ViewModel {
   QVariantList browseTiles_;
   QQmlComponent* genreSheet_ = nullptr;
   QQmlComponent* yearSheet_ = nullptr;
-  Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<Scheduler> scheduler_;

@@ -107,6 +107,8 @@ class FavoritesViewModelTest : public ::testing::Test {
 TEST_F(FavoritesViewModelTest, ADropShowsTheNewOrderAtOnceAndStoresEveryPlaceInOneBatch) {
   ASSERT_EQ(stored(ContentKind::live).size(), 3);
   const QDateTime addedA = stored(ContentKind::live)[0].addedAt;
+  QList<QStringList> orders;
+  QObject::connect(model.rows(), &QAbstractItemModel::modelReset, [&] { orders.append(shown()); });
   // a below c: taken out at 0, put back at 2 of the list without it.
   model.move(0, 2);
   EXPECT_EQ(shown(), (QStringList{u"b"_s, u"c"_s, u"a"_s}));
@@ -119,6 +121,8 @@ TEST_F(FavoritesViewModelTest, ADropShowsTheNewOrderAtOnceAndStoresEveryPlaceInO
   // Once written, the list is the stored one, in the same order.
   EXPECT_TRUE(testing::waitUntil([this] { return !model.empty() && shown()[0] == u"b"; }));
   EXPECT_EQ(shown(), (QStringList{u"b"_s, u"c"_s, u"a"_s}));
+  // The order before the drop never comes back while the stored list catches up.
+  EXPECT_EQ(orders, QList<QStringList>{(QStringList{u"b"_s, u"c"_s, u"a"_s})});
 }
 
 TEST_F(FavoritesViewModelTest, RemovingOffersAnUndoThatPutsTheRowBackWithItsPlaceAndTime) {
