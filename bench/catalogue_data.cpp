@@ -254,4 +254,43 @@ QByteArray syntheticPlaylist(int entries, const std::string& guideAddress) {
   return QByteArray(out.data(), qsizetype(out.size()));
 }
 
+QList<MoviesCompanion> movieCompanions(const QString& account) {
+  std::mt19937 random(7);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  QList<MoviesCompanion> rows;
+  rows.reserve(kMovieCount);
+  for (int i = 0; i < kMovieCount; ++i) {
+    rows.append(
+        {.accountId = account,
+         .id = u"m%1"_s.arg(i),
+         .name = u"Film %1"_s.arg(i),
+         .rating = i % 7 == 0 ? std::nullopt : std::optional<double>(double(random() % 100) / 10),
+         .year = qint64(1950 + i % 75),
+         .addedAt = now.addSecs(-qint64(random() % (400 * 86400))),
+         .categoryId = u"mc%1"_s.arg(i % 200),
+         .sortIndex = i});
+  }
+  return rows;
+}
+
+QList<SeriesTableCompanion> seriesCompanions(const QString& account) {
+  std::mt19937 random(11);
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  QList<SeriesTableCompanion> rows;
+  rows.reserve(kSeriesCount);
+  for (int i = 0; i < kSeriesCount; ++i) {
+    rows.append(
+        {.accountId = account,
+         .id = u"s%1"_s.arg(i),
+         .name = u"Series %1"_s.arg(i),
+         .backdrop = i % 3 == 0 ? std::optional<QString>(u"assets/none.jpg"_s) : std::nullopt,
+         .rating = i % 5 == 0 ? std::nullopt : std::optional<double>(double(random() % 100) / 10),
+         .genre = u"Drama"_s,
+         .updatedAt = now.addSecs(-qint64(random() % (400 * 86400))),
+         .categoryId = u"sc%1"_s.arg(i % 100),
+         .sortIndex = i});
+  }
+  return rows;
+}
+
 }  // namespace zelvo::bench

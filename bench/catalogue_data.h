@@ -84,6 +84,12 @@ QList<ChannelsCompanion> channelCompanions(const QString& account,
 std::vector<ProgrammeSource> makeProgrammes();
 QList<EpgProgrammesCompanion> programmeCompanions(const QString& account,
                                                   const std::vector<ProgrammeSource>& programmes);
+constexpr int kMovieCount = 100'000;
+constexpr int kSeriesCount = 20'000;
+// 100,000 films named "Film N" and 20,000 series named "Series N" of `account`, in 200 and 100
+// categories, most of them rated; the same in every run.
+QList<MoviesCompanion> movieCompanions(const QString& account);
+QList<SeriesTableCompanion> seriesCompanions(const QString& account);
 // The account's 400 live categories.
 QList<CategoriesCompanion> categoryCompanions(const QString& account);
 // Writes the Xtream account `account`, created at the epoch, with its 400 live categories and

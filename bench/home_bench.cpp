@@ -72,50 +72,10 @@ using namespace bench;
 using Clock = std::chrono::steady_clock;
 
 const QString kAccount = u"account"_s;
-constexpr int kMovies = 100'000;
-constexpr int kSeries = 20'000;
+constexpr int kMovies = kMovieCount;
 
 double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-QList<MoviesCompanion> movieRows() {
-  std::mt19937 random(7);
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  QList<MoviesCompanion> rows;
-  rows.reserve(kMovies);
-  for (int i = 0; i < kMovies; ++i) {
-    rows.append(
-        {.accountId = kAccount,
-         .id = u"m%1"_s.arg(i),
-         .name = u"Film %1"_s.arg(i),
-         .rating = i % 7 == 0 ? std::nullopt : std::optional<double>(double(random() % 100) / 10),
-         .year = qint64(1950 + i % 75),
-         .addedAt = now.addSecs(-qint64(random() % (400 * 86400))),
-         .categoryId = u"mc%1"_s.arg(i % 200),
-         .sortIndex = i});
-  }
-  return rows;
-}
-
-QList<SeriesTableCompanion> seriesRows() {
-  std::mt19937 random(11);
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  QList<SeriesTableCompanion> rows;
-  rows.reserve(kSeries);
-  for (int i = 0; i < kSeries; ++i) {
-    rows.append(
-        {.accountId = kAccount,
-         .id = u"s%1"_s.arg(i),
-         .name = u"Series %1"_s.arg(i),
-         .backdrop = i % 3 == 0 ? std::optional<QString>(u"assets/none.jpg"_s) : std::nullopt,
-         .rating = i % 5 == 0 ? std::nullopt : std::optional<double>(double(random() % 100) / 10),
-         .genre = u"Drama"_s,
-         .updatedAt = now.addSecs(-qint64(random() % (400 * 86400))),
-         .categoryId = u"sc%1"_s.arg(i % 100),
-         .sortIndex = i});
-  }
-  return rows;
 }
 
 // The lists the home shows, held open.
@@ -301,8 +261,8 @@ Item {
                        std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
     providers.override(preferencesProvider, testing::waitFor(openPreferences(folder_.path())));
     const QList<ChannelsCompanion> channels = channelCompanions(kAccount, makeChannels());
-    const QList<MoviesCompanion> movies = movieRows();
-    const QList<SeriesTableCompanion> series = seriesRows();
+    const QList<MoviesCompanion> movies = movieCompanions(kAccount);
+    const QList<SeriesTableCompanion> series = seriesCompanions(kAccount);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     testing::writeRows(providers, [&](db::Writer& writer) {
       writeCatalogue(writer, kAccount, channels);

@@ -7,6 +7,7 @@
 #include "support/screens/channel_panel_gallery_setup.h"
 #include "support/screens/data_check_setup.h"
 #include "support/screens/dev_pages_setup.h"
+#include "support/screens/favorites_setup.h"
 #include "support/screens/guide_grid_setup.h"
 #include "support/screens/guide_setup.h"
 #include "support/screens/home_setup.h"
@@ -20,6 +21,7 @@
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
 #include "support/screens/series_details_setup.h"
+#include "support/screens/search_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
@@ -179,6 +181,15 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"parental-pin-on"_s, ScreenSource::type(u"ParentalScreen"_s), &prepareParentalPinOn},
       {u"parental-picker"_s, supportFile(u"specimen/ParentalPickerStage.qml"_s),
        &prepareParentalPinOn},
+      {u"favorites"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavorites},
+      {u"favorites-movies"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoriteMovies},
+      {u"favorites-series"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoriteSeries},
+      {u"favorites-editing"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareFavoritesEditing},
+      {u"favorites-empty"_s, ScreenSource::type(u"FavoritesScreen"_s), &prepareEmptyAccount},
+      {u"search"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearch},
+      {u"search-results"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchResults},
+      {u"search-filtered"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchFiltered},
+      {u"search-no-matches"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchNoMatches},
   };
 }
 

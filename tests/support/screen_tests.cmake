@@ -63,6 +63,8 @@ add_executable(zelvo_render_screens
   support/screens/data_check_setup.h
   support/screens/dev_pages_setup.cpp
   support/screens/dev_pages_setup.h
+  support/screens/favorites_setup.cpp
+  support/screens/favorites_setup.h
   support/screens/guide_grid_setup.cpp
   support/screens/guide_grid_setup.h
   support/screens/guide_setup.cpp
@@ -89,6 +91,8 @@ add_executable(zelvo_render_screens
   support/screens/root_view_setup.h
   support/screens/series_details_setup.cpp
   support/screens/series_details_setup.h
+  support/screens/search_setup.cpp
+  support/screens/search_setup.h
   support/screens/series_setup.cpp
   support/screens/series_setup.h
   support/screens/shell_setup.cpp

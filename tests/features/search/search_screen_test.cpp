@@ -1,0 +1,179 @@
+#include <QQuickItem>
+#include <chrono>
+
+#include "data/db/tables.h"
+#include "data/settings/app_settings_controller.h"
+#include "data/settings/settings_providers.h"
+#include "features/search/search_view_model.h"
+#include "shared/routing/router.h"
+#include "support/container_data.h"
+#include "support/player_fakes.h"
+#include "support/qstring_printer.h"
+#include "support/screen_test.h"
+#include "support/screens/stage_data.h"
+#include "support/screens/voice_sheet_setup.h"
+#include "support/wait_for.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace zelvo::testing {
+namespace {
+
+const QString kAccount = u"library"_s;
+
+// Search over three "Foo" channels, the movies "Foo Movie" (2019, Comedy) and "The Foo" (2021,
+// Drama), the series "Bar Kids" (Kids) and the recent searches "news" and "dune".
+class SearchScreenTest : public ScreenTest {
+ protected:
+  void open() {
+    giveStageItsOwnData(screen);
+    Providers& providers = screen.providers();
+    addPlaylistAccount(providers, kAccount);
+    writeRows(providers, [](db::Writer& writer) {
+      qint64 index = 0;
+      for (const auto& [kind, id, name] : {std::tuple{ContentKind::movie, u"comedy"_s, u"Comedy"_s},
+                                           std::tuple{ContentKind::movie, u"drama"_s, u"Drama"_s},
+                                           std::tuple{ContentKind::series, u"kids"_s, u"Kids"_s}}) {
+        writer.insert<db::CategoriesTable>({.accountId = kAccount,
+                                            .kind = kind,
+                                            .id = id,
+                                            .name = name,
+                                            .sortIndex = index++,
+                                            .isAdult = false});
+      }
+      for (const QString& name : {u"Foo One"_s, u"Foo Two"_s, u"Foo Three"_s, u"Bar News"_s}) {
+        writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                          .id = name.toLower().replace(u' ', u'-'),
+                                          .name = name,
+                                          .sortIndex = index++});
+      }
+      writer.insert<db::MoviesTable>({.accountId = kAccount,
+                                      .id = u"foo-movie"_s,
+                                      .name = u"Foo Movie"_s,
+                                      .rating = 7,
+                                      .year = 2019,
+                                      .categoryId = u"comedy"_s,
+                                      .sortIndex = 0});
+      writer.insert<db::MoviesTable>({.accountId = kAccount,
+                                      .id = u"the-foo"_s,
+                                      .name = u"The Foo"_s,
+                                      .rating = 8,
+                                      .year = 2021,
+                                      .categoryId = u"drama"_s,
+                                      .sortIndex = 1});
+      writer.insert<db::SeriesTable>({.accountId = kAccount,
+                                      .id = u"bar-kids"_s,
+                                      .name = u"Bar Kids"_s,
+                                      .year = 2018,
+                                      .categoryId = u"kids"_s,
+                                      .sortIndex = 0});
+    });
+    changeSettings(providers, {.recentSearches = QStringList{u"news"_s, u"dune"_s}});
+    activateAccount(providers, kAccount);
+    screen.load(ScreenSource::type(u"SearchScreen"_s), {}, kMediumWindow);
+    ASSERT_TRUE(settles([this] {
+      return screen.find(u"recent_news") != nullptr && model().suggestions().size() == 3;
+    }));
+  }
+
+  SearchViewModel& model() { return *screen.root()->property("model").value<SearchViewModel*>(); }
+  Router& router() { return screen.providers().get(appRouterProvider); }
+  QStringList recentSearches() {
+    return screen.providers().get(appSettingsProvider).settings().recentSearches();
+  }
+  QString text(QStringView name) { return screen.item(name)->property("text").toString(); }
+  QString label(QStringView name) { return screen.item(name)->property("label").toString(); }
+  QStringList typeChips() {
+    return {label(u"typeChip0"), label(u"typeChip1"), label(u"typeChip2"), label(u"typeChip3")};
+  }
+  // Types into the field and lets its search show.
+  void search(const QString& query) {
+    screen.type(query);
+    screen.advance(SearchViewModel::kDebounce);
+    ASSERT_TRUE(settles([this] { return model().body() != SearchViewModel::Waiting; }));
+  }
+  void choose(QStringView chip, const QString& option) {
+    screen.click(chip);
+    screen.advance(400ms);
+    screen.click(screen.item(QString(u"sheetOption_" + option)));
+    screen.advance(400ms);
+  }
+};
+
+TEST_F(SearchScreenTest, TypingCountsTheHitsByTypeAndTheYearSheetNarrowsThem) {
+  open();
+  EXPECT_EQ(screen.focusedItem()->objectName(), u"searchInput"_s);
+  EXPECT_FALSE(screen.item(u"yearChip")->isEnabled());
+  search(u"foo"_s);
+  EXPECT_EQ(typeChips(),
+            (QStringList{u"All · 5"_s, u"Movies · 2"_s, u"Series · 0"_s, u"Channels · 3"_s}));
+  screen.click(u"yearChip");
+  screen.advance(400ms);
+  for (const QString& option : {u"Any year"_s, u"2021"_s, u"2019"_s}) {
+    EXPECT_NE(screen.find(QString(u"sheetOption_" + option)), nullptr) << option.toStdString();
+  }
+  screen.click(u"sheetOption_2021");
+  screen.advance(400ms);
+  EXPECT_EQ(typeChips(),
+            (QStringList{u"All · 1"_s, u"Movies · 1"_s, u"Series · 0"_s, u"Channels · 0"_s}));
+  EXPECT_EQ(label(u"yearChip"), u"2021"_s);
+  // The year sheet still offers both years; a tap on the chip clears the year.
+  screen.click(u"yearChip");
+  EXPECT_EQ(typeChips()[0], u"All · 5"_s);
+
+  // Opening a hit records the query even though it was never submitted.
+  screen.click(u"tileHit_the-foo");
+  EXPECT_EQ(router().location(), u"/movie/the-foo"_s);
+  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"foo"; }));
+}
+
+TEST_F(SearchScreenTest, AGenreThatKeepsNothingOffersToClearTheFilters) {
+  open();
+  choose(u"genreChip", u"Kids"_s);  // chosen before any query, from the landing
+  EXPECT_EQ(label(u"genreChip"), u"Kids"_s);
+  search(u"foo"_s);
+  ASSERT_EQ(model().body(), SearchViewModel::NoMatches);
+  EXPECT_EQ(screen.item(u"noMatches")->property("body").toString(),
+            u"Check the spelling, or remove the Kids filter to search everything."_s);
+  screen.click(u"clearFilters");
+  EXPECT_EQ(label(u"genreChip"), u"Genre"_s);
+  ASSERT_EQ(model().body(), SearchViewModel::Results);
+  EXPECT_EQ(typeChips()[0], u"All · 5"_s);
+}
+
+TEST_F(SearchScreenTest, TheLandingSearchesARecentSearchAndLeadsToTheTabs) {
+  open();
+  screen.click(u"recent_dune");
+  EXPECT_EQ(text(u"searchInput"), u"dune"_s);
+  EXPECT_TRUE(settles([this] { return recentSearches() == QStringList{u"dune"_s, u"news"_s}; }));
+  screen.advance(SearchViewModel::kDebounce);
+  ASSERT_TRUE(settles([this] { return model().body() == SearchViewModel::NoMatches; }));
+
+  screen.click(u"clearButton");
+  EXPECT_EQ(model().body(), SearchViewModel::Landing);
+  ASSERT_TRUE(settles([this] { return screen.find(u"removeRecent_news") != nullptr; }));
+  screen.click(u"removeRecent_news");
+  EXPECT_TRUE(settles([this] { return recentSearches() == QStringList{u"dune"_s}; }));
+  screen.click(u"browse_movies");
+  EXPECT_EQ(router().location(), u"/movies"_s);
+}
+
+// The microphone opens the voice search sheet; the words it closes with are put into the field,
+// kept as a recent search and searched.
+TEST_F(SearchScreenTest, SpokenWordsAreSearchedAndKept) {
+  ScriptedSpeechRecognizer& recognizer = useScriptedRecognizer(screen);
+  open();
+  screen.click(u"voiceButton");
+  ASSERT_TRUE(settles([&recognizer] { return recognizer.calls().listen == 1; }));
+  recognizer.say(u"the foo"_s, true);
+  recognizer.reportStatus(speech_status::done);
+  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"the foo"_s; }));
+  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"the foo"_s; }));
+  screen.advance(SearchViewModel::kDebounce);
+  ASSERT_TRUE(settles([this] { return model().body() == SearchViewModel::Results; }));
+  EXPECT_EQ(screen.find(u"voiceSheet"), nullptr);
+}
+
+}  // namespace
+}  // namespace zelvo::testing

@@ -1,0 +1,11 @@
+# Test programs of src/features/search.
+zelvo_add_gtest(features_search_tests
+  features/search/search_hits_test.cpp
+  features/search/search_view_model_test.cpp)
+if(ZELVO_GUI)
+  # The search screen over a small catalogue in a real database.
+  zelvo_add_screen_test(features_search_screen_tests
+    features/search/search_screen_test.cpp
+    support/screens/voice_sheet_setup.cpp
+    support/screens/voice_sheet_setup.h)
+endif()
