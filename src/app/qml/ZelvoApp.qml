@@ -37,7 +37,7 @@ Rectangle {
                 "component": Qt.resolvedUrl("AppShell.qml"),
                 "properties": {
                     // By destination: home, live, guide, movies, series, favourites, settings.
-                    "pages": [Qt.resolvedUrl("HomeScreen.qml"), Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml"), Qt.resolvedUrl("MoviesScreen.qml"), Qt.resolvedUrl("SeriesScreen.qml")]
+                    "pages": [Qt.resolvedUrl("HomeScreen.qml"), Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml"), Qt.resolvedUrl("MoviesScreen.qml"), Qt.resolvedUrl("SeriesScreen.qml"), null, Qt.resolvedUrl("SettingsScreen.qml")]
                 }
             };
         case "welcome":
