@@ -79,6 +79,7 @@ Rectangle {
     L10n.manageIptvAccounts, L10n.cache, L10n.version, L10n.legalNotice]
   color: "#08080B"
   Loader {
+    id: screen
     anchors.fill: parent
     active: page.settingsOpen
     sourceComponent: SettingsScreen { objectName: "settingsScreen" }
@@ -110,6 +111,10 @@ Rectangle {
     height: 24
     color: "#FF7A3D"
     RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+  }
+  ZvOverlayLayer {
+    anchors.fill: parent
+    backdrop: screen
   }
 }
 )";
@@ -185,6 +190,19 @@ QString largeDatabase() {
   sqlite3_close(database);
   QFile::rename(making, path);
   return path;
+}
+
+// The item named `name` in the visual tree below `item`, or none.
+QQuickItem* shownItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) {
+    return item;
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = shownItem(child, name)) {
+      return found;
+    }
+  }
+  return nullptr;
 }
 
 qint64 bytesOnDisk(const QString& path) {
@@ -358,9 +376,12 @@ void BM_ClearCache(benchmark::State& state) {
     SnackHost& snacks = page.providers().get(snackHostProvider);
     world.model().clearCache();
     QQuickItem* confirm = nullptr;
-    while (confirm == nullptr) {
+    for (int frame = 0; confirm == nullptr; ++frame) {
+      if (frame == 600) {
+        throw std::runtime_error("the clearing question never showed");
+      }
       page.awaitFrame();
-      confirm = page.window().contentItem()->findChild<QQuickItem*>(u"clearCacheConfirm"_s);
+      confirm = shownItem(page.window().contentItem(), u"clearCacheConfirm"_s);
     }
     StallProbe probe;
     probe.start();

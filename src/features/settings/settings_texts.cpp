@@ -156,6 +156,10 @@ QString accountCountsLine(const AppLocalizations& l10n, const Account& account) 
                             Fmt::count(account.seriesCount));
 }
 
+QString leftToRightIn(const AppLocalizations& l10n, const QString& text) {
+  return l10n.localeName() == u"ar"_s ? u"\u2066"_s + text + u"\u2069"_s : text;
+}
+
 QString redactAddress(const QString& address) {
   const QUrl url(address, QUrl::StrictMode);
   if (!url.isValid()) {

@@ -42,6 +42,10 @@ QString accountKindLine(const AppLocalizations& l10n, const Account& account);
 // The live, movie and series counts, with grouping commas.
 QString accountCountsLine(const AppLocalizations& l10n, const Account& account);
 
+// `text` kept left to right inside right-to-left text (sizes, version numbers): in an isolate
+// where the interface reads right to left, as it is otherwise.
+QString leftToRightIn(const AppLocalizations& l10n, const QString& text);
+
 // An address as it may be shown: only its host, a port other than its scheme's default and its
 // path, so that credentials in its user part or its query never show. A text that is no address
 // keeps only what follows its last "@" and precedes its first "?".

@@ -153,6 +153,11 @@ void SettingsViewModel::filter() {
     return;
   }
   shown_ = matchingSections(settingsSections(*l10n_, account_.has_value()), query_);
+  const QStringList entries = entryIds(shown_);
+  const QStringList sections = sectionIds(shown_);
+  shownEntryIds_ = QSet<QString>(entries.cbegin(), entries.cend());
+  shownSectionIds_ = QSet<QString>(sections.cbegin(), sections.cend());
+  ++shownRevision_;
   Q_EMIT searchChanged();
 }
 
@@ -274,6 +279,10 @@ QString SettingsViewModel::storageBreakdown() const {
              ? l10n_->storageBreakdown(Fmt::bytes(usage_->images), Fmt::bytes(usage_->guide),
                                        Fmt::bytes(usage_->other))
              : QString();
+}
+
+QString SettingsViewModel::versionValue() const {
+  return l10n_ ? leftToRightIn(*l10n_, version_) : version_;
 }
 
 QString SettingsViewModel::storageTotal() const {

@@ -89,6 +89,8 @@ class SettingsViewModel : public ViewModel {
   Q_PROPERTY(QStringList shownSections READ shownSections NOTIFY searchChanged)
   Q_PROPERTY(QStringList shownEntries READ shownEntries NOTIFY searchChanged)
   Q_PROPERTY(bool accountCardShown READ accountCardShown NOTIFY searchChanged)
+  // Moves on whenever what is shown changes: bindings that ask shows() read it to follow.
+  Q_PROPERTY(int shownRevision READ shownRevision NOTIFY searchChanged)
   // The no-match text; empty while something matches.
   Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY searchChanged)
   // A sheet of options: given `options` ({value, label, selected}), `icon` (a ZvIcons glyph or
@@ -132,7 +134,7 @@ class SettingsViewModel : public ViewModel {
   bool autoUpdatePlaylist() const { return settings_.autoUpdatePlaylist(); }
   QString parentalSubtitle() const;
   QString accountsValue() const;
-  QString versionValue() const { return version_; }
+  QString versionValue() const;
   bool hasAccount() const { return account_.has_value(); }
   QString accountId() const { return account_ ? account_->id : QString(); }
   QString accountName() const { return account_ ? account_->name : QString(); }
@@ -149,6 +151,12 @@ class SettingsViewModel : public ViewModel {
   QStringList shownSections() const { return sectionIds(shown_); }
   QStringList shownEntries() const { return entryIds(shown_); }
   bool accountCardShown() const { return account_ && query_.trimmed().isEmpty(); }
+  int shownRevision() const { return shownRevision_; }
+  // Whether the entry, or the section, with this id is shown.
+  Q_INVOKABLE bool shows(const QString& entry) const { return shownEntryIds_.contains(entry); }
+  Q_INVOKABLE bool showsSection(const QString& section) const {
+    return shownSectionIds_.contains(section);
+  }
   QString noMatchText() const;
 
   Q_INVOKABLE void openSearch();
@@ -239,6 +247,9 @@ class SettingsViewModel : public ViewModel {
   bool searchOpen_ = false;
   QString query_;
   QList<SettingsSection> shown_;
+  QSet<QString> shownEntryIds_;
+  QSet<QString> shownSectionIds_;
+  int shownRevision_ = 0;
   // Moves on with each measuring and guide-sources read, so that a late answer is dropped.
   quint64 storageRead_ = 0;
   quint64 sourcesRead_ = 0;

@@ -160,6 +160,11 @@ TEST(SettingsTexts, AccountCardLinesNameTheKindExpiryAndGroupedCounts) {
   EXPECT_EQ(accountCountsLine(*kArabic, xtream), u"1,234 قناة · 1 فيلم · 1,234,567 مسلسل"_s);
 }
 
+TEST(SettingsTexts, NumbersKeepTheirOrderInArabicOnly) {
+  EXPECT_EQ(leftToRightIn(*kArabic, u"1.0.0 (1)"_s), u"\u20661.0.0 (1)\u2069"_s);
+  EXPECT_EQ(leftToRightIn(*kEnglish, u"1.0.0 (1)"_s), u"1.0.0 (1)"_s);
+}
+
 TEST(AddressRedaction, ShowsOnlyHostPortAndPath) {
   const struct {
     QString address;

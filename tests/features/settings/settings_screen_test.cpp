@@ -361,7 +361,7 @@ TEST_F(SettingsScreenTest, ClearingTheCacheDropsTheGuideAndReportsTheSpaceFreed)
 }
 
 TEST_F(SettingsScreenTest, ClearingAnEmptyCacheSaysOnlyThatItIsCleared) {
-  load({.programmes = 0, .activeAccount = false});
+  load({.programmes = 0, .pictures = 0, .activeAccount = false});
   screen.scrollUntilShown(u"settingsPage"_s, u"clearCacheButton"_s);
   screen.click(u"clearCacheButton");
   screen.advance(500ms);

@@ -1,6 +1,8 @@
 #include "support/screens/settings_setup.h"
 
+#include <QFile>
 #include <QObject>
+#include <QQuickItem>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,7 +13,9 @@
 #include "data/credentials/credential_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
+#include "data/repositories/image_cache.h"
 #include "data/repositories/parental_service.h"
+#include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/settings/settings_view_model.h"
 #include "support/container_data.h"
@@ -51,6 +55,17 @@ class StallingServer : public QObject {
 
   HttpTestServer server;
 };
+
+// Whether the screen speaks Arabic, by its title.
+bool inArabic(ScreenStage& stage) {
+  return stage.item(u"settingsTitle")->property("text").toString() != u"Settings"_s;
+}
+
+// Scrolls the page to its end.
+void scrollToEnd(ScreenStage& stage) {
+  QQuickItem* page = stage.item(u"settingsPage");
+  page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
+}
 
 QVariantMap actingOn(ScreenStage& stage, std::function<void(SettingsViewModel&)> act) {
   prepareSettingsWorld(stage);
@@ -102,6 +117,14 @@ QString prepareSettingsWorld(ScreenStage& stage, const SettingsWorld& world) {
       }
     }
   });
+  // Pictures in the picture cache's folder, as a few days of browsing leave them.
+  const QString pictures = providers.get(imageCacheProvider).folder();
+  for (int index = 0; index < world.pictures; ++index) {
+    QFile file(pictures + u"/picture_%1"_s.arg(index));
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(QByteArray(96 * 1024, char(index)));
+    }
+  }
   zelvo::testing::waitFor(
       providers.get(credentialStoreProvider)
           .save(kAccountId,
@@ -123,9 +146,10 @@ QVariantMap prepareSettings(ScreenStage& stage) {
 }
 
 QVariantMap prepareSettingsSearch(ScreenStage& stage) {
-  return actingOn(stage, [](SettingsViewModel& settings) {
+  return actingOn(stage, [&stage](SettingsViewModel& settings) {
+    const QString query = inArabic(stage) ? u"تشغيل"_s : u"  play "_s;
     settings.openSearch();
-    settings.setQuery(u"  play "_s);
+    settings.setQuery(query);
   });
 }
 
@@ -169,14 +193,14 @@ QVariantMap prepareSettingsSourcesSheet(ScreenStage& stage) {
 }
 
 QVariantMap prepareSettingsClearDialog(ScreenStage& stage) {
-  return actingOn(stage, [](SettingsViewModel& settings) { settings.clearCache(); });
+  return actingOn(stage, [&stage](SettingsViewModel& settings) {
+    scrollToEnd(stage);
+    settings.clearCache();
+  });
 }
 
 QVariantMap prepareSettingsStorage(ScreenStage& stage) {
-  return actingOn(stage, [](SettingsViewModel& settings) {
-    settings.openSearch();
-    settings.setQuery(u"cache"_s);
-  });
+  return actingOn(stage, [&stage](SettingsViewModel&) { scrollToEnd(stage); });
 }
 
 QVariantMap prepareSettingsRefreshing(ScreenStage& stage) {

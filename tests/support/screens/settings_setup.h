@@ -9,11 +9,14 @@ namespace zelvo::testing {
 class ScreenStage;
 
 // The settings screen's world: the account "home-fiber" (Xtream Codes, 1,234 channels, a guide
-// updated this morning, an own guide address whose query holds a password), its stored guide of
-// `programmes` programmes, and, when `withPin`, a PIN with two category locks and three channel
-// locks. The account is active. Returns the account's id.
+// updated this morning, an own guide address whose query holds a token), its stored guide of
+// `programmes` programmes, `pictures` cached pictures, and, when `withPin`, a PIN with two
+// category locks and three channel locks. The account is active unless `activeAccount` is false.
+// Returns the account's id.
 struct SettingsWorld {
-  qint64 programmes = 40;
+  qint64 programmes = 3000;
+  // Files of 96 KB in the picture cache's folder.
+  int pictures = 40;
   bool withPin = true;
   bool activeAccount = true;
 };

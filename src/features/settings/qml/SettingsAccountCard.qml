@@ -106,14 +106,23 @@ Item {
                 }
             }
 
-            Row {
+            // Side by side, or one above the other where a label would not fit half the width.
+            Grid {
+                id: actions
+
+                readonly property real half: (width - columnSpacing) / 2
+                readonly property bool stacked: Math.max(switchButton.implicitWidth, refreshButton.implicitWidth) > half
+
                 width: parent.width
-                spacing: 10
+                columns: stacked ? 1 : 2
+                columnSpacing: 10
+                rowSpacing: 10
 
                 ZvButton {
+                    id: switchButton
+
                     objectName: "switchAccountButton"
-                    width: (parent.width - parent.spacing) / 2
-                    expand: true
+                    width: actions.stacked ? actions.width : actions.half
                     variant: ZvButtonVariant.Tonal
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.user
@@ -122,9 +131,10 @@ Item {
                 }
 
                 ZvButton {
+                    id: refreshButton
+
                     objectName: "refreshListsButton"
-                    width: (parent.width - parent.spacing) / 2
-                    expand: true
+                    width: actions.stacked ? actions.width : actions.half
                     variant: ZvButtonVariant.Tonal
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.refresh

@@ -76,6 +76,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 height: 44
                 hint: L10n.searchSettings
+                text: header.model.query
                 autofocus: true
                 onChanged: text => header.model.query = text
             }

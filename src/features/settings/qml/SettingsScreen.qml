@@ -19,12 +19,13 @@ Rectangle {
         page.contentY = 0;
     }
 
+    // Each reads the revision, so that its binding follows the search.
     function shows(entry) {
-        return settings.shownEntries.indexOf(entry) >= 0;
+        return settings.shownRevision >= 0 && settings.shows(entry);
     }
 
     function showsSection(section) {
-        return settings.shownSections.indexOf(section) >= 0;
+        return settings.shownRevision >= 0 && settings.showsSection(section);
     }
 
     SettingsViewModel {
