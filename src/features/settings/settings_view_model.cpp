@@ -275,10 +275,11 @@ QString SettingsViewModel::accountCountsLine() const {
 }
 
 QString SettingsViewModel::storageBreakdown() const {
-  return l10n_ && usage_
-             ? l10n_->storageBreakdown(Fmt::bytes(usage_->images), Fmt::bytes(usage_->guide),
-                                       Fmt::bytes(usage_->other))
-             : QString();
+  if (!l10n_ || !usage_) {
+    return {};
+  }
+  const auto size = [this](qint64 bytes) { return leftToRightIn(*l10n_, Fmt::bytes(bytes)); };
+  return l10n_->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
 }
 
 QString SettingsViewModel::versionValue() const {
