@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <chrono>
 
+#include "data/credentials/account_credentials.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
@@ -17,6 +18,7 @@
 #include "shared/design/icons/icon_table.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
+#include "support/http_test_server.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/settings_setup.h"
@@ -371,6 +373,40 @@ TEST_F(SettingsScreenTest, ClearingAnEmptyCacheSaysOnlyThatItIsCleared) {
   EXPECT_EQ(snacks.current()->message(), u"Cache cleared"_s);
   EXPECT_TRUE(screen.providers().get(syncControllerProvider).inFlight().isEmpty())
       << "no account, no guide refresh";
+}
+
+TEST_F(SettingsScreenTest, TheListsRefreshOnlyWhileAJobOfTheAccountRuns) {
+  HttpTestServer server;
+  server.route(u"/player_api.php"_s, Response{.interruption = Interruption::stallBeforeHeaders()});
+  server.route(u"/epg.xml"_s, Response{.body = R"(<?xml version="1.0"?><tv></tv>)"});
+  SettingsViewModel& settings = load();
+  const QString id = u"home-fiber"_s;
+  zelvo::testing::waitFor(
+      screen.providers()
+          .get(credentialStoreProvider)
+          .save(id, XtreamCredentials(server.url(u"/"_s).toString(), u"viewer"_s, u"s3cret"_s,
+                                      server.url(u"/epg.xml"_s).toString())));
+  SyncController& sync = screen.providers().get(syncControllerProvider);
+  QQuickItem* button = screen.item(u"refreshListsButton");
+
+  // A guide refresh of an account never synced, once it has ended.
+  zelvo::testing::waitFor(sync.refreshGuide(id));
+  screen.advance(16ms);
+  EXPECT_FALSE(settings.refreshing());
+  EXPECT_EQ(button->property("label").toString(), u"Refresh lists"_s);
+  EXPECT_TRUE(button->isEnabled());
+
+  screen.click(button);
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() > 0; }));
+  screen.advance(16ms);
+  EXPECT_EQ(button->property("label").toString(), u"Refreshing lists…"_s);
+  EXPECT_FALSE(button->isEnabled());
+
+  server.releaseStalls();
+  ASSERT_TRUE(waitUntil([&] { return sync.inFlight().isEmpty(); }));
+  screen.advance(16ms);
+  EXPECT_EQ(button->property("label").toString(), u"Refresh lists"_s) << "also after a failure";
+  EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(SettingsScreenTest, RowsLeadToTheirScreensAndSwitchesWriteAtOnce) {
