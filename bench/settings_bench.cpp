@@ -42,8 +42,8 @@ using namespace Qt::Literals::StringLiterals;
 //     taskset -c 0,1 build/<dir>/bench/settings_bench
 //
 // - A search keystroke: from the key reaching the settings search field to the first frame that
-//   shows the rows left, against the same keystroke in a field over a plain list of the same row
-//   titles filtered the same way.
+//   shows the rows left, against the same keystroke in a field over a plain column of list rows
+//   (icon and title) of the same titles, filtered the same way.
 // - Clearing the cache of a database of about 600 MB (the account's 200,000 channels and about 1.4
 //   million programmes; made once and kept in the build folder): the frame times of the UI thread
 //   while an animation runs during the clear against the same frames before it, the longest stall
@@ -64,8 +64,8 @@ double millisecondsSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// The settings screen, or a plain list of its row titles behind a text field, and a square that
-// turns for ever, so that every frame has something to draw.
+// The settings screen, or a plain column of list rows with its row titles behind a text field,
+// and a square that turns for ever, so that every frame has something to draw.
 const QByteArray kPage = R"(import QtQuick
 import Zelvo
 Rectangle {
@@ -97,12 +97,11 @@ Rectangle {
     Repeater {
       objectName: "plainRows"
       model: page.titles.filter(title => title.toLowerCase().includes(page.plainQuery.trim().toLowerCase()))
-      Text {
+      ZvListRow {
         required property string modelData
         width: 640
-        height: 56
-        color: "white"
-        text: modelData
+        icon: ZvIcons.info
+        title: modelData
       }
     }
   }
