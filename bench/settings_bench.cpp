@@ -30,6 +30,7 @@
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "features/settings/settings_view_model.h"
+#include "qcoro/qcorotimer.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/container_data.h"
 #include "support/wait_for.h"
@@ -58,6 +59,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kKeystrokes = 20;
 constexpr int kIdleFrames = 120;
 constexpr qint64 kTargetBytes = 600LL * 1000 * 1000;
+constexpr std::chrono::milliseconds kReadPause{250};
 const QString kAccount = u"account"_s;
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
@@ -270,7 +272,7 @@ class SettingsWorld {
   BenchPage page_;
 };
 
-// Reads the account's channel list again as soon as each read ends, and keeps the slowest.
+// Reads the account's channel list again 250 ms after each read ends, and keeps the slowest.
 class ListReader {
  public:
   explicit ListReader(ZelvoDatabase& database) : database_(database) {}
@@ -298,6 +300,9 @@ class ListReader {
       co_await read;
       slowest_ = std::max(slowest_, millisecondsSince(start, Clock::now()));
       ++reads_;
+      // As a screen reads its list: now and then, not back to back.
+      auto pause = QCoro::sleepFor(kReadPause);
+      co_await pause;
     }
     running_ = false;
   }
