@@ -2,6 +2,6 @@
 foreach(feature IN ITEMS common splash shell account_problem browse add_account account_setup onboarding
                         profiles player/video player/controller player/window player/screen
                         player/layers player/settings player/chrome player/channels player/preview live
-                        guide/grid guide/screen home movies series dev dev/data_check series_details voice_search parental favorites search)
+                        guide/grid guide/screen home movies series dev dev/data_check series_details voice_search parental favorites search settings)
   include("${CMAKE_CURRENT_LIST_DIR}/${feature}/sources.cmake")
 endforeach()

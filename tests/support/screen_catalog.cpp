@@ -23,6 +23,7 @@
 #include "support/screens/series_details_setup.h"
 #include "support/screens/search_setup.h"
 #include "support/screens/series_setup.h"
+#include "support/screens/settings_setup.h"
 #include "support/screens/shell_setup.h"
 #include "support/screens/splash_setup.h"
 #include "support/screens/test_panel_gallery_setup.h"
@@ -190,6 +191,30 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"search-results"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchResults},
       {u"search-filtered"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchFiltered},
       {u"search-no-matches"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchNoMatches},
+      {u"settings"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettings},
+      {u"settings-search"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsSearch},
+      {u"settings-no-match"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsNoMatch},
+      {u"settings-storage"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsStorage},
+      {u"settings-refreshing"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsRefreshing},
+      {u"settings-language-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsLanguageSheet},
+      {u"settings-start-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsStartSheet},
+      {u"settings-quality-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsQualitySheet},
+      {u"settings-audio-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsAudioSheet},
+      {u"settings-subtitle-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsSubtitleSheet},
+      {u"settings-refresh-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsRefreshSheet},
+      {u"settings-shift-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsShiftSheet},
+      {u"settings-sources-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsSourcesSheet},
+      {u"settings-clear-dialog"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsClearDialog},
   };
 }
 

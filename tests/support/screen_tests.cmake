@@ -95,6 +95,8 @@ add_executable(zelvo_render_screens
   support/screens/search_setup.h
   support/screens/series_setup.cpp
   support/screens/series_setup.h
+  support/screens/settings_setup.cpp
+  support/screens/settings_setup.h
   support/screens/shell_setup.cpp
   support/screens/shell_setup.h
   support/screens/splash_setup.cpp

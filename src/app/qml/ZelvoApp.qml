@@ -37,7 +37,7 @@ Rectangle {
                 "component": Qt.resolvedUrl("AppShell.qml"),
                 "properties": {
                     // By destination: home, live, guide, movies, series, favourites, settings.
-                    "pages": [Qt.resolvedUrl("HomeScreen.qml"), Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml"), Qt.resolvedUrl("MoviesScreen.qml"), Qt.resolvedUrl("SeriesScreen.qml"), Qt.resolvedUrl("FavoritesScreen.qml")]
+                    "pages": [Qt.resolvedUrl("HomeScreen.qml"), Qt.resolvedUrl("LiveScreen.qml"), Qt.resolvedUrl("GuideScreen.qml"), Qt.resolvedUrl("MoviesScreen.qml"), Qt.resolvedUrl("SeriesScreen.qml"), Qt.resolvedUrl("FavoritesScreen.qml"), Qt.resolvedUrl("SettingsScreen.qml")]
                 }
             };
         case "welcome":

@@ -1,7 +1,15 @@
 #include "data/repositories/storage_repository.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "core/failure/failure_boundary.h"
 #include "data/core/background.h"
@@ -15,6 +23,8 @@ namespace zelvo {
 namespace {
 
 constexpr qint64 kEstimatedBytesPerProgramme = 180;
+// How much kinder than the rest of the program the clearing's thread is to the processors.
+constexpr int kClearingNiceness = 10;
 
 // The database's bytes and, of those, the guide's.
 struct DatabaseShares {
@@ -42,6 +52,35 @@ DatabaseShares measureDatabase(db::Reader& reader) {
       .guide = pages ? *pages
                      : StorageRepository::estimatedGuideBytes(
                            reader.queryInt("SELECT COUNT(_rowid_) FROM epg_programmes"), database)};
+}
+
+// Lowers the calling thread's scheduling priority, where the platform lets a thread have its own.
+void lowerThisThreadsPriority() {
+#if defined(Q_OS_LINUX)
+  // Failing leaves the priority as it was, which is only slower for the interface.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kClearingNiceness);
+#endif
+}
+
+// Runs `work` on a thread of its own at a lower priority and waits for it, passing on what it
+// throws: deleting the guides and compacting the file take seconds of processor time, which the
+// interface's frames should come before. The thread ends with the work, so its priority needs no
+// restoring.
+template <typename Work>
+void atLowerPriority(Work work) {
+  std::exception_ptr failure;
+  std::thread worker([&work, &failure] {
+    lowerThisThreadsPriority();
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  worker.join();
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
 }
 
 }  // namespace
@@ -75,14 +114,17 @@ QCoro::Task<> StorageRepository::clear() const {
   auto clearingImages = withZelvoFailures(imageCache_->clear());
   co_await std::move(clearingImages);
   auto clearingGuides = withZelvoFailures(database_->write([](db::Writer& writer) {
-    writer.transaction([&] {
-      writer.remove<db::EpgProgrammesTable>({});
-      writer.update<db::AccountsTable>({.guideUpdatedAt = std::optional<QDateTime>()}, {});
+    // The writing connection is used by one thread at a time: its own waits meanwhile.
+    atLowerPriority([&writer] {
+      writer.transaction([&] {
+        writer.remove<db::EpgProgrammesTable>({});
+        writer.update<db::AccountsTable>({.guideUpdatedAt = std::optional<QDateTime>()}, {});
+      });
+      writer.execute("VACUUM");
+      // VACUUM writes the whole file through the log; without this the log stays as large as the
+      // database beside it.
+      writer.truncateLog();
     });
-    writer.execute("VACUUM");
-    // VACUUM writes the whole file through the log; without this the log stays as large as the
-    // database beside it.
-    writer.truncateLog();
   }));
   co_await std::move(clearingGuides);
 }

@@ -89,7 +89,7 @@ struct SyncController::Ledger {
   using Edit = std::function<AccountSync(AccountSync)>;
 
   Observable<State> state{State{}};
-  QSet<QString> inFlight;
+  Observable<QSet<QString>> inFlight{QSet<QString>{}};
 
   // Applies `edit` to the account's current record (to `whenNone` when it has none) and
   // publishes the result.
@@ -105,11 +105,15 @@ class SyncController::InFlightKey {
  public:
   InFlightKey(const std::shared_ptr<Ledger>& ledger, QString key)
       : ledger_(ledger), key_(std::move(key)) {
-    ledger->inFlight.insert(key_);
+    QSet<QString> keys = ledger->inFlight.value();
+    keys.insert(key_);
+    ledger->inFlight.set(std::move(keys));
   }
   ~InFlightKey() {
     if (const std::shared_ptr<Ledger> ledger = ledger_.lock()) {
-      ledger->inFlight.remove(key_);
+      QSet<QString> keys = ledger->inFlight.value();
+      keys.remove(key_);
+      ledger->inFlight.set(std::move(keys));
     }
   }
   InFlightKey(const InFlightKey&) = delete;
@@ -139,6 +143,10 @@ const Observable<SyncController::State>& SyncController::state() const {
 }
 
 const QSet<QString>& SyncController::inFlight() const {
+  return ledger_->inFlight.value();
+}
+
+const Observable<QSet<QString>>& SyncController::running() const {
   return ledger_->inFlight;
 }
 
@@ -148,7 +156,7 @@ AccountSync SyncController::record(const QString& accountId) const {
 
 QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapshot> prefetched) {
   const QString id = account.id;
-  if (ledger_->inFlight.contains(id)) {
+  if (ledger_->inFlight.value().contains(id)) {
     co_return;
   }
   const std::weak_ptr<Ledger> ledger = ledger_;
@@ -202,7 +210,7 @@ QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapsh
 
 QCoro::Task<> SyncController::refreshGuide(QString accountId) {
   const QString key = accountId + u":guide"_s;
-  if (ledger_->inFlight.contains(key)) {
+  if (ledger_->inFlight.value().contains(key)) {
     co_return;
   }
   const InFlightKey held(ledger_, key);

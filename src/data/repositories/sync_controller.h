@@ -103,6 +103,8 @@ class SyncController {
   // The keys of the running jobs: the account id for a full sync, the id and ":guide" for a
   // standalone guide refresh.
   const QSet<QString>& inFlight() const;
+  // The same keys, telling their watchers when a job starts or ends.
+  const Observable<QSet<QString>>& running() const;
 
   // Runs a full sync of the account from a fresh record, which keeps only the failure that the
   // account stood under (`earlierFailure`); `prefetched`, a playlist already parsed, is written in

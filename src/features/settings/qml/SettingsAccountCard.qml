@@ -1,0 +1,148 @@
+import QtQuick
+import Zelvo
+
+// The active account in brief: its avatar, name and ACTIVE badge, its kind (and expiry), its
+// counts, then "Switch account" and "Refresh lists" side by side. While the account's lists are
+// refreshing, the second button says so and cannot be pressed.
+Item {
+    id: card
+
+    required property SettingsViewModel model
+
+    implicitHeight: glass.height
+
+    ZvShadow {
+        anchors.fill: glass
+        radius: 24
+        color: ZvTheme.shadow
+        offsetY: 8
+        blur: 24
+    }
+
+    ZvGlass {
+        id: glass
+
+        objectName: "accountCardGlass"
+        width: parent.width
+        height: column.height + 32
+        radius: 24
+        padding: 16
+
+        Column {
+            id: column
+
+            width: glass.width - 32
+            spacing: 14
+
+            Row {
+                width: parent.width
+                spacing: 14
+
+                AccountAvatar {
+                    accountId: card.model.accountId
+                    name: card.model.accountName
+                    size: 56
+                }
+
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 56 - parent.spacing
+                    spacing: 3
+
+                    Row {
+                        width: parent.width
+                        spacing: 8
+
+                        ZvContentText {
+                            id: accountName
+
+                            objectName: "accountCardName"
+                            width: Math.min(implicitWidth, parent.width - badge.width - parent.spacing)
+                            text: card.model.accountName
+                            style: ZvTheme.text.titleSmall.withSize(16)
+                            maxLines: 1
+                        }
+
+                        Rectangle {
+                            id: badge
+
+                            anchors.verticalCenter: accountName.verticalCenter
+                            width: badgeText.width + 12
+                            height: badgeText.height + 4
+                            radius: height / 2
+                            color: Qt.alpha(ZvTheme.success, 0.14)
+
+                            ZvLabel {
+                                id: badgeText
+
+                                objectName: "accountCardActive"
+                                anchors.centerIn: parent
+                                text: L10n.settingsActive
+                                style: ZvTheme.text.caption.withSize(10).withWeight(800)
+                                color: ZvTheme.success
+                            }
+                        }
+                    }
+
+                    ZvLabel {
+                        objectName: "accountCardKind"
+                        width: parent.width
+                        text: card.model.accountKindLine
+                        style: ZvTheme.text.caption
+                        color: ZvTheme.textSecondary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+
+                    ZvLabel {
+                        objectName: "accountCardCounts"
+                        width: parent.width
+                        text: card.model.accountCountsLine
+                        style: ZvTheme.text.caption
+                        color: ZvTheme.textMuted
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+
+            // Side by side, or one above the other where a label would not fit half the width.
+            Grid {
+                id: actions
+
+                readonly property real half: (width - columnSpacing) / 2
+                readonly property bool stacked: Math.max(switchButton.implicitWidth, refreshButton.implicitWidth) > half
+
+                width: parent.width
+                columns: stacked ? 1 : 2
+                columnSpacing: 10
+                rowSpacing: 10
+
+                ZvButton {
+                    id: switchButton
+
+                    objectName: "switchAccountButton"
+                    width: actions.stacked ? actions.width : actions.half
+                    variant: ZvButtonVariant.Tonal
+                    size: ZvButtonSize.Sm
+                    icon: ZvIcons.user
+                    label: L10n.switchAccount
+                    onTap: card.model.manageAccounts()
+                }
+
+                ZvButton {
+                    id: refreshButton
+
+                    objectName: "refreshListsButton"
+                    width: actions.stacked ? actions.width : actions.half
+                    variant: ZvButtonVariant.Tonal
+                    size: ZvButtonSize.Sm
+                    icon: ZvIcons.refresh
+                    label: card.model.refreshing ? L10n.refreshingLists : L10n.refreshLists
+                    enabled: !card.model.refreshing
+                    onTap: card.model.refreshLists()
+                }
+            }
+        }
+    }
+}

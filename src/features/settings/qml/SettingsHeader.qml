@@ -1,0 +1,98 @@
+import QtQuick
+import Zelvo
+
+// The settings header, 48 high: the title and the search button, or, with the search open, the
+// search field (focused as it appears) and the cancel button. The two cross-fade over 240 ms.
+Item {
+    id: header
+
+    required property SettingsViewModel model
+
+    implicitHeight: 48
+
+    Item {
+        id: titleState
+
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+        opacity: header.model.searchOpen ? 0 : 1
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ZvTheme.reduceMotion ? 0 : 240
+            }
+        }
+
+        ZvLabel {
+            objectName: "settingsTitle"
+            anchors.left: parent.left
+            anchors.right: searchButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.settings
+            style: ZvTheme.text.headline.withSize(28)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.role: Accessible.Heading
+        }
+
+        ZvIconButton {
+            id: searchButton
+
+            objectName: "settingsSearchButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon: ZvIcons.search
+            variant: ZvIconButtonVariant.Plain
+            size: ZvIconButtonSize.Md
+            semanticLabel: L10n.searchSettings
+            onTap: header.model.openSearch()
+        }
+    }
+
+    Loader {
+        id: searchState
+
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 12
+        active: header.model.searchOpen
+        opacity: header.model.searchOpen ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ZvTheme.reduceMotion ? 0 : 240
+            }
+        }
+
+        sourceComponent: Item {
+            ZvSearchField {
+                objectName: "settingsSearchField"
+                anchors.left: parent.left
+                anchors.right: cancelButton.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                height: 44
+                hint: L10n.searchSettings
+                text: header.model.query
+                autofocus: true
+                onChanged: text => header.model.query = text
+            }
+
+            ZvIconButton {
+                id: cancelButton
+
+                objectName: "settingsSearchCancel"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ZvIcons.close
+                variant: ZvIconButtonVariant.Plain
+                size: ZvIconButtonSize.Md
+                semanticLabel: L10n.cancel
+                onTap: header.model.closeSearch()
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+# Test programs of src/features/settings.
+zelvo_add_gtest(features_settings_tests
+  features/settings/settings_logic_test.cpp)
+
+if(ZELVO_GUI)
+  zelvo_add_screen_test(features_settings_screen_tests
+    features/settings/settings_screen_test.cpp
+    support/screens/settings_setup.cpp
+    support/screens/settings_setup.h)
+  target_link_libraries(features_settings_screen_tests PRIVATE zelvo_test_http_server)
+endif()
