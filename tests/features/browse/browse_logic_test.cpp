@@ -201,7 +201,8 @@ TEST(ContinueCardFaceTest, TitleMetaAndPlaceOfAnEpisode) {
   EXPECT_EQ(face.itemId, u"e/4"_s);
   EXPECT_EQ(face.seriesId, u"s1"_s);
   EXPECT_EQ(face.semanticLabel(), u"Dark, "_s + face.meta);
-  EXPECT_TRUE(continueCardFace(*ar, item, std::nullopt).meta.startsWith(u"م3 · ح4 · "_s));
+  EXPECT_TRUE(continueCardFace(*ar, item, std::nullopt)
+                  .meta.startsWith(u"\u2068م3\u2069 · \u2068ح4\u2069 · "_s));
 
   ContinueItem orphan = item;
   orphan.show.reset();

@@ -249,7 +249,7 @@ TEST(PlayerLabelsTest, TheOnDemandCaptionJoinsWhatIsKnown) {
     EXPECT_EQ(vodCaption(kEnglish, c.nowPlaying, c.state), c.english);
   }
   EXPECT_EQ(vodCaption(kArabic, episode, playing(std::nullopt, audio, u"2"_s)),
-            std::vector<CaptionRun>{{u"م2 · ح5 · The Return · العربية"_s}});
+            std::vector<CaptionRun>{{u"\u2068م2\u2069 · \u2068ح5\u2069 · The Return · العربية"_s}});
 }
 
 TEST(PlayerLabelsTest, TheLiveCaptionJoinsTheChannelNumberAndTheCategory) {
