@@ -1,5 +1,6 @@
 #include "features/settings/settings_texts.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "features/browse/language_names.h"
@@ -12,6 +13,7 @@ namespace zelvo {
 namespace {
 
 constexpr QChar kMinusSign(0x2212);
+const QString kSecretMask = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
 constexpr qint64 kMinutesPerHour = 60;
 
 QString subtitleSizeLabel(const AppLocalizations& l10n, SubtitleSize size) {
@@ -174,6 +176,39 @@ QString redactAddress(const QString& address) {
     shown += u":"_s + QString::number(url.port());
   }
   return shown + url.path();
+}
+
+MaskedAddress maskAddressSecrets(const QString& address) {
+  // The password after "scheme://user:" up to the "@", and the value of each "password=" item.
+  static const QRegularExpression secrets(
+      uR"(^[A-Za-z][A-Za-z0-9+.-]*://[^/?#@:]*:([^/?#@]+)@|[?&]password=([^&#]+))"_s,
+      QRegularExpression::CaseInsensitiveOption);
+  MaskedAddress masked;
+  qsizetype copied = 0;
+  QRegularExpressionMatchIterator found = secrets.globalMatch(address);
+  while (found.hasNext()) {
+    const QRegularExpressionMatch match = found.next();
+    const int group = match.hasCaptured(1) ? 1 : 2;
+    masked.shown += address.mid(copied, match.capturedStart(group) - copied) + kSecretMask;
+    masked.secrets.append(match.captured(group));
+    copied = match.capturedEnd(group);
+  }
+  masked.shown += address.mid(copied);
+  return masked;
+}
+
+QString unmaskAddress(const QString& typed, const MaskedAddress& masked) {
+  QString text;
+  qsizetype copied = 0;
+  for (const QString& secret : masked.secrets) {
+    const qsizetype mask = typed.indexOf(kSecretMask, copied);
+    if (mask < 0) {
+      break;
+    }
+    text += typed.mid(copied, mask - copied) + secret;
+    copied = mask + kSecretMask.size();
+  }
+  return text + typed.mid(copied);
 }
 
 }  // namespace zelvo

@@ -51,4 +51,14 @@ QString leftToRightIn(const AppLocalizations& l10n, const QString& text);
 // keeps only what follows its last "@" and precedes its first "?".
 QString redactAddress(const QString& address);
 
+// An address for a field that edits it: the password of its user part and the value of a query
+// item "password" (any case) replaced by a mask, with the secrets that were there, in order.
+struct MaskedAddress {
+  QString shown;
+  QStringList secrets;
+};
+MaskedAddress maskAddressSecrets(const QString& address);
+// The text typed over `masked.shown`, with each mask still in it given back its secret in order.
+QString unmaskAddress(const QString& typed, const MaskedAddress& masked);
+
 }  // namespace zelvo

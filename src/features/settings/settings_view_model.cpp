@@ -609,7 +609,9 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
                             {u"subtitle"_s, redactAddress(source)},
                             {u"icon"_s, static_cast<int>(mine ? ZvIcons::user : ZvIcons::server)}});
   }
-  const QVariantMap properties{{u"rows"_s, rows}, {u"mine"_s, sources.mine.value_or(QString())}};
+  // The field never shows the own address's password: it shows a mask, which saving gives back.
+  const MaskedAddress mine = maskAddressSecrets(sources.mine.value_or(QString()));
+  const QVariantMap properties{{u"rows"_s, rows}, {u"mine"_s, mine.shown}};
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   const std::shared_ptr<SyncController> sync = sync_;
   auto sheet = showZvSheet(*overlays_, sourcesSheet_, properties, l10n_->epgSources());
@@ -617,7 +619,7 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
   if (typed.typeId() != QMetaType::QString) {
     co_return;
   }
-  const QString address = typed.toString().trimmed();
+  const QString address = unmaskAddress(typed.toString().trimmed(), mine);
   if (address == sources.mine.value_or(QString())) {
     co_return;
   }

@@ -192,6 +192,39 @@ TEST(AddressRedaction, ShowsOnlyHostPortAndPath) {
   }
 }
 
+// The own guide address in its field: no password shows, and saving the field as it stands, or
+// with other parts edited around the masks, keeps the passwords.
+TEST(SettingsTextsTest, TheAddressFieldMasksPasswordsAndSavingGivesThemBack) {
+  const QString mask = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
+  struct Case {
+    QString address;
+    QString shown;
+  };
+  const std::vector<Case> cases{
+      {u"http://tv.example.invalid/xmltv.php?username=ann&password=s3cret"_s,
+       u"http://tv.example.invalid/xmltv.php?username=ann&password="_s + mask},
+      {u"http://ann:s3cret@tv.example.invalid:8080/epg.xml?PASSWORD=two&x=1"_s,
+       u"http://ann:"_s + mask + u"@tv.example.invalid:8080/epg.xml?PASSWORD="_s + mask +
+           u"&x=1"_s},
+      {u"https://tv.example.invalid/epg.xml?password=&passwords=x"_s,
+       u"https://tv.example.invalid/epg.xml?password=&passwords=x"_s},
+      {u"https://tv.example.invalid/epg.xml"_s, u"https://tv.example.invalid/epg.xml"_s},
+      {u""_s, u""_s},
+  };
+  for (const auto& [address, shown] : cases) {
+    const MaskedAddress masked = maskAddressSecrets(address);
+    EXPECT_EQ(masked.shown, shown) << address.toStdString();
+    EXPECT_FALSE(masked.shown.contains(u"s3cret"_s) || masked.shown.contains(u"two"_s));
+    EXPECT_EQ(unmaskAddress(masked.shown, masked), address) << address.toStdString();
+  }
+  const MaskedAddress masked = maskAddressSecrets(cases[0].address);
+  EXPECT_EQ(unmaskAddress(u"http://other.example.invalid/xmltv.php?username=bo&password="_s + mask,
+                          masked),
+            u"http://other.example.invalid/xmltv.php?username=bo&password=s3cret"_s);
+  EXPECT_EQ(unmaskAddress(u"http://tv.example.invalid/epg?password=new"_s, masked),
+            u"http://tv.example.invalid/epg?password=new"_s);
+}
+
 // The sections a query leaves, as "section: entry entry".
 QStringList shownFor(const AppLocalizations& l10n, const QString& query, bool withGuide = true) {
   QStringList shown;

@@ -315,6 +315,10 @@ TEST_F(SettingsScreenTest, GuideSourcesHideCredentialsAndSaveTheOwnAddress) {
   EXPECT_EQ(subtitles, (QStringList{u"Your EPG URL guide.example.invalid/epg.xml"_s,
                                     u"From your provider tv.example.invalid:8080/xmltv.php"_s}));
   EXPECT_FALSE(subtitles.join(u' ').contains(u"password="_s));
+  // The own address's field masks its password.
+  const QString field = screen.item(u"sourcesAddress")->property("text").toString();
+  EXPECT_TRUE(field.startsWith(u"http://guide.example.invalid/epg.xml?token=abc&password="_s));
+  EXPECT_FALSE(field.contains(u"p4ss"_s));
 
   // Saving the address unchanged writes nothing.
   screen.click(u"sourcesSave");
