@@ -11,6 +11,7 @@
 #include "data/repositories/sync_controller.h"
 #include "features/account_problem/recording_channels.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
 #include "support/screen_test.h"
 #include "support/screens/account_problem_setup.h"
 #include "support/wait_for.h"
@@ -20,15 +21,6 @@ using namespace std::chrono_literals;
 
 namespace zelvo::testing {
 namespace {
-
-// What assistive technology reads of an item: its role and its name.
-std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-  if (accessible == nullptr) {
-    return {QAccessible::NoRole, {}};
-  }
-  return {accessible->role(), accessible->text(QAccessible::Name)};
-}
 
 // The problem view over a real account, synced by the real sync controller against a local
 // Xtream server that answers as each case needs.

@@ -10,6 +10,7 @@
 #include "core/time/time_providers.h"
 #include "features/add_account/connection_test_panel_model.h"
 #include "shared/widgets/snacks/accessible_alert.h"
+#include "support/accessible_reading.h"
 #include "support/screen_test.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,15 +18,6 @@ using namespace std::chrono_literals;
 
 namespace zelvo::testing {
 namespace {
-
-// What assistive technology reads of an item: its role and its name.
-std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-  if (accessible == nullptr) {
-    return {QAccessible::NoRole, {}};
-  }
-  return {accessible->role(), accessible->text(QAccessible::Name)};
-}
 
 TestStep step(TestStepId id, TestStepState state, const TestStepChange& change = {}) {
   return TestStep{.id = id, .state = state}.with(change);

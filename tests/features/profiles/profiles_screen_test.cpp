@@ -10,6 +10,7 @@
 #include "shared/design/icons/icon_table.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
+#include "support/accessible_reading.h"
 #include "support/screen_test.h"
 #include "support/screens/profiles_setup.h"
 #include "support/wait_for.h"
@@ -21,15 +22,6 @@ namespace zelvo::testing {
 namespace {
 
 const QColor kAmber(0xFF, 0xC6, 0x5C);
-
-// What assistive technology reads of an item: its role and its name.
-std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-  if (accessible == nullptr) {
-    return {QAccessible::NoRole, {}};
-  }
-  return {accessible->role(), accessible->text(QAccessible::Name)};
-}
 
 class ProfilesScreenTest : public ScreenTest {
  protected:

@@ -18,6 +18,7 @@
 #include "shared/design/icons/icon_table.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
+#include "support/accessible_reading.h"
 #include "support/http_test_server.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
@@ -29,15 +30,6 @@ using namespace std::chrono_literals;
 
 namespace zelvo::testing {
 namespace {
-
-// What assistive technology reads of an item: its role and its name.
-std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-  if (accessible == nullptr) {
-    return {QAccessible::NoRole, {}};
-  }
-  return {accessible->role(), accessible->text(QAccessible::Name)};
-}
 
 class SettingsScreenTest : public ScreenTest {
  protected:

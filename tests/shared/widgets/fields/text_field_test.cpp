@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "shared/widgets/fields/field_look.h"
+#include "support/accessible_reading.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -19,15 +20,6 @@ namespace zelvo::testing {
 namespace {
 
 const QUrl kFields = testsFileUrl(u"shared/widgets/fields/FieldProbe.qml");
-
-// What assistive technology reads of an item: its role and its name.
-std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-  if (accessible == nullptr) {
-    return {QAccessible::NoRole, {}};
-  }
-  return {accessible->role(), accessible->text(QAccessible::Name)};
-}
 
 class TextFieldTest : public ScreenTest {
  protected:
