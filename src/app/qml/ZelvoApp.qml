@@ -8,8 +8,8 @@ import Zelvo
 // stack that mirrors the router's stack of pages, and the overlay layer above the pages.
 //
 // Each page is made from its router entry once, when it comes onto the stack: the splash at "/",
-// the shell for the seven destinations (one page whatever branch it shows), our own page for a
-// location that matches no route, and a page naming the screen for the screens still to come.
+// the shell for the seven destinations (one page whatever branch it shows), each screen over it,
+// and our own page for a location that matches no route.
 // Screens other than the splash are named by their file, so that their types load when they are
 // first shown rather than with the root view, before the first frame.
 //
@@ -128,19 +128,10 @@ Rectangle {
                 "component": Qt.resolvedUrl("DataCheckScreen.qml"),
                 "properties": {}
             };
-        case "notFound":
+        default:
             return {
                 "component": notFoundPage,
                 "properties": {
-                    "location": entry.location
-                }
-            };
-        default:
-            return {
-                "component": placeholderPage,
-                "properties": {
-                    "route": entry.route,
-                    "titleMessage": model.titleMessageOf(entry.route),
                     "location": entry.location
                 }
             };
@@ -220,17 +211,6 @@ Rectangle {
         id: notFoundPage
 
         PageNotFoundPage {}
-    }
-
-    Component {
-        id: placeholderPage
-
-        PlaceholderPage {
-            property string route
-            property string titleMessage
-
-            title: titleMessage.length > 0 ? L10n[titleMessage] : route
-        }
     }
 
     // One shimmer clock for every skeleton of the application.

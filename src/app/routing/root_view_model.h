@@ -2,19 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QString>
-
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
 
-// The catalogue message that names the screen of a route ("search" → "search", "pin" →
-// "enterPin"), for the page that stands in for a screen still to come; empty when the catalogue
-// has none.
-QString screenTitleMessage(const QString& routeName);
-
-// What the root view follows: the pure-black canvas, exactly while the theme setting is amoled,
-// and the titles of the pages that stand in for screens still to come.
+// What the root view follows: the pure-black canvas, exactly while the theme setting is amoled.
 class RootViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -24,11 +16,6 @@ class RootViewModel : public ViewModel {
   using ViewModel::ViewModel;
 
   bool pureBlack() const { return pureBlack_; }
-
-  // screenTitleMessage, for QML.
-  Q_INVOKABLE QString titleMessageOf(const QString& routeName) const {
-    return screenTitleMessage(routeName);
-  }
 
  Q_SIGNALS:
   void pureBlackChanged();
