@@ -5,6 +5,8 @@
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
 #include "features/search/search_view_model.h"
+#include "shared/platform/speech/microphone_input.h"
+#include "shared/platform/speech/speech_audio.h"
 #include "shared/routing/router.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
@@ -12,6 +14,7 @@
 #include "support/screen_test.h"
 #include "support/screens/stage_data.h"
 #include "support/screens/voice_sheet_setup.h"
+#include "support/spoken_audio.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,6 +175,20 @@ TEST_F(SearchScreenTest, SpokenWordsAreSearchedAndKept) {
   EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"the foo"_s; }));
   screen.advance(SearchViewModel::kDebounce);
   ASSERT_TRUE(settles([this] { return model().body() == SearchViewModel::Results; }));
+  EXPECT_EQ(screen.find(u"voiceSheet"), nullptr);
+}
+
+// The offline recogniser, hearing a recording instead of the microphone, listens with the
+// account's own words: the spoken search ends up in the field and first in the recent searches.
+TEST_F(SearchScreenTest, TheOfflineRecogniserHearsASpokenSearch) {
+  screen.providers().override(speechAudioInputProvider,
+                              std::shared_ptr<AudioInput>(std::make_shared<RecordedAudioInput>(
+                                  spokenSamples(u"comedy series"_s))));
+  open();
+  screen.click(u"voiceButton");
+  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"comedy series"_s; }));
+  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"comedy series"_s; }));
+  screen.advance(1s);  // the sheet's closing
   EXPECT_EQ(screen.find(u"voiceSheet"), nullptr);
 }
 

@@ -7,5 +7,11 @@ if(ZELVO_GUI)
   zelvo_add_screen_test(features_search_screen_tests
     features/search/search_screen_test.cpp
     support/screens/voice_sheet_setup.cpp
-    support/screens/voice_sheet_setup.h)
+    support/screens/voice_sheet_setup.h
+    support/spoken_audio.cpp
+    support/spoken_audio.h)
+  find_program(ZELVO_ESPEAK_NG espeak-ng REQUIRED)
+  target_compile_definitions(features_search_screen_tests PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
+  find_package(Qt6 REQUIRED COMPONENTS Multimedia)
+  target_link_libraries(features_search_screen_tests PRIVATE Qt6::Multimedia)
 endif()
