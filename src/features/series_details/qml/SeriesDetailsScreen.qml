@@ -27,11 +27,15 @@ Rectangle {
         seasonSheet: seasonSheet
     }
 
-    ZvOrbitLoader {
-        objectName: "seriesLoader"
+    // Made only while it shows: a page whose row is already there never pays for it.
+    Loader {
         anchors.centerIn: parent
-        size: 56
-        visible: !root.face.hasSeries
+        active: !root.face.hasSeries
+
+        sourceComponent: ZvOrbitLoader {
+            objectName: "seriesLoader"
+            size: 56
+        }
     }
 
     Loader {
