@@ -295,11 +295,15 @@ Rectangle {
                     width: heading.width - poster.width - (poster.visible ? heading.spacing : 0)
                     spacing: 10
 
-                    ZvBadge {
+                    Loader {
                         anchors.left: parent.left
-                        visible: root.twoPane && root.face.fresh
-                        label: L10n.newBadge
-                        tone: ZvBadgeTone.fresh
+                        active: root.twoPane && root.face.fresh
+                        visible: active
+
+                        sourceComponent: ZvBadge {
+                            label: L10n.newBadge
+                            tone: ZvBadgeTone.fresh
+                        }
                     }
 
                     ZvContentText {
@@ -411,13 +415,17 @@ Rectangle {
                 }
             }
 
-            ZvContentText {
-                objectName: "seriesPlot"
+            Loader {
                 width: parent.width
-                visible: !root.twoPane && text.length > 0
-                text: root.face.plot
-                style: ZvTheme.text.body.withSize(14.5).withColor(ZvTheme.textSecondary)
-                alignToContent: true
+                active: !root.twoPane && root.face.plot.length > 0
+                visible: active
+
+                sourceComponent: ZvContentText {
+                    objectName: "seriesPlot"
+                    text: root.face.plot
+                    style: ZvTheme.text.body.withSize(14.5).withColor(ZvTheme.textSecondary)
+                    alignToContent: true
+                }
             }
 
             Column {
@@ -555,6 +563,9 @@ Rectangle {
             height: 36
             visible: root.face.seasons.length >= 2 && !episodesPane.segmented
             orientation: ListView.Horizontal
+            // Only the chips in view are made: a long run of seasons costs the page's first frame
+            // nothing for those out of sight.
+            cacheBuffer: 0
             spacing: 8
             leftMargin: episodesPane.sideInset
             rightMargin: episodesPane.sideInset
