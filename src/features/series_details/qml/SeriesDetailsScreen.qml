@@ -132,9 +132,13 @@ Rectangle {
         // Until the user scrolls, the list stays at its top while its header grows (a header
         // grows upwards, above the first row, as the details and the progress come in).
         property bool atTop: true
+        // The first frame makes only the rows in view; those just past its edge follow in the
+        // next one, ready before the first scroll.
+        property bool drawn: false
 
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        cacheBuffer: drawn ? 320 : 0
         onMovementStarted: atTop = false
         onOriginYChanged: {
             if (atTop)
@@ -142,6 +146,15 @@ Rectangle {
         }
         spacing: root.twoPane ? 18 : 14
         model: page.episodes
+
+        Connections {
+            target: list.drawn ? null : list.Window.window
+
+            function onAfterAnimating() {
+                list.drawn = true;
+            }
+        }
+
         delegate: Component {
             SeriesEpisodeRow {
                 required property int index
