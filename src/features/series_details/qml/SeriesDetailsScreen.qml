@@ -27,7 +27,7 @@ Rectangle {
         seasonSheet: seasonSheet
     }
 
-    // Made only while it shows: a page whose row is already there never pays for it.
+    // Made only while the page waits for the series' row, and let go once it is there.
     Loader {
         anchors.centerIn: parent
         active: !root.face.hasSeries
