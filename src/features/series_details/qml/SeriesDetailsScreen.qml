@@ -27,11 +27,15 @@ Rectangle {
         seasonSheet: seasonSheet
     }
 
-    ZvOrbitLoader {
-        objectName: "seriesLoader"
+    // Made only while the page waits for the series' row, and let go once it is there.
+    Loader {
         anchors.centerIn: parent
-        size: 56
-        visible: !root.face.hasSeries
+        active: !root.face.hasSeries
+
+        sourceComponent: ZvOrbitLoader {
+            objectName: "seriesLoader"
+            size: 56
+        }
     }
 
     Loader {
@@ -128,9 +132,13 @@ Rectangle {
         // Until the user scrolls, the list stays at its top while its header grows (a header
         // grows upwards, above the first row, as the details and the progress come in).
         property bool atTop: true
+        // The first frame makes only the rows in view; those just past its edge follow in the
+        // next one, ready before the first scroll.
+        property bool drawn: false
 
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        cacheBuffer: drawn ? 320 : 0
         onMovementStarted: atTop = false
         onOriginYChanged: {
             if (atTop)
@@ -138,6 +146,15 @@ Rectangle {
         }
         spacing: root.twoPane ? 18 : 14
         model: page.episodes
+
+        Connections {
+            target: list.drawn ? null : list.Window.window
+
+            function onAfterAnimating() {
+                list.drawn = true;
+            }
+        }
+
         delegate: Component {
             SeriesEpisodeRow {
                 required property int index
@@ -291,11 +308,15 @@ Rectangle {
                     width: heading.width - poster.width - (poster.visible ? heading.spacing : 0)
                     spacing: 10
 
-                    ZvBadge {
+                    Loader {
                         anchors.left: parent.left
-                        visible: root.twoPane && root.face.fresh
-                        label: L10n.newBadge
-                        tone: ZvBadgeTone.fresh
+                        active: root.twoPane && root.face.fresh
+                        visible: active
+
+                        sourceComponent: ZvBadge {
+                            label: L10n.newBadge
+                            tone: ZvBadgeTone.fresh
+                        }
                     }
 
                     ZvContentText {
@@ -407,13 +428,17 @@ Rectangle {
                 }
             }
 
-            ZvContentText {
-                objectName: "seriesPlot"
+            Loader {
                 width: parent.width
-                visible: !root.twoPane && text.length > 0
-                text: root.face.plot
-                style: ZvTheme.text.body.withSize(14.5).withColor(ZvTheme.textSecondary)
-                alignToContent: true
+                active: !root.twoPane && root.face.plot.length > 0
+                visible: active
+
+                sourceComponent: ZvContentText {
+                    objectName: "seriesPlot"
+                    text: root.face.plot
+                    style: ZvTheme.text.body.withSize(14.5).withColor(ZvTheme.textSecondary)
+                    alignToContent: true
+                }
             }
 
             Column {
@@ -551,6 +576,9 @@ Rectangle {
             height: 36
             visible: root.face.seasons.length >= 2 && !episodesPane.segmented
             orientation: ListView.Horizontal
+            // Only the chips in view are made: a long run of seasons costs the page's first frame
+            // nothing for those out of sight.
+            cacheBuffer: 0
             spacing: 8
             leftMargin: episodesPane.sideInset
             rightMargin: episodesPane.sideInset

@@ -63,31 +63,70 @@ ZvPressable {
             columnSpacing: 14
             rowSpacing: 10
 
-            ZvThumb {
+            // The still as a plain picture rather than a thumbnail control: the row is the one
+            // pressable, and a long season makes many of these.
+            Item {
                 id: thumb
 
+                objectName: "episodeThumb"
                 width: root.stacked ? parent.width : (root.twoPane ? 150 : 140)
-                radius: 12
-                source: root.still
-                progress: root.fraction >= 0 ? root.fraction : undefined
+                height: width * 9 / 16
                 Accessible.ignored: true
-                topStart: ZvBadge {
-                    visible: root.twoPane && root.runtime.length > 0
-                    label: root.runtime
-                    tone: ZvBadgeTone.soft
-                }
-                centre: Rectangle {
-                    visible: !root.twoPane
-                    width: 32
-                    height: 32
-                    radius: 16
-                    color: Qt.alpha(ZvTheme.shadow, 0.6)
 
-                    ZvIcon {
-                        anchors.centerIn: parent
-                        icon: ZvIcons.play
-                        size: 16
-                        color: ZvTheme.textPrimary
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: ZvTheme.fieldFill
+                }
+
+                ZvImage {
+                    objectName: "thumbImage"
+                    anchors.fill: parent
+                    source: root.still
+                    radius: 12
+                }
+
+                Loader {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    active: root.twoPane && root.runtime.length > 0
+
+                    sourceComponent: ZvBadge {
+                        label: root.runtime
+                        tone: ZvBadgeTone.soft
+                    }
+                }
+
+                Loader {
+                    anchors.centerIn: parent
+                    active: !root.twoPane
+
+                    sourceComponent: Rectangle {
+                        width: 32
+                        height: 32
+                        radius: 16
+                        color: Qt.alpha(ZvTheme.shadow, 0.6)
+
+                        ZvIcon {
+                            anchors.centerIn: parent
+                            icon: ZvIcons.play
+                            size: 16
+                            color: ZvTheme.textPrimary
+                        }
+                    }
+                }
+
+                Loader {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    active: root.fraction >= 0
+
+                    sourceComponent: ZvProgressBar {
+                        objectName: "thumbProgress"
+                        value: root.fraction
+                        square: true
                     }
                 }
             }
@@ -122,13 +161,17 @@ ZvPressable {
             }
         }
 
-        ZvContentText {
+        Loader {
             width: parent.width
-            visible: !root.twoPane && text.length > 0
-            text: root.twoPane ? "" : root.plot
-            style: ZvTheme.text.body.withSize(13).withColor(ZvTheme.textSecondary)
-            maxLines: 3
-            alignment: ZvContentLayout.Start
+            active: !root.twoPane && root.plot.length > 0
+            visible: active
+
+            sourceComponent: ZvContentText {
+                text: root.plot
+                style: ZvTheme.text.body.withSize(13).withColor(ZvTheme.textSecondary)
+                maxLines: 3
+                alignment: ZvContentLayout.Start
+            }
         }
     }
 }
