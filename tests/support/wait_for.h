@@ -49,12 +49,15 @@ T waitFor(QCoro::Task<T> task) {
 
 // Runs the event loop until `condition()` holds, for work that other threads finish; gives up after
 // a minute and returns whether it held (a sanitizer build on a busy machine can be that slow).
-// Sleeps until an event arrives rather than spinning.
+// Sleeps until an event arrives rather than spinning, and looks again every few milliseconds: a
+// condition on what another thread changes may come true without any event reaching this one.
 template <typename Condition>
 bool waitUntil(Condition condition) {
   QTimer deadline;
   deadline.setSingleShot(true);
-  deadline.start(60'000);  // also wakes the loop when nothing else does
+  deadline.start(60'000);
+  QTimer lookAgain;
+  lookAgain.start(5);
   while (!condition() && deadline.isActive()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
