@@ -503,11 +503,7 @@ QCoro::Task<> AddAccountViewModel::loadForEdit(QString id) {
 }
 
 void AddAccountViewModel::back() {
-  if (router_->canPop()) {
-    router_->pop();
-    return;
-  }
-  router_->go(savedAccounts_ > 0 ? u"/accounts"_s : u"/welcome"_s);
+  router_->back(savedAccounts_ > 0 ? u"/accounts"_s : u"/welcome"_s);
 }
 
 }  // namespace zelvo

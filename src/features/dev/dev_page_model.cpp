@@ -15,11 +15,7 @@ void DevPageModel::leave() {
   if (router_ == nullptr) {
     return;
   }
-  if (router_->canPop()) {
-    router_->pop();
-  } else {
-    router_->go(u"/home"_s);
-  }
+  router_->back(u"/home"_s);
 }
 
 void DevPageModel::open(const QString& location) {

@@ -234,11 +234,11 @@ void Router::replace(const QString& location) {
            QVariant());
 }
 
-void Router::back() {
+void Router::back(const QString& whenLast) {
   if (canPop()) {
     pop();
   } else {
-    go(u"/"_s);
+    go(whenLast);
   }
 }
 

@@ -132,8 +132,9 @@ class Router : public QObject {
   // Replaces the top page with the location (a shell location while the shell is in the stack:
   // as push).
   Q_INVOKABLE void replace(const QString& location);
-  // A page's Back button: pops it, or goes to the start ("/") when it is the only page.
-  Q_INVOKABLE void back();
+  // A page's Back button: pops it, or goes to `whenLast` (the start, "/", unless a page names
+  // another) when it is the only page.
+  Q_INVOKABLE void back(const QString& whenLast = QStringLiteral("/"));
   // The shell's tab switch: another branch shows that branch as it was left; the current branch
   // again is reset to its root screen (branchReset).
   Q_INVOKABLE void goBranch(int index);

@@ -64,11 +64,7 @@ void DataCheckViewModel::back() {
   if (!router_) {
     return;
   }
-  if (router_->canPop()) {
-    router_->pop();
-  } else {
-    router_->go(u"/dev/gallery"_s);
-  }
+  router_->back(u"/dev/gallery"_s);
 }
 
 void DataCheckViewModel::add(const DataCheckLine& line) {

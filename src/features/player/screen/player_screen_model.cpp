@@ -655,11 +655,7 @@ void PlayerScreenModel::exit() {
   if (!isOpen()) {
     return;
   }
-  if (router_->canPop()) {
-    router_->pop();
-  } else {
-    router_->go(u"/home"_s);
-  }
+  router_->back(u"/home"_s);
 }
 
 void PlayerScreenModel::refuseLeave() {
