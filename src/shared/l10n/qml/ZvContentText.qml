@@ -24,7 +24,8 @@ ZvLabel {
                                                                              alignToContent, alignment, maxLines > 0)
 
     readingDirection: laidOut.readingDirection
-    wrapMode: Text.Wrap
+    // One line needs no line breaking: eliding it alone is the same picture at less cost.
+    wrapMode: maxLines === 1 ? Text.NoWrap : Text.Wrap
     maximumLineCount: maxLines > 0 ? maxLines : undefined
     elide: laidOut.elide ? Text.ElideRight : Text.ElideNone
     horizontalAlignment: laidOut.horizontalAlignment
