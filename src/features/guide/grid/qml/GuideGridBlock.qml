@@ -89,6 +89,7 @@ ZvPressable {
             style: ZvTheme.text.titleSmall.withSize(13)
             color: block.look.title
             maxLines: 1
+            renderType: Text.NativeRendering
             Accessible.ignored: true
         }
 
@@ -101,6 +102,7 @@ ZvPressable {
             color: block.look.time
             readingDirection: Qt.LeftToRight
             maximumLineCount: 1
+            renderType: Text.NativeRendering
             Accessible.ignored: true
         }
     }
