@@ -25,6 +25,7 @@ Item {
     property alias wrapMode: label.wrapMode
     property alias maximumLineCount: label.maximumLineCount
     property alias textFormat: label.textFormat
+    property alias renderType: label.renderType
     readonly property alias font: label.font
     // The height of each line and how far its leading moves the glyphs down (see ZvTextStyle).
     readonly property real lineBox: style.lineBox
