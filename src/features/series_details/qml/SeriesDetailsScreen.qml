@@ -336,12 +336,16 @@ Rectangle {
                         items: (root.face.rating.length > 0 ? [rating] : []).concat([root.face.year, root.face.genre].concat(root.twoPane ? [root.face.seasonsText] : []).filter(item => item.length > 0))
                     }
 
-                    ZvContentText {
+                    Loader {
                         width: parent.width
-                        visible: root.twoPane && text.length > 0
-                        text: root.face.plot
-                        style: ZvTheme.text.body.withSize(15).withColor(ZvTheme.textSecondary)
-                        alignToContent: true
+                        active: root.twoPane && root.face.plot.length > 0
+                        visible: active
+
+                        sourceComponent: ZvContentText {
+                            text: root.face.plot
+                            style: ZvTheme.text.body.withSize(15).withColor(ZvTheme.textSecondary)
+                            alignToContent: true
+                        }
                     }
                 }
             }
@@ -368,24 +372,28 @@ Rectangle {
                     }
                 }
 
-                Row {
+                Loader {
                     objectName: "seriesProgress"
                     width: parent.width
-                    visible: root.face.showsProgress
-                    spacing: 12
+                    active: root.face.showsProgress
+                    visible: active
 
-                    ZvProgressBar {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - leftText.width - parent.spacing
-                        value: root.face.fraction
-                    }
+                    sourceComponent: Row {
+                        spacing: 12
 
-                    ZvLabel {
-                        id: leftText
+                        ZvProgressBar {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - leftText.width - parent.spacing
+                            value: root.face.fraction
+                        }
 
-                        objectName: "seriesLeft"
-                        text: root.face.left
-                        style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                        ZvLabel {
+                            id: leftText
+
+                            objectName: "seriesLeft"
+                            text: root.face.left
+                            style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                        }
                     }
                 }
             }
@@ -441,37 +449,41 @@ Rectangle {
                 }
             }
 
-            Column {
+            Loader {
                 width: parent.width
-                visible: root.twoPane && (root.face.director.length > 0 || root.face.cast.length > 0)
-                spacing: 8
+                active: root.twoPane && (root.face.director.length > 0 || root.face.cast.length > 0)
+                visible: active
 
-                Repeater {
-                    model: [{
-                            "label": L10n.director,
-                            "value": root.face.director
-                        }, {
-                            "label": L10n.cast,
-                            "value": root.face.cast
-                        }].filter(row => row.value.length > 0)
+                sourceComponent: Column {
+                    spacing: 8
 
-                    Row {
-                        required property var modelData
+                    Repeater {
+                        model: [{
+                                "label": L10n.director,
+                                "value": root.face.director
+                            }, {
+                                "label": L10n.cast,
+                                "value": root.face.cast
+                            }].filter(row => row.value.length > 0)
 
-                        width: parent.width
+                        Row {
+                            required property var modelData
 
-                        ZvLabel {
-                            width: 90
-                            text: modelData.label
-                            style: ZvTheme.text.body.withSize(13).withColor(ZvTheme.textMuted)
-                        }
+                            width: parent.width
 
-                        ZvContentText {
-                            width: parent.width - 90
-                            text: modelData.value
-                            style: ZvTheme.text.body.withSize(13).withWeight(700)
-                            maxLines: 3
-                            alignment: ZvContentLayout.Start
+                            ZvLabel {
+                                width: 90
+                                text: modelData.label
+                                style: ZvTheme.text.body.withSize(13).withColor(ZvTheme.textMuted)
+                            }
+
+                            ZvContentText {
+                                width: parent.width - 90
+                                text: modelData.value
+                                style: ZvTheme.text.body.withSize(13).withWeight(700)
+                                maxLines: 3
+                                alignment: ZvContentLayout.Start
+                            }
                         }
                     }
                 }
@@ -521,81 +533,94 @@ Rectangle {
                 }
             }
 
-            ZvButton {
+            Loader {
                 id: seasonButton
 
                 objectName: "seasonButton"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !root.twoPane && root.face.seasons.length >= 2
-                variant: ZvButtonVariant.Tonal
-                size: ZvButtonSize.Sm
-                label: root.face.shownSeasonLabel
-                trailingIcon: ZvIcons.chevD
-                onTap: page.openSeasons()
+                active: !root.twoPane && root.face.seasons.length >= 2
+                visible: active
+
+                sourceComponent: ZvButton {
+                    variant: ZvButtonVariant.Tonal
+                    size: ZvButtonSize.Sm
+                    label: root.face.shownSeasonLabel
+                    trailingIcon: ZvIcons.chevD
+                    onTap: page.openSeasons()
+                }
             }
         }
 
         // Two panes show up to five seasons as segments, and more as chips, as one pane always
-        // does.
-        Instantiator {
-            id: seasonSegments
-
-            // A count, so that the segments are made again only when the number of seasons changes.
-            model: episodesPane.segmented ? root.face.seasons.length : 0
-
-            ZvSegment {
-                required property int index
-                readonly property var season: root.face.seasons[index] ?? {}
-
-                value: season.number
-                label: season.label ?? ""
-            }
-        }
-
-        ZvSegmented {
+        // does. Only the selector that shows is made.
+        Loader {
             objectName: "seasonSegments"
             x: episodesPane.sideInset
             width: episodesPane.width - 2 * episodesPane.sideInset
-            visible: episodesPane.segmented
-            segments: {
-                const segments = [];
-                for (let i = 0; i < seasonSegments.count; ++i)
-                    segments.push(seasonSegments.objectAt(i));
-                return segments;
+            active: episodesPane.segmented
+            visible: active
+
+            sourceComponent: ZvSegmented {
+                segments: {
+                    const segments = [];
+                    for (let i = 0; i < seasonSegments.count; ++i)
+                        segments.push(seasonSegments.objectAt(i));
+                    return segments;
+                }
+                selected: root.face.shownSeason
+                onChanged: value => page.chooseSeason(value)
+
+                Instantiator {
+                    id: seasonSegments
+
+                    // A count, so that the segments are made again only when the number of seasons
+                    // changes.
+                    model: root.face.seasons.length
+
+                    ZvSegment {
+                        required property int index
+                        readonly property var season: root.face.seasons[index] ?? {}
+
+                        value: season.number
+                        label: season.label ?? ""
+                    }
+                }
             }
-            selected: root.face.shownSeason
-            onChanged: value => page.chooseSeason(value)
         }
 
-        ListView {
-            id: seasonChips
-
+        Loader {
             objectName: "seasonChips"
             width: episodesPane.width
             height: 36
-            visible: root.face.seasons.length >= 2 && !episodesPane.segmented
-            orientation: ListView.Horizontal
-            // Only the chips in view are made: a long run of seasons costs the page's first frame
-            // nothing for those out of sight.
-            cacheBuffer: 0
-            spacing: 8
-            leftMargin: episodesPane.sideInset
-            rightMargin: episodesPane.sideInset
-            boundsBehavior: Flickable.StopAtBounds
-            model: visible ? root.face.seasons : []
-            delegate: ZvChip {
-                required property var modelData
-                required property int index
+            active: root.face.seasons.length >= 2 && !episodesPane.segmented
+            visible: active
 
-                objectName: "seasonChip_" + modelData.number
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                label: modelData.label
-                selected: modelData.number === root.face.shownSeason
-                onTap: page.chooseSeason(modelData.number)
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        seasonChips.positionViewAtIndex(index, ListView.Contain);
+            sourceComponent: ListView {
+                id: seasonChips
+
+                orientation: ListView.Horizontal
+                // Only the chips in view are made: a long run of seasons costs the page's first
+                // frame nothing for those out of sight.
+                cacheBuffer: 0
+                spacing: 8
+                leftMargin: episodesPane.sideInset
+                rightMargin: episodesPane.sideInset
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.face.seasons
+                delegate: ZvChip {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "seasonChip_" + modelData.number
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    label: modelData.label
+                    selected: modelData.number === root.face.shownSeason
+                    onTap: page.chooseSeason(modelData.number)
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            seasonChips.positionViewAtIndex(index, ListView.Contain);
+                    }
                 }
             }
         }

@@ -79,11 +79,11 @@ ZvPressable {
                     color: ZvTheme.fieldFill
                 }
 
-                ZvImage {
-                    objectName: "thumbImage"
+                // An episode without a still shows the picture's empty box at once, without the
+                // picture's loading, fading and fallback parts.
+                Loader {
                     anchors.fill: parent
-                    source: root.still
-                    radius: 12
+                    sourceComponent: root.still.length > 0 ? stillPicture : noStill
                 }
 
                 Loader {
@@ -172,6 +172,26 @@ ZvPressable {
                 maxLines: 3
                 alignment: ZvContentLayout.Start
             }
+        }
+    }
+
+    Component {
+        id: stillPicture
+
+        ZvImage {
+            objectName: "thumbImage"
+            source: root.still
+            radius: 12
+        }
+    }
+
+    Component {
+        id: noStill
+
+        Rectangle {
+            objectName: "thumbImage"
+            color: ZvTheme.surfaceContainer
+            radius: 12
         }
     }
 }

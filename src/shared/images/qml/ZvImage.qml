@@ -63,14 +63,21 @@ Item {
     onArrivedChanged: reveal()
     Component.onCompleted: reveal()
 
-    ZvSkeleton {
+    // Made only while the picture loads: most pictures of a page come from memory or have none.
+    Loader {
         id: skeleton
+
+        readonly property bool shown: image.kind === ZvImageCache.Network && image.status === Image.Loading && !image.readyAtOnce
 
         objectName: "imageSkeleton"
         anchors.fill: parent
-        // The skeleton's corners follow the picture's, as no clip would round them.
-        radius: image.radius
-        visible: image.kind === ZvImageCache.Network && image.status === Image.Loading && !image.readyAtOnce
+        visible: shown
+        active: shown
+
+        sourceComponent: ZvSkeleton {
+            // The skeleton's corners follow the picture's, as no clip would round them.
+            radius: image.radius
+        }
     }
 
     Image {

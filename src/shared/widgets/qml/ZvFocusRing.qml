@@ -6,7 +6,9 @@ import Zelvo
 // interaction is focused:
 //
 //   ZvFocusRing { radius: 14; shown: pressable.interaction.focused }
-Item {
+//
+// Its rings are made only while shown: every control has one, and few ever take the focus.
+Loader {
     id: ring
 
     property real radius: 0
@@ -14,22 +16,25 @@ Item {
 
     anchors.fill: parent
     visible: shown
+    active: shown
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -ZvTheme.focusRingGap
-        radius: ring.radius + ZvTheme.focusRingGap
-        color: "transparent"
-        border.width: ZvTheme.focusRingGap
-        border.color: ZvTheme.focusRingGapColor
-    }
+    sourceComponent: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -ZvTheme.focusRingGap
+            radius: ring.radius + ZvTheme.focusRingGap
+            color: "transparent"
+            border.width: ZvTheme.focusRingGap
+            border.color: ZvTheme.focusRingGapColor
+        }
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -(ZvTheme.focusRingGap + ZvTheme.focusRingWidth)
-        radius: ring.radius + ZvTheme.focusRingGap + ZvTheme.focusRingWidth
-        color: "transparent"
-        border.width: ZvTheme.focusRingWidth
-        border.color: ZvTheme.focusRingColor
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -(ZvTheme.focusRingGap + ZvTheme.focusRingWidth)
+            radius: ring.radius + ZvTheme.focusRingGap + ZvTheme.focusRingWidth
+            color: "transparent"
+            border.width: ZvTheme.focusRingWidth
+            border.color: ZvTheme.focusRingColor
+        }
     }
 }

@@ -44,14 +44,18 @@ Item {
         spread: ZvTheme.buttonGlowSpread
     }
 
-    ZvGlass {
+    // Made only for the glass variant.
+    Loader {
         anchors.fill: parent
-        visible: root.variant === ZvButtonVariant.Glass
-        backdrop: root.backdrop
-        radius: root.metrics.radius
-        light: true
-        tint: ZvTheme.buttonGlassTint
-        borderColor: ZvTheme.buttonGlassBorder
+        active: root.variant === ZvButtonVariant.Glass
+
+        sourceComponent: ZvGlass {
+            backdrop: root.backdrop
+            radius: root.metrics.radius
+            light: true
+            tint: ZvTheme.buttonGlassTint
+            borderColor: ZvTheme.buttonGlassBorder
+        }
     }
 
     Rectangle {

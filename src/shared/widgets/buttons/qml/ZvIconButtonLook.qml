@@ -35,14 +35,18 @@ Item {
         shown: root.interaction.focused
     }
 
-    ZvGlass {
+    // Made only for the glass variant.
+    Loader {
         anchors.fill: parent
-        visible: root.variant === ZvIconButtonVariant.Glass
-        backdrop: root.backdrop
-        radius: root.geometry.radius
-        light: true
-        tint: ZvTheme.iconButtonGlassTint
-        borderColor: ZvTheme.iconButtonGlassBorder
+        active: root.variant === ZvIconButtonVariant.Glass
+
+        sourceComponent: ZvGlass {
+            backdrop: root.backdrop
+            radius: root.geometry.radius
+            light: true
+            tint: ZvTheme.iconButtonGlassTint
+            borderColor: ZvTheme.iconButtonGlassBorder
+        }
     }
 
     Rectangle {

@@ -30,11 +30,19 @@ Item {
         easing.bezierCurve: ZvTheme.standardCurve
     }
 
-    component Glyph: ZvIcon {
+    // An icon, made only when the chip has one.
+    component Glyph: Loader {
+        property int glyph: -1
+
         anchors.verticalCenter: parent.verticalCenter
-        visible: icon >= 0
-        size: 14
-        color: face.foreground
+        active: glyph >= 0
+        visible: active
+
+        sourceComponent: ZvIcon {
+            icon: glyph
+            size: 14
+            color: face.foreground
+        }
     }
 
     Rectangle {
@@ -68,7 +76,7 @@ Item {
         spacing: 6
 
         Glyph {
-            icon: face.icon
+            glyph: face.icon
         }
 
         ZvLabel {
@@ -79,18 +87,22 @@ Item {
             text: face.label
         }
 
-        ZvLabel {
-            objectName: "chipCount"
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: face.count.length > 0
-            opacity: 0.6
-            style: face.style
-            color: face.foreground
-            text: face.count
+            active: face.count.length > 0
+            visible: active
+
+            sourceComponent: ZvLabel {
+                objectName: "chipCount"
+                opacity: 0.6
+                style: face.style
+                color: face.foreground
+                text: face.count
+            }
         }
 
         Glyph {
-            icon: face.trailingIcon
+            glyph: face.trailingIcon
         }
     }
 }
