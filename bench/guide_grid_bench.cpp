@@ -54,7 +54,9 @@ using namespace Qt::Literals::StringLiterals;
 //   API from the same file. The two days take turns; as the guide reads the days next to the one
 //   shown ahead, each switch finds its day read (the reading's own time is given apart), and
 //   what remains is setting the day (the model's and the rows' work) and the frame, given apart
-//   too with the time of a frame in which nothing changed.
+//   too with the time of a frame in which nothing changed. Frames are drawn as soon as they are
+//   asked for (QT_QPA_UPDATE_IDLE_TIME=0 unless set): run with QT_QPA_UPDATE_IDLE_TIME=5 to see
+//   the figures with X11's usual wait before each frame.
 
 namespace zelvo::bench {
 namespace {
@@ -402,6 +404,12 @@ class GuideWorld {
 };
 
 GuideWorld& world() {
+  // A day switch is weighed against a query, which waits for no frame: the frame is asked for at
+  // once, without the 5 ms that Qt's X11 windows otherwise wait before drawing when the display
+  // does not pace them.
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+  }
   ensureGuiApplication();
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   static GuideWorld made;

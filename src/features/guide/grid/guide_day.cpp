@@ -1,5 +1,6 @@
 #include "features/guide/grid/guide_day.h"
 
+#include <QTime>
 #include <algorithm>
 
 #include "shared/format/date_pattern.h"
@@ -33,7 +34,27 @@ double guideNowPosition(const QDateTime& day, const QDateTime& now, const GuideM
   return double(seconds) / 60.0 * metrics.pxPerMinute;
 }
 
+namespace {
+
+// The ticks of a day whose clock runs evenly from midnight: the same on every such day.
+QStringList evenTickLabels() {
+  QStringList labels;
+  labels.reserve(kGuideDayMinutes / kGuideTickMinutes);
+  for (int minute = 0; minute < kGuideDayMinutes; minute += kGuideTickMinutes) {
+    labels.append(QTime(minute / 60, minute % 60).toString(u"HH:mm"_s));
+  }
+  return labels;
+}
+
+}  // namespace
+
 QStringList guideTickLabels(const QDateTime& day) {
+  // Only a day on which the clock changes reads other times; asking the time zone for every tick
+  // would cost each day switch dozens of look-ups.
+  if (day.offsetFromUtc() == day.addSecs(kGuideDaySeconds).offsetFromUtc()) {
+    static const QStringList even = evenTickLabels();
+    return even;
+  }
   QStringList labels;
   labels.reserve(kGuideDayMinutes / kGuideTickMinutes);
   for (int minute = 0; minute < kGuideDayMinutes; minute += kGuideTickMinutes) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/async/background_release.h"
 #include "core/time/time_providers.h"
 #include "features/guide/grid/guide_day.h"
 #include "features/guide/grid/guide_filter.h"
@@ -233,7 +234,7 @@ void GuideGridModel::showProgrammes() {
     GuideProgrammeMap next =
         programmes_ && programmes_->value() ? *programmes_->value() : GuideProgrammeMap();
     if (!next.isSharedWith(map_)) {
-      map_ = std::move(next);
+      releaseInBackground(std::exchange(map_, std::move(next)));
       mapHasProgrammes_ =
           std::any_of(map_.cbegin(), map_.cend(),
                       [](const QList<EpgProgramme>& programmes) { return !programmes.isEmpty(); });

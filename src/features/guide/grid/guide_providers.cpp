@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/async/background_release.h"
 #include "core/async/detached_task.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
@@ -18,6 +19,10 @@ DayProgrammes::DayProgrammes(Sources sources, GuideDayKey key)
   connect(sources_.channels.get(), &ObservableBase::changed, this, &DayProgrammes::refresh);
   connect(sources_.activeAccountId.get(), &ObservableBase::changed, this, &DayProgrammes::refresh);
   refresh();
+}
+
+DayProgrammes::~DayProgrammes() {
+  releaseInBackground(std::move(value_));
 }
 
 void DayProgrammes::refresh() {

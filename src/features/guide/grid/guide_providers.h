@@ -56,6 +56,8 @@ class DayProgrammes final : public ObservableBase {
   };
 
   DayProgrammes(Sources sources, GuideDayKey key);
+  // A day's programmes are let go of on a worker thread: a day switch drops a day of them.
+  ~DayProgrammes() override;
 
   const GuideDayKey& key() const { return key_; }
   const std::optional<GuideProgrammeMap>& value() const { return value_; }

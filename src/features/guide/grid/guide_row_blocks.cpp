@@ -327,7 +327,7 @@ QVariant GuideRowBlocks::data(const QModelIndex& index, int role) const {
       return guideBlockLabel(programme.title, placed.range);
     case LookRole:
       return QVariant::fromValue(
-          guideBlockLook(guideBlockState(programme, grid_->now()), grid_->isSelected(programme)));
+          guideBlockLook(guideBlockState(programme, grid_->nowUtc()), grid_->isSelected(programme)));
     case ShiftRole:
       return shift;
     default:

@@ -3,6 +3,8 @@ zelvo_add_sources(zelvo_app
   SOURCES
     guide_block.cpp
     guide_block.h
+    guide_block_face.cpp
+    guide_block_face.h
     guide_day.cpp
     guide_day.h
     guide_days_qml.cpp
@@ -20,6 +22,8 @@ zelvo_add_sources(zelvo_app
     guide_providers.h
     guide_row_blocks.cpp
     guide_row_blocks.h
+    rounded_box_mesh.cpp
+    rounded_box_mesh.h
   QML
     qml/GuideGrid.qml
     qml/GuideGridBlock.qml

@@ -46,24 +46,10 @@ ZvPressable {
     Keys.onUpPressed: stepAsked(0, -1)
     Keys.onDownPressed: stepAsked(0, 1)
 
-    Rectangle {
+    GuideBlockFace {
         anchors.fill: parent
+        look: block.look
         radius: block.metrics.blockRadius
-        border.width: block.look.borderWidth
-        border.color: block.look.border
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-
-            GradientStop {
-                position: 0
-                color: block.look.fillStart
-            }
-
-            GradientStop {
-                position: 1
-                color: block.look.fillEnd
-            }
-        }
     }
 
     // Made only while the block has the keyboard's focus.
