@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -188,7 +186,6 @@ class PanelWorld {
 
 void BM_ChannelPanelAgainstPlainList(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   PanelWorld world;
   world.openPanel();
   world.openPlainList();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@ void ensureGuiApplication() {
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) {
       qputenv("QSG_RENDER_LOOP", "basic");
     }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(0);
     QSurfaceFormat::setDefaultFormat(format);

@@ -19,8 +19,8 @@
 
 namespace zelvo::bench {
 
-// Creates the process's QGuiApplication once: the basic render loop unless QSG_RENDER_LOOP names
-// another, vsync off.
+// Creates the process's QGuiApplication once: OpenGL, the basic render loop unless QSG_RENDER_LOOP
+// names another, vsync off.
 void ensureGuiApplication();
 
 // A QML page that imports Zelvo, with its own provider container, filling a window.

@@ -10,7 +10,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTime>
@@ -411,7 +410,6 @@ GuideWorld& world() {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   }
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   static GuideWorld made;
   return made;
 }

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -347,7 +345,6 @@ Item {
 
 void BM_HomeOpenAgainstPrecomputedLists(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   HomeBench home;
   compareWithFloor(
       state, [&] { return home.open(false); }, [&] { return home.open(true); });
@@ -371,7 +368,6 @@ BENCHMARK(BM_PopularMoviesAfterAWriteAgainstTheRawSelect)
 
 void BM_FullSyncWhileHomeIsOpen(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   HomeBench home;
   StallProbe::Stalls stalls;
   for (auto _ : state) {

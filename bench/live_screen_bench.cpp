@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
@@ -199,7 +197,6 @@ class LiveWorld {
 
 void BM_LiveScreen(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   LiveWorld world;
   world.openLive();
   world.openPlainList();

@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QQuickWindow>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -127,7 +126,6 @@ std::string joined(const std::vector<double>& values) {
 // Prints one line: the task's name and its figures.
 int runPlayer(const QString& name, const QString& task, int amount) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   BenchServer server;
   const BenchClips& clips = server.clips();
   Providers providers;

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -177,7 +175,6 @@ class PlayingPage {
 
 void BM_ChromeFadesAgainstBareVideo(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   makeClips();
   const BenchServer server;
   PacedFrames chrome;

@@ -5,8 +5,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <chrono>
@@ -175,7 +173,6 @@ class SearchWorld {
 
 void BM_Search(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   SearchWorld world;
   // One of each first, so that neither meets a cold file.
   world.search(kQueries.last());

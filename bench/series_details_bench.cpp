@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStringList>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -249,7 +247,6 @@ class SeriesWorld {
 
 void BM_SeriesDetails(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   SeriesWorld world;
   world.openSeries();
   world.openPlainList();

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -316,7 +314,6 @@ class ListReader {
 
 void BM_SettingsSearch(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   SettingsWorld world;
   BenchPage& page = world.page();
   QQuickItem& root = page.root();
@@ -363,7 +360,6 @@ BENCHMARK(BM_SettingsSearch)->UseManualTime()->Iterations(1)->Unit(benchmark::kM
 
 void BM_ClearCache(benchmark::State& state) {
   ensureGuiApplication();
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   const QString database = largeDatabase();
   for (auto _ : state) {
     SettingsWorld world(database);
