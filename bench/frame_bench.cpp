@@ -17,7 +17,9 @@
 #include <stdexcept>
 
 #include "app/app_main.h"
+#include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/widget_services.h"
+#include "support/fixed_system_locale.h"
 
 namespace zelvo::bench {
 
@@ -42,6 +44,9 @@ void ensureGuiApplication() {
 }
 
 BenchPage::BenchPage(const QByteArray& qml, QSize size, const Preparation& prepare) {
+  // English, whatever the machine's language: the floors the pages are held against are English.
+  providers_.override(systemLocaleProvider, std::shared_ptr<SystemLocale>(
+                                                std::make_shared<testing::FixedSystemLocale>()));
   app::addImportPaths(engine_);
   installWidgetServices(engine_, providers_);
   if (prepare) {

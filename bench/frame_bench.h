@@ -23,7 +23,8 @@ namespace zelvo::bench {
 // names another, vsync off.
 void ensureGuiApplication();
 
-// A QML page that imports Zelvo, with its own provider container, filling a window.
+// A QML page that imports Zelvo, with its own provider container, filling a window; it speaks
+// English whatever the machine's language.
 class BenchPage {
  public:
   // `prepare` runs on the engine and its container before the page is created (extra image

@@ -19,7 +19,6 @@
 #include "shared/design/zv_theme.h"
 #include "shared/l10n/l10n_base.h"
 #include "shared/l10n/l10n_providers.h"
-#include "shared/l10n/system_locale.h"
 #include "shared/widgets/widget_services.h"
 #include "support/wait_for.h"
 
@@ -27,16 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace zelvo::testing {
-
-// The system's languages on a stage: English, whatever the machine's, unless a test says otherwise.
-class StageSystemLocale final : public SystemLocale {
- public:
-  QStringList languages() const override { return languages_; }
-  void setLanguages(const QStringList& languages) { languages_ = languages; }
-
- private:
-  QStringList languages_{u"en-US"_s};
-};
 
 namespace {
 
@@ -180,7 +169,7 @@ QPointingDevice& pen() {
 const QDateTime ScreenStage::kStart(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
 
 ScreenStage::ScreenStage()
-    : systemLocale_(std::make_shared<StageSystemLocale>()),
+    : systemLocale_(std::make_shared<FixedSystemLocale>()),
       time_(kStart),
       window_(std::make_unique<QQuickWindow>()) {
   if (!preferencesFolder_.isValid()) {

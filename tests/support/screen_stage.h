@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/providers/providers.h"
+#include "support/fixed_system_locale.h"
 #include "support/screen_animation_driver.h"
 #include "support/time/manual_time.h"
 
@@ -30,8 +31,6 @@ class ZvTheme;
 }
 
 namespace zelvo::testing {
-
-class StageSystemLocale;
 
 // What a stage shows: a QML file, or a type of the Zelvo module by name.
 struct ScreenSource {
@@ -221,7 +220,7 @@ class ScreenStage {
                  const std::function<void(QEvent::Type, QPoint)>& send);
 
   QTemporaryDir preferencesFolder_;
-  std::shared_ptr<StageSystemLocale> systemLocale_;
+  std::shared_ptr<FixedSystemLocale> systemLocale_;
   Providers providers_;
   ManualTime time_;
   ManualAnimationDriver animations_;

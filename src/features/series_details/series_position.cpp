@@ -1,18 +1,60 @@
 #include "features/series_details/series_position.h"
 
-#include <chrono>
+#include <QByteArray>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "data/repositories/library_repository.h"
 
 namespace zelvo {
+namespace {
+
+// The progress rows by the UTF-8 bytes of their episodes' ids, which is how the catalogue keeps
+// episode ids: a long series is then searched without decoding each of its ids.
+class ProgressByUtf8Id {
+ public:
+  explicit ProgressByUtf8Id(const QHash<QString, WatchProgress>& progress) {
+    rows_.reserve(std::size_t(progress.size()));
+    for (auto row = progress.cbegin(); row != progress.cend(); ++row) {
+      const QByteArray id = row.key().toUtf8();
+      rows_.emplace(std::string(id.constData(), std::size_t(id.size())), &row.value());
+    }
+  }
+
+  const WatchProgress* find(const Utf8Text& id) const {
+    if (rows_.empty()) {
+      return nullptr;
+    }
+    const auto row = rows_.find(id.utf8());
+    return row == rows_.end() ? nullptr : row->second;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const {
+      return std::hash<std::string_view>{}(bytes);
+    }
+  };
+
+  std::unordered_map<std::string, const WatchProgress*, Hash, std::equal_to<>> rows_;
+};
+
+}  // namespace
 
 SeriesPosition seriesPositionOf(const QList<CatalogEpisode>& episodes,
                                 const QHash<QString, WatchProgress>& progress) {
   SeriesPosition position;
+  if (progress.isEmpty()) {
+    return position;
+  }
+  const ProgressByUtf8Id progressOf(progress);
   std::optional<qsizetype> lastWatched;
   for (qsizetype index = 0; index < episodes.size(); ++index) {
-    const auto row = progress.constFind(episodes[index].id.toString());
-    if (row == progress.cend()) {
+    const WatchProgress* row = progressOf.find(episodes[index].id);
+    if (row == nullptr) {
       continue;
     }
     lastWatched = index;
@@ -28,8 +70,8 @@ SeriesPosition seriesPositionOf(const QList<CatalogEpisode>& episodes,
     return position;
   }
   for (qsizetype index = *lastWatched + 1; index < episodes.size(); ++index) {
-    const auto row = progress.constFind(episodes[index].id.toString());
-    const bool completed = row != progress.cend() && row->completed;
+    const WatchProgress* row = progressOf.find(episodes[index].id);
+    const bool completed = row != nullptr && row->completed;
     if (!completed && index != position.resume) {
       position.upNext = index;
       break;

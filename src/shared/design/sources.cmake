@@ -50,6 +50,10 @@ zelvo_add_sources(zelvo_app
     icons/zv_icon_set.h
     reduce_motion.cpp
     reduce_motion.h
+    rounded_box.cpp
+    rounded_box.h
+    rounded_box_mesh.cpp
+    rounded_box_mesh.h
     picture_id_fields.cpp
     picture_id_fields.h
     text_style.cpp

@@ -149,6 +149,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    1}),
     [](const ::testing::TestParamInfo<PositionCase>& param) { return param.param.name; });
 
+// Providers' ids are any text: accented, Arabic, beyond the Basic Multilingual Plane.
+TEST(SeriesPositionIdsTest, FindsTheProgressOfEpisodesWhateverTheirIds) {
+  QList<CatalogEpisode> episodes;
+  for (const QString& id : {u"épisode-1"_s, u"حلقة-٢"_s, u"\U0001F3AC-3"_s}) {
+    episodes.append(CatalogEpisode{.id = id,
+                                   .seriesId = u"show"_s,
+                                   .season = 1,
+                                   .episode = int(episodes.size()) + 1,
+                                   .title = id});
+  }
+  const QHash<QString, WatchProgress> progress =
+      progressOf({{"épisode-1", 0, true, 9}, {"حلقة-٢", 600'000, false, 1}});
+  const SeriesPosition position = seriesPositionOf(episodes, progress);
+  EXPECT_EQ(position.resume, 1);
+  EXPECT_EQ(position.upNext, 2);
+  EXPECT_EQ(episodeStateOf(0, episodes[0], progress, position), EpisodeState::watched);
+}
+
 // In Arabic the season's and the episode's marks are each held whole in an isolate, so that a
 // number never strays from its letter whatever text surrounds the label.
 TEST(SeriesPlayLabelTest, ArabicKeepsEachNumberWithItsMark) {

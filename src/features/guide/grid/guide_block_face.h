@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include "features/guide/grid/guide_block.h"
+#include "shared/design/rounded_box.h"
 
 namespace zelvo {
 
 // A guide block's face, filling the item: the look's fill and border in a box with corners of
-// `radius`. A guide shows a hundred blocks at once, and the scene graph's own rounded rectangle
-// spends far more triangles on each. The software scene graph, which draws no coloured
-// triangles, gets the fill without its corners.
-class GuideBlockFace : public QQuickItem {
+// `radius`, drawn as a rounded box: a guide shows a hundred blocks at once.
+class GuideBlockFace : public RoundedBoxItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(zelvo::GuideBlockLook look READ look WRITE setLook NOTIFY lookChanged)
@@ -30,8 +28,7 @@ class GuideBlockFace : public QQuickItem {
   void radiusChanged();
 
  protected:
-  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  RoundedBoxStyle boxStyle() const override;
 
  private:
   GuideBlockLook look_;

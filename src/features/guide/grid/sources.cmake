@@ -22,8 +22,6 @@ zelvo_add_sources(zelvo_app
     guide_providers.h
     guide_row_blocks.cpp
     guide_row_blocks.h
-    rounded_box_mesh.cpp
-    rounded_box_mesh.h
   QML
     qml/GuideGrid.qml
     qml/GuideGridBlock.qml

@@ -25,12 +25,12 @@ ZvPressable {
             pop.restart();
     }
 
-    Rectangle {
+    ZvRoundedBox {
         anchors.fill: parent
         radius: 16
         color: root.active ? Qt.alpha(root.color, 0.12) : ZvTheme.cardFill
-        border.width: 1
-        border.color: root.active ? Qt.alpha(root.color, 0.3) : Qt.alpha(ZvTheme.white, 0.06)
+        borderWidth: 1
+        borderColor: root.active ? Qt.alpha(root.color, 0.3) : Qt.alpha(ZvTheme.white, 0.06)
 
         Behavior on color {
             ColorAnimation {
@@ -38,7 +38,7 @@ ZvPressable {
             }
         }
 
-        Behavior on border.color {
+        Behavior on borderColor {
             ColorAnimation {
                 duration: 240
             }

@@ -18,7 +18,9 @@ Rectangle {
     readonly property var face: page.face
 
     objectName: "seriesDetailsScreen"
-    color: ZvTheme.canvas
+    // Two panes cover the page edge to edge with their own fills: under them the page's would only
+    // be painted over.
+    color: root.face.hasSeries && root.twoPane ? "transparent" : ZvTheme.canvas
 
     SeriesDetailsViewModel {
         id: page
@@ -51,6 +53,15 @@ Rectangle {
         Item {
             readonly property real infoWidth: Math.max(380, Math.min(560, 0.495 * width))
 
+            // The canvas behind the information, but for the backdrop's band while the band
+            // covers it.
+            Rectangle {
+                y: info.bandOpaque ? Math.max(0, info.bandHeight - infoScroller.contentY) : 0
+                width: parent.infoWidth
+                height: parent.height - y
+                color: ZvTheme.canvas
+            }
+
             Flickable {
                 id: infoScroller
 
@@ -76,7 +87,8 @@ Rectangle {
                 height: parent.height
                 color: ZvTheme.canvas
                 border.width: 1
-                border.color: Qt.alpha(ZvTheme.white, 0.05)
+                // Opaque, as the page's own canvas no longer lies below it.
+                border.color: Qt.tint(ZvTheme.canvas, Qt.alpha(ZvTheme.white, 0.05))
             }
 
             Rectangle {
@@ -132,8 +144,8 @@ Rectangle {
         // Until the user scrolls, the list stays at its top while its header grows (a header
         // grows upwards, above the first row, as the details and the progress come in).
         property bool atTop: true
-        // The first frame makes only the rows in view; those just past its edge follow in the
-        // next one, ready before the first scroll.
+        // The first frame makes only the rows in view; those just past its edge follow once it
+        // is drawn, ready before the first scroll.
         property bool drawn: false
 
         boundsBehavior: Flickable.StopAtBounds
@@ -145,13 +157,17 @@ Rectangle {
                 positionViewAtBeginning();
         }
         spacing: root.twoPane ? 18 : 14
-        model: page.episodes
+        // The rows come once the list is made and its header has its height: the first fill then
+        // makes only the rows that show below the header.
+        Component.onCompleted: model = page.episodes
 
         Connections {
             target: list.drawn ? null : list.Window.window
 
+            // A window's frame is polished before it announces its animations' step, and drawn
+            // after: rows made now would join this frame.
             function onAfterAnimating() {
-                list.drawn = true;
+                Qt.callLater(() => list.drawn = true);
             }
         }
 
@@ -179,6 +195,8 @@ Rectangle {
 
         readonly property real sideInset: root.twoPane ? 28 : (root.compact ? 20 : 32)
         readonly property real bandHeight: root.twoPane ? 520 : 460
+        // Whether the backdrop's band paints every pixel of itself.
+        readonly property bool bandOpaque: backdrop.opaque
 
         height: content.y + content.height + 16
 
@@ -195,6 +213,8 @@ Rectangle {
         }
 
         ZvImage {
+            id: backdrop
+
             objectName: "seriesBackdrop"
             width: parent.width
             height: pane.bandHeight

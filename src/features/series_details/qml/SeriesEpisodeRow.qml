@@ -31,13 +31,13 @@ ZvPressable {
     semanticLabel: title + ", " + stateLabel
     opacity: state === 0 ? 0.78 : 1
 
-    Rectangle {
+    ZvRoundedBox {
         anchors.fill: parent
         visible: root.twoPane
         radius: 18
         color: root.inProgress ? Qt.alpha(ZvTheme.accent, 0.1) : Qt.alpha(ZvTheme.accent, 0)
-        border.width: root.inProgress ? 1 : 0
-        border.color: Qt.alpha(ZvTheme.accent, 0.25)
+        borderWidth: root.inProgress ? 1 : 0
+        borderColor: Qt.alpha(ZvTheme.accent, 0.25)
 
         Behavior on color {
             ColorAnimation {
@@ -72,12 +72,6 @@ ZvPressable {
                 width: root.stacked ? parent.width : (root.twoPane ? 150 : 140)
                 height: width * 9 / 16
                 Accessible.ignored: true
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    color: ZvTheme.fieldFill
-                }
 
                 // An episode without a still shows the picture's empty box at once, without the
                 // picture's loading, fading and fallback parts.
@@ -137,6 +131,7 @@ ZvPressable {
 
                 ZvLabel {
                     objectName: "episodeState"
+                    renderType: Text.NativeRendering
                     width: parent.width
                     text: root.stateLabel
                     style: ZvTheme.text.caption.withWeight(800).withColor(root.stateColor)
@@ -145,6 +140,7 @@ ZvPressable {
                 ZvContentText {
                     width: parent.width
                     text: root.title
+                    renderType: Text.NativeRendering
                     style: ZvTheme.text.body.withSize(14.5).withWeight(700)
                     maxLines: 2
                     alignment: ZvContentLayout.Start
@@ -154,6 +150,7 @@ ZvPressable {
                     width: parent.width
                     visible: text.length > 0
                     text: root.twoPane ? root.plot : root.meta
+                    renderType: Text.NativeRendering
                     style: ZvTheme.text.body.withSize(12.5).withColor(ZvTheme.textSecondary)
                     maxLines: 2
                     alignment: ZvContentLayout.Start
@@ -178,17 +175,24 @@ ZvPressable {
     Component {
         id: stillPicture
 
-        ZvImage {
-            objectName: "thumbImage"
-            source: root.still
+        // The picture fades in over the field's fill.
+        ZvRoundedBox {
             radius: 12
+            color: ZvTheme.fieldFill
+
+            ZvImage {
+                objectName: "thumbImage"
+                anchors.fill: parent
+                source: root.still
+                radius: 12
+            }
         }
     }
 
     Component {
         id: noStill
 
-        Rectangle {
+        ZvRoundedBox {
             objectName: "thumbImage"
             color: ZvTheme.surfaceContainer
             radius: 12

@@ -2,8 +2,7 @@
 zelvo_add_gtest(features_guide_grid_tests
   features/guide/grid/guide_grid_model_test.cpp
   features/guide/grid/guide_layout_test.cpp
-  features/guide/grid/guide_providers_test.cpp
-  features/guide/grid/rounded_box_mesh_test.cpp)
+  features/guide/grid/guide_providers_test.cpp)
 target_link_libraries(features_guide_grid_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_guide_grid_screen_tests

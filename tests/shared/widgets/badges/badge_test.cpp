@@ -194,7 +194,7 @@ TEST_F(BadgeTest, BadgesTakeTheirToneAndHeightAndThePinCarriesTheLockIcon) {
 TEST_F(BadgeTest, TheLiveDotPulsesFromWholeToSmallestAndBack) {
   load();
   EXPECT_TRUE(dot()->isVisible());
-  EXPECT_FALSE(screen.item(u"fresh")->findChild<QQuickItem*>(u"pulseDot"_s)->isVisible());
+  EXPECT_EQ(screen.item(u"fresh")->findChild<QQuickItem*>(u"pulseDot"_s), nullptr);
   EXPECT_DOUBLE_EQ(dot()->scale(), 1);
   screen.advance(800ms);
   EXPECT_NEAR(dot()->scale(), 0.7, 0.01);

@@ -6,7 +6,7 @@ import Zelvo
 // A row of, from the start: the pulsing dot (live tone only), the icon if any (in the text colour)
 // and the label. Dense badges are 17 high instead of 20. The ready-made badges are ZvLiveBadge,
 // ZvPinBadge, ZvFreshBadge and ZvQualityBadge. Assistive technology reads the label.
-Rectangle {
+ZvRoundedBox {
     id: root
 
     property string label
@@ -20,8 +20,8 @@ Rectangle {
     implicitHeight: ZvBadgeTone.height(dense)
     radius: ZvBadgeTone.radius
     color: ZvBadgeTone.fillColor(tone)
-    border.width: ZvBadgeTone.hasBorder(tone) ? 1 : 0
-    border.color: ZvBadgeTone.borderColor(tone)
+    borderWidth: ZvBadgeTone.hasBorder(tone) ? 1 : 0
+    borderColor: ZvBadgeTone.borderColor(tone)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: label
@@ -32,33 +32,39 @@ Rectangle {
         anchors.centerIn: parent
         spacing: ZvBadgeTone.spacing
 
-        Rectangle {
-            id: pulseDot
-
-            // The phase of the 1.6-second pulse, 0 to 1: still (whole and opaque) at 0.
-            property real phase: 0
-            // Whether the pulse moves: shown, and motion not reduced (which freezes it where it is).
-            readonly property bool pulsing: pulse.running && !pulse.paused
-
-            objectName: "pulseDot"
+        // The pulsing dot: made for the live tone alone.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.tone === ZvBadgeTone.live
-            width: 6
-            height: 6
-            radius: 3
-            color: "white"
-            scale: ZvBadgeTone.pulseScale(phase)
-            opacity: ZvBadgeTone.pulseOpacity(phase)
+            active: root.tone === ZvBadgeTone.live
+            visible: active
 
-            NumberAnimation on phase {
-                id: pulse
+            sourceComponent: Rectangle {
+                id: pulseDot
 
-                from: 0
-                to: 1
-                duration: ZvBadgeTone.pulsePeriod
-                loops: Animation.Infinite
-                running: pulseDot.visible
-                paused: running && ZvTheme.reduceMotion
+                // The phase of the 1.6-second pulse, 0 to 1: still (whole and opaque) at 0.
+                property real phase: 0
+                // Whether the pulse moves: shown, and motion not reduced (which freezes it where it
+                // is).
+                readonly property bool pulsing: pulse.running && !pulse.paused
+
+                objectName: "pulseDot"
+                width: 6
+                height: 6
+                radius: 3
+                color: "white"
+                scale: ZvBadgeTone.pulseScale(phase)
+                opacity: ZvBadgeTone.pulseOpacity(phase)
+
+                NumberAnimation on phase {
+                    id: pulse
+
+                    from: 0
+                    to: 1
+                    duration: ZvBadgeTone.pulsePeriod
+                    loops: Animation.Infinite
+                    running: pulseDot.visible
+                    paused: running && ZvTheme.reduceMotion
+                }
             }
         }
 

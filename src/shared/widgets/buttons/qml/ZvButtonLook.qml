@@ -58,7 +58,7 @@ Item {
         }
     }
 
-    Rectangle {
+    ZvRoundedBox {
         objectName: "buttonBox"
         anchors.fill: parent
         radius: root.metrics.radius

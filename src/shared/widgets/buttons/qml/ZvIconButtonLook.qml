@@ -49,13 +49,13 @@ Item {
         }
     }
 
-    Rectangle {
+    ZvRoundedBox {
         objectName: "iconButtonBox"
         anchors.fill: parent
         radius: root.geometry.radius
         color: root.colors.background
-        border.width: root.colors.bordered ? ZvTheme.iconButtonBorderWidth : 0
-        border.color: root.colors.border
+        borderWidth: root.colors.bordered ? ZvTheme.iconButtonBorderWidth : 0
+        borderColor: root.colors.border
 
         Behavior on color {
             ColorAnimation {

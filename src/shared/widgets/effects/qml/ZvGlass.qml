@@ -40,13 +40,13 @@ Item {
         sourceComponent: blurComponent
     }
 
-    Rectangle {
+    ZvRoundedBox {
         objectName: "glassTint"
         anchors.fill: parent
         radius: glass.cornerRadius
         color: glass.paintTint
-        border.width: 1
-        border.color: glass.paintBorder
+        borderWidth: 1
+        borderColor: glass.paintBorder
     }
 
     Item {

@@ -45,21 +45,21 @@ Item {
         }
     }
 
-    Rectangle {
+    ZvRoundedBox {
         id: box
 
         objectName: "chipBox"
         anchors.fill: parent
         radius: height / 2
         color: ZvSelectionLooks.chipBackground(face.tone, face.selected)
-        border.width: 1
-        border.color: ZvSelectionLooks.chipBorder(face.tone, face.selected)
+        borderWidth: 1
+        borderColor: ZvSelectionLooks.chipBorder(face.tone, face.selected)
 
         Behavior on color {
             Fade {}
         }
 
-        Behavior on border.color {
+        Behavior on borderColor {
             Fade {}
         }
 

@@ -1,4 +1,4 @@
-#include "features/guide/grid/rounded_box_mesh.h"
+#include "shared/design/rounded_box_mesh.h"
 
 #include <gtest/gtest.h>
 

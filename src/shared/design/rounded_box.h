@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <QColor>
+#include <QQuickItem>
+
+#include "shared/design/rounded_box_mesh.h"
+
+namespace zelvo {
+
+// An item that draws a rounded box filling it from the few, narrow triangles of roundedBoxMesh.
+// The scene graph's own rounded rectangle lays every corner's rows across the whole width, which
+// a software rasteriser pays for by the tile, and a page shows dozens of such boxes (chips,
+// badges, thumbnails, rows, blocks). The box is the subclass's; a box with nothing to show draws
+// nothing, and the software scene graph, which draws no coloured triangles, gets the box as a
+// painted picture.
+class RoundedBoxItem : public QQuickItem {
+  Q_OBJECT
+
+ public:
+  explicit RoundedBoxItem(QQuickItem* parent = nullptr);
+
+ protected:
+  virtual RoundedBoxStyle boxStyle() const = 0;
+
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+};
+
+// A rounded box in one colour inside an optional border, drawn as Rectangle draws one with the
+// same radius, colour and border, at a fraction of the cost:
+//
+//   ZvRoundedBox { radius: 12; color: ZvTheme.fieldFill; borderWidth: 1; borderColor: ... }
+//
+// Transparent until given a colour.
+class ZvRoundedBox : public RoundedBoxItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
+  Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
+
+ public:
+  explicit ZvRoundedBox(QQuickItem* parent = nullptr);
+
+  QColor color() const { return style_.fillStart; }
+  void setColor(const QColor& color);
+  QColor borderColor() const { return style_.border; }
+  void setBorderColor(const QColor& color);
+  double borderWidth() const { return style_.borderWidth; }
+  void setBorderWidth(double width);
+  double radius() const { return style_.radius; }
+  void setRadius(double radius);
+
+ Q_SIGNALS:
+  void colorChanged();
+  void borderColorChanged();
+  void borderWidthChanged();
+  void radiusChanged();
+
+ protected:
+  RoundedBoxStyle boxStyle() const override { return style_; }
+
+ private:
+  RoundedBoxStyle style_{
+      .fillStart = Qt::transparent, .fillEnd = Qt::transparent, .border = Qt::transparent};
+};
+
+}  // namespace zelvo
