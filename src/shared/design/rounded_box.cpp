@@ -106,11 +106,12 @@ void RoundedBoxItem::geometryChange(const QRectF& newGeometry, const QRectF& old
 
 QSGNode* RoundedBoxItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*data*/) {
   const RoundedBoxStyle style = boxStyle();
-  if (!showsAnything(style) || width() <= 0 || height() <= 0) {
-    delete node;
-    return nullptr;
-  }
+  const bool shows = showsAnything(style) && width() > 0 && height() > 0;
   if (!drawsTriangles(window())) {
+    if (!shows) {
+      delete node;
+      return nullptr;
+    }
     auto* picture = static_cast<QSGImageNode*>(node);
     if (!picture) {
       picture = window()->createImageNode();
@@ -121,11 +122,17 @@ QSGNode* RoundedBoxItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*d
     picture->setRect(boundingRect());
     return picture;
   }
+  if (!shows && !node) {
+    return nullptr;
+  }
+  // A box that shows nothing for now keeps its node, empty: boxes of lists and guides are hidden
+  // and shown again as their slots are used again.
   auto* box = static_cast<BoxNode*>(node);
   if (!box) {
     box = new BoxNode;
   }
-  box->show(roundedBoxMesh(size(), style, 1 / window()->effectiveDevicePixelRatio()));
+  box->show(shows ? roundedBoxMesh(size(), style, 1 / window()->effectiveDevicePixelRatio())
+                  : RoundedBoxMesh{});
   return box;
 }
 
