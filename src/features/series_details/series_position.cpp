@@ -24,9 +24,6 @@ class ProgressByUtf8Id {
   }
 
   const WatchProgress* find(const Utf8Text& id) const {
-    if (rows_.empty()) {
-      return nullptr;
-    }
     const auto row = rows_.find(id.utf8());
     return row == rows_.end() ? nullptr : row->second;
   }

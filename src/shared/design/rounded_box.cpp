@@ -81,16 +81,6 @@ bool showsAnything(const RoundedBoxStyle& style) {
          (style.borderWidth > 0 && style.border.alpha() > 0);
 }
 
-// Sets `field` to `value`; whether it changed.
-template <typename T>
-bool assign(T& field, const T& value) {
-  if (field == value) {
-    return false;
-  }
-  field = value;
-  return true;
-}
-
 }  // namespace
 
 RoundedBoxItem::RoundedBoxItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -139,32 +129,35 @@ QSGNode* RoundedBoxItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* /*d
 ZvRoundedBox::ZvRoundedBox(QQuickItem* parent) : RoundedBoxItem(parent) {}
 
 void ZvRoundedBox::setColor(const QColor& color) {
-  if (assign(style_.fillStart, color)) {
-    style_.fillEnd = color;
-    update();
+  if (restyle(color_, color)) {
     Q_EMIT colorChanged();
   }
 }
 
 void ZvRoundedBox::setBorderColor(const QColor& color) {
-  if (assign(style_.border, color)) {
-    update();
+  if (restyle(borderColor_, color)) {
     Q_EMIT borderColorChanged();
   }
 }
 
 void ZvRoundedBox::setBorderWidth(double width) {
-  if (assign(style_.borderWidth, width)) {
-    update();
+  if (restyle(borderWidth_, width)) {
     Q_EMIT borderWidthChanged();
   }
 }
 
 void ZvRoundedBox::setRadius(double radius) {
-  if (assign(style_.radius, radius)) {
-    update();
+  if (restyle(radius_, radius)) {
     Q_EMIT radiusChanged();
   }
+}
+
+RoundedBoxStyle ZvRoundedBox::boxStyle() const {
+  return {.fillStart = color_,
+          .fillEnd = color_,
+          .border = borderColor_,
+          .borderWidth = borderWidth_,
+          .radius = radius_};
 }
 
 }  // namespace zelvo

@@ -24,6 +24,17 @@ class RoundedBoxItem : public QQuickItem {
  protected:
   virtual RoundedBoxStyle boxStyle() const = 0;
 
+  // Sets a field the box is drawn from to `value` and draws the box again; whether it changed.
+  template <typename T>
+  bool restyle(T& field, const T& value) {
+    if (field == value) {
+      return false;
+    }
+    field = value;
+    update();
+    return true;
+  }
+
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 };
@@ -45,13 +56,13 @@ class ZvRoundedBox : public RoundedBoxItem {
  public:
   explicit ZvRoundedBox(QQuickItem* parent = nullptr);
 
-  QColor color() const { return style_.fillStart; }
+  QColor color() const { return color_; }
   void setColor(const QColor& color);
-  QColor borderColor() const { return style_.border; }
+  QColor borderColor() const { return borderColor_; }
   void setBorderColor(const QColor& color);
-  double borderWidth() const { return style_.borderWidth; }
+  double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width);
-  double radius() const { return style_.radius; }
+  double radius() const { return radius_; }
   void setRadius(double radius);
 
  Q_SIGNALS:
@@ -61,11 +72,13 @@ class ZvRoundedBox : public RoundedBoxItem {
   void radiusChanged();
 
  protected:
-  RoundedBoxStyle boxStyle() const override { return style_; }
+  RoundedBoxStyle boxStyle() const override;
 
  private:
-  RoundedBoxStyle style_{
-      .fillStart = Qt::transparent, .fillEnd = Qt::transparent, .border = Qt::transparent};
+  QColor color_ = Qt::transparent;
+  QColor borderColor_ = Qt::transparent;
+  double borderWidth_ = 0;
+  double radius_ = 0;
 };
 
 }  // namespace zelvo

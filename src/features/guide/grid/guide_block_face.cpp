@@ -5,21 +5,15 @@ namespace zelvo {
 GuideBlockFace::GuideBlockFace(QQuickItem* parent) : RoundedBoxItem(parent) {}
 
 void GuideBlockFace::setLook(const GuideBlockLook& look) {
-  if (look == look_) {
-    return;
+  if (restyle(look_, look)) {
+    Q_EMIT lookChanged();
   }
-  look_ = look;
-  update();
-  Q_EMIT lookChanged();
 }
 
 void GuideBlockFace::setRadius(double radius) {
-  if (radius == radius_) {
-    return;
+  if (restyle(radius_, radius)) {
+    Q_EMIT radiusChanged();
   }
-  radius_ = radius;
-  update();
-  Q_EMIT radiusChanged();
 }
 
 RoundedBoxStyle GuideBlockFace::boxStyle() const {
