@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 #include "app/app_main.h"
@@ -95,31 +94,42 @@ void BenchPage::awaitFrame() {
 
 std::chrono::steady_clock::time_point BenchPage::presentedOnce(const std::function<void()>& change,
                                                                const std::function<bool()>& ready) {
-  bool synchronised = false;
-  std::optional<std::chrono::steady_clock::time_point> presented;
+  return presentedInStages(change, {ready}).front();
+}
+
+std::vector<std::chrono::steady_clock::time_point> BenchPage::presentedInStages(
+    const std::function<void()>& change, const std::vector<std::function<bool()>>& stages) {
+  std::vector<std::chrono::steady_clock::time_point> presented;
+  presented.reserve(stages.size());
+  // How many stages the frame being drawn shows, those presented before included.
+  size_t synchronised = 0;
   // The basic render loop synchronises and swaps on this thread.
-  const QMetaObject::Connection sync = QObject::connect(
-      &window_, &QQuickWindow::beforeSynchronizing, &window_, [&] { synchronised = ready(); });
+  const QMetaObject::Connection sync =
+      QObject::connect(&window_, &QQuickWindow::beforeSynchronizing, &window_, [&] {
+        synchronised = presented.size();
+        while (synchronised < stages.size() && stages[synchronised]()) {
+          ++synchronised;
+        }
+      });
   const QMetaObject::Connection swap =
       QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [&] {
-        if (synchronised && !presented) {
-          presented = std::chrono::steady_clock::now();
-        }
+        presented.resize(std::max(presented.size(), synchronised),
+                         std::chrono::steady_clock::now());
       });
   change();
   window_.update();
   QTimer deadline;
   deadline.setSingleShot(true);
   deadline.start(60'000);  // also wakes the loop when nothing else does
-  while (!presented && deadline.isActive()) {
+  while (presented.size() < stages.size() && deadline.isActive()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   QObject::disconnect(sync);
   QObject::disconnect(swap);
-  if (!presented) {
+  if (presented.size() < stages.size()) {
     throw std::runtime_error("the awaited frame never came");
   }
-  return *presented;
+  return presented;
 }
 
 std::vector<double> BenchPage::scrollEndToEnd(QQuickItem& flickable, double step) {

@@ -50,6 +50,10 @@ class BenchPage {
   // minute.
   std::chrono::steady_clock::time_point presentedOnce(const std::function<void()>& change,
                                                       const std::function<bool()>& ready);
+  // The same for stages that come one after another: for each, when the first frame synchronised
+  // while it held was presented.
+  std::vector<std::chrono::steady_clock::time_point> presentedInStages(
+      const std::function<void()>& change, const std::vector<std::function<bool()>>& stages);
 
   // Moves `flickable` by `step` a frame from its start to its end; the milliseconds from each step
   // to its frame on screen.

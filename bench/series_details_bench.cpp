@@ -33,7 +33,9 @@ using namespace Qt::Literals::StringLiterals;
 // - Opening: from opening the page to the first frame on screen that draws episode rows, against
 //   a plain ListView of the same rows' texts (number and title, state, running time, plot) in the
 //   episodes' place. The details come from memory, as the details source keeps them; the page
-//   reads the series' row and its progress from the database.
+//   reads the series' row and its progress from the database. The information beside the
+//   episodes follows a frame later: the whole page is timed to the frame that draws its Play
+//   button too.
 // - Switching seasons: from choosing the next season to the first frame that draws its rows,
 //   against the plain list taking that season's texts.
 
@@ -141,15 +143,21 @@ class SeriesWorld {
         page_(kPage, {1280, 800},
               [this](QQmlEngine& engine, Providers& providers) { prepare(engine, providers); }) {}
 
-  double openSeries() {
+  struct Opening {
+    double episodes;
+    double wholePage;
+  };
+
+  Opening openSeries() {
     const Clock::time_point start = Clock::now();
-    const Clock::time_point shown =
-        page_.presentedOnce([this] { page_.root().setProperty("seriesOpen", true); },
-                            [this] { return drawsRowsOf(1); });
+    const std::vector<Clock::time_point> shown =
+        page_.presentedInStages([this] { page_.root().setProperty("seriesOpen", true); },
+                                {[this] { return drawsRowsOf(1); },
+                                 [this] { return drawsPlayButton(); }});
     page_.root().setProperty("seriesOpen", false);
     page_.awaitFrame();
     page_.awaitFrame();
-    return millisecondsSince(start, shown);
+    return {millisecondsSince(start, shown[0]), millisecondsSince(start, shown[1])};
   }
 
   double openPlainList() {
@@ -229,14 +237,17 @@ class SeriesWorld {
   }
 
   // Whether the page draws the first row of `season`.
-  bool drawsPlainRowsOf(int season) const {
-    const QQuickItem* row = visualItem(&page_.root(), u"plainRow_S%1 E1"_s.arg(season));
-    return row != nullptr && row->isVisible() && row->height() > 0;
-  }
+  bool drawsPlainRowsOf(int season) const { return drawsItem(u"plainRow_S%1 E1"_s.arg(season)); }
 
   bool drawsRowsOf(int season) const {
-    const QQuickItem* row = visualItem(&page_.root(), u"episodeRow_s%1e1"_s.arg(season));
-    return row != nullptr && row->isVisible() && row->height() > 0;
+    return drawsItem(u"episodeRow_s%1e1"_s.arg(season));
+  }
+
+  bool drawsPlayButton() const { return drawsItem(u"seriesPlay"_s); }
+
+  bool drawsItem(const QString& name) const {
+    const QQuickItem* item = visualItem(&page_.root(), name);
+    return item != nullptr && item->isVisible() && item->height() > 0;
   }
 
   QTemporaryDir folder_;
@@ -251,12 +262,18 @@ void BM_SeriesDetails(benchmark::State& state) {
   world.openSeries();
   world.openPlainList();
   std::vector<double> open;
+  std::vector<double> openWhole;
   std::vector<double> plainOpen;
   std::vector<double> switching;
   std::vector<double> plainSwitching;
   for (auto _ : state) {
     alternate(
-        kOpenings, [&] { open.push_back(world.openSeries()); },
+        kOpenings,
+        [&] {
+          const SeriesWorld::Opening opening = world.openSeries();
+          open.push_back(opening.episodes);
+          openWhole.push_back(opening.wholePage);
+        },
         [&] { plainOpen.push_back(world.openPlainList()); });
     world.openBoth();
     for (int step = 0; step < kSwitches; ++step) {
@@ -269,6 +286,8 @@ void BM_SeriesDetails(benchmark::State& state) {
   state.counters["open_median_ms"] = median(open);
   state.counters["plain_open_median_ms"] = median(plainOpen);
   state.counters["open_vs_plain"] = median(open) / median(plainOpen);
+  state.counters["whole_page_median_ms"] = median(openWhole);
+  state.counters["whole_page_vs_plain"] = median(openWhole) / median(plainOpen);
   state.counters["switch_median_ms"] = median(switching);
   state.counters["plain_switch_median_ms"] = median(plainSwitching);
   state.counters["switch_vs_plain"] = median(switching) / median(plainSwitching);

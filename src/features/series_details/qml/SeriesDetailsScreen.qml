@@ -8,6 +8,10 @@ import Zelvo
 // episode's state. From 600 wide the information and the episodes stand side by side, each
 // scrolling by itself; below that they follow one another on one scrolling page. Until the series'
 // row is there the page shows only a loader.
+//
+// The page's layout is made over three frames, so that none of them runs long while the shell
+// fades the page in: side by side, the episodes come first and the information in the next frame;
+// the rows just past the list's edge follow once the page is whole.
 Rectangle {
     id: root
 
@@ -16,6 +20,8 @@ Rectangle {
     readonly property bool compact: ZvTheme.windowSizeOf(Window.width) === ZvWindowSize.Compact
     readonly property alias model: page
     readonly property var face: page.face
+    // How many frames have drawn the layout, counted up to two.
+    property int layoutFrames: 0
 
     objectName: "seriesDetailsScreen"
     // Two panes cover the page edge to edge with their own fills: under them the page's would only
@@ -40,6 +46,20 @@ Rectangle {
         }
     }
 
+    Connections {
+        target: root.face.hasSeries && root.layoutFrames < 2 ? root.Window.window : null
+
+        // A window's frame is polished before it announces its animations' step, and drawn
+        // after: what is made now would join this frame.
+        function onAfterAnimating() {
+            Qt.callLater(root.countLayoutFrame);
+        }
+    }
+
+    function countLayoutFrame() {
+        layoutFrames = Math.min(2, layoutFrames + 1);
+    }
+
     Loader {
         objectName: "seriesLayout"
         anchors.fill: parent
@@ -56,7 +76,9 @@ Rectangle {
             // The canvas behind the information, but for the backdrop's band while the band
             // covers it.
             Rectangle {
-                y: info.bandOpaque ? Math.max(0, info.bandHeight - infoScroller.contentY) : 0
+                readonly property bool underBand: info.item !== null && info.item.bandOpaque
+
+                y: underBand ? Math.max(0, info.item.bandHeight - infoScroller.contentY) : 0
                 width: parent.infoWidth
                 height: parent.height - y
                 color: ZvTheme.canvas
@@ -72,10 +94,13 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
 
-                InfoPane {
+                Loader {
                     id: info
 
                     width: infoScroller.width
+                    active: root.layoutFrames >= 1
+
+                    sourceComponent: InfoPane {}
                 }
             }
 
@@ -144,13 +169,11 @@ Rectangle {
         // Until the user scrolls, the list stays at its top while its header grows (a header
         // grows upwards, above the first row, as the details and the progress come in).
         property bool atTop: true
-        // The first frame makes only the rows in view; those just past its edge follow once it
-        // is drawn, ready before the first scroll.
-        property bool drawn: false
 
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
-        cacheBuffer: drawn ? 320 : 0
+        // The rows just past the edge, ready before the first scroll.
+        cacheBuffer: root.layoutFrames >= 2 ? 320 : 0
         onMovementStarted: atTop = false
         onOriginYChanged: {
             if (atTop)
@@ -160,16 +183,6 @@ Rectangle {
         // The rows come once the list is made and its header has its height: the first fill then
         // makes only the rows that show below the header.
         Component.onCompleted: model = page.episodes
-
-        Connections {
-            target: list.drawn ? null : list.Window.window
-
-            // A window's frame is polished before it announces its animations' step, and drawn
-            // after: rows made now would join this frame.
-            function onAfterAnimating() {
-                Qt.callLater(() => list.drawn = true);
-            }
-        }
 
         delegate: Component {
             SeriesEpisodeRow {
