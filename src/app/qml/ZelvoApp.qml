@@ -16,13 +16,21 @@ import Zelvo
 // The back inputs (Alt+Left, the platform's back key and the mouse's back button) pop the top page
 // through the router, which asks the page's guard first; they do nothing on the last page. While a
 // dialog or a sheet is open the keys do nothing, and the mouse's back button meets its scrim.
-Rectangle {
+Item {
     id: root
 
     objectName: "zelvoApp"
-    color: ZvTheme.canvas
     implicitWidth: 1280
     implicitHeight: 800
+
+    // The canvas is the window's own colour, cleared before each frame: the cheapest of fills,
+    // where a full-window layer below every page would be drawn over at each frame.
+    Binding {
+        target: root.Window.window
+        property: "color"
+        value: ZvTheme.canvas
+        when: root.Window.window !== null
+    }
 
     // The page made for a router entry: its component and its properties.
     function pageOf(entry) {
@@ -226,9 +234,11 @@ Rectangle {
                 objectName: "pageStack"
                 anchors.fill: parent
 
-                // The transition's fill shows only while pages move; at rest, the canvas.
+                // The transition's fill shows only while pages move. At rest the canvas shows
+                // instead: a layer fewer for every frame to draw under the page.
                 background: Rectangle {
-                    color: pages.busy ? ZvTheme.pageTransitionFill : ZvTheme.canvas
+                    visible: pages.busy
+                    color: ZvTheme.pageTransitionFill
                 }
             }
 
