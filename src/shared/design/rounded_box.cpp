@@ -87,6 +87,12 @@ RoundedBoxItem::RoundedBoxItem(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
 }
 
+void RoundedBoxItem::setRadius(double radius) {
+  if (restyle(radius_, radius)) {
+    Q_EMIT radiusChanged();
+  }
+}
+
 void RoundedBoxItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickItem::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.size() != oldGeometry.size()) {
@@ -146,18 +152,12 @@ void ZvRoundedBox::setBorderWidth(double width) {
   }
 }
 
-void ZvRoundedBox::setRadius(double radius) {
-  if (restyle(radius_, radius)) {
-    Q_EMIT radiusChanged();
-  }
-}
-
 RoundedBoxStyle ZvRoundedBox::boxStyle() const {
   return {.fillStart = color_,
           .fillEnd = color_,
           .border = borderColor_,
           .borderWidth = borderWidth_,
-          .radius = radius_};
+          .radius = radius()};
 }
 
 }  // namespace zelvo

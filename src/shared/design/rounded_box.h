@@ -14,12 +14,19 @@ namespace zelvo {
 // a software rasteriser pays for by the tile, and a page shows dozens of such boxes (chips,
 // badges, thumbnails, rows, blocks). The box is the subclass's; a box with nothing to show draws
 // nothing, and the software scene graph, which draws no coloured triangles, gets the box as a
-// painted picture.
+// painted picture. Every box has its corners' `radius`.
 class RoundedBoxItem : public QQuickItem {
   Q_OBJECT
+  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
  public:
   explicit RoundedBoxItem(QQuickItem* parent = nullptr);
+
+  double radius() const { return radius_; }
+  void setRadius(double radius);
+
+ Q_SIGNALS:
+  void radiusChanged();
 
  protected:
   virtual RoundedBoxStyle boxStyle() const = 0;
@@ -37,6 +44,9 @@ class RoundedBoxItem : public QQuickItem {
 
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+ private:
+  double radius_ = 0;
 };
 
 // A rounded box in one colour inside an optional border, drawn as Rectangle draws one with the
@@ -51,7 +61,6 @@ class ZvRoundedBox : public RoundedBoxItem {
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
   Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
-  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
  public:
   explicit ZvRoundedBox(QQuickItem* parent = nullptr);
@@ -62,14 +71,11 @@ class ZvRoundedBox : public RoundedBoxItem {
   void setBorderColor(const QColor& color);
   double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width);
-  double radius() const { return radius_; }
-  void setRadius(double radius);
 
  Q_SIGNALS:
   void colorChanged();
   void borderColorChanged();
   void borderWidthChanged();
-  void radiusChanged();
 
  protected:
   RoundedBoxStyle boxStyle() const override;
@@ -78,7 +84,6 @@ class ZvRoundedBox : public RoundedBoxItem {
   QColor color_ = Qt::transparent;
   QColor borderColor_ = Qt::transparent;
   double borderWidth_ = 0;
-  double radius_ = 0;
 };
 
 }  // namespace zelvo

@@ -10,18 +10,12 @@ void GuideBlockFace::setLook(const GuideBlockLook& look) {
   }
 }
 
-void GuideBlockFace::setRadius(double radius) {
-  if (restyle(radius_, radius)) {
-    Q_EMIT radiusChanged();
-  }
-}
-
 RoundedBoxStyle GuideBlockFace::boxStyle() const {
   return {.fillStart = look_.fillStart,
           .fillEnd = look_.fillEnd,
           .border = look_.border,
           .borderWidth = look_.borderWidth,
-          .radius = radius_};
+          .radius = radius()};
 }
 
 }  // namespace zelvo
