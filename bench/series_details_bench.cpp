@@ -34,8 +34,8 @@ using namespace Qt::Literals::StringLiterals;
 //   a plain ListView of the same rows' texts (number and title, state, running time, plot) in the
 //   episodes' place. The details come from memory, as the details source keeps them; the page
 //   reads the series' row and its progress from the database. The information beside the
-//   episodes follows a frame later: the whole page is timed to the frame that draws its Play
-//   button too.
+//   episodes and the season chips above them follow a frame later: the whole page is timed to the
+//   frame that draws its Play button and chips too.
 // - Switching seasons: from choosing the next season to the first frame that draws its rows,
 //   against the plain list taking that season's texts.
 
@@ -153,7 +153,7 @@ class SeriesWorld {
     const std::vector<Clock::time_point> shown =
         page_.presentedInStages([this] { page_.root().setProperty("seriesOpen", true); },
                                 {[this] { return drawsRowsOf(1); },
-                                 [this] { return drawsPlayButton(); }});
+                                 [this] { return drawsWholePage(); }});
     page_.root().setProperty("seriesOpen", false);
     page_.awaitFrame();
     page_.awaitFrame();
@@ -243,7 +243,9 @@ class SeriesWorld {
     return drawsItem(u"episodeRow_s%1e1"_s.arg(season));
   }
 
-  bool drawsPlayButton() const { return drawsItem(u"seriesPlay"_s); }
+  bool drawsWholePage() const {
+    return drawsItem(u"seriesPlay"_s) && drawsItem(u"seasonChip_1"_s);
+  }
 
   bool drawsItem(const QString& name) const {
     const QQuickItem* item = visualItem(&page_.root(), name);

@@ -98,7 +98,10 @@ class SeriesDetailsSeasonTest
 TEST_P(SeriesDetailsSeasonTest, ASeasonShowsItsEpisodesAndARowPlaysItsEpisode) {
   const auto& [size, thirdSeason] = GetParam();
   open(size);
-  ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
+  // The season selector comes a frame after the first rows.
+  ASSERT_TRUE(settles([&] {
+    return model().episodes()->count() == 8 && screen.find(thirdSeason) != nullptr;
+  }));
   screen.click(thirdSeason);
   ASSERT_TRUE(settles([&] { return face().shownSeason == 3; }));
   EXPECT_EQ(model().episodes()->count(), 6);
@@ -136,7 +139,10 @@ TEST_P(SeriesDetailsSelectorTest, ShowsTheSelectorForTheSeasonsAndTheWidth) {
     harbour.seasons.append(SeasonInfo{season});
   }
   screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, kHarbour}}, item.size);
-  ASSERT_TRUE(settles([&] { return face().seasons.size() == item.seasons; }));
+  // The selector comes with the information, a frame after the first rows.
+  ASSERT_TRUE(settles([&] {
+    return face().seasons.size() == item.seasons && screen.find(u"seriesPlay") != nullptr;
+  }));
   EXPECT_EQ(screen.item(u"seasonSegments")->isVisible(), item.segments);
   EXPECT_EQ(screen.item(u"seasonChips")->isVisible(), item.chips);
   EXPECT_EQ(screen.item(u"seasonButton")->isVisible(), item.button);

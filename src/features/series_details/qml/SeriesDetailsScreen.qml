@@ -10,8 +10,9 @@ import Zelvo
 // row is there the page shows only a loader.
 //
 // The page's layout is made over three frames, so that none of them runs long while the shell
-// fades the page in: side by side, the episodes come first and the information in the next frame;
-// the rows just past the list's edge follow once the page is whole.
+// fades the page in: the episodes come first, and the information beside them and the season
+// selector above them in the next frame; the rows just past the list's edge follow once the page
+// is whole.
 Rectangle {
     id: root
 
@@ -586,13 +587,15 @@ Rectangle {
         }
 
         // Two panes show up to five seasons as segments, and more as chips, as one pane always
-        // does. Only the selector that shows is made.
+        // does. Only the selector that shows is made, a frame after the first rows; its place is
+        // kept meanwhile, so the rows stay where they are.
         Loader {
             objectName: "seasonSegments"
             x: episodesPane.sideInset
             width: episodesPane.width - 2 * episodesPane.sideInset
-            active: episodesPane.segmented
-            visible: active
+            height: ZvSelectionLooks.segmentedHeight
+            visible: episodesPane.segmented
+            active: visible && root.layoutFrames >= 1
 
             sourceComponent: ZvSegmented {
                 segments: {
@@ -625,9 +628,9 @@ Rectangle {
         Loader {
             objectName: "seasonChips"
             width: episodesPane.width
-            height: 36
-            active: root.face.seasons.length >= 2 && !episodesPane.segmented
-            visible: active
+            height: ZvSelectionLooks.chipHeight(false)
+            visible: root.face.seasons.length >= 2 && !episodesPane.segmented
+            active: visible && root.layoutFrames >= 1
 
             sourceComponent: ListView {
                 id: seasonChips

@@ -24,6 +24,9 @@ using chip_tone::ZvChipTone;
 // How long a selection control takes to change its look, in milliseconds.
 inline constexpr int kSelectionChangeDuration = 240;
 
+// A segmented control's height: its 38-pixel cells inside 4 pixels of padding and a 1-pixel border.
+inline constexpr qreal kSegmentedHeight = 48;
+
 // A switch's track and thumb colours.
 struct SwitchLook {
   QColor track;
@@ -89,11 +92,13 @@ class ZvSelectionLooks : public QObject {
   QML_NAMED_ELEMENT(ZvSelectionLooks)
   QML_SINGLETON
   Q_PROPERTY(int changeDuration READ changeDuration CONSTANT)
+  Q_PROPERTY(qreal segmentedHeight READ segmentedHeight CONSTANT)
 
  public:
   using QObject::QObject;
 
   int changeDuration() const { return kSelectionChangeDuration; }
+  qreal segmentedHeight() const { return kSegmentedHeight; }
 
   Q_INVOKABLE QColor switchTrack(bool on) const { return switchLook(on).track; }
   Q_INVOKABLE QColor switchThumb(bool on) const { return switchLook(on).thumb; }

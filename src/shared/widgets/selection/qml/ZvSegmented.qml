@@ -27,7 +27,7 @@ Item {
 
     // Left its own width, every cell is as wide as the widest content.
     implicitWidth: cells.count * widestContent() + Math.max(0, cells.count - 1) * row.spacing + 2 * box.inset
-    implicitHeight: 38 + 2 * box.inset
+    implicitHeight: ZvSelectionLooks.segmentedHeight
 
     function widestContent() {
         let widest = 0;
