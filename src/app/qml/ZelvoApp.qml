@@ -23,15 +23,6 @@ Item {
     implicitWidth: 1280
     implicitHeight: 800
 
-    // The canvas is the window's own colour, cleared before each frame: the cheapest of fills,
-    // where a full-window layer below every page would be drawn over at each frame.
-    Binding {
-        target: root.Window.window
-        property: "color"
-        value: ZvTheme.canvas
-        when: root.Window.window !== null
-    }
-
     // The page made for a router entry: its component and its properties.
     function pageOf(entry) {
         switch (entry.route) {
@@ -171,7 +162,9 @@ Item {
         id: model
     }
 
-    // First, so that every text and control below is made with the theme's font and palette.
+    // First, so that every text and control below is made with the theme's font and palette. It
+    // also makes the window's colour the canvas, where a full-window layer below every page would
+    // be drawn over at each frame.
     ZvApplicationTheme {
         objectName: "applicationTheme"
     }

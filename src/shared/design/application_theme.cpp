@@ -73,7 +73,9 @@ void ZvApplicationTheme::componentComplete() {
   }
   if (theme_) {
     connect(theme_, &ZvTheme::localeNameChanged, this, &ZvApplicationTheme::applyFont);
+    connect(theme_, &ZvTheme::pureBlackChanged, this, &ZvApplicationTheme::applyCanvas);
     applyFont();
+    applyCanvas();
   }
 }
 
@@ -81,11 +83,18 @@ void ZvApplicationTheme::itemChange(ItemChange change, const ItemChangeData& val
   QQuickItem::itemChange(change, value);
   if (change == ItemSceneChange && value.window) {
     applyPalette(*value.window);
+    applyCanvas();
   }
 }
 
 void ZvApplicationTheme::applyFont() {
   QGuiApplication::setFont(applicationFont(theme_ ? theme_->localeName() : QString()));
+}
+
+void ZvApplicationTheme::applyCanvas() {
+  if (theme_ && window()) {
+    window()->setColor(theme_->canvas());
+  }
 }
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <memory>
@@ -42,6 +43,21 @@ TEST_F(ApplicationThemeTest, TheDefaultFontFollowsTheInterfaceLanguage) {
 
   const auto font = screen.item(u"plainText")->property("font").value<QFont>();
   EXPECT_EQ(font.families(), QStringList{u"Readex Pro"_s});
+}
+
+// The window is the canvas wherever no item paints, pure black while the theme is amoled.
+TEST_F(ApplicationThemeTest, TheWindowIsTheCanvas) {
+  screen.load(ScreenSource::file(kStockControls));
+  const auto cornerColour = [this] {
+    const QImage picture = screen.grab();
+    return picture.pixelColor(picture.width() - 4, picture.height() - 4);
+  };
+
+  EXPECT_EQ(cornerColour(), QColor::fromRgba(tokens::background));
+  screen.setPureBlack(true);
+  EXPECT_EQ(cornerColour(), QColor(Qt::black));
+  screen.setPureBlack(false);
+  EXPECT_EQ(cornerColour(), QColor::fromRgba(tokens::background));
 }
 
 // The root view applies the defaults itself, before it makes anything that reads them.

@@ -9,7 +9,8 @@ import Zelvo
 // the current destination again sends its page back to its root screen: the shell calls the
 // page's resetToRoot() when it has one. While the active account has a problem, the
 // account-problem view covers every branch but settings (the branches stay made underneath). The
-// offline strip tops it all.
+// offline strip tops it all. The shell paints no fill of its own: the rail and the pages lie on the
+// window's canvas.
 //
 // Pages keep their scrolling content clear of the floating bar with ZvChromeInsets.bottom, which
 // the shell sets to the bar's occupied height (0 beside the rail).
@@ -19,7 +20,7 @@ import Zelvo
 //       // loaded on the branch's first visit; a missing one shows the placeholder page.
 //       pages: [homePage, Qt.resolvedUrl("LiveScreen.qml")]
 //   }
-Rectangle {
+Item {
     id: root
 
     // The branch pages by destination: components or page files; none or null gives the
@@ -29,7 +30,6 @@ Rectangle {
     readonly property bool compact: ZvTheme.windowSizeOf(width) === ZvWindowSize.Compact
 
     objectName: "appShell"
-    color: ZvTheme.canvas
 
     ShellViewModel {
         id: shell
