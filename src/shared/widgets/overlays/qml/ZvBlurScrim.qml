@@ -11,7 +11,8 @@ import Zelvo
 // blur (ZvGlass) into a texture that is redrawn only when the backdrop changes; the overlay's
 // motion fades that texture in and out rather than blurring again each frame, so coming in costs
 // about what the tint alone does. It runs only while `blur` is set, t is above 0 and the scene is
-// drawn by a graphics API: with the software renderer the scrim is its tint only.
+// drawn by a graphics API: with the software renderer the scrim is its tint only. The backdrop is
+// taken to lie on the window's canvas, as the pages do: what it leaves unpainted blurs as canvas.
 Item {
     id: scrim
 
@@ -90,26 +91,38 @@ Item {
                 visible: false
             }
 
-            ShaderEffect {
-                id: horizontal
-
-                property var source: capture
-                property vector2d texelStep: Qt.vector2d(1 / blurred.texture.width, 0)
-                property real sigma: blurred.texelSigma
-                property vector2d origin: Qt.vector2d(0, 0)
-                property vector2d extent: Qt.vector2d(1, 1)
-                property vector2d size: Qt.vector2d(width, height)
-                property real clipRadius: -1
+            // The first pass lies on the canvas: the pages lie on the window's canvas, which their
+            // capture leaves out, and what they leave unpainted is blurred as the rest is rather
+            // than showing through sharp.
+            Item {
+                id: horizontalOnCanvas
 
                 width: blurred.texture.width
                 height: blurred.texture.height
-                fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: ZvTheme.canvas
+                }
+
+                ShaderEffect {
+                    property var source: capture
+                    property vector2d texelStep: Qt.vector2d(1 / blurred.texture.width, 0)
+                    property real sigma: blurred.texelSigma
+                    property vector2d origin: Qt.vector2d(0, 0)
+                    property vector2d extent: Qt.vector2d(1, 1)
+                    property vector2d size: Qt.vector2d(width, height)
+                    property real clipRadius: -1
+
+                    anchors.fill: parent
+                    fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+                }
             }
 
             ShaderEffectSource {
                 id: firstPass
 
-                sourceItem: horizontal
+                sourceItem: horizontalOnCanvas
                 hideSource: true
                 textureSize: blurred.texture
                 visible: false
