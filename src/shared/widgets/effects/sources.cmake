@@ -21,6 +21,7 @@ zelvo_add_sources(zelvo_app
   QML
     qml/ZvShadow.qml
     qml/ZvGlass.qml
+    qml/ZvCanvasBlurPass.qml
     qml/ZvAmbient.qml
     qml/ZvRoundedClip.qml)
 

@@ -7,11 +7,12 @@ if(ZELVO_GUI)
     shared/widgets/effects/shadow_painter_test.cpp
     shared/widgets/effects/effects_screen_test.cpp)
 
-  # Hollow shadows and rounded clips are drawn by graphics APIs only: their pictures are checked on
-  # the OpenGL scene graph under Xvfb (skipped where no display can be made).
+  # Hollow shadows, rounded clips and blurs are drawn by graphics APIs only: their pictures are
+  # checked on the OpenGL scene graph under Xvfb (skipped where no display can be made).
   add_executable(shared_widgets_effects_opengl_tests
     "${ZELVO_TESTS_DIR}/shared/widgets/effects/hollow_shadow_picture_test.cpp"
     "${ZELVO_TESTS_DIR}/shared/widgets/effects/rounded_clip_picture_test.cpp"
+    "${ZELVO_TESTS_DIR}/shared/widgets/effects/canvas_blur_picture_test.cpp"
     "${ZELVO_TESTS_DIR}/support/screen_test_main.cpp")
   target_compile_definitions(shared_widgets_effects_opengl_tests PRIVATE ZELVO_SCREEN_TESTS_OPENGL)
   target_link_libraries(shared_widgets_effects_opengl_tests PRIVATE zelvo_screen_stage GTest::gtest)

@@ -3,19 +3,4 @@ if(ZELVO_GUI)
   zelvo_add_screen_test(shared_widgets_overlays_tests
     shared/widgets/overlays/overlay_logic_test.cpp
     shared/widgets/overlays/overlays_test.cpp)
-
-  # The scrim blurs on graphics APIs only: its pictures are checked on the OpenGL scene graph under
-  # Xvfb (skipped where no display can be made).
-  add_executable(shared_widgets_overlays_opengl_tests
-    "${ZELVO_TESTS_DIR}/shared/widgets/overlays/blur_scrim_picture_test.cpp"
-    "${ZELVO_TESTS_DIR}/support/screen_test_main.cpp")
-  target_compile_definitions(shared_widgets_overlays_opengl_tests PRIVATE ZELVO_SCREEN_TESTS_OPENGL)
-  target_link_libraries(shared_widgets_overlays_opengl_tests PRIVATE zelvo_screen_stage GTest::gtest)
-  target_include_directories(shared_widgets_overlays_opengl_tests PRIVATE "${ZELVO_TESTS_DIR}")
-  zelvo_strict_warnings(shared_widgets_overlays_opengl_tests)
-  add_test(NAME shared_widgets_overlays_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
-            $<TARGET_FILE:shared_widgets_overlays_opengl_tests>)
-  set_tests_properties(shared_widgets_overlays_opengl_tests PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

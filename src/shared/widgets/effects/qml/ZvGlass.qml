@@ -8,10 +8,11 @@ import Zelvo
 //   ZvGlass { backdrop: artwork; radius: 24; light: true; padding: 18; ZvLabel { ... } }
 //
 // The blur reads the panel's rectangle of `backdrop` (plus the blur's reach around it) at half
-// resolution and blurs it in two passes, cut to the rounded corners. It runs only while the panel
-// is visible and the scene is drawn by a graphics API: with the software renderer, or without a
-// backdrop, the panel is its tint and border only. The content is clipped to the panel's
-// rectangle (Qt Quick clips only to rectangles).
+// resolution and blurs it in two passes, as it lies on the window's canvas (ZvCanvasBlurPass), cut
+// to the rounded corners. It runs only while the panel is visible and the scene is drawn by a
+// graphics API: with the software renderer, or without a backdrop, the panel is its tint and
+// border only. The content is clipped to the panel's rectangle (Qt Quick clips only to
+// rectangles).
 Item {
     id: glass
 
@@ -91,20 +92,12 @@ Item {
                 visible: false
             }
 
-            ShaderEffect {
+            ZvCanvasBlurPass {
                 id: horizontal
 
-                property var source: capture
-                property vector2d texelStep: Qt.vector2d(1 / blur.texture.width, 0)
-                property real sigma: blur.texelSigma
-                property vector2d origin: Qt.vector2d(0, 0)
-                property vector2d extent: Qt.vector2d(1, 1)
-                property vector2d size: Qt.vector2d(width, height)
-                property real clipRadius: -1
-
-                width: blur.texture.width
-                height: blur.texture.height
-                fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+                source: capture
+                texture: blur.texture
+                sigma: blur.texelSigma
             }
 
             ShaderEffectSource {

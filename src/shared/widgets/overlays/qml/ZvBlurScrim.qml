@@ -91,38 +91,18 @@ Item {
                 visible: false
             }
 
-            // The first pass lies on the canvas: the pages lie on the window's canvas, which their
-            // capture leaves out, and what they leave unpainted is blurred as the rest is rather
-            // than showing through sharp.
-            Item {
-                id: horizontalOnCanvas
+            ZvCanvasBlurPass {
+                id: horizontal
 
-                width: blurred.texture.width
-                height: blurred.texture.height
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: ZvTheme.canvas
-                }
-
-                ShaderEffect {
-                    property var source: capture
-                    property vector2d texelStep: Qt.vector2d(1 / blurred.texture.width, 0)
-                    property real sigma: blurred.texelSigma
-                    property vector2d origin: Qt.vector2d(0, 0)
-                    property vector2d extent: Qt.vector2d(1, 1)
-                    property vector2d size: Qt.vector2d(width, height)
-                    property real clipRadius: -1
-
-                    anchors.fill: parent
-                    fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
-                }
+                source: capture
+                texture: blurred.texture
+                sigma: blurred.texelSigma
             }
 
             ShaderEffectSource {
                 id: firstPass
 
-                sourceItem: horizontalOnCanvas
+                sourceItem: horizontal
                 hideSource: true
                 textureSize: blurred.texture
                 visible: false

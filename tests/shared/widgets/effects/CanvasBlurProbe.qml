@@ -1,9 +1,13 @@
 import QtQuick
 import Zelvo
 
-// Two white squares under a blurring scrim: the left one on nothing (the window's canvas shows
-// there), the right one on a canvas-coloured page of its own.
+// Two white squares under a blur, the scrim's over the window or a glass panel's over both: the
+// left square on nothing (the window's canvas shows there), the right one on a canvas-coloured
+// page of its own.
 Item {
+    // "scrim" or "glass".
+    property string effect
+
     Item {
         id: page
 
@@ -36,7 +40,18 @@ Item {
     ZvBlurScrim {
         objectName: "scrim"
         anchors.fill: parent
+        visible: parent.effect === "scrim"
         t: 1
+        backdrop: page
+    }
+
+    ZvGlass {
+        objectName: "glass"
+        x: 10
+        y: 10
+        width: 370
+        height: 180
+        visible: parent.effect === "glass"
         backdrop: page
     }
 }

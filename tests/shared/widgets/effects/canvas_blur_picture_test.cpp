@@ -1,7 +1,6 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
-#include <algorithm>
 #include <cstdlib>
 
 #include "support/screen_test.h"
@@ -12,16 +11,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/overlays/BlurScrimProbe.qml");
-// The painted square lies this far right of the bare one.
+const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/CanvasBlurProbe.qml");
+// The square on the painted page lies this far right of the bare one.
 constexpr int kPaintedOffset = 200;
 
-// Drawn by the OpenGL scene graph, as the application draws: the software one does not blur.
-using BlurScrimPictureTest = ScreenTest;
+// The two blurs of a captured backdrop, the dialogs' scrim and the glass panel, drawn by the
+// OpenGL scene graph as the application draws: the software one does not blur.
+class CanvasBlurPictureTest : public ScreenTest, public ::testing::WithParamInterface<QString> {};
 
-TEST_F(BlurScrimPictureTest, WhatThePageLeavesUnpaintedBlursAsTheCanvas) {
-  screen.load(ScreenSource::file(kProbe), {}, kCompactWindow);
-  ASSERT_TRUE(screen.item(u"scrim")->property("blurs").toBool()) << "drawn by a graphics API";
+TEST_P(CanvasBlurPictureTest, WhatTheBackdropLeavesUnpaintedBlursAsTheCanvas) {
+  screen.load(ScreenSource::file(kProbe), {{u"effect"_s, GetParam()}}, kCompactWindow);
+  ASSERT_TRUE(screen.item(GetParam())->property("blurs").toBool()) << "drawn by a graphics API";
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const auto bare = [&](int x) { return picture.pixelColor(x, 100); };
   const auto painted = [&](int x) { return picture.pixelColor(x + kPaintedOffset, 100); };
@@ -34,6 +34,9 @@ TEST_F(BlurScrimPictureTest, WhatThePageLeavesUnpaintedBlursAsTheCanvas) {
     EXPECT_LE(std::abs(bare(x).blue() - painted(x).blue()), 1) << x;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blurs, CanvasBlurPictureTest, ::testing::Values(u"scrim"_s, u"glass"_s),
+                         [](const auto& blur) { return blur.param.toStdString(); });
 
 }  // namespace
 }  // namespace zelvo::testing
