@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace zelvo::testing {
@@ -14,6 +16,21 @@ inline std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
     return {QAccessible::NoRole, {}};
   }
   return {accessible->role(), accessible->text(QAccessible::Name)};
+}
+
+// Every text assistive technology reads of an item: its name, description and value, and the whole
+// text of its text interface when it has one.
+inline QStringList accessibleTexts(QQuickItem* item) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+  if (accessible == nullptr) {
+    return {};
+  }
+  QStringList texts{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
+                    accessible->text(QAccessible::Value)};
+  if (QAccessibleTextInterface* text = accessible->textInterface()) {
+    texts.append(text->text(0, text->characterCount()));
+  }
+  return texts;
 }
 
 }  // namespace zelvo::testing

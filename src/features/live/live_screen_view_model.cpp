@@ -360,20 +360,25 @@ void LiveScreenViewModel::updateSelection() {
     selected_ = std::move(next);
     rows_.setHighlighted(selectedId());
     guide_.setFocus(selected_ ? &*selected_ : nullptr);
+    // Another channel's guide, even where neither has one: what reads it (the title line, which
+    // falls back to the name) is read again.
+    selectedGuide_ = guideOfSelected();
     Q_EMIT selectionChanged();
-    showGuide();
+    Q_EMIT selectedGuideChanged();
   }
   updateSelectedFavorite();
 }
 
-void LiveScreenViewModel::showGuide() {
-  std::optional<NowNext> next;
-  if (selected_) {
-    const auto found = guide_.value().constFind(EpgRepository::guideIdOf(*selected_));
-    if (found != guide_.value().constEnd()) {
-      next = found.value();
-    }
+std::optional<NowNext> LiveScreenViewModel::guideOfSelected() const {
+  if (!selected_) {
+    return std::nullopt;
   }
+  const auto found = guide_.value().constFind(EpgRepository::guideIdOf(*selected_));
+  return found != guide_.value().constEnd() ? std::optional(found.value()) : std::nullopt;
+}
+
+void LiveScreenViewModel::showGuide() {
+  std::optional<NowNext> next = guideOfSelected();
   if (next != selectedGuide_) {
     selectedGuide_ = std::move(next);
     Q_EMIT selectedGuideChanged();

@@ -165,6 +165,8 @@ class LiveScreenViewModel : public ViewModel {
   // Follows the rows to a new list: their count, the selection and the guide.
   void followRows();
   void updateSelection();
+  // The now/next of the selected channel, if the guide has it.
+  std::optional<NowNext> guideOfSelected() const;
   void showGuide();
   void showFavorites();
   void updateSelectedFavorite();

@@ -6,6 +6,8 @@ zelvo_add_sources(zelvo_app
     icon_theme.cpp
     icon_theme.h
     interaction.h
+    item_accessible.cpp
+    item_accessible.h
     pressable.cpp
     pressable.h
     pressable_accessible.cpp

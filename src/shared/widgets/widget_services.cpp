@@ -7,6 +7,7 @@
 #include "shared/design/icons/icon_image_provider.h"
 #include "shared/images/image_provider.h"
 #include "shared/widgets/effects/shadow_image_provider.h"
+#include "shared/widgets/fields/text_input_accessible.h"
 #include "shared/widgets/navigation/chrome_insets.h"
 #include "shared/widgets/pressable_accessible.h"
 
@@ -36,6 +37,7 @@ void installWidgetServices(QQmlEngine& engine, Providers& providers) {
   engine.addImageProvider(QLatin1StringView(kZvAmbientProvider), new ZvAmbientTextureProvider);
   engine.addImageProvider(QLatin1StringView(kZvImageProvider), new ZvImageProvider);
   installPressableAccessibility();
+  installTextInputAccessibility();
   auto* services = new WidgetServices(providers, &engine);
   engine.setProperty(kServicesProperty, QVariant::fromValue<QObject*>(services));
 }

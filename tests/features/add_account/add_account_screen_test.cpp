@@ -11,6 +11,8 @@
 #include "data/repositories/sync_controller.h"
 #include "features/add_account/add_account_view_model.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/add_account_setup.h"
 #include "support/wait_for.h"
@@ -331,6 +333,7 @@ TEST_F(AddAccountScreenTest, TheBadgeCountsTheSavedProfiles) {
 }
 
 TEST_F(AddAccountScreenTest, EditingFillsTheFormAndHidesTheSaveAsProfileSwitch) {
+  QAccessible::setActive(true);
   world = &AddAccountWorld::prepare(screen);
   const Account account = zelvo::testing::waitFor(
       screen.providers()
@@ -348,6 +351,10 @@ TEST_F(AddAccountScreenTest, EditingFillsTheFormAndHidesTheSaveAsProfileSwitch) 
   EXPECT_EQ(inputOf(screen.item(u"nameField"))->property("text").toString(), u"Den"_s);
   EXPECT_EQ(inputOf(screen.item(u"guideField"))->property("text").toString(),
             world->origin() + u"/g.xml"_s);
+  // The stored password fills its field hidden, and assistive technology reads it as hidden.
+  EXPECT_EQ(accessibleTexts(inputOf(screen.item(u"passwordField"))),
+            (QStringList{u"Password"_s, QString(), u"••••••"_s, u"••••••"_s}));
+  QAccessible::setActive(false);
 }
 
 }  // namespace

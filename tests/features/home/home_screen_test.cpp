@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QQuickItem>
 #include <QStringList>
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "features/home/home_view_model.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/home_setup.h"
@@ -79,6 +81,17 @@ TEST_F(HomeScreenTest, TheHeroMovesOnEveryEightSecondsAndTheRailsLeadToTheirScre
     QMetaObject::invokeMethod(screen.item(QString::fromUtf8(item.rail)), "action");
     EXPECT_EQ(router().location(), item.location);
   }
+}
+
+// The wide header's search entry opens search from a screen reader or a robot as from a tap.
+TEST_F(HomeScreenTest, AssistiveTechnologyPressesTheSearchEntry) {
+  open(kExpandedWindow, ScreenLanguage::arabic);
+  QQuickItem* entry = screen.item(u"homeSearchField");
+  EXPECT_EQ(announced(entry),
+            std::pair(QAccessible::Button, u"ابحث في القنوات والأفلام والمسلسلات"_s));
+  QAccessible::queryAccessibleInterface(entry)->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(router().location(), u"/search"_s);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QColor>
 #include <QDateTime>
+#include <QEvent>
 #include <QImage>
 #include <QPointF>
 #include <QQmlProperty>
@@ -19,10 +20,12 @@
 #include "data/providers/core_providers.h"
 #include "data/repositories/parental_service.h"
 #include "data/session/session_providers.h"
+#include "features/player/engine/mpv_engine.h"
 #include "features/player/preview/live_preview_model.h"
 #include "features/player/silent_mpv_engines.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 #include "support/wait_for.h"
@@ -41,6 +44,24 @@ bool near(QColor color, QColor expected) {
          std::abs(color.green() - expected.green()) <= 12 &&
          std::abs(color.blue() - expected.blue()) <= 12;
 }
+
+// Holds a window's frames back while it lives, as a window busy making the page that just opened
+// draws its next frame late.
+class FramesHeldBack : public QObject {
+ public:
+  explicit FramesHeldBack(QWindow& window) : window_(window) { window_.installEventFilter(this); }
+  ~FramesHeldBack() override { window_.removeEventFilter(this); }
+  FramesHeldBack(const FramesHeldBack&) = delete;
+  FramesHeldBack& operator=(const FramesHeldBack&) = delete;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest;
+  }
+
+ private:
+  QWindow& window_;
+};
 
 // The preview of the probe (on a ground of its own colour) over real libmpv, playing a channel
 // whose picture is red over blue from the loopback server.
@@ -167,6 +188,35 @@ TEST_F(LivePreviewCornersTest, AfterALockedChannelTheNextOneShowsItsPictureAgain
   }));
   QQmlProperty(screen.root(), u"channel"_s).write(QVariant::fromValue(channel));
   EXPECT_TRUE(showsThePicture(preview, picture));
+}
+
+// Live TV opens on the account's one channel, whose stream (video alone, from the loopback server)
+// libmpv has opened and found nothing to play in by the time the window draws the preview's first
+// frame, the first that can turn video on. The preview plays it then, with no failure.
+TEST_F(LivePreviewCornersTest, TheFirstPreviewAfterOpeningLiveTvPlays) {
+  screen.setLanguage(ScreenLanguage::english);
+  screen.load(ScreenSource::type(u"LiveScreen"_s), {}, kExpandedWindow);
+  LivePreviewModel* model = nullptr;
+  {
+    const FramesHeldBack held(screen.window());
+    ASSERT_TRUE(waitUntil([&] {
+      model = screen.root()->findChild<LivePreviewModel*>(u"livePreviewModel"_s);
+      return model != nullptr && model->engine() != nullptr;
+    }));
+    auto* engine = dynamic_cast<MpvEngine*>(model->engine());
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+      char* idle = engine->api()->getPropertyString(engine->handle(), "idle-active");
+      const bool done = QByteArray(idle) == "yes";
+      engine->api()->free(idle);
+      return done && !requestsFor(server, u"/live/news.mp4"_s).isEmpty();
+    }));
+  }
+  ASSERT_TRUE(settles([&] {
+    return model->pictureOpacity() == 1 || model->engine()->state().value().error.has_value();
+  }));
+  EXPECT_EQ(model->engine()->state().value().error.value_or(QString()), QString());
+  EXPECT_EQ(screen.find(u"snackMessage"), nullptr) << "no \"Stream unavailable\"";
 }
 
 }  // namespace

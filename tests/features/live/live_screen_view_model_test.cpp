@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QStringList>
 #include <chrono>
@@ -429,6 +430,23 @@ TEST_F(LiveScreenViewModelTest, RowsShowTheProgrammeOrTheLockAndTheNumberWhenThe
   EXPECT_EQ(screen->selectedName(), u"Two"_s);
   screen->tap(2);
   EXPECT_EQ(screen->selectedTitle(), u"Three"_s) << "the name stands in for a programme";
+}
+
+// Most channels have no guide: moving between two of them still tells the title line (which
+// shows the name) to read again.
+TEST_F(LiveScreenViewModelTest, TheTitleLineFollowsTheSelectionBetweenChannelsWithoutAGuide) {
+  addChannels(QList<StoredChannel>{{.spec = u"one"_s, .name = u"One"_s},
+                                   {.spec = u"two"_s, .name = u"Two"_s}});
+  const auto screen = open();
+  ASSERT_TRUE(testing::waitUntil([&] { return shown(*screen) == u"one* two"_s; }));
+  const QMetaObject& type = *screen->metaObject();
+  const QMetaMethod titleNotify =
+      type.property(type.indexOfProperty("selectedTitle")).notifySignal();
+  QSignalSpy titleChanged(screen.get(), titleNotify);
+
+  screen->tap(1);
+  EXPECT_EQ(screen->selectedTitle(), u"Two"_s);
+  EXPECT_EQ(titleChanged.count(), 1);
 }
 
 TEST_F(LiveScreenViewModelTest, NowAndNextAreReadForTheRowsInViewAndKeptForTheMinute) {

@@ -335,6 +335,9 @@ void MpvEngine::onProperty(uint64_t id, const QVariant& value) {
       if (value.typeId() != QMetaType::QString) {
         return;
       }
+      if (id == VideoId) {
+        onVideoTrack(value.toString());
+      }
       QString& kind = id == AudioId      ? selection_.audio
                       : id == SubtitleId ? selection_.subtitle
                                          : selection_.video;
@@ -400,6 +403,16 @@ void MpvEngine::onFileEnded() {
   state_.set(foldEndReached(state_.value(), true));
 }
 
+// A view turns video on after the engine opened its stream, as soon as it draws: a stream of video
+// alone that libmpv opened before then had nothing to play, and plays once loaded again.
+void MpvEngine::onVideoTrack(const QString& track) {
+  videoTrack_ = track;
+  if (awaitingVideo_ && track != u"no") {
+    awaitingVideo_ = false;
+    load();
+  }
+}
+
 void MpvEngine::onEndFile(const mpv_event_end_file& end) {
   if (end.playlist_entry_id != currentEntry_) {
     return;
@@ -409,6 +422,10 @@ void MpvEngine::onEndFile(const mpv_event_end_file& end) {
     return;
   }
   const bool failed = end.reason == MPV_END_FILE_REASON_ERROR;
+  if (failed && end.error == MPV_ERROR_NOTHING_TO_PLAY && videoTrack_ == u"no") {
+    awaitingVideo_ = true;
+    return;
+  }
   if (!failed && end.reason != MPV_END_FILE_REASON_EOF) {
     return;
   }
@@ -470,6 +487,7 @@ void MpvEngine::reopenLive() {
 
 void MpvEngine::load() {
   reopen_.loaded();
+  awaitingVideo_ = false;
   followingRedirect_ = false;
   endPending_ = false;
   setFileOptions();
@@ -517,6 +535,7 @@ void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool 
   lastErrorLine_.clear();
   lastEndError_ = 0;
   endPending_ = false;
+  awaitingVideo_ = false;
   selection_ = {};
   primaryCue_.clear();
   secondaryCue_.clear();

@@ -105,6 +105,7 @@ class MpvEngine final : public QObject, public PlayerEngine {
   void onEndReached(bool reached);
   void onEndFile(const mpv_event_end_file& end);
   void onFileEnded();
+  void onVideoTrack(const QString& track);
   void settleEnd();
   // The text of the latest failure: libmpv's error line or code, else `otherwise`.
   QString failureText(const QString& otherwise = QStringLiteral("The stream ended.")) const;
@@ -139,6 +140,11 @@ class MpvEngine final : public QObject, public PlayerEngine {
   int lastEndError_ = 0;            // libmpv's error code of the latest end; 0 for none
   bool followingRedirect_ = false;  // the current entry expanded into a playlist
   bool endPending_ = false;         // the current entry ended; settled when the drain is done
+  // libmpv's video track as last reported: "no" until a view turns video on (enableMpvVideo).
+  QString videoTrack_ = QStringLiteral("no");
+  // The current load found nothing to play but video while video was off: it is loaded again
+  // once a view turns video on.
+  bool awaitingVideo_ = false;
   std::chrono::milliseconds longestDuration_{0};  // the longest length the current file reported
   QString lastErrorLine_;                         // the latest error line of the current load
   EngineTrackSelection selection_;

@@ -5,6 +5,8 @@ zelvo_add_sources(zelvo_app
     field_look.h
     search_field.cpp
     search_field.h
+    text_input_accessible.cpp
+    text_input_accessible.h
     text_menu.cpp
     text_menu.h
   QML

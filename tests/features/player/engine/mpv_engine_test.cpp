@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include "core/time/qt_scheduler.h"
 #include "features/player/engine/playback_text.h"
@@ -436,6 +437,53 @@ TEST_F(MpvEngineTest, OpenClearsAnErrorAndTheTracksAtOnce) {
       QTest::qWaitFor([&] { return engine->position().value() > milliseconds{0}; }, kPlayLimitMs));
   EXPECT_GE(engine->position().value(), milliseconds{1400}) << "started at the given start";
 }
+
+// A stream of video alone, as a file or live.
+struct VideoAloneCase {
+  const char* name;
+  const char* clip;
+  bool live;
+};
+
+void PrintTo(const VideoAloneCase& each, std::ostream* out) {
+  *out << each.name;
+}
+
+class MpvEngineVideoAloneTest : public MpvEngineTest,
+                                public ::testing::WithParamInterface<VideoAloneCase> {};
+
+// The engine opens its stream before a view turns video on: a view draws only at its next frame,
+// by when libmpv has found nothing to play but video. The stream plays once the view is there.
+TEST_P(MpvEngineVideoAloneTest, PlaysOnceAViewTurnsVideoOnAfterTheOpen) {
+  const VideoAloneCase& each = GetParam();
+  const QString path = QStringLiteral("/channel/") + QString::fromLatin1(each.clip);
+  const QString clip = QString::fromLatin1(each.clip);
+  const QUrl address =
+      each.live ? testing::serveLive(server_, path, clip) : testing::serveClip(server_, path, clip);
+  MpvEngine engine(library(), scheduler_,
+                   {.cacheFolder = cacheFolder_.path(), .audioOutput = "null"});
+  engine.open(address.toString(), {}, each.live);
+  // libmpv has asked for the stream and is done with it.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !testing::requestsFor(server_, path).isEmpty() &&
+               property(engine, "idle-active") == QStringLiteral("yes");
+      },
+      kPlayLimitMs));
+
+  engine.enableVideo("null");
+  ASSERT_TRUE(waitForState(engine, [](const EngineState& state) {
+    return state.width.has_value() || state.error.has_value();
+  }));
+  EXPECT_EQ(engine.state().value().error.value_or(QString()).toStdString(), "");
+  EXPECT_EQ(engine.state().value().width, 320);
+  EXPECT_EQ(engine.state().value().height, 240);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, MpvEngineVideoAloneTest,
+                         ::testing::Values(VideoAloneCase{"File", "red_over_blue.mp4", false},
+                                           VideoAloneCase{"Live", "red_over_blue.ts", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace zelvo

@@ -1,8 +1,11 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QColor>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <chrono>
 
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -16,7 +19,16 @@ const QUrl kSearchFields = testsFileUrl(u"shared/widgets/fields/SearchProbe.qml"
 
 class SearchFieldTest : public ScreenTest {
  protected:
-  void SetUp() override { screen.load(ScreenSource::file(kSearchFields)); }
+  void SetUp() override {
+    // As with a screen reader running: controls then make their accessible objects.
+    QAccessible::setActive(true);
+    screen.load(ScreenSource::file(kSearchFields));
+  }
+
+  void TearDown() override {
+    ScreenTest::TearDown();
+    QAccessible::setActive(false);
+  }
 
   QQuickItem* part(QStringView field, const char* name) const {
     auto* found = screen.item(field)->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -72,6 +84,48 @@ TEST_F(SearchFieldTest, AReadOnlyFieldNeverLooksActiveNorClearsAndReportsTaps) {
                 ->property("color")
                 .value<QColor>(),
             QColor(0xFF7A3D));
+}
+
+// What assistive technology finds of `item` walking the window's tree: the role and name of each
+// shown node that is `item` or lies inside it, depth first, and the nodes themselves.
+struct Found {
+  QList<std::pair<QAccessible::Role, QString>> spoken;
+  QList<QAccessibleInterface*> nodes;
+};
+
+void findIn(QAccessibleInterface* node, const QQuickItem* item, Found& found) {
+  auto* shown = qobject_cast<QQuickItem*>(node->object());
+  if (shown != nullptr && (shown == item || item->isAncestorOf(shown)) &&
+      !node->state().invisible) {
+    found.spoken.append({node->role(), node->text(QAccessible::Name)});
+    found.nodes.append(node);
+  }
+  for (int index = 0; index < node->childCount(); ++index) {
+    findIn(node->child(index), item, found);
+  }
+}
+
+Found inTree(QQuickItem* item) {
+  Found found;
+  findIn(QAccessible::queryAccessibleInterface(item->window()), item, found);
+  return found;
+}
+
+// Assistive technology (a screen reader, a robot) finds a field that takes text as its input, and
+// a read-only one, which opens a page, as a button with nothing to edit inside that it can press.
+TEST_F(SearchFieldTest, AReadOnlyFieldIsAButtonThatAssistiveTechnologyCanPress) {
+  using Spoken = QList<std::pair<QAccessible::Role, QString>>;
+  EXPECT_EQ(
+      inTree(screen.item(u"search")).spoken,
+      (Spoken{{QAccessible::EditableText, u"Search"_s}, {QAccessible::Button, u"Voice search"_s}}));
+
+  const Found readOnly = inTree(screen.item(u"readOnlySearch"));
+  ASSERT_EQ(readOnly.spoken, (Spoken{{QAccessible::Button, u"Search"_s}}));
+  QAccessibleActionInterface* actions = readOnly.nodes.front()->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(screen.root()->property("taps").toInt(), 1);
 }
 
 // The keyboard reaches every field that takes text (and its voice button), never a read-only one.

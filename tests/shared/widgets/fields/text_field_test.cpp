@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 
 #include "shared/widgets/fields/field_look.h"
 #include "support/accessible_reading.h"
+#include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -313,6 +315,36 @@ TEST_F(TextFieldTest, LeftToRightFieldsStayLeftAlignedAndUnpredictedInArabic) {
   };
   EXPECT_EQ(alignment(u"address"), Qt::AlignLeft);
   EXPECT_EQ(alignment(u"name"), Qt::AlignRight);
+}
+
+// A hidden password reads as password text of as many "•" as it shows, never as the password;
+// shown, it reads as it stands, as on the screen.
+TEST_F(TextFieldTest, AssistiveTechnologyNeverReadsAHiddenPassword) {
+  load();
+  typeInto(u"password", u"s3cret"_s);
+  QQuickItem* password = input(u"password");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(password);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_TRUE(accessible->state().passwordEdit);
+  EXPECT_EQ(accessibleTexts(password),
+            (QStringList{u"Password"_s, QString(), u"••••••"_s, u"••••••"_s}));
+  QAccessibleTextInterface* reading = accessible->textInterface();
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(reading->cursorPosition(), 6);
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(reading->textAtOffset(2, QAccessible::CharBoundary, &start, &end), u"•"_s);
+
+  screen.click(part(u"password", "passwordToggle"));
+  EXPECT_FALSE(accessible->state().passwordEdit);
+  EXPECT_EQ(accessible->text(QAccessible::Value), u"s3cret"_s);
+
+  // A robot types into a field as assistive technology lets it.
+  QAccessible::queryAccessibleInterface(input(u"name"))->setText(QAccessible::Value, u"Ada"_s);
+  EXPECT_EQ(text(u"name"), u"Ada"_s);
+  EXPECT_EQ(accessibleTexts(input(u"name")),
+            (QStringList{u"Name"_s, u"Your name"_s, u"Ada"_s, u"Ada"_s}));
 }
 
 TEST_F(TextFieldTest, AssistiveTechnologyReadsTheInputByItsLabel) {

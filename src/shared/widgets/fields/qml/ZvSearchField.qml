@@ -13,7 +13,9 @@ import Zelvo
 //   }
 //
 // It is active (accent border and glow, light glyph) while focused and writable; a `readOnly`
-// field is never active and never offers to clear, and reports taps through `tap`.
+// field is never active and never offers to clear, and reports taps through `tap`. Assistive
+// technology reads a writable field as its input, named by the hint, and a `readOnly` one (an
+// entry that opens a page) as a button of that name whose press taps it.
 ZvSearchFieldBase {
     id: root
 
@@ -34,6 +36,10 @@ ZvSearchFieldBase {
     implicitWidth: 320
     implicitHeight: 50
     opacity: enabled ? 1 : ZvTheme.disabledOpacity
+    Accessible.ignored: !readOnly
+    Accessible.role: Accessible.Button
+    Accessible.name: hint
+    Accessible.onPressAction: root.tap()
 
     Component.onCompleted: {
         if (autofocus)
@@ -112,6 +118,7 @@ ZvSearchFieldBase {
                     EnterKey.type: Qt.EnterKeySearch
                     onTextEdited: root.changed(text)
                     onAccepted: root.submitted(text)
+                    Accessible.ignored: root.readOnly
                     Accessible.role: Accessible.EditableText
                     Accessible.name: root.hint
 
