@@ -115,11 +115,10 @@ class PlainRows : public QAbstractListModel {
     for (int channel = 0; channel < kChannels; ++channel) {
       QVariantList blocks;
       if (channel < kGuideChannelLimit) {
-        for (const EpgProgramme& programme : programmes[channel]) {
-          if (const std::optional<GuideBlockPlacement> placed =
-                  placeGuideBlock(programme.start, programme.stop, firstDay(), metrics)) {
-            blocks.append(QVariantMap{{u"x"_s, placed->left}, {u"w"_s, placed->width}});
-          }
+        for (const GuideRowPlacement& placed :
+             placeGuideRow(programmes[channel], firstDay(), metrics)) {
+          blocks.append(
+              QVariantMap{{u"x"_s, placed.placement.left}, {u"w"_s, placed.placement.width}});
         }
       }
       rows_.append(blocks);

@@ -70,8 +70,8 @@ QList<FavoriteRow> favoriteRows(const AppLocalizations& l10n, const QList<Favori
       const auto found = guide.constFind(EpgRepository::guideIdOf(*entry.channel));
       const NowNext* programmes = found == guide.constEnd() ? nullptr : &*found;
       if (programmes != nullptr && programmes->now) {
-        row.subtitle = programmes->now->title + u" · "_s +
-                       Fmt::range(programmes->now->start, programmes->now->stop);
+        row.subtitle = programmes->now->title;
+        row.subtitleEnd = u" · "_s + Fmt::range(programmes->now->start, programmes->now->stop);
         row.progress = programmes->progressAt(now);
       }
       row.nowLine = favoriteNowLine(l10n, programmes);

@@ -49,6 +49,7 @@ struct FavoriteRow {
   Q_PROPERTY(QString number MEMBER number CONSTANT)
   Q_PROPERTY(QString place MEMBER place CONSTANT)
   Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
+  Q_PROPERTY(QString subtitleEnd MEMBER subtitleEnd CONSTANT)
   Q_PROPERTY(QVariant progress MEMBER progress CONSTANT)
   Q_PROPERTY(QString nowLine MEMBER nowLine CONSTANT)
 
@@ -60,8 +61,10 @@ struct FavoriteRow {
   QString number;
   // The place in the list from "01".
   QString place;
-  // The current programme and its time range; empty without one.
+  // The current programme's title, and " · " with its time range (which the row never cuts);
+  // empty without one.
   QString subtitle;
+  QString subtitleEnd;
   // The current programme's elapsed share; undefined without one.
   QVariant progress;
   // The current programme and when it ends; empty without one.

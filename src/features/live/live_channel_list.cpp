@@ -213,7 +213,7 @@ void LiveChannelList::setGuide(QHash<QString, NowNext> guide) {
     return;
   }
   guide_ = std::move(guide);
-  announceAll({ProgrammeRole, SubtitleRole, ProgressRole});
+  announceAll({ProgrammeRole, SubtitleRole, SubtitleEndRole, ProgressRole});
 }
 
 void LiveChannelList::setLocks(QSet<LockKey> locks) {
@@ -221,7 +221,7 @@ void LiveChannelList::setLocks(QSet<LockKey> locks) {
     return;
   }
   locks_ = std::move(locks);
-  announceAll({LockedRole, SubtitleRole, ProgressRole});
+  announceAll({LockedRole, SubtitleRole, SubtitleEndRole, ProgressRole});
 }
 
 void LiveChannelList::setFavorites(QSet<QString> favorites) {
@@ -308,11 +308,14 @@ QVariant LiveChannelList::data(const QModelIndex& index, int role) const {
         return lockNotice_;
       }
       const NowNext* guide = guideOf(channel);
-      if (!guide || !guide->now) {
+      return guide && guide->now ? guide->now->title : QString();
+    }
+    case SubtitleEndRole: {
+      const NowNext* guide = guideOf(channel);
+      if (lockedAt(channel) || !guide || !guide->now) {
         return QString();
       }
-      return QString(guide->now->title + u" · "_s +
-                     Fmt::range(guide->now->start, guide->now->stop));
+      return QString(u" · "_s + Fmt::range(guide->now->start, guide->now->stop));
     }
     case ProgressRole: {
       if (lockedAt(channel)) {
@@ -333,11 +336,17 @@ QVariant LiveChannelList::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> LiveChannelList::roleNames() const {
-  return {
-      {ChannelIdRole, "channelId"}, {NumberRole, "number"},       {NameRole, "name"},
-      {LogoRole, "logo"},           {ProgrammeRole, "programme"}, {SubtitleRole, "subtitle"},
-      {ProgressRole, "progress"},   {LockedRole, "locked"},       {HighlightedRole, "highlighted"},
-      {FavoriteRole, "favorite"}};
+  return {{ChannelIdRole, "channelId"},
+          {NumberRole, "number"},
+          {NameRole, "name"},
+          {LogoRole, "logo"},
+          {ProgrammeRole, "programme"},
+          {SubtitleRole, "subtitle"},
+          {SubtitleEndRole, "subtitleEnd"},
+          {ProgressRole, "progress"},
+          {LockedRole, "locked"},
+          {HighlightedRole, "highlighted"},
+          {FavoriteRole, "favorite"}};
 }
 
 }  // namespace zelvo

@@ -63,7 +63,8 @@ enum class LiveListUpdate {
 // follows the rows' count or first rows listens to rowsShown().
 //
 // Roles: channelId, number, name, logo, programme (the current title), subtitle (the lock notice
-// on a locked row; else the programme's title, " · " and its time range; else empty), progress
+// on a locked row; else the programme's title; else empty), subtitleEnd (on a row with a programme
+// and no lock, " · " and its time range, which the row never cuts; else empty), progress
 // (0 on a locked row, undefined without a programme, else how far it has run at the time given),
 // locked, highlighted and favorite.
 class LiveChannelList : public WalkingListModel<std::vector<const Channel*>> {
@@ -79,6 +80,7 @@ class LiveChannelList : public WalkingListModel<std::vector<const Channel*>> {
     LogoRole,
     ProgrammeRole,
     SubtitleRole,
+    SubtitleEndRole,
     ProgressRole,
     LockedRole,
     HighlightedRole,

@@ -278,7 +278,10 @@ QString SettingsViewModel::storageBreakdown() const {
   if (!l10n_ || !usage_) {
     return {};
   }
-  const auto size = [this](qint64 bytes) { return leftToRightIn(*l10n_, Fmt::bytes(bytes)); };
+  // Each part keeps its name and its size on one line.
+  const auto size = [this](qint64 bytes) {
+    return leftToRightIn(*l10n_, Fmt::bytes(bytes).replace(u' ', u'\u00A0'));
+  };
   return l10n_->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
 }
 

@@ -188,12 +188,14 @@ TEST_F(FavoritesViewModelTest, ChannelRowsCarryTheirProgrammeAndPlace) {
   const QList<FavoriteRow>& rows = model.rows()->rows();
   EXPECT_EQ(rows[0].number, u"100"_s);
   EXPECT_EQ(rows[0].place, u"01"_s);
-  EXPECT_TRUE(rows[0].subtitle.startsWith(u"Evening news · "_s)) << rows[0].subtitle.toStdString();
+  EXPECT_EQ(rows[0].subtitle, u"Evening news"_s);
+  EXPECT_TRUE(rows[0].subtitleEnd.startsWith(u" · \u2066"_s)) << rows[0].subtitleEnd.toStdString();
   EXPECT_TRUE(rows[0].nowLine.startsWith(u"Evening news · ends "_s))
       << rows[0].nowLine.toStdString();
   EXPECT_TRUE(rows[0].progress.isValid());
   // Without a programme: no lines, no progress; without a number: the place from 1.
   EXPECT_TRUE(rows[1].subtitle.isEmpty());
+  EXPECT_TRUE(rows[1].subtitleEnd.isEmpty());
   EXPECT_TRUE(rows[1].nowLine.isEmpty());
   EXPECT_FALSE(rows[1].progress.isValid());
   EXPECT_EQ(rows[2].number, u"3"_s);

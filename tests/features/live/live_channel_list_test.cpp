@@ -170,7 +170,7 @@ TEST(LiveChannelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 2);
   EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
             (QList<int>{LiveChannelList::ProgrammeRole, LiveChannelList::SubtitleRole,
-                        LiveChannelList::ProgressRole}));
+                        LiveChannelList::SubtitleEndRole, LiveChannelList::ProgressRole}));
   EXPECT_EQ(list.row(0).programme, u"Morning"_s);
   EXPECT_EQ(list.row(1).programme, u"Match"_s) << "the channel's own guide id wins";
   EXPECT_EQ(list.row(2).programme, QString()) << "no programme on now";
@@ -181,7 +181,7 @@ TEST(LiveChannelListTest, AGuideOrLockChangeRefreshesTheRowsInPlace) {
   ASSERT_EQ(changes.count(), 1);
   EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
             (QList<int>{LiveChannelList::LockedRole, LiveChannelList::SubtitleRole,
-                        LiveChannelList::ProgressRole}));
+                        LiveChannelList::SubtitleEndRole, LiveChannelList::ProgressRole}));
   EXPECT_EQ(
       list.row(0),
       (LiveChannelRow{.id = u"a"_s, .name = u"A"_s, .programme = u"Morning"_s, .locked = true}));
@@ -386,18 +386,20 @@ TEST(LiveChannelListTest, RowsShowTheHeartTheHighlightTheSubtitleAndTheProgress)
   const auto role = [&](int row, int name) { return list.data(list.index(row), name); };
   struct Case {
     QString subtitle;
+    QString subtitleEnd;
     QVariant progress;
     bool favorite;
     bool highlighted;
   };
   const std::vector<Case> expected{
-      {u"Match · "_s + Fmt::range(noon, noon.addSecs(3600)), 0.25, false, true},
-      {u"Locked"_s, 0.0, false, false},
-      {QString(), QVariant(), true, false},
+      {u"Match"_s, u" · "_s + Fmt::range(noon, noon.addSecs(3600)), 0.25, false, true},
+      {u"Locked"_s, QString(), 0.0, false, false},
+      {QString(), QString(), QVariant(), true, false},
   };
   for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
     EXPECT_EQ(role(row, LiveChannelList::SubtitleRole).toString(), expected[row].subtitle);
+    EXPECT_EQ(role(row, LiveChannelList::SubtitleEndRole).toString(), expected[row].subtitleEnd);
     EXPECT_EQ(role(row, LiveChannelList::ProgressRole), expected[row].progress);
     EXPECT_EQ(role(row, LiveChannelList::FavoriteRole).toBool(), expected[row].favorite);
     EXPECT_EQ(role(row, LiveChannelList::HighlightedRole).toBool(), expected[row].highlighted);

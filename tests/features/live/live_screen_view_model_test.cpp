@@ -408,12 +408,14 @@ TEST_F(LiveScreenViewModelTest, RowsShowTheProgrammeOrTheLockAndTheNumberWhenThe
   }));
   const auto role = [&](int row, int name) { return rows.data(rows.index(row), name); };
   EXPECT_EQ(role(0, LiveChannelList::NumberRole).toString(), u"7"_s);
-  EXPECT_EQ(role(0, LiveChannelList::SubtitleRole).toString(),
-            u"Morning Show · "_s + Fmt::range(now().addSecs(-600), now().addSecs(600)));
+  EXPECT_EQ(role(0, LiveChannelList::SubtitleRole).toString(), u"Morning Show"_s);
+  EXPECT_EQ(role(0, LiveChannelList::SubtitleEndRole).toString(),
+            u" · "_s + Fmt::range(now().addSecs(-600), now().addSecs(600)));
   EXPECT_DOUBLE_EQ(role(0, LiveChannelList::ProgressRole).toDouble(), 0.5);
   EXPECT_EQ(role(1, LiveChannelList::NumberRole).toString(), QString()) << "no number";
   EXPECT_EQ(role(1, LiveChannelList::SubtitleRole).toString(), u"Locked by parental control"_s)
       << "the lock notice, although the guide has a programme";
+  EXPECT_EQ(role(1, LiveChannelList::SubtitleEndRole).toString(), QString());
   EXPECT_EQ(role(1, LiveChannelList::ProgressRole), QVariant(0.0)) << "an empty bar";
   EXPECT_EQ(role(2, LiveChannelList::SubtitleRole).toString(), QString());
   EXPECT_FALSE(role(2, LiveChannelList::ProgressRole).isValid()) << "no bar without a programme";

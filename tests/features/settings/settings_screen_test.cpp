@@ -280,6 +280,37 @@ TEST_F(SettingsScreenTest, AudioSheetTogglesLanguagesInOrderAndDismissingKeepsTh
   EXPECT_EQ(value(u"audioLanguage"_s), u"Auto"_s);
 }
 
+class SettingsInEachLanguageTest : public SettingsScreenTest,
+                                   public ::testing::WithParamInterface<ScreenLanguage> {};
+
+// A phone's rows keep their titles on one line, and a sheet's texts begin where its title does.
+TEST_P(SettingsInEachLanguageTest, RowTitlesKeepTheirLineAndSheetTextsShareTheTitlesEdge) {
+  const bool arabic = GetParam() == ScreenLanguage::arabic;
+  load({}, kCompactWindow, GetParam());
+  for (const QString& row : {u"language"_s, u"audioLanguage"_s, u"subtitles"_s, u"defaultQuality"_s,
+                             u"guideSources"_s, u"guideRefresh"_s}) {
+    screen.scrollUntilShown(u"settingsPage"_s, QString(u"row_"_s + row));
+    QQuickItem* title =
+        screen.item(QString(u"row_"_s + row))->findChild<QQuickItem*>(u"rowTitle"_s);
+    EXPECT_EQ(title->property("lineCount").toInt(), 1) << row.toStdString();
+  }
+  const auto edge = [&](QStringView name) {
+    QQuickItem* item = screen.item(name);
+    const QRectF box = item->mapRectToScene(QRectF(QPointF(0, 0), item->size()));
+    return arabic ? box.right() : box.left();
+  };
+  openRow(u"audioLanguage"_s);
+  EXPECT_EQ(edge(u"audioHint"), edge(u"sheetTitle"));
+  screen.pressKey(Qt::Key_Escape);
+  screen.advance(500ms);
+  openRow(u"subtitles"_s);
+  EXPECT_EQ(edge(u"subtitleSizeHeading"), edge(u"sheetTitle"));
+  EXPECT_EQ(edge(u"subtitleStyleHeading"), edge(u"sheetTitle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsInEachLanguageTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic));
+
 TEST_F(SettingsScreenTest, SubtitleSheetSavesEachChangeAtOnce) {
   SettingsViewModel& settings = load();
   openRow(u"subtitles"_s);
@@ -333,6 +364,9 @@ TEST_F(SettingsScreenTest, ClearingTheCacheDropsTheGuideAndReportsTheSpaceFreed)
   SettingsViewModel& settings = load({.programmes = 4000});
   ASSERT_GT(programmes(), 0);
   const QString measuredBefore = settings.storageBreakdown();
+  for (const QString& part : measuredBefore.split(u" · "_s)) {
+    EXPECT_FALSE(part.contains(u' ')) << "a part breaks only between parts: " << part.toStdString();
+  }
   screen.scrollUntilShown(u"settingsPage"_s, u"clearCacheButton"_s);
 
   screen.click(u"clearCacheButton");

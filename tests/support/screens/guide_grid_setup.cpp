@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <memory>
 #include <optional>
 
@@ -110,6 +111,14 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
       start = start.addSecs(minutes * 60);
     }
   }
+  // A special on the first channel breaks into whatever runs there a quarter of an hour from now.
+  const QDateTime special = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(15 * 60);
+  programmes.append(EpgProgramme{.accountId = kAccount,
+                                 .channelId = u"ch0.guide"_s,
+                                 .start = special,
+                                 .stop = special.addSecs(20 * 60),
+                                 .title = u"Newsflash"_s,
+                                 .description = u"A programme of the gallery."_s});
   // The programme on the third channel that starts first after now is selected.
   EpgProgramme selected;
   for (const EpgProgramme& programme : programmes) {

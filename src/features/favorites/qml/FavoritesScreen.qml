@@ -140,6 +140,7 @@ Rectangle {
                     name: row.name
                     logo: row.image
                     subtitle: row.subtitle
+                    subtitleEnd: row.subtitleEnd
                     progress: row.progress
                     favorite: true
                     favoriteAction: () => screenModel.unfavoriteChannel(row.itemId)

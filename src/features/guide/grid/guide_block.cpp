@@ -39,6 +39,22 @@ std::optional<GuideBlockPlacement> placeGuideBlock(const QDateTime& start, const
   };
 }
 
+std::vector<GuideRowPlacement> placeGuideRow(const QList<EpgProgramme>& programmes,
+                                             const QDateTime& day, const GuideMetrics& metrics) {
+  std::vector<GuideRowPlacement> blocks;
+  for (qsizetype index = 0; index < programmes.size(); ++index) {
+    const EpgProgramme& programme = programmes[index];
+    const QDateTime stop = index + 1 < programmes.size()
+                               ? std::min(programme.stop, programmes[index + 1].start)
+                               : programme.stop;
+    if (const std::optional<GuideBlockPlacement> placement =
+            placeGuideBlock(programme.start, stop, day, metrics)) {
+      blocks.push_back({.programme = int(index), .placement = *placement});
+    }
+  }
+  return blocks;
+}
+
 double guideTitleShift(double scroll, const GuideBlockPlacement& block,
                        const GuideMetrics& metrics) {
   const double room = std::max(0.0, block.width - 2 * metrics.blockPadding - kStickyTextWidth);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "data/db/rows.h"
 #include "features/guide/grid/guide_metrics.h"
@@ -33,6 +34,21 @@ struct GuideBlockPlacement {
 std::optional<GuideBlockPlacement> placeGuideBlock(const QDateTime& start, const QDateTime& stop,
                                                    const QDateTime& day,
                                                    const GuideMetrics& metrics);
+
+// A block of a row and the programme it shows (its index in the row's list).
+struct GuideRowPlacement {
+  int programme = 0;
+  GuideBlockPlacement placement;
+
+  friend bool operator==(const GuideRowPlacement&, const GuideRowPlacement&) = default;
+};
+
+// The blocks of one channel's programmes (in ascending start order) on the strip of `day`. Guides
+// hold programmes that overlap; a later one takes the time from its start on, so each programme
+// is placed as if it stopped no later than the next one starts, and one that the next starts with
+// has no block. No block then runs under a later one and no title draws over another.
+std::vector<GuideRowPlacement> placeGuideRow(const QList<EpgProgramme>& programmes,
+                                             const QDateTime& day, const GuideMetrics& metrics);
 
 // How far a block's title moves right so that it stays in view while the strip is scrolled
 // `scroll` pixels past the block's left edge, until only its side margins and 64 pixels of text

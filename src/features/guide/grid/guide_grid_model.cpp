@@ -222,6 +222,11 @@ void GuideGridModel::showRows() {
   }
   const ChannelRows& rows = channels_->value();
   rows_.setChannels(rows ? filterGuideChannels(*rows, filterText_) : QList<Channel>());
+  const bool keepsNone = rows && !filterText_.isEmpty() && rows_.rowCount() == 0;
+  if (keepsNone != filterKeepsNoChannel_) {
+    filterKeepsNoChannel_ = keepsNone;
+    Q_EMIT filterKeepsNoChannelChanged();
+  }
 }
 
 void GuideGridModel::showProgrammes() {

@@ -64,6 +64,9 @@ class GuideGridModel : public ViewModel {
   Q_PROPERTY(bool hasProgrammes READ hasProgrammes NOTIFY programmesChanged)
   // Whether the last load of the day's programmes failed.
   Q_PROPERTY(bool failed READ failed NOTIFY programmesChanged)
+  // Whether a category filter is set and the channel list has none of its channels: the grid is
+  // empty because of the filter, not for want of a guide.
+  Q_PROPERTY(bool filterKeepsNoChannel READ filterKeepsNoChannel NOTIFY filterKeepsNoChannelChanged)
   // The live categories the filter offers, in catalogue order: maps of key (the category id),
   // label (its name) and icon (a ZvIcons value).
   Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
@@ -99,6 +102,7 @@ class GuideGridModel : public ViewModel {
   bool loading() const;
   bool hasProgrammes() const;
   bool failed() const;
+  bool filterKeepsNoChannel() const { return filterKeepsNoChannel_; }
   const QList<LiveCategory>& categoryEntries() const { return categories_; }
   QVariantList categories() const;
   GuideGridRows* rows() { return &rows_; }
@@ -134,6 +138,7 @@ class GuideGridModel : public ViewModel {
   void programmesChanged();
   // The programmes the rows show were replaced (programmesOf).
   void programmeMapChanged();
+  void filterKeepsNoChannelChanged();
   void categoriesChanged();
   void dayLabelChanged();
   void tickLabelsChanged();
@@ -175,6 +180,7 @@ class GuideGridModel : public ViewModel {
   bool mapHasProgrammes_ = false;
   QList<LiveCategory> categories_;
   GuideGridRows rows_;
+  bool filterKeepsNoChannel_ = false;
   QString languageCode_;
   QString dayLabel_;
   QStringList tickLabels_;

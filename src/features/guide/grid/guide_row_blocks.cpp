@@ -149,12 +149,8 @@ void GuideRowBlocks::rebuild() {
     channel_ = grid_->rowList().channel(row_);
     programmes_ = grid_->programmesOf(EpgRepository::guideIdOf(channel_));
     metrics_ = grid_->metrics();
-    for (int index = 0; index < programmes_.size(); ++index) {
-      const EpgProgramme& programme = programmes_.at(index);
-      if (const std::optional<GuideBlockPlacement> placement =
-              placeGuideBlock(programme.start, programme.stop, grid_->dayUtc(), metrics_)) {
-        blocks_.push_back(Block{.programme = index, .placement = *placement});
-      }
+    for (const GuideRowPlacement& placed : placeGuideRow(programmes_, grid_->dayUtc(), metrics_)) {
+      blocks_.push_back(Block{.programme = placed.programme, .placement = placed.placement});
     }
   }
   slotOf_.assign(blocks_.size(), -1);

@@ -71,6 +71,7 @@ ListView {
         name: model.name
         logo: model.logo
         subtitle: model.subtitle
+        subtitleEnd: model.subtitleEnd
         progress: model.progress
         playing: model.highlighted
         locked: model.locked

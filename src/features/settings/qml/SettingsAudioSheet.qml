@@ -26,9 +26,11 @@ Column {
 
     spacing: 0
 
+    // Texts begin where the options' labels do.
     ZvLabel {
         objectName: "audioHint"
-        width: parent.width
+        x: 16
+        width: parent.width - 32
         text: L10n.tapInOrderOfPreference
         style: ZvTheme.text.bodySmall
         color: ZvTheme.textSecondary

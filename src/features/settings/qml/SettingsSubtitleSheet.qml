@@ -53,8 +53,11 @@ Column {
         }
     }
 
+    // Texts begin where the title does; the boxes fill the sheet.
     ZvLabel {
-        width: parent.width
+        objectName: "subtitleSizeHeading"
+        x: 16
+        width: parent.width - 32
         text: L10n.size
         style: ZvTheme.text.titleSmall
     }
@@ -81,7 +84,9 @@ Column {
     }
 
     ZvLabel {
-        width: parent.width
+        objectName: "subtitleStyleHeading"
+        x: 16
+        width: parent.width - 32
         text: L10n.style
         style: ZvTheme.text.titleSmall
     }

@@ -30,6 +30,14 @@ void ZvWrapRow::setMirrored(bool mirrored) {
   }
 }
 
+void ZvWrapRow::setSeparated(bool separated) {
+  if (separated_ != separated) {
+    separated_ = separated;
+    polish();
+    Q_EMIT layoutChanged();
+  }
+}
+
 void ZvWrapRow::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
   if (change == ItemChildAddedChange) {
@@ -69,9 +77,14 @@ void ZvWrapRow::updatePolish() {
   for (const QQuickItem* item : items) {
     sizes.append(item->size());
   }
-  const WrapLayout layout = wrapEntries(sizes, width(), spacing_, runSpacing_, mirrored_);
+  const WrapLayout layout =
+      separated_ ? wrapSeparatedEntries(sizes, width(), spacing_, runSpacing_, mirrored_)
+                 : wrapEntries(sizes, width(), spacing_, runSpacing_, mirrored_);
   for (qsizetype i = 0; i < items.size(); ++i) {
     items[i]->setPosition(layout.positions[i]);
+    if (separated_) {
+      items[i]->setOpacity(layout.shown[i] ? 1 : 0);
+    }
   }
   setImplicitSize(layout.singleRunWidth, layout.height);
 }

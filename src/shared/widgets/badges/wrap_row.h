@@ -7,13 +7,16 @@
 namespace zelvo {
 
 // Places its visible child items in wrapping runs (see wrapEntries) within its width; its implicit
-// width is that of one run, its implicit height that of the runs at its width.
+// width is that of one run, its implicit height that of the runs at its width. When `separated`,
+// every other child is a separator (see wrapSeparatedEntries), and one left out at a break is
+// made transparent.
 class ZvWrapRow : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
   Q_PROPERTY(qreal runSpacing READ runSpacing WRITE setRunSpacing NOTIFY layoutChanged)
   Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY layoutChanged)
+  Q_PROPERTY(bool separated READ separated WRITE setSeparated NOTIFY layoutChanged)
 
  public:
   explicit ZvWrapRow(QQuickItem* parent = nullptr);
@@ -24,6 +27,8 @@ class ZvWrapRow : public QQuickItem {
   void setRunSpacing(qreal runSpacing);
   bool mirrored() const { return mirrored_; }
   void setMirrored(bool mirrored);
+  bool separated() const { return separated_; }
+  void setSeparated(bool separated);
 
  Q_SIGNALS:
   void layoutChanged();
@@ -39,6 +44,7 @@ class ZvWrapRow : public QQuickItem {
   qreal spacing_ = 0;
   qreal runSpacing_ = 0;
   bool mirrored_ = false;
+  bool separated_ = false;
 };
 
 }  // namespace zelvo

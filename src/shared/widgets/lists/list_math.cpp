@@ -81,7 +81,12 @@ ListRowLayout layoutListRow(const ListRowParts& parts) {
     end = layout.trailingX - kRowSpacing;
   }
   if (parts.value) {
-    layout.valueWidth = std::clamp(*parts.value, 0.0, std::max(0.0, parts.width / 2));
+    double most = parts.width / 2;
+    if (parts.title) {
+      const double room = end - start;
+      most = std::min(most, std::max(room - kRowSpacing - *parts.title, room / 3));
+    }
+    layout.valueWidth = std::clamp(*parts.value, 0.0, std::max(0.0, most));
     layout.valueX = end - layout.valueWidth;
     end = layout.valueX - kRowSpacing;
   }

@@ -16,11 +16,12 @@ inline constexpr double kRowSpacing = 14;
 inline constexpr double kRowIconTile = 38;
 inline constexpr double kRowChevronSize = 18;
 
-// The widths of what a row shows besides its title; an absent part is std::nullopt. `start` is the
-// leading control or the icon tile, `value` the value text's natural width.
+// The widths of what a row shows; an absent part is std::nullopt. `start` is the leading control or
+// the icon tile, `title` and `value` the natural widths of the title and value texts on one line.
 struct ListRowParts {
   double width = 0;
   std::optional<double> start;
+  std::optional<double> title;
   std::optional<double> value;
   std::optional<double> trailing;
   bool chevron = false;
@@ -30,8 +31,10 @@ struct ListRowParts {
 
 // Where each part stands, from the row's start edge (the left in a left-to-right layout): the
 // start part and the title from the start, the chevron, the trailing control and the value from
-// the end, 14 apart inside 16 of padding. The value is at most half the row's width; the title
-// takes what is left between them, never less than nothing, so a long value never moves it.
+// the end, 14 apart inside 16 of padding. The value is at most half the row's width, and the title
+// comes first: the value takes no more than the title leaves on one line, but keeps at least a
+// third of the room the two share. The title takes what is left between them, never less than
+// nothing, so a long value never moves it.
 struct ListRowLayout {
   double startX = 0;
   double titleX = 0;

@@ -32,11 +32,13 @@ qreal ZvListMath::emblemSide() const {
   return lists::kEmblemSide;
 }
 
-ZvListRowLayout ZvListMath::rowLayout(qreal width, const QVariant& start, const QVariant& value,
-                                      const QVariant& trailing, bool chevron) const {
+ZvListRowLayout ZvListMath::rowLayout(qreal width, const QVariant& start, const QVariant& title,
+                                      const QVariant& value, const QVariant& trailing,
+                                      bool chevron) const {
   const lists::ListRowLayout layout = lists::layoutListRow({
       .width = width,
       .start = partWidth(start),
+      .title = partWidth(title),
       .value = partWidth(value),
       .trailing = partWidth(trailing),
       .chevron = chevron,

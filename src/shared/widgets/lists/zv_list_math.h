@@ -52,8 +52,8 @@ class ZvListMath : public QObject {
 
   // The parts' widths are numbers, or undefined for a part the row does not show.
   Q_INVOKABLE zelvo::ZvListRowLayout rowLayout(qreal width, const QVariant& start,
-                                               const QVariant& value, const QVariant& trailing,
-                                               bool chevron) const;
+                                               const QVariant& title, const QVariant& value,
+                                               const QVariant& trailing, bool chevron) const;
   Q_INVOKABLE qreal rowHeight(qreal tallestPart) const;
   Q_INVOKABLE qreal beatScale(qreal loop) const;
   Q_INVOKABLE qreal favoriteRingProgress(qreal value) const;

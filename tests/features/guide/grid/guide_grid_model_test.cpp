@@ -7,9 +7,11 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "data/db/tables.h"
 #include "features/guide/grid/berlin_time_zone.h"
@@ -327,6 +329,50 @@ TEST_F(GuideRowBlocksTest, MarksABlockThatBeganTheEveningBefore) {
   EXPECT_EQ(slotTitles(blocks).first(), u"\u2039 Late"_s)
       << "the row's blocks fill the first slots";
   EXPECT_EQ(blocks.index(0).data(GuideRowBlocks::ShiftRole).toDouble(), 0);
+}
+
+TEST_F(GuideRowBlocksTest, AProgrammeOverlappingTheNextStopsWhereItStartsAndKeepsItsTimes) {
+  testing::writeGuide(providers(), {}, {guideChannel(kHome, u"d"_s, std::nullopt, 3)},
+                      {guideProgramme(kHome, u"d.tv"_s, sunday.addSecs(9 * 3600),
+                                      sunday.addSecs(10 * 3600), u"Before"_s),
+                       guideProgramme(kHome, u"d.tv"_s, sunday.addSecs(10 * 3600),
+                                      sunday.addSecs(12 * 3600), u"Early"_s),
+                       guideProgramme(kHome, u"d.tv"_s, sunday.addSecs(11 * 3600),
+                                      sunday.addSecs(11 * 3600 + 1800), u"Overlap A"_s)});
+  ASSERT_TRUE(testing::waitUntil([&] { return model.programmesOf(u"d.tv"_s).size() == 3; }));
+  blocks.setRow(3);
+  blocks.setScroll(2625);
+  ASSERT_EQ(blocks.shownCount(), 3);
+  struct Shown {
+    QString title;
+    double left;
+    double width;
+    QString range;
+  };
+  std::vector<Shown> shown;
+  for (int slot = 0; slot < blocks.rowCount(); ++slot) {
+    const QModelIndex index = blocks.index(slot);
+    if (!index.data(GuideRowBlocks::ShownRole).toBool()) {
+      continue;
+    }
+    shown.push_back({index.data(GuideRowBlocks::TitleRole).toString(),
+                     index.data(GuideRowBlocks::LeftRole).toDouble(),
+                     index.data(GuideRowBlocks::WidthRole).toDouble(),
+                     index.data(GuideRowBlocks::RangeRole).toString()});
+  }
+  std::sort(shown.begin(), shown.end(),
+            [](const Shown& a, const Shown& b) { return a.left < b.left; });
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1].title, u"Early"_s);
+  EXPECT_EQ(shown[1].left, 10 * 300 + 3);
+  EXPECT_EQ(shown[1].width, 294) << "cut where Overlap A starts";
+  EXPECT_EQ(shown[1].range, u"\u206610:00\u201312:00\u2069"_s) << "its own times all the same";
+  EXPECT_EQ(shown[2].title, u"Overlap A"_s);
+  EXPECT_EQ(shown[2].left, 11 * 300 + 3);
+  for (std::size_t next = 1; next < shown.size(); ++next) {
+    EXPECT_LE(shown[next - 1].left + shown[next - 1].width, shown[next].left)
+        << shown[next - 1].title.toStdString() << " runs under " << shown[next].title.toStdString();
+  }
 }
 
 TEST_F(GuideRowBlocksTest, LooksFollowTheTimeAndTheSelection) {

@@ -373,6 +373,38 @@ TEST_F(GuideGridScreenTest, TheNowLineStandsAtTheTimeLessTheScroll) {
   EXPECT_FALSE(line->isVisible()) << "only on today";
 }
 
+TEST_F(GuideGridScreenTest, TheRulerShowsNoTimeThatThePillOrTheChannelColumnWouldCut) {
+  show();
+  const auto labelOf = [&](const QString& time) {
+    for (QQuickItem* label : screen.findAll(u"guideRulerLabel")) {
+      if (label->property("text").toString() == time) {
+        return label;
+      }
+    }
+    throw std::runtime_error("no time " + time.toStdString());
+  };
+  const auto box = [](const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  };
+  EXPECT_FALSE(labelOf(u"21:00"_s)->isVisible()) << "the pill would leave a piece of it";
+  EXPECT_TRUE(labelOf(u"20:30"_s)->isVisible());
+  EXPECT_TRUE(labelOf(u"21:30"_s)->isVisible());
+  const QRectF pill = box(screen.item(u"guideNowPill"));
+  for (QQuickItem* label : screen.findAll(u"guideRulerLabel")) {
+    if (label->isVisible()) {
+      EXPECT_FALSE(box(label).intersects(pill)) << label->property("text").toString().toStdString();
+    }
+  }
+
+  // The label of 05:00 begins 9 pixels right of its tick, at 1,509 on the strip.
+  scrollTo(1509);
+  EXPECT_TRUE(labelOf(u"05:00"_s)->isVisible()) << "whole at the column's edge";
+  scrollTo(1512);
+  EXPECT_FALSE(labelOf(u"05:00"_s)->isVisible()) << "the column would cut it";
+  EXPECT_TRUE(labelOf(u"05:30"_s)->isVisible());
+  EXPECT_TRUE(labelOf(u"21:00"_s)->isVisible()) << "the now line is out of view";
+}
+
 TEST_F(GuideGridScreenTest, ATappedBlockIsSelectedAndHandedOn) {
   show();
   QSignalSpy opened(grid(), SIGNAL(programmeOpened(QVariant)));

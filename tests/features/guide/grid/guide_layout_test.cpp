@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "features/guide/grid/berlin_time_zone.h"
 #include "features/guide/grid/guide_block.h"
@@ -95,6 +97,47 @@ INSTANTIATE_TEST_SUITE_P(
                                     berlinTime(2025, 3, 2, 10, 0).addSecs(30), true,
                                     GuideBlockPlacement{600, 600, 3003, 28, false}}),
     [](const ::testing::TestParamInfo<PlacementCase>& entry) { return entry.param.name; });
+
+// Guides hold programmes that overlap: each block stops where the next programme starts.
+TEST(GuideRowPlacementTest, AProgrammeGivesWayToTheNextFromItsStart) {
+  const auto at = [](int hour, int minute) { return berlinTime(2025, 3, 2, hour, minute); };
+  const auto programme = [](const QDateTime& start, const QDateTime& stop) {
+    return EpgProgramme{.start = start, .stop = stop};
+  };
+  struct Case {
+    const char* name;
+    QList<EpgProgramme> programmes;
+    // Per block: its programme, left and width (wide).
+    std::vector<std::tuple<int, double, double>> blocks;
+  };
+  const Case cases[] = {
+      {"end to end, nothing changes",
+       {programme(at(10, 0), at(11, 0)), programme(at(11, 0), at(12, 0))},
+       {{0, 3003, 294}, {1, 3303, 294}}},
+      {"a later programme inside an earlier one cuts it at its start",
+       {programme(at(10, 0), at(12, 0)), programme(at(11, 0), at(11, 30)),
+        programme(at(12, 0), at(13, 0))},
+       {{0, 3003, 294}, {1, 3303, 144}, {2, 3603, 294}}},
+      {"a programme running past the next one's start stops there",
+       {programme(at(10, 0), at(11, 10)), programme(at(11, 0), at(12, 0))},
+       {{0, 3003, 294}, {1, 3303, 294}}},
+      {"of two with one start the later one has the block",
+       {programme(at(10, 0), at(12, 0)), programme(at(10, 0), at(11, 0))},
+       {{1, 3003, 294}}},
+      {"one from the day before gives way at the day's start",
+       {programme(at(0, 0).addSecs(-3600), at(1, 0)), programme(at(0, 0).addSecs(-1800), at(2, 0))},
+       {{1, 3, 594}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<std::tuple<int, double, double>> blocks;
+    for (const GuideRowPlacement& placed :
+         placeGuideRow(test.programmes, kDay, guideMetrics(true))) {
+      blocks.emplace_back(placed.programme, placed.placement.left, placed.placement.width);
+    }
+    EXPECT_EQ(blocks, test.blocks);
+  }
+}
 
 TEST(GuideBlockTextTest, TitleShiftKeepsTheTitleInViewUntilSixtyFourPixelsRemain) {
   const GuideMetrics wide = guideMetrics(true);

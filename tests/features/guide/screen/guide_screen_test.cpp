@@ -219,6 +219,34 @@ TEST_F(GuideScreenTest, TheCategorySheetWorksOnACopyThatOnlyDoneHandsBack) {
   EXPECT_EQ(label(chip), u"All categories"_s);
 }
 
+TEST_F(GuideScreenTest, AFilterThatKeepsNoChannelSaysSoAndOffersEveryCategory) {
+  load();
+  EXPECT_FALSE(grid().filterKeepsNoChannel());
+  EXPECT_FALSE(screen.item(u"emptyGuide")->isVisible());
+
+  model().setCategoryIds({u"weather"_s});
+  settleGrid();
+  EXPECT_TRUE(grid().filterKeepsNoChannel());
+  EXPECT_TRUE(screen.item(u"emptyGuide")->isVisible());
+  EXPECT_EQ(text(u"stateTitle"), u"No channels here"_s);
+  EXPECT_EQ(text(u"stateBody"), u"This category has no channels in your playlist."_s);
+  EXPECT_FALSE(screen.item(u"refreshGuideButton")->isVisible()) << "no guide would help";
+  QQuickItem* all = screen.item(u"allCategoriesButton");
+  EXPECT_EQ(label(all), u"All categories"_s);
+  EXPECT_LE(all->width(), 420) << "the state's button keeps to the state's width";
+
+  model().setCategoryIds({u"weather"_s, u"radio"_s});
+  settleGrid();
+  EXPECT_EQ(text(u"stateBody"), u"These categories have no channels in your playlist."_s);
+
+  screen.click(all);
+  settleGrid();
+  EXPECT_TRUE(model().categoryIds().isEmpty());
+  EXPECT_FALSE(grid().filterKeepsNoChannel());
+  EXPECT_FALSE(screen.item(u"emptyGuide")->isVisible());
+  EXPECT_TRUE(screen.item(u"guideRows")->isVisible());
+}
+
 TEST_F(GuideScreenTest, TheNarrowFilterButtonTakesTheAccentWhileAFilterIsSet) {
   load(kCompactWindow);
   QQuickItem* filter = screen.item(u"filterButton");

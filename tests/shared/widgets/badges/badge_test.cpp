@@ -133,6 +133,41 @@ TEST(WrapLayoutTest, EntriesRunAlongTheLineWrapWhenFullAndCentreInTheirRun) {
   EXPECT_DOUBLE_EQ(wrapEntries({}, 100, 7, 4, false).height, 0);
 }
 
+// A meta line: "8.4" 40 wide, dot, "2024" 30 wide, dot, "2h 40m" 50 wide; one run is 154.
+TEST(WrapLayoutTest, SeparatedEntriesBreakAtADotWhichGoesAndNeverLeaveTheLastAlone) {
+  const QList<QSizeF> sizes = {{40, 20}, {3, 3}, {30, 10}, {3, 3}, {50, 16}};
+  struct Case {
+    const char* name;
+    qreal width;
+    QList<QPointF> positions;
+    QList<bool> shown;
+  };
+  const Case cases[] = {
+      {"one run", 154, {{0, 0}, {47, 8.5}, {57, 5}, {94, 8.5}, {104, 2}}, {1, 1, 1, 1, 1}},
+      {"the last two together rather than the last alone",
+       150,
+       {{0, 0}, {0, 0}, {0, 27}, {37, 30.5}, {47, 24}},
+       {1, 0, 1, 1, 1}},
+      {"the last alone when the two would not fit together",
+       90,
+       {{0, 0}, {47, 8.5}, {57, 5}, {0, 0}, {0, 24}},
+       {1, 1, 1, 0, 1}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const WrapLayout layout = wrapSeparatedEntries(sizes, row.width, 7, 4, false);
+    EXPECT_EQ(layout.shown, row.shown);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+      if (row.shown[i]) {
+        EXPECT_EQ(layout.positions[i], row.positions[i]) << "entry " << i;
+      }
+    }
+  }
+  const WrapLayout mirrored = wrapSeparatedEntries(sizes, 150, 7, 4, true);
+  EXPECT_EQ(mirrored.positions[0], QPointF(110, 0));
+  EXPECT_EQ(mirrored.positions[4], QPointF(53, 24));
+}
+
 class BadgeTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {

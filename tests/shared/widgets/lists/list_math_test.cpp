@@ -55,6 +55,30 @@ TEST(ListMathTest, RowPartsStandFromBothEndsAndTheTitleTakesWhatIsLeft) {
   }
 }
 
+// A 390 window's row: 244 between the icon and the chevron for the title and the value.
+TEST(ListMathTest, TheTitleKeepsItsLineAndTheValueTakesWhatIsLeft) {
+  struct Case {
+    const char* name;
+    double title;
+    double value;
+    double valueWidth;
+  };
+  const Case cases[] = {
+      {"both fit", 100, 100, 100},
+      {"the value gives way to the title", 130, 170, 100},
+      {"the value stops at half the row", 10, 300, 180},
+      {"a title too long for the line leaves the value a third", 400, 170, 244.0 / 3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const ListRowLayout layout = layoutListRow(
+        {.width = 360, .start = 38, .title = test.title, .value = test.value, .chevron = true});
+    EXPECT_DOUBLE_EQ(layout.valueWidth, test.valueWidth);
+    EXPECT_DOUBLE_EQ(layout.titleWidth, 244 - 14 - test.valueWidth);
+    EXPECT_DOUBLE_EQ(layout.valueX + layout.valueWidth, 312);
+  }
+}
+
 TEST(ListMathTest, ALongerValueNeverMovesTheTitle) {
   double previousWidth = 1e9;
   for (const double value : {0.0, 50.0, 120.0, 180.0, 400.0, 4000.0}) {

@@ -54,7 +54,9 @@ TEST_P(ListRowDirectionTest, AValueOverHalfTheRowIsElidedAndTheTitleKeepsItsPlac
   QQuickItem* value = partOf(longRow, u"rowValue"_s);
   QQuickItem* title = partOf(longRow, u"rowTitle"_s);
   EXPECT_EQ(longRow->width(), 360);
-  EXPECT_EQ(value->width(), 180);
+  EXPECT_LE(value->width(), 180) << "at most half the row";
+  EXPECT_GT(value->width(), 170);
+  EXPECT_EQ(title->property("lineCount").toInt(), 1) << "and no more than the title leaves";
   EXPECT_TRUE(value->property("truncated").toBool());
 
   const auto titleEdge = [&] {

@@ -2,7 +2,7 @@ import QtQuick
 import Zelvo
 
 // Media controls as screens place them: channel rows (playing and locked, plain, with a hostile
-// name), posters (locked with progress, plain with progress), channel logos with and without a
+// name, with a programme too long for its time range), posters (locked with progress, plain with progress), channel logos with and without a
 // picture, a tile and a long rail of posters. Counts what the controls call.
 Rectangle {
     id: root
@@ -55,6 +55,16 @@ Rectangle {
             name: root.hostileName
             subtitle: root.hostileName
             logo: ""
+        }
+
+        ZvChannelRow {
+            objectName: "timedRow"
+            width: parent.width
+            numberText: "3"
+            name: "Cinema Classics"
+            subtitle: "The Long Goodbye, a private eye in Los Angeles"
+            subtitleEnd: " · \u206619:55\u201321:50\u2069"
+            progress: 0.5
         }
 
         Row {

@@ -125,6 +125,29 @@ TEST_F(MediaTest, AChannelRowShowsItsMarksAndKeepsTwoLinesWithoutSubtitle) {
       << "the name sits as high with an empty second line";
 }
 
+TEST_F(MediaTest, AChannelRowsTimeRangeIsNeverCutAndTheProgrammeGivesWay) {
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(language == ScreenLanguage::english ? "English" : "Arabic");
+    screen.close();
+    load(language);
+    QQuickItem* row = screen.item(u"timedRow");
+    const auto box = [](const QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem* title = child(row, u"rowSubtitle"_s);
+    QQuickItem* range = child(row, u"rowSubtitleEnd"_s);
+    EXPECT_TRUE(title->property("truncated").toBool()) << "the programme elides";
+    EXPECT_FALSE(range->property("truncated").toBool());
+    EXPECT_EQ(range->width(), range->implicitWidth()) << "the range keeps its natural width";
+    EXPECT_FALSE(box(title).intersects(box(range)));
+    EXPECT_FALSE(box(range).intersects(box(child(row, u"rowProgress"_s))));
+    EXPECT_TRUE(box(row).contains(box(range)));
+    EXPECT_EQ(attached(row, u"Accessible.name"_s).toString(),
+              u"3, Cinema Classics, The Long Goodbye, a private eye in Los Angeles · "
+              u"\u206619:55\u201321:50\u2069"_s);
+  }
+}
+
 // Keyboard focus moves through the rows, their hearts, the posters and the tile; only the row
 // with a favourite action offers its heart.
 TEST_F(MediaTest, TabVisitsEveryControlThatActs) {

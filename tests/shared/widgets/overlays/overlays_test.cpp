@@ -222,6 +222,21 @@ TEST_P(OverlaysInEachLanguageTest, ActionsTooWideStackAtTheEndBelowTheField) {
     EXPECT_EQ(tile.left(), title.left());
 }
 
+TEST_P(OverlaysInEachLanguageTest, ASheetsTitleBeginsWhereItsOptionsDo) {
+  load(u"sheet"_s, kCompactWindow, GetParam());
+  open(u"sheet"_s);
+  const auto box = [](const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(QPointF(0, 0), item->size()));
+  };
+  const QRectF title = box(screen.item(u"sheetTitle"));
+  const QRectF icon =
+      box(screen.item(u"englishOption")->findChild<QQuickItem*>(u"sheetOptionIcon"_s));
+  if (GetParam() == ScreenLanguage::arabic)
+    EXPECT_EQ(title.right(), icon.right());
+  else
+    EXPECT_EQ(title.left(), icon.left());
+}
+
 TEST_P(OverlaysInEachLanguageTest, TitlesAreHeadingsAndTheSheetsScrimDismisses) {
   QAccessible::setActive(true);
   load(u"sheet"_s, kCompactWindow, GetParam());

@@ -161,6 +161,8 @@ Item {
         width: root.width
         grid: root.model
         metrics: root.metrics
+        coveredFrom: nowLine.visible && nowLine.inView ? root.model.nowPosition + nowLine.pillFrom : 0
+        coveredTo: nowLine.visible && nowLine.inView ? root.model.nowPosition + nowLine.pillTo : 0
     }
 
     Rectangle {
@@ -284,6 +286,8 @@ Item {
     }
 
     GuideGridNowLine {
+        id: nowLine
+
         anchors.fill: parent
         visible: root.showsRows && root.model.showsToday
         position: root.model.nowPosition + root.metrics.channelWidth - root.offset

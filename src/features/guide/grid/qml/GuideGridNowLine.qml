@@ -15,6 +15,9 @@ Item {
     property string time
 
     readonly property bool inView: position >= channelWidth && position <= width
+    // Where the pill with the time lies, from the line's position.
+    readonly property real pillFrom: -22
+    readonly property real pillTo: pillFrom + pill.width
 
     Item {
         visible: line.inView
@@ -37,8 +40,10 @@ Item {
         }
 
         Rectangle {
+            id: pill
+
             objectName: "guideNowPill"
-            x: line.position - 22
+            x: line.position + line.pillFrom
             y: line.pillTop
             width: pillText.width + 14
             height: 22

@@ -3,13 +3,17 @@ import Zelvo
 
 // The guide grid's top row: the day's name over the channel column, and beside it the grid's one
 // horizontal scroll view (`view`) over the day's strip, with a tick and a local time every 30
-// minutes from the day's midnight.
+// minutes from the day's midnight. A time that would be cut, by the channel column or by what lies
+// over the strip from `coveredFrom` to `coveredTo` (the now line's pill), is not shown.
 Item {
     id: ruler
 
     property GuideGridModel grid
     property guideMetrics metrics
     readonly property alias view: strip
+    // Where the strip is covered, in its own coordinates; nowhere while they are equal.
+    property real coveredFrom: 0
+    property real coveredTo: 0
 
     height: metrics.headerHeight
 
@@ -48,7 +52,11 @@ Item {
                 ZvLabel {
                     id: label
 
+                    readonly property real fromX: parent.x + x
+                    readonly property real toX: fromX + width
+
                     objectName: "guideRulerLabel"
+                    visible: fromX >= strip.contentX && (toX <= ruler.coveredFrom || fromX >= ruler.coveredTo)
                     x: 1 + ruler.metrics.rulerLabelGap
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData
@@ -64,6 +72,7 @@ Item {
         width: ruler.metrics.channelWidth
         height: ruler.height
 
+        // The narrow column is too short for some languages' names of the day on one line.
         ZvContentText {
             objectName: "guideDayLabel"
             x: ruler.metrics.rulerDayInset
@@ -72,7 +81,7 @@ Item {
             text: ruler.grid ? ruler.grid.dayLabel : ""
             style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
             alignment: ZvContentLayout.Left
-            maxLines: 1
+            maxLines: ruler.metrics.wide ? 1 : 2
         }
     }
 }

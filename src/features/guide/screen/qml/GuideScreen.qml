@@ -310,7 +310,8 @@ Rectangle {
         onProgrammeOpened: programme => guide.open(programme, root.wide)
     }
 
-    // Under the ruler, when the day has no programmes or they could not be read.
+    // Under the ruler, when the day has no programmes or they could not be read; when the category
+    // filter keeps no channel, it says so and offers every category instead of a refresh.
     Flickable {
         id: emptyGuide
 
@@ -327,24 +328,37 @@ Rectangle {
         ZvStateView {
             id: emptyView
 
-            x: 34
+            readonly property bool filtered: gridModel.filterKeepsNoChannel
+
+            objectName: "emptyGuideState"
+            x: (emptyGuide.width - width) / 2
             y: Math.max(34, (emptyGuide.contentHeight - height) / 2)
-            width: emptyGuide.width - 68
+            width: Math.min(emptyGuide.width - 68, 420)
             emblem: ZvStateEmblem {
-                icon: ZvIcons.epg
+                icon: emptyView.filtered ? ZvIcons.live : ZvIcons.epg
                 iconColor: ZvTheme.info
                 discColor: Qt.alpha(ZvTheme.info, 0.16)
             }
-            title: L10n.noGuideDataYet
-            body: L10n.noGuideDataHint
+            title: filtered ? L10n.noChannelsHere : L10n.noGuideDataYet
+            body: !filtered ? L10n.noGuideDataHint : guide.categoryIds.length > 1 ? L10n.noChannelsInCategories : L10n.noChannelsInCategory
             actions: [
                 ZvButton {
                     objectName: "refreshGuideButton"
+                    visible: !emptyView.filtered
                     variant: ZvButtonVariant.Tonal
                     size: ZvButtonSize.Md
                     icon: ZvIcons.refresh
                     label: L10n.refreshGuide
                     onTap: guide.refreshGuide()
+                },
+                ZvButton {
+                    objectName: "allCategoriesButton"
+                    visible: emptyView.filtered
+                    variant: ZvButtonVariant.Tonal
+                    size: ZvButtonSize.Md
+                    icon: ZvIcons.live
+                    label: L10n.allCategories
+                    onTap: guide.categoryIds = []
                 }
             ]
         }

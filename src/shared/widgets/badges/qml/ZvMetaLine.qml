@@ -2,7 +2,8 @@ import QtQuick
 import Zelvo
 
 // The metadata line under a title: its entries in wrapping runs, 7 apart and 4 between runs,
-// centred on each other, with a muted dot between neighbours. An entry that is an item (a
+// centred on each other, with a muted dot between neighbours. Runs break between entries, where
+// the dot is left out, and the last entry never stands alone while the run before can spare one. An entry that is an item (a
 // ZvRating, a badge) is placed as it is; any other value shows as its text in the small body
 // style: ZvMetaLine { items: [rating, "2024", "Drama", "2h 4m"] }.
 ZvWrapRow {
@@ -13,6 +14,7 @@ ZvWrapRow {
     spacing: 7
     runSpacing: 4
     mirrored: LayoutMirroring.enabled
+    separated: true
 
     Repeater {
         // Each item, with a separator after every one but the last.

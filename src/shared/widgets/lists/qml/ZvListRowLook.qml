@@ -4,7 +4,8 @@ import Zelvo
 // The look of a ZvListRow for one interaction: the highlight (white at 4 % while pressed, hovered
 // or focused, over 140 ms, also under reduce motion), the focus ring while focused, and the
 // parts laid out by ZvListMath.rowLayout from the start edge: the icon tile or `leading`, the title
-// with its subtitle, the value (at most half the row's width, elided), `trailing` and the chevron.
+// with its subtitle, the value (at most half the row's width and what the title leaves on its one
+// line, elided), `trailing` and the chevron.
 Item {
     id: row
 
@@ -28,7 +29,7 @@ Item {
     readonly property bool hasStart: leading !== null || icon >= 0
     readonly property real startWidth: leading !== null ? leading.width : ZvListMath.rowIconTile
     readonly property zvListRowLayout layout: ZvListMath.rowLayout(
-        width, hasStart ? startWidth : undefined,
+        width, hasStart ? startWidth : undefined, titleText.implicitWidth,
         value.length > 0 ? valueText.implicitWidth : undefined,
         trailing !== null ? trailing.width : undefined, chevron)
     readonly property bool highlighted: interaction.pressed || interaction.hovered || interaction.focused
@@ -123,6 +124,8 @@ Item {
         width: row.layout.titleWidth
 
         ZvLabel {
+            id: titleText
+
             objectName: "rowTitle"
             width: parent.width
             text: row.title

@@ -13,7 +13,9 @@ import Zelvo
 //       onLongPress: menu.open(channel.id)
 //   }
 //
-// Name and subtitle are the channel's own texts, shown as plain text in their own direction.
+// A `subtitleEnd` (" · 19:55–20:45") follows the subtitle at its full width and the subtitle
+// gives way to it. Name and subtitle are the channel's own texts, shown as plain text in their own
+// direction.
 // Assistive technology reads the row as one button: "12, News One, Evening news, Now playing,
 // Locked"; the heart is a toggle of its own. Without a favouriteAction the heart is shown but does
 // nothing.
@@ -27,6 +29,8 @@ ZvPressable {
     property var gradient
     property string quality
     property string subtitle
+    // What ends the subtitle's line and is never cut, such as the programme's time range.
+    property string subtitleEnd
     // 0 to 1, or undefined for none.
     property var progress
     property bool playing: false
@@ -42,7 +46,7 @@ ZvPressable {
     pressedScale: 0.985
     button: true
     dimWhenDisabled: false
-    semanticLabel: ZvMediaStyle.rowLabel([numberText, name, subtitle, playing ? L10n.nowPlaying : "",
+    semanticLabel: ZvMediaStyle.rowLabel([numberText, name, subtitle + subtitleEnd, playing ? L10n.nowPlaying : "",
                                           locked ? L10n.locked : ""])
 
     ZvChannelRowLook {
@@ -53,6 +57,7 @@ ZvPressable {
         gradient: root.gradient
         quality: root.quality
         subtitle: root.subtitle
+        subtitleEnd: root.subtitleEnd
         progress: root.progress
         playing: root.playing
         locked: root.locked

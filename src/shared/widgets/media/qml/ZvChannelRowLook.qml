@@ -13,6 +13,8 @@ Item {
     property var gradient
     property string quality
     property string subtitle
+    // Follows the subtitle at its full width; the subtitle elides before it.
+    property string subtitleEnd
     // 0 to 1, or undefined for none.
     property var progress
     property bool playing: false
@@ -166,13 +168,27 @@ Item {
             ZvContentText {
                 id: subtitleLabel
 
+                readonly property real room: lines.width - (progressBar.visible ? progressBar.width + 8 : 0)
+
                 objectName: "rowSubtitle"
                 anchors.left: parent.left
-                anchors.right: progressBar.visible ? progressBar.left : parent.right
-                anchors.rightMargin: progressBar.visible ? 8 : 0
+                width: Math.max(0, subtitleEndLabel.visible ? Math.min(implicitWidth, room - subtitleEndLabel.implicitWidth) : room)
                 text: root.subtitle
                 style: ZvMediaStyle.channelSubtitle(ZvTheme.text, root.playing)
                 maxLines: 1
+                Accessible.ignored: true
+            }
+
+            ZvLabel {
+                id: subtitleEndLabel
+
+                objectName: "rowSubtitleEnd"
+                anchors.left: subtitleLabel.right
+                anchors.verticalCenter: subtitleLabel.verticalCenter
+                visible: root.subtitleEnd.length > 0
+                text: root.subtitleEnd
+                style: ZvMediaStyle.channelSubtitle(ZvTheme.text, root.playing)
+                maximumLineCount: 1
                 Accessible.ignored: true
             }
 

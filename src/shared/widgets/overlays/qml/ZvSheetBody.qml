@@ -108,7 +108,8 @@ Item {
                     height: 6
                 }
 
-                // The title, 6 above, 10 below and 12 in from the body's padding at the sides.
+                // The title, 6 above, 10 below and 16 in from the body's padding at the sides, where
+                // the labels of the sheet's options begin.
                 Item {
                     width: parent.width
                     height: sheetTitle.height + 16
@@ -118,9 +119,9 @@ Item {
                         id: sheetTitle
 
                         objectName: "sheetTitle"
-                        x: 20
+                        x: 24
                         y: 6
-                        width: parent.width - 40
+                        width: parent.width - 48
                         text: placement.title
                         style: ZvTheme.text.title
                         wrapMode: Text.Wrap
