@@ -65,6 +65,9 @@ int Engine::exec() {
   if (failed_) {
     return 1;
   }
+  if (ended_) {
+    return 0;
+  }
   running_ = true;
   return QGuiApplication::exec();
 }
@@ -108,6 +111,13 @@ void Engine::fail() {
   failed_ = true;
   if (running_) {
     QCoreApplication::exit(1);
+  }
+}
+
+void Engine::end() {
+  ended_ = true;
+  if (running_) {
+    QCoreApplication::quit();
   }
 }
 

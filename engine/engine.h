@@ -16,6 +16,7 @@
 #include "engine/engine_project.h"
 #include "engine/frame_fit.h"
 #include "engine/platform_start.h"
+#include "engine/termination_signals.h"
 #include "engine/window_reveal.h"
 
 namespace zelvo::engine {
@@ -46,8 +47,9 @@ class Engine final : private AppHost {
   // entry. Returns false, after writing the reason to standard error, when the library or its
   // entry cannot be loaded or the entry's root view failed.
   bool start(EngineProject project, const WindowSetup& setup);
-  // Runs the event loop until the window is closed; returns the exit code (1 when a root view set
-  // after start-up failed to load or the scene graph failed).
+  // Runs the event loop until the window is closed, or until SIGTERM or SIGINT asks the program to
+  // end, which then ends as a closed window does; returns the exit code (0 for those; 1 when a
+  // root view set after start-up failed to load or the scene graph failed).
   int exec();
 
   // Shows the window now, drawn or not: a later start asked for it.
@@ -67,11 +69,14 @@ class Engine final : private AppHost {
   MessageChannels& channels() override;
 
   void fail();
+  // Ends the event loop as closing the window does; asked before it runs, it never starts.
+  void end();
 
   int argc_ = 1;
   char* argv_[2];
   std::optional<PlatformStartGuard> platformStart_;
   QGuiApplication application_;
+  TerminationSignals terminationSignals_{[this] { end(); }};
   QStringList arguments_;
   ChannelLink channels_{&application_};
   QtScheduler scheduler_;
@@ -81,6 +86,7 @@ class Engine final : private AppHost {
   std::unique_ptr<WindowReveal> reveal_;
   bool running_ = false;
   bool failed_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace zelvo::engine

@@ -3,6 +3,7 @@
 // window back, a minimum size, and the command line left to the application. Programs run for
 // real, so waits are real too, each bounded by what a user would accept.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -61,6 +63,7 @@ class RunnerDesktopTest : public ::testing::Test {
     ASSERT_TRUE(home.isValid());
     // The lock and the socket live in the runtime folder: one of the test's own, private to it.
     ASSERT_TRUE(QDir(home.path()).mkpath(u"runtime"_s));
+    ASSERT_TRUE(QDir(home.path()).mkpath(u"tmp"_s));
     QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
@@ -76,6 +79,7 @@ class RunnerDesktopTest : public ::testing::Test {
   }
 
   QString runtimeFolder() const { return home.filePath(u"runtime"_s); }
+  QString temporaryFolder() const { return home.filePath(u"tmp"_s); }
 
   // A copy of the runner with the stub as its application library.
   QString stubRunner() {
@@ -106,6 +110,7 @@ class RunnerDesktopTest : public ::testing::Test {
     environment.insert(u"LANG"_s, language);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder());
+    environment.insert(u"TMPDIR"_s, temporaryFolder());
     // The application keeps its settings and data apart from the user's.
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
@@ -239,6 +244,34 @@ INSTANTIATE_TEST_SUITE_P(Runner, SecondStart,
                                            Language{u"ar_EG.UTF-8"_s, u"زيلفو"_s}),
                          [](const auto& language) {
                            return language.param.locale.left(2).toStdString();
+                         });
+
+class EndingSignal : public RunnerDesktopTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndingSignal, EndsTheProgramAsClosingItsWindowDoesAndLeavesNoTemporaryFolder) {
+  // The usual folder's name is taken by a file, so the program makes a folder for this run alone.
+  const QString usualName = u"zelvo-"_s + QString::number(::getuid());
+  QFile taken(QDir(temporaryFolder()).filePath(usualName));
+  ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  taken.close();
+  const auto ownFolders = [&] {
+    return QDir(temporaryFolder()).entryList({usualName + u"-*"_s}, QDir::Dirs);
+  };
+  QProcess& runner = start(kProgram);
+  ASSERT_TRUE(waitForShownWindow(u"Zelvo"_s, kAppStartMs));
+  ASSERT_TRUE(waitUntil([&] { return ownFolders().size() == 1; }, 10000)) << "no folder of its own";
+
+  ASSERT_EQ(::kill(pid_t(runner.processId()), GetParam()), 0);
+
+  ASSERT_TRUE(runner.waitForFinished(10000));
+  EXPECT_EQ(runner.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(runner.exitCode(), 0);
+  EXPECT_EQ(ownFolders(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Runner, EndingSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& signal) {
+                           return std::string(signal.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
 
 TEST_F(RunnerDesktopTest, AWindowThatNeverDrawsIsShownInTimeAndRaisedByASecondStart) {

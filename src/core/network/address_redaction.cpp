@@ -72,34 +72,6 @@ QString cleanAddress(const QString& address) {
   return match.captured(1) + match.captured(2) + maskPathSegments(match.captured(3));
 }
 
-// The credentials of the opened address, decoded and as written: its user info, its credential
-// path segments and the values of its credential query items.
-QSet<QString> secretsOf(const QString& address) {
-  QSet<QString> secrets;
-  auto add = [&secrets](const QString& value) {
-    if (!value.isEmpty()) {
-      secrets.insert(value);
-      secrets.insert(QString::fromUtf8(QUrl::toPercentEncoding(value)));
-    }
-  };
-  const QUrl url(address);
-  add(url.userName(QUrl::FullyDecoded));
-  add(url.password(QUrl::FullyDecoded));
-  add(url.userName(QUrl::FullyEncoded));
-  add(url.password(QUrl::FullyEncoded));
-  const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
-  for (const qsizetype index : credentialSegments(segments)) {
-    add(segments[index]);
-    add(QUrl::fromPercentEncoding(segments[index].toUtf8()));
-  }
-  for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-    if (kCredentialQueryNames.contains(key, Qt::CaseInsensitive)) {
-      add(value);
-    }
-  }
-  return secrets;
-}
-
 // A character that continues a word or a value: a secret that meets one at its edge is part of
 // something longer and stays.
 bool continuesValue(QChar character) {
@@ -124,31 +96,85 @@ bool standsWhole(const QString& text, const QString& secret, qsizetype start, qs
   return startIsWhole && endIsWhole;
 }
 
-// `text` with every whole occurrence of `secret` (in any case) masked.
-QString maskWhole(const QString& text, const QString& secret) {
-  QString result;
-  qsizetype from = 0;
-  qsizetype searched = 0;
-  while (true) {
-    const qsizetype start = text.indexOf(secret, searched, Qt::CaseInsensitive);
-    if (start < 0) {
-      break;
-    }
-    const qsizetype end = start + secret.size();
-    if (standsWhole(text, secret, start, end)) {
-      result += QStringView(text).sliced(from, start - from);
-      result += kMask;
-      from = end;
-      searched = end;
-    } else {
-      searched = start + 1;
-    }
-  }
-  result += QStringView(text).sliced(from);
-  return result;
+// Whether `span` shares a character with any of `spans`.
+bool overlapsAny(const QList<TextSpan>& spans, const TextSpan& span) {
+  return std::any_of(spans.begin(), spans.end(),
+                     [&span](const TextSpan& taken) { return span.overlaps(taken); });
 }
 
 }  // namespace
+
+QStringList addressCredentials(const QString& address) {
+  QSet<QString> credentials;
+  auto add = [&credentials](const QString& value) {
+    if (!value.isEmpty()) {
+      credentials.insert(value);
+    }
+  };
+  const QUrl url(address);
+  add(url.userName(QUrl::FullyDecoded));
+  add(url.password(QUrl::FullyDecoded));
+  add(url.userName(QUrl::FullyEncoded));
+  add(url.password(QUrl::FullyEncoded));
+  const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
+  for (const qsizetype index : credentialSegments(segments)) {
+    add(segments[index]);
+    add(QUrl::fromPercentEncoding(segments[index].toUtf8()));
+  }
+  for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+    if (kCredentialQueryNames.contains(key, Qt::CaseInsensitive)) {
+      add(value);
+    }
+  }
+  return credentials.values();
+}
+
+QList<TextSpan> secretSpans(const QString& text, const QStringList& secrets) {
+  QSet<QString> forms;
+  for (const QString& secret : secrets) {
+    if (!secret.isEmpty()) {
+      forms.insert(secret);
+      forms.insert(QString::fromUtf8(QUrl::toPercentEncoding(secret)));
+    }
+  }
+  // Longest first, so that a secret holding another is found whole.
+  QStringList ordered = forms.values();
+  std::sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
+  QList<TextSpan> spans;
+  for (const QString& secret : ordered) {
+    qsizetype searched = 0;
+    while (true) {
+      const qsizetype start = text.indexOf(secret, searched, Qt::CaseInsensitive);
+      if (start < 0) {
+        break;
+      }
+      const qsizetype end = start + secret.size();
+      if (standsWhole(text, secret, start, end) && !overlapsAny(spans, {start, end})) {
+        spans.append({start, end});
+        searched = end;
+      } else {
+        searched = start + 1;
+      }
+    }
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const TextSpan& a, const TextSpan& b) { return a.start < b.start; });
+  return spans;
+}
+
+QString maskSecrets(const QString& text, const QStringList& secrets, const QString& mask) {
+  QString result;
+  qsizetype copied = 0;
+  for (const TextSpan& span : secretSpans(text, secrets)) {
+    result += QStringView(text).sliced(copied, span.start - copied);
+    result += mask;
+    copied = span.end;
+  }
+  result += QStringView(text).sliced(copied);
+  return result;
+}
 
 QString redactAddresses(const QString& text, const QString& openedAddress) {
   static const QRegularExpression kAddress(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://\S+)"));
@@ -160,14 +186,7 @@ QString redactAddresses(const QString& text, const QString& openedAddress) {
     from = match.capturedEnd();
   }
   result += text.mid(from);
-  // Longest first, so that a secret holding another is masked whole.
-  QStringList secrets = secretsOf(openedAddress).values();
-  std::sort(secrets.begin(), secrets.end(),
-            [](const QString& a, const QString& b) { return a.size() > b.size(); });
-  for (const QString& secret : secrets) {
-    result = maskWhole(result, secret);
-  }
-  return result;
+  return maskSecrets(result, addressCredentials(openedAddress), kMask);
 }
 
 }  // namespace zelvo

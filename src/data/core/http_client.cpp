@@ -6,6 +6,7 @@
 
 #include "core/network/address_redaction.h"
 #include "data/core/atomic_file.h"
+#include "data/core/download_bounds.h"
 #include "data/core/http_log.h"
 #include "data/core/proxy_choice.h"
 
@@ -80,6 +81,7 @@ QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress 
                                    std::stop_token cancel) {
   requireWebAddress(url);
   AtomicFile file(filePath);
+  DownloadBounds bounds(filePath, options_.maxDownloadBytes, options_.minFreeDiskBytes);
   auto started = stream(url, {}, std::move(cancel));
   std::unique_ptr<HttpResponseStream> response = co_await std::move(started);
   const qint64 total = response->contentLength().value_or(-1);
@@ -91,6 +93,7 @@ QCoro::Task<> HttpClient::download(QUrl url, QString filePath, DownloadProgress 
       if (!chunk) {
         break;
       }
+      bounds.admit(chunk->size());
       file.write(*chunk);
       received += chunk->size();
       if (progress) {

@@ -49,7 +49,9 @@ class HttpClient {
 
   // Writes the body to `filePath`, replacing the file only once the whole body has arrived and
   // has been written; the file is open to its owner only. A file that cannot be written fails
-  // with std::runtime_error and leaves an earlier file as it was.
+  // with std::runtime_error, and a body that passes HttpClientOptions::maxDownloadBytes or
+  // minFreeDiskBytes with DownloadLimitError (data/core/download_bounds.h); either leaves an
+  // earlier file as it was and no partial one.
   QCoro::Task<> download(QUrl url, QString filePath, DownloadProgress progress = {},
                          std::stop_token cancel = {});
 

@@ -24,9 +24,6 @@ constexpr long kReceiveBufferSize = 64 * 1024;
 // A body's announced length is reserved up front, up to this much; beyond it the body grows as
 // it arrives, so a length a server only claims costs nothing.
 constexpr qint64 kMaxReservedBody = qint64(64) * 1024 * 1024;
-// Below this many bytes a second for the whole receive time-out, a transfer that is not paused
-// has stalled, however it dribbles.
-constexpr long kLowSpeedBytesPerSecond = 16;
 
 const QString kTooLarge = u"The response is too large"_s;
 
@@ -136,8 +133,6 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     const HttpClientOptions& options = stream_.options_;
     set(CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeout.count()));
-    set(CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
-    set(CURLOPT_LOW_SPEED_TIME, std::max(1L, long((options.receiveTimeout.count() + 999) / 1000)));
     set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     set(CURLOPT_NOSIGNAL, 1L);
     // An empty proxy means none, whatever the environment says: the choice is made already.
@@ -226,6 +221,9 @@ HttpResponseStream::HttpResponseStream(std::shared_ptr<CurlMulti> multi, QUrl ur
       stop(TransportErrorKind::ReceiveTimeout);
     }
   });
+  headDeadline_.setSingleShot(true);
+  connect(&headDeadline_, &QTimer::timeout, this,
+          [this] { stop(TransportErrorKind::ReceiveTimeout); });
   if (!stoppedWith_) {
     transfer_->attach();
   }
@@ -345,6 +343,7 @@ bool HttpResponseStream::readHeadLine(QByteArrayView line) {
       return true;
     }
     head_ = std::move(head);
+    headDeadline_.stop();
     if (!isSuccess(head_->status)) {
       // The body of an answer that is not a success is never read.
       stoppedWith_ = TransportError(TransportErrorKind::BadResponse, url_, head_->status);
@@ -395,11 +394,14 @@ std::size_t HttpResponseStream::takeBody(QByteArrayView data) {
 void HttpResponseStream::requestSent() {
   sent_ = true;
   redirectStatus_.reset();
+  // Each hop's head is due within the receive time-out, however it dribbles in.
+  headDeadline_.start(options_.receiveTimeout);
   armWatchdog();
 }
 
 void HttpResponseStream::transferDone(int curlCode) {
   transfer_->detach();
+  headDeadline_.stop();
   if (stoppedWith_) {
     wake();
     return;
@@ -466,6 +468,7 @@ void HttpResponseStream::stop(TransportErrorKind kind) {
 }
 
 void HttpResponseStream::stop(TransportError error) {
+  headDeadline_.stop();
   if (!stoppedWith_) {
     stoppedWith_ = std::move(error);
     // From inside a callback, libcurl ends the transfer by the callback's result and reports it

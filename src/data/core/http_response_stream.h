@@ -28,16 +28,23 @@ namespace zelvo {
 // The connect time-out runs from the start of a request (and again after each redirect) until the
 // connection stands (its TLS handshake done, for https) and the request is written to it. From
 // then on the receive time-out bounds the wait for the response to begin and every gap between
-// two received pieces of it; it never caps the total length of a transfer. Time only counts
-// while the caller waits for the server: a stream that is not being read cannot time out.
+// two received pieces of it; it never caps the total length of a body, which may trickle in
+// however slowly. The response head alone must also arrive whole within the receive time-out of
+// its request going out, so that a server cannot hold a request open by dribbling header lines.
+// Gaps only count while the caller waits for the server: a stream that is not being read cannot
+// time out.
 //
 // A body read whole (HttpClient::get, HttpResponseStream::readBody) is held in memory, so it is
 // limited to maxBodyBytes; a longer one is refused as soon as it is announced or has arrived.
-// Bodies read piece by piece (nextChunk, downloads) are not limited.
+// Bodies read piece by piece (nextChunk) are not limited. A body written to a file
+// (HttpClient::download) stops at maxDownloadBytes, or before a piece whose writing would leave
+// less than minFreeDiskBytes free on the file's disk.
 struct HttpClientOptions {
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(10);
   std::chrono::milliseconds receiveTimeout = std::chrono::seconds(90);
   qint64 maxBodyBytes = qint64(512) * 1024 * 1024;
+  qint64 maxDownloadBytes = qint64(2) * 1024 * 1024 * 1024;
+  qint64 minFreeDiskBytes = qint64(1) * 1024 * 1024 * 1024;
 };
 
 // Reports a download's progress: bytes received so far, and the expected total or -1.
@@ -73,8 +80,7 @@ struct HttpRequestSetup {
 // A gzip or deflate body is handed over decompressed. An answer that cannot be used fails at once:
 // a head past its bounds (kMaxResponseHeadBytes, kMaxResponseHeaderFields) or not HTTP, malformed
 // framing, or a body that does not decompress or grows far beyond what arrived. A response head
-// or body that trickles in more slowly than a few bytes a second for the receive time-out fails
-// as a receive time-out.
+// that has not arrived whole within the receive time-out fails as a receive time-out.
 class HttpResponseStream : public QObject {
  public:
   // Sends a GET of `url`, an http or https address, with `headers`. `cancel` ends the request as
@@ -147,6 +153,7 @@ class HttpResponseStream : public QObject {
   bool paused_ = false;
   bool bodyDone_ = false;
   QTimer watchdog_;
+  QTimer headDeadline_;  // from the current hop's request going out until its head has arrived
   std::optional<TransportError> stoppedWith_;  // why this client ended the request
   std::optional<TransportError> broken_;       // how the transfer failed
   std::coroutine_handle<> waiter_;

@@ -6,6 +6,8 @@ zelvo_add_sources(zelvo_data
     curl_multi.cpp
     curl_multi.h
     background.h
+    download_bounds.cpp
+    download_bounds.h
     fitting_int.h
     http_client.cpp
     http_client.h

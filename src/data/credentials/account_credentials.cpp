@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/failure/transport_error.h"
+#include "core/network/address_redaction.h"
 #include "core/json/json_writer.h"
 #include "core/text/white_space.h"
 
@@ -338,6 +339,14 @@ const std::optional<QString>& AccountCredentials::epgUrl() const {
   return std::visit(
       [](const auto& credentials) -> const std::optional<QString>& { return credentials.epgUrl(); },
       kind_);
+}
+
+QStringList AccountCredentials::signInSecrets() const {
+  if (const XtreamCredentials* xtream = as<XtreamCredentials>()) {
+    return {xtream->username(), xtream->password()};
+  }
+  const std::optional<QString>& playlistUrl = as<PlaylistCredentials>()->playlistUrl();
+  return playlistUrl ? addressCredentials(*playlistUrl) : QStringList();
 }
 
 AccountCredentials AccountCredentials::withEpgUrl(std::optional<QString> epgUrl) const {

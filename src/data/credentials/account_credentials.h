@@ -135,6 +135,9 @@ class AccountCredentials {
   }
 
   const std::optional<QString>& epgUrl() const;
+  // What the account signs in with, to be kept off the screen wherever it stands: an Xtream
+  // account's user name and password, or the credentials its playlist address carries.
+  QStringList signInSecrets() const;
   // The same kind with the guide address replaced (none clears it).
   AccountCredentials withEpgUrl(std::optional<QString> epgUrl) const;
   JsonObject toJson() const;

@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
+#include "core/network/address_redaction.h"
 #include "features/browse/language_names.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
@@ -56,6 +58,24 @@ QString strippedText(const QString& text) {
   QString rest = text.left(text.indexOf(u'?') < 0 ? text.size() : text.indexOf(u'?'));
   const qsizetype at = rest.lastIndexOf(u'@');
   return at < 0 ? rest : rest.mid(at + 1);
+}
+
+// An address's host, a port other than its scheme's default and its path; a text that is no
+// address keeps only what follows its last "@" and precedes its first "?".
+QString addressWithoutCredentialParts(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid()) {
+    return strippedText(address);
+  }
+  if (url.host().isEmpty()) {
+    // No authority: a scheme-less "user:password@host/path" reads as a scheme and a path.
+    return strippedText(url.path());
+  }
+  QString shown = url.host();
+  if (showsPort(url)) {
+    shown += u":"_s + QString::number(url.port());
+  }
+  return shown + url.path();
 }
 
 }  // namespace
@@ -162,36 +182,38 @@ QString leftToRightIn(const AppLocalizations& l10n, const QString& text) {
   return l10n.localeName() == u"ar"_s ? u"\u2066"_s + text + u"\u2069"_s : text;
 }
 
-QString redactAddress(const QString& address) {
-  const QUrl url(address, QUrl::StrictMode);
-  if (!url.isValid()) {
-    return strippedText(address);
-  }
-  if (url.host().isEmpty()) {
-    // No authority: a scheme-less "user:password@host/path" reads as a scheme and a path.
-    return strippedText(url.path());
-  }
-  QString shown = url.host();
-  if (showsPort(url)) {
-    shown += u":"_s + QString::number(url.port());
-  }
-  return shown + url.path();
+QString redactAddress(const QString& address, const QStringList& secrets) {
+  return maskSecrets(addressWithoutCredentialParts(address), secrets, kSecretMask);
 }
 
-MaskedAddress maskAddressSecrets(const QString& address) {
+MaskedAddress maskAddressSecrets(const QString& address, const QStringList& secrets) {
   // The password after "scheme://user:" up to the "@", and the value of each "password=" item.
-  static const QRegularExpression secrets(
+  static const QRegularExpression passwords(
       uR"(^[A-Za-z][A-Za-z0-9+.-]*://[^/?#@:]*:([^/?#@]+)@|[?&]password=([^&#]+))"_s,
       QRegularExpression::CaseInsensitiveOption);
-  MaskedAddress masked;
-  qsizetype copied = 0;
-  QRegularExpressionMatchIterator found = secrets.globalMatch(address);
+  QList<TextSpan> spans;
+  QRegularExpressionMatchIterator found = passwords.globalMatch(address);
   while (found.hasNext()) {
     const QRegularExpressionMatch match = found.next();
     const int group = match.hasCaptured(1) ? 1 : 2;
-    masked.shown += address.mid(copied, match.capturedStart(group) - copied) + kSecretMask;
-    masked.secrets.append(match.captured(group));
-    copied = match.capturedEnd(group);
+    spans.append({match.capturedStart(group), match.capturedEnd(group)});
+  }
+  // The account's own, wherever else they stand.
+  const QList<TextSpan> passwordSpans = spans;
+  for (const TextSpan& span : secretSpans(address, secrets)) {
+    if (std::none_of(passwordSpans.begin(), passwordSpans.end(),
+                     [&span](const TextSpan& taken) { return span.overlaps(taken); })) {
+      spans.append(span);
+    }
+  }
+  std::sort(spans.begin(), spans.end(),
+            [](const TextSpan& a, const TextSpan& b) { return a.start < b.start; });
+  MaskedAddress masked;
+  qsizetype copied = 0;
+  for (const TextSpan& span : spans) {
+    masked.shown += address.mid(copied, span.start - copied) + kSecretMask;
+    masked.secrets.append(address.mid(span.start, span.end - span.start));
+    copied = span.end;
   }
   masked.shown += address.mid(copied);
   return masked;

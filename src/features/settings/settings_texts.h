@@ -47,17 +47,20 @@ QString accountCountsLine(const AppLocalizations& l10n, const Account& account);
 QString leftToRightIn(const AppLocalizations& l10n, const QString& text);
 
 // An address as it may be shown: only its host, a port other than its scheme's default and its
-// path, so that credentials in its user part or its query never show. A text that is no address
-// keeps only what follows its last "@" and precedes its first "?".
-QString redactAddress(const QString& address);
+// path, so that credentials in its user part or its query never show, with each of `secrets`
+// (the account's, AccountCredentials::signInSecrets) masked wherever it stands whole in what is
+// left. A text that is no address keeps only what follows its last "@" and precedes its first
+// "?".
+QString redactAddress(const QString& address, const QStringList& secrets = {});
 
-// An address for a field that edits it: the password of its user part and the value of a query
-// item "password" (any case) replaced by a mask, with the secrets that were there, in order.
+// An address for a field that edits it: the password of its user part, the value of a query item
+// "password" (any case) and each of `secrets` wherever else it stands whole replaced by a mask,
+// with the secrets that were there, in order.
 struct MaskedAddress {
   QString shown;
   QStringList secrets;
 };
-MaskedAddress maskAddressSecrets(const QString& address);
+MaskedAddress maskAddressSecrets(const QString& address, const QStringList& secrets = {});
 // The text typed over `masked.shown`, with each mask still in it given back its secret in order.
 QString unmaskAddress(const QString& typed, const MaskedAddress& masked);
 

@@ -575,8 +575,9 @@ QCoro::Task<> SettingsViewModel::readGuideSources() {
       const std::optional<AccountCredentials> credentials = co_await reading;
       auto listing = guide_->sources(accountId);
       const QStringList all = co_await listing;
-      sources =
-          GuideSources{.all = all, .mine = credentials ? credentials->epgUrl() : std::nullopt};
+      sources = GuideSources{.all = all,
+                             .mine = credentials ? credentials->epgUrl() : std::nullopt,
+                             .secrets = credentials ? credentials->signInSecrets() : QStringList()};
     } catch (const ZelvoFailure&) {
       sources.reset();
     }
@@ -609,11 +610,11 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
   for (const QString& source : sources.all) {
     const bool mine = source == sources.mine;
     rows.append(QVariantMap{{u"title"_s, mine ? l10n_->yourEpgUrl() : l10n_->fromYourProvider()},
-                            {u"subtitle"_s, redactAddress(source)},
+                            {u"subtitle"_s, redactAddress(source, sources.secrets)},
                             {u"icon"_s, static_cast<int>(mine ? ZvIcons::user : ZvIcons::server)}});
   }
   // The field never shows the own address's password: it shows a mask, which saving gives back.
-  const MaskedAddress mine = maskAddressSecrets(sources.mine.value_or(QString()));
+  const MaskedAddress mine = maskAddressSecrets(sources.mine.value_or(QString()), sources.secrets);
   const QVariantMap properties{{u"rows"_s, rows}, {u"mine"_s, mine.shown}};
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   const std::shared_ptr<SyncController> sync = sync_;

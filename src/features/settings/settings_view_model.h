@@ -206,6 +206,7 @@ class SettingsViewModel : public ViewModel {
   struct GuideSources {
     QStringList all;
     std::optional<QString> mine;
+    QStringList secrets;  // the account's, kept off the screen
   };
 
   void speak(const QString& localeName);

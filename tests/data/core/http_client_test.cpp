@@ -16,6 +16,7 @@
 
 #include "core/failure/failure.h"
 #include "core/failure/transport_error.h"
+#include "data/core/download_bounds.h"
 #include "data/core/http_response_checks.h"
 #include "data/core/network_error_mapping.h"
 #include "support/environment_variable.h"
@@ -39,6 +40,7 @@ using testing::HeaderList;
 using testing::HttpTestServer;
 using testing::Interruption;
 using testing::Response;
+using testing::Trickle;
 
 using testing::failureOf;
 using testing::summary;
@@ -484,12 +486,24 @@ TEST_F(HttpClientTest, AHeadDribbledInLinesRunsIntoTheReceiveTimeout) {
   EXPECT_LT(server.bytesSent(), 200) << "it stopped long before the head's bounds";
 }
 
-TEST_F(HttpClientTest, ATricklingServerCompletesHoweverLongItTakes) {
-  HttpClient patient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 200ms});
-  const QByteArray body = bodyOfSize(2000);
-  server.route(u"/trickle"_s, Response{.body = body, .trickle = {.sliceSize = 100, .pauseMs = 20}});
+TEST_F(HttpClientTest, ATricklingBodyCompletesHoweverLongAndSlowlyItComes) {
+  struct Case {
+    const char* name;
+    qsizetype size;
+    Trickle trickle;
+  };
+  // The slow one comes at ten bytes a second for five times the receive time-out: only a gap with
+  // no byte at all may end a body.
+  const Case cases[] = {{"in many quick slices", 2000, {.sliceSize = 100, .pauseMs = 20}},
+                        {"a byte at a time", 15, {.sliceSize = 1, .pauseMs = 100}}};
+  HttpClient patient(HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 300ms});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray body = bodyOfSize(c.size);
+    server.route(u"/trickle"_s, Response{.body = body, .trickle = c.trickle});
 
-  EXPECT_EQ(testing::waitFor(patient.get(server.url(u"/trickle"_s))), body);
+    EXPECT_EQ(testing::waitFor(patient.get(server.url(u"/trickle"_s))), body);
+  }
 }
 
 TEST_F(HttpClientTest, AClosedPortRefusesTheConnection) {
@@ -631,6 +645,27 @@ TEST_F(HttpClientTest, DownloadsIntoAFileReportingProgress) {
       EXPECT_EQ(reports[index].second, c.expectedTotal);
     }
   }
+}
+
+TEST_F(HttpClientTest, ADownloadStopsAtItsSizeBoundAndLeavesTheEarlierFile) {
+  HttpClient bounded(
+      HttpClientOptions{.connectTimeout = 2s, .receiveTimeout = 2s, .maxDownloadBytes = 10'000});
+  QTemporaryDir folder;
+  const QString target = folder.filePath(u"guide.xml"_s);
+  server.route(u"/at-bound.xml"_s, Response{.body = bodyOfSize(10'000), .chunkSize = 3000});
+  server.route(u"/past-bound.xml"_s, Response{.body = bodyOfSize(10'001), .chunkSize = 3000});
+
+  testing::waitFor(bounded.download(server.url(u"/at-bound.xml"_s), target));
+  EXPECT_EQ(testing::readFileContents(target), bodyOfSize(10'000));
+
+  try {
+    testing::waitFor(bounded.download(server.url(u"/past-bound.xml"_s), target));
+    ADD_FAILURE() << "the download passed its bound";
+  } catch (const DownloadLimitError& error) {
+    EXPECT_EQ(error.limit(), DownloadLimitError::Limit::FileSize);
+  }
+  EXPECT_EQ(testing::readFileContents(target), bodyOfSize(10'000));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"guide.xml"_s});
 }
 
 TEST_F(HttpClientTest, AFailedDownloadLeavesNoFile) {

@@ -192,6 +192,28 @@ TEST(AddressRedaction, ShowsOnlyHostPortAndPath) {
   }
 }
 
+// The account's user name and password stay off the screen wherever an address holds them: in
+// its path as in its query, percent-encoded or not, but not inside a longer word.
+TEST(AddressRedaction, MasksTheAccountsSecretsWhereverTheyStand) {
+  const QString mask = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
+  const QStringList secrets{u"viewer"_s, u"s3c ret"_s};
+  const struct {
+    QString address;
+    QString shown;
+  } cases[] = {
+      {u"http://tv.example.invalid/epg/eu1/s3c%20ret/guide.xml"_s,
+       u"tv.example.invalid/epg/eu1/"_s + mask + u"/guide.xml"_s},
+      {u"http://tv.example.invalid:8080/viewer/s3c%20ret/xmltv.php?password=x"_s,
+       u"tv.example.invalid:8080/"_s + mask + u"/"_s + mask + u"/xmltv.php"_s},
+      {u"https://tv.example.invalid/VIEWER/guide.xml"_s,
+       u"tv.example.invalid/"_s + mask + u"/guide.xml"_s},
+      {u"http://tv.example.invalid/viewers/guide.xml"_s, u"tv.example.invalid/viewers/guide.xml"_s},
+  };
+  for (const auto& [address, shown] : cases) {
+    EXPECT_EQ(redactAddress(address, secrets), shown) << address.toStdString();
+  }
+}
+
 // The own guide address in its field: no password shows, and saving the field as it stands, or
 // with other parts edited around the masks, keeps the passwords.
 TEST(SettingsTextsTest, TheAddressFieldMasksPasswordsAndSavingGivesThemBack) {
@@ -223,6 +245,15 @@ TEST(SettingsTextsTest, TheAddressFieldMasksPasswordsAndSavingGivesThemBack) {
             u"http://other.example.invalid/xmltv.php?username=bo&password=s3cret"_s);
   EXPECT_EQ(unmaskAddress(u"http://tv.example.invalid/epg?password=new"_s, masked),
             u"http://tv.example.invalid/epg?password=new"_s);
+
+  // The account's own user name and password, wherever they stand, come back in their places.
+  const QString own = u"http://tv.example.invalid/epg/ann/s3cret/guide.xml?password=s3cret&k=1"_s;
+  const MaskedAddress account = maskAddressSecrets(own, {u"ann"_s, u"s3cret"_s});
+  EXPECT_EQ(account.shown, u"http://tv.example.invalid/epg/"_s + mask + u"/"_s + mask +
+                               u"/guide.xml?password="_s + mask + u"&k=1"_s);
+  EXPECT_EQ(unmaskAddress(account.shown, account), own);
+  EXPECT_EQ(unmaskAddress(u"https://tv.example.invalid/epg/"_s + mask + u"/"_s + mask, account),
+            u"https://tv.example.invalid/epg/ann/s3cret"_s);
 }
 
 // The sections a query leaves, as "section: entry entry".

@@ -335,13 +335,15 @@ TEST_F(SettingsScreenTest, GuideSourcesHideCredentialsAndSaveTheOwnAddress) {
     subtitles.append(row->property("title").toString() + u" "_s +
                      row->property("subtitle").toString());
   }
-  EXPECT_EQ(subtitles, (QStringList{u"Your EPG URL guide.example.invalid/epg.xml"_s,
-                                    u"From your provider tv.example.invalid:8080/xmltv.php"_s}));
+  const QString mask = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
+  EXPECT_EQ(subtitles,
+            (QStringList{u"Your EPG URL guide.example.invalid/epg/eu1/"_s + mask + u"/epg.xml"_s,
+                         u"From your provider tv.example.invalid:8080/xmltv.php"_s}));
   EXPECT_FALSE(subtitles.join(u' ').contains(u"password="_s));
-  // The own address's field masks its password.
+  // The own address's field masks its password, and the account's where the path holds it.
   const QString field = screen.item(u"sourcesAddress")->property("text").toString();
-  EXPECT_TRUE(field.startsWith(u"http://guide.example.invalid/epg.xml?token=abc&password="_s));
-  EXPECT_FALSE(field.contains(u"p4ss"_s));
+  EXPECT_EQ(field, u"http://guide.example.invalid/epg/eu1/"_s + mask +
+                       u"/epg.xml?token=abc&password="_s + mask);
 
   // Saving the address unchanged writes nothing.
   screen.click(u"sourcesSave");

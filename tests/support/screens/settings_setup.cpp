@@ -128,8 +128,9 @@ QString prepareSettingsWorld(ScreenStage& stage, const SettingsWorld& world) {
   zelvo::testing::waitFor(
       providers.get(credentialStoreProvider)
           .save(kAccountId,
-                XtreamCredentials(u"http://tv.example.invalid:8080"_s, u"viewer"_s, u"s3cret"_s,
-                                  u"http://guide.example.invalid/epg.xml?token=abc&password=p4ss"_s)));
+                XtreamCredentials(
+                    u"http://tv.example.invalid:8080"_s, u"viewer"_s, u"s3cret"_s,
+                    u"http://guide.example.invalid/epg/eu1/s3cret/epg.xml?token=abc&password=p4ss"_s)));
   if (world.withPin) {
     zelvo::testing::waitFor(providers.get(parentalProvider).setPin(u"1234"_s));
     providers.get(parentalProvider).relock();

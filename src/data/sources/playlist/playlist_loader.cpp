@@ -7,6 +7,7 @@
 
 #include "core/failure/failure.h"
 #include "core/failure/transport_error.h"
+#include "data/core/download_bounds.h"
 #include "data/core/http_response_stream.h"
 
 namespace zelvo {
@@ -42,6 +43,12 @@ void rejectMalformedLength(const HttpResponseStream& response) {
   }
 }
 
+// What a guide download that passed a bound fails with.
+QString guideLimitText(DownloadLimitError::Limit limit) {
+  return limit == DownloadLimitError::Limit::FileSize ? u"The guide file is too large"_s
+                                                      : u"The disk is too full for the guide"_s;
+}
+
 }  // namespace
 
 PlaylistLoader::PlaylistLoader(HttpClient& http) : http_(http) {}
@@ -73,6 +80,9 @@ QCoro::Task<std::chrono::milliseconds> PlaylistLoader::downloadToFile(
     auto transfer = http_.download(uri, filePath, std::move(onProgress));
     co_await std::move(transfer);
     co_return elapsedSince(start);
+  } catch (const DownloadLimitError& error) {
+    QFile::remove(filePath);
+    throw ZelvoFailure(InvalidGuideFailure{guideLimitText(error.limit())});
   } catch (...) {
     QFile::remove(filePath);
     throw ZelvoFailure::from(std::current_exception(), uri);

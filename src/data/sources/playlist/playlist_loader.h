@@ -34,7 +34,9 @@ class PlaylistLoader {
                                        HeadersCallback onHeaders = {}) const;
 
   // Writes the body to `filePath` and completes with the time the download took. On failure no
-  // file is left at `filePath`.
+  // file is left at `filePath`. A guide larger than the client's download bound, or one that would
+  // leave the disk too full, fails with InvalidGuideFailure "The guide file is too large" or "The
+  // disk is too full for the guide".
   QCoro::Task<std::chrono::milliseconds> downloadToFile(QString address, QString filePath,
                                                         DownloadProgress onProgress) const;
 

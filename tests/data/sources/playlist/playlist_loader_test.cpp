@@ -215,6 +215,34 @@ TEST_F(GuideDownloadTest, BrokenDownloadLeavesNoFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
 }
 
+TEST_F(GuideDownloadTest, AGuidePastTheDownloadBoundsFailsAsAGuideAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    HttpClientOptions options;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"larger than a download may be",
+       {.connectTimeout = 1s, .receiveTimeout = 250ms, .maxDownloadBytes = 64 * 1024},
+       "InvalidGuideFailure message=The guide file is too large"},
+      {"filling the disk past its reserve",
+       {.connectTimeout = 1s, .receiveTimeout = 250ms, .minFreeDiskBytes = qint64(1) << 60},
+       "InvalidGuideFailure message=The disk is too full for the guide"},
+  };
+  // Without a length, as an endless guide comes.
+  server.route(u"/guide.xml"_s, Response{.body = playlistBody().repeated(40), .chunkSize = 8192});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::writeFileContents(destination, "<tv></tv>");
+    HttpClient bounded(c.options);
+
+    EXPECT_EQ(failureOf(PlaylistLoader(bounded).downloadToFile(address(u"/guide.xml"_s),
+                                                               destination, {})),
+              c.failure);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+  }
+}
+
 TEST_F(GuideDownloadTest, HttpErrorFailsWithoutFile) {
   server.route(u"/guide.xml"_s, Response{.status = 404});
 
