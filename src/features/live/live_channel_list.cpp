@@ -311,8 +311,7 @@ QVariant LiveChannelList::data(const QModelIndex& index, int role) const {
       if (!guide || !guide->now) {
         return QString();
       }
-      return QString(guide->now->title + u" · "_s +
-                     Fmt::range(guide->now->start, guide->now->stop));
+      return Fmt::titleAndRange(guide->now->title, guide->now->start, guide->now->stop);
     }
     case ProgressRole: {
       if (lockedAt(channel)) {

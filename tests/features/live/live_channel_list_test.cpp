@@ -391,7 +391,7 @@ TEST(LiveChannelListTest, RowsShowTheHeartTheHighlightTheSubtitleAndTheProgress)
     bool highlighted;
   };
   const std::vector<Case> expected{
-      {u"Match · "_s + Fmt::range(noon, noon.addSecs(3600)), 0.25, false, true},
+      {u"\u2068Match\u2069 · "_s + Fmt::range(noon, noon.addSecs(3600)), 0.25, false, true},
       {u"Locked"_s, 0.0, false, false},
       {QString(), QVariant(), true, false},
   };

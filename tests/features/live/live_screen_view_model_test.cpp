@@ -216,7 +216,7 @@ TEST_F(LiveScreenViewModelTest, CategoriesListAllFavoritesTheVisibleOnesAndLocke
       u"kids قناة أطفال "_s + icon(ZvIcons::sun) + u" 1"_s,
   };
   EXPECT_EQ(settledEntries(*screen, unlocked), unlocked) << "the adult category is not offered";
-  EXPECT_EQ(screen->filterHint(), u"Filter All channels"_s);
+  EXPECT_EQ(screen->filterHint(), u"Filter \u2068All channels\u2069"_s);
 
   // A lock brings the Locked entry, last; choosing it lists the locked channels.
   setLocked(LockKind::liveCategory, u"news"_s, true);
@@ -225,7 +225,7 @@ TEST_F(LiveScreenViewModelTest, CategoriesListAllFavoritesTheVisibleOnesAndLocke
   EXPECT_EQ(settledEntries(*screen, locked), locked);
   screen->setCategoryKey(u"__locked"_s);
   EXPECT_EQ(settled(*screen, u"n1* n2"_s), u"n1* n2"_s);
-  EXPECT_EQ(screen->filterHint(), u"Filter Locked"_s);
+  EXPECT_EQ(screen->filterHint(), u"Filter \u2068Locked\u2069"_s);
   locked[0].chop(2);
   locked[5] = u"__locked Locked "_s + icon(ZvIcons::lock) + u" 2 * !"_s;
   EXPECT_EQ(entries(*screen), locked);
@@ -408,7 +408,7 @@ TEST_F(LiveScreenViewModelTest, RowsShowTheProgrammeOrTheLockAndTheNumberWhenThe
   const auto role = [&](int row, int name) { return rows.data(rows.index(row), name); };
   EXPECT_EQ(role(0, LiveChannelList::NumberRole).toString(), u"7"_s);
   EXPECT_EQ(role(0, LiveChannelList::SubtitleRole).toString(),
-            u"Morning Show · "_s + Fmt::range(now().addSecs(-600), now().addSecs(600)));
+            u"\u2068Morning Show\u2069 · "_s + Fmt::range(now().addSecs(-600), now().addSecs(600)));
   EXPECT_DOUBLE_EQ(role(0, LiveChannelList::ProgressRole).toDouble(), 0.5);
   EXPECT_EQ(role(1, LiveChannelList::NumberRole).toString(), QString()) << "no number";
   EXPECT_EQ(role(1, LiveChannelList::SubtitleRole).toString(), u"Locked by parental control"_s)
