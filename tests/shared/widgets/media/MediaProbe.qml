@@ -3,7 +3,8 @@ import Zelvo
 
 // Media controls as screens place them: channel rows (playing and locked, plain, with a hostile
 // name), posters (locked with progress, plain with progress), channel logos with and without a
-// picture, a tile and a long rail of posters. Counts what the controls call.
+// picture, a tile, a chip showing the hostile name and a long rail of posters. Counts what the
+// controls call.
 Rectangle {
     id: root
 
@@ -95,6 +96,11 @@ Rectangle {
                 name: "Nova Sports 1"
                 onTap: root.taps += 1
             }
+        }
+
+        ZvChip {
+            objectName: "hostileChip"
+            label: root.hostileName
         }
 
         ZvSectionHeader {
