@@ -4,6 +4,7 @@
 
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,7 +53,7 @@ QString favoriteNowLine(const AppLocalizations& l10n, const NowNext* guide) {
   if (guide == nullptr || !guide->now) {
     return {};
   }
-  return guide->now->title + u" · "_s + l10n.endsAt(Fmt::clock(guide->now->stop));
+  return zvIsolated(guide->now->title) + u" · "_s + l10n.endsAt(Fmt::clock(guide->now->stop));
 }
 
 QList<FavoriteRow> favoriteRows(const AppLocalizations& l10n, const QList<FavoriteEntry>& entries,

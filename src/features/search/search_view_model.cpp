@@ -212,9 +212,9 @@ QVariantList SearchViewModel::channels() const {
     const Channel& channel = kept_.channels[i];
     const NowNext* guide = guideOf(guide_, channel);
     const QString programme =
-        guide && guide->now ? guide->now->title + u" · \u2066"_s + Fmt::clock(guide->now->start) +
-                                  u"\u2013"_s + Fmt::clock(guide->now->stop) + u"\u2069"_s
-                            : QString();
+        guide && guide->now
+            ? Fmt::titleAndRange(guide->now->title, guide->now->start, guide->now->stop)
+            : QString();
     rows.append(QVariantMap{{u"itemId"_s, channel.id},
                             {u"name"_s, channel.name},
                             {u"logo"_s, channel.logo.value_or(QString())},

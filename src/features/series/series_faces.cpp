@@ -3,6 +3,7 @@
 #include "features/browse/media_tiles.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 namespace zelvo {
 
@@ -50,7 +51,7 @@ SeriesContinueFace seriesContinueFace(const AppLocalizations& l10n, const Contin
           .episodeId = episode.id,
           .name = item.show ? item.show->name : episode.title,
           .seasonEpisode = l10n.seasonEpisode(int(episode.season), int(episode.episode)),
-          .line = episode.title + u" · " + Fmt::left(l10n, item.remaining()),
+          .line = zvIsolated(episode.title) + u" · " + Fmt::left(l10n, item.remaining()),
           .artwork = episode.still.value_or(backdrop.value_or(QString())),
           .fraction = item.fraction()};
 }

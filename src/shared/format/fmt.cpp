@@ -5,6 +5,7 @@
 
 #include "shared/format/date_pattern.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 namespace zelvo {
 
@@ -67,6 +68,10 @@ QString Fmt::clock(const QDateTime& moment) {
 
 QString Fmt::range(const QDateTime& start, const QDateTime& end) {
   return u'\u2066' + clock(start) + u'\u2013' + clock(end) + u'\u2069';
+}
+
+QString Fmt::titleAndRange(const QString& title, const QDateTime& start, const QDateTime& end) {
+  return zvIsolated(title) + u" \u00B7 " + range(start, end);
 }
 
 QString Fmt::count(qint64 number) {

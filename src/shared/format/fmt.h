@@ -25,6 +25,10 @@ class Fmt {
   // "09:00–10:30" inside a left-to-right isolate (U+2066 … U+2069), so that it keeps its order in
   // right-to-left text.
   static QString range(const QDateTime& start, const QDateTime& end);
+  // A programme's title in its own isolate (zvIsolated), " · " and its range:
+  // "⁨Evening News⁩ · ⁦19:55–20:25⁩". The line reads in the interface's direction whatever
+  // the title's language.
+  static QString titleAndRange(const QString& title, const QDateTime& start, const QDateTime& end);
   // With English digit grouping: "1,234,567".
   static QString count(qint64 number);
   // The local date as "dd MMM yyyy" in the language of `l10n`: "05 Mar 2026".

@@ -14,6 +14,10 @@ A message object:
    "en": {"one": "1 channel", "other": "{count} channels"}, "ar": {...}}
   {"name": "delete", "key": "deleteAction", "en": "Delete", "ar": "حذف"}
 
+A parameter is an "int", a "string" (a text the interface makes: a time, a size) or a "text":
+a name, title or other text from a catalogue, an account or the user, which the message holds in
+a first-strong isolate (zvIsolated) so that it reads in its own direction inside the sentence.
+
 `key` names the member in code when `name` cannot (a C++ keyword, a QObject member) or when one
 name has different texts in different places. `{param}` is replaced by a parameter; `{{` and `}}`
 are literal braces. A plural message chooses among "=0", "=1", "=2" (tried first) and the CLDR
@@ -31,7 +35,7 @@ import sys
 LANGUAGES = ("en", "ar")
 EXACT_FORMS = ("=0", "=1", "=2")
 CATEGORIES = ("zero", "one", "two", "few", "many", "other")
-PARAM_TYPES = {"int": "int", "string": "const QString&"}
+PARAM_TYPES = {"int": "int", "string": "const QString&", "text": "const QString&"}
 MESSAGE_FIELDS = {"name", "key", "params", "plural", "en", "ar"}
 IDENTIFIER = re.compile(r"^[a-z][A-Za-z0-9]*$")
 PLACEHOLDER = re.compile(r"\{\{|\}\}|\{([^{}]*)\}|[{}]")
@@ -148,7 +152,7 @@ def read_message(entry, where):
     seen.add(param["name"])
     if param["type"] not in PARAM_TYPES:
       fail(where, f'the parameter "{param["name"]}" has type {json.dumps(param["type"])}; '
-                  'use "int" or "string"')
+                  'use "int", "string" or "text"')
 
   plural = entry.get("plural")
   texts = {}
@@ -257,6 +261,8 @@ def argument_list(message):
   for param in message["params"]:
     if param["type"] == "int":
       args.append(f'QString::number({param["name"]})')
+    elif param["type"] == "text":
+      args.append(f'zvIsolated({param["name"]})')
     else:
       args.append(param["name"])
   return "{" + ", ".join(args) + "}"
@@ -334,6 +340,7 @@ def source(messages):
       "#include <stdexcept>",
       "",
       '#include "shared/l10n/message_text.h"',
+      '#include "shared/l10n/text_direction.h"',
       "",
       "namespace zelvo {",
       "",

@@ -43,6 +43,10 @@ QVariant L10nBase::directionOf(const QString& text) const {
   return direction ? QVariant::fromValue(*direction) : QVariant();
 }
 
+QString L10nBase::isolated(const QString& text) const {
+  return zvIsolated(text);
+}
+
 void L10nBase::setLocaleName(const QString& name) {
   if (name == localeName()) {
     return;

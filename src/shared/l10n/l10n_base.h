@@ -53,6 +53,8 @@ class L10nBase : public QObject {
   // Qt.LeftToRight or Qt.RightToLeft from the text's first strong character; undefined when it
   // has none (see zvDirectionOf).
   Q_INVOKABLE QVariant directionOf(const QString& text) const;
+  // A catalogue or user text to set into a translated line (see zvIsolated).
+  Q_INVOKABLE QString isolated(const QString& text) const;
 
   // The message with arguments at `index` (in catalogue order) of the current locale; what the
   // function-valued message properties call.

@@ -1,10 +1,15 @@
 #include "shared/l10n/text_direction.h"
 
 #include <QChar>
+#include <algorithm>
 
 namespace zelvo {
 
 namespace {
+
+constexpr char16_t kLeftToRightIsolate = 0x2066;
+constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
 
 bool isRightToLeft(char32_t code) {
   return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
@@ -21,12 +26,24 @@ bool isLeftToRight(char32_t code) {
 }  // namespace
 
 std::optional<Qt::LayoutDirection> zvDirectionOf(QStringView text) {
+  int isolates = 0;
   for (qsizetype index = 0; index < text.size(); ++index) {
     char32_t code = text[index].unicode();
     if (QChar::isHighSurrogate(code) && index + 1 < text.size() &&
         text[index + 1].isLowSurrogate()) {
       code = QChar::surrogateToUcs4(text[index], text[index + 1]);
       ++index;
+    }
+    if (code >= kLeftToRightIsolate && code <= kFirstStrongIsolate) {
+      ++isolates;
+      continue;
+    }
+    if (code == kPopDirectionalIsolate) {
+      isolates = std::max(isolates - 1, 0);
+      continue;
+    }
+    if (isolates > 0) {
+      continue;
     }
     if (isRightToLeft(code)) {
       return Qt::RightToLeft;
@@ -36,6 +53,16 @@ std::optional<Qt::LayoutDirection> zvDirectionOf(QStringView text) {
     }
   }
   return std::nullopt;
+}
+
+QString zvIsolated(const QString& text) {
+  if (text.isEmpty()) {
+    return text;
+  }
+  QString isolated;
+  isolated.reserve(text.size() + 2);
+  isolated.append(QChar(kFirstStrongIsolate)).append(text).append(QChar(kPopDirectionalIsolate));
+  return isolated;
 }
 
 }  // namespace zelvo

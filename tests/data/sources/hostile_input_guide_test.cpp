@@ -87,9 +87,9 @@ TEST_F(HostileGuideTest, MalformedUtf8ControlCharactersAndOddMarkupAreRead) {
            "<tv>" + QByteArray(R"(<programme channel="C)") + "\xFF" +
                R"(" start="202401011200" stop="202401011300"><title>T</title></programme></tv>)",
            "channels=0 programmes=1 channel=c" + fffd + " title=T"},
-          {"NUL and control characters",
+          {"NUL and control characters, dropped from the title",
            guideOf(programme("<title>a\0b\x01</title>"_ba) + "\0\0"_ba),
-           "channels=0 programmes=1 channel=c title=a\0b\x01"s},
+           "channels=0 programmes=1 channel=c title=ab"},
           {"a cut-off sequence at the very end",
            guideOf(programme("<title>T</title>")) + "\xE2\x82",
            "channels=0 programmes=1 channel=c title=T"},

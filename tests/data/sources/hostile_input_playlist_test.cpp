@@ -64,8 +64,8 @@ TEST(HostilePlaylistTest, MalformedUtf8AndControlCharactersNeverFailTheParse) {
        "#EXTINF:-1,A\nhttp\xC0\xBA//h/1\n#EXTINF:-1,B\n\xC0\xAFlive/1\n",
        "InvalidPlaylistFailure message=No channels found"},
       {"half a byte-order mark", "\xEF\xBB#EXTM3U\nhttp://h/1\n", channels(1, "1")},
-      {"NUL and control characters", "#EXTINF:-1,A\0B\x01\nhttp://h/\0/1\n\0\n"_ba,
-       channels(1, "A\0B\x01"s)},
+      {"NUL and control characters, dropped from the title",
+       "#EXTINF:-1,A\0B\x01\nhttp://h/\0/1\n\0\n"_ba, channels(1, "AB")},
       {"a cut-off sequence at the very end", "http://h/1\n\xE2\x82", channels(1, "1")},
   };
   for (const auto& [label, bytes, outcome] : cases) {

@@ -6,5 +6,6 @@ zelvo_add_gtest(data_hostile_input_tests LAYER zelvo_data
   data/sources/hostile_input_bytes.h
   data/sources/hostile_input_guide_test.cpp
   data/sources/hostile_input_playlist_test.cpp
-  data/sources/hostile_input_xtream_test.cpp)
+  data/sources/hostile_input_xtream_test.cpp
+  data/sources/hostile_names_test.cpp)
 target_link_libraries(data_hostile_input_tests PRIVATE zelvo_test_gzip zelvo_test_http_server)

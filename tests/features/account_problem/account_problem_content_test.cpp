@@ -56,15 +56,15 @@ TEST(AccountProblemContent, TextsAndButtonsOfEachKindInEnglish) {
             ProblemButton{u"Network settings"_s, std::nullopt, Action::openNetworkSettings}},
            {"server timed out: the host that timed out",
             problemOf(Kind::server, ZelvoFailure(ServerTimeoutFailure{.host = u"cdn.example"_s})),
-            u"Server isn’t responding"_s, u"cdn.example"_s + kTenSeconds, std::nullopt, kRetryNow,
-            kSwitchAccount},
+            u"Server isn’t responding"_s, u"\u2068cdn.example\u2069"_s + kTenSeconds, std::nullopt,
+            kRetryNow, kSwitchAccount},
            {"server timed out without a host: the account's host",
             problemOf(Kind::server, ZelvoFailure(ServerTimeoutFailure{})),
-            u"Server isn’t responding"_s, u"tv.example:8080"_s + kTenSeconds, std::nullopt,
-            kRetryNow, kSwitchAccount},
+            u"Server isn’t responding"_s, u"\u2068tv.example:8080\u2069"_s + kTenSeconds,
+            std::nullopt, kRetryNow, kSwitchAccount},
            {"server without failure or host: the account's name",
             problemOf(Kind::server, std::nullopt, std::nullopt), u"Server isn’t responding"_s,
-            u"Home Cinema"_s + kTenSeconds, std::nullopt, kRetryNow, kSwitchAccount},
+            u"\u2068Home Cinema\u2069"_s + kTenSeconds, std::nullopt, kRetryNow, kSwitchAccount},
            {"server error: the failure's sentence",
             problemOf(Kind::server, ZelvoFailure(ServerErrorFailure{.statusCode = 500})),
             u"Server isn’t responding"_s,
@@ -74,24 +74,26 @@ TEST(AccountProblemContent, TextsAndButtonsOfEachKindInEnglish) {
             problemOf(Kind::expired, ZelvoFailure(AccountExpiredFailure{kEnded}), std::nullopt,
                       kEnded.addDays(-30)),
             u"This account has expired"_s,
-            u"Your provider reports that “Home Cinema” ended on 28 Feb 2026. Renew it with your "
+            u"Your provider reports that “\u2068Home Cinema\u2069” ended on 28 Feb 2026. Renew it "
+            u"with your "
             u"provider, then refresh here."_s,
             u"Expired"_s, kRefreshStatus, kUseAnotherAccount},
            {"expired with the stored date",
             problemOf(Kind::expired, ZelvoFailure(AccountExpiredFailure{}), std::nullopt, kEnded),
             u"This account has expired"_s,
-            u"Your provider reports that “Home Cinema” ended on 28 Feb 2026. Renew it with your "
+            u"Your provider reports that “\u2068Home Cinema\u2069” ended on 28 Feb 2026. Renew it "
+            u"with your "
             u"provider, then refresh here."_s,
             u"Expired"_s, kRefreshStatus, kUseAnotherAccount},
            {"expired without a date", problemOf(Kind::expired), u"This account has expired"_s,
             u"This subscription has expired."_s, u"Expired"_s, kRefreshStatus, kUseAnotherAccount},
            {"disabled by the server",
             problemOf(Kind::disabled, ZelvoFailure(AccountDisabledFailure{u"Banned"_s})),
-            u"The provider has disabled this account (Banned)."_s, QString(), u"Disabled"_s,
-            kRefreshStatus, kUseAnotherAccount},
+            u"The provider has disabled this account (\u2068Banned\u2069)."_s, QString(),
+            u"Disabled"_s, kRefreshStatus, kUseAnotherAccount},
            {"disabled by the stored status", problemOf(Kind::disabled),
-            u"The provider has disabled this account (Disabled)."_s, QString(), u"Disabled"_s,
-            kRefreshStatus, kUseAnotherAccount},
+            u"The provider has disabled this account (\u2068Disabled\u2069)."_s, QString(),
+            u"Disabled"_s, kRefreshStatus, kUseAnotherAccount},
            {"credentials", problemOf(Kind::credentials, ZelvoFailure::invalidCredentials()),
             u"Sign-in no longer works"_s,
             u"Username or password is incorrect. Check the details from your provider and try "
@@ -111,11 +113,12 @@ TEST(AccountProblemContent, TextsAndButtonsOfEachKindInEnglish) {
 
 TEST(AccountProblemContent, ArabicNamesTheHostTheAccountAndTheDate) {
   const AppLocalizationsAr arabic;
-  EXPECT_EQ(accountProblemContent(problemOf(Kind::server), arabic).body,
-            u"لم يردّ tv.example:8080 خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s);
+  EXPECT_EQ(
+      accountProblemContent(problemOf(Kind::server), arabic).body,
+      u"لم يردّ \u2068tv.example:8080\u2069 خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s);
   const AccountProblemContent expired =
       accountProblemContent(problemOf(Kind::expired, std::nullopt, std::nullopt, kEnded), arabic);
-  EXPECT_TRUE(expired.body.startsWith(u"يفيد مزوّدك بأن «Home Cinema» انتهى في "_s))
+  EXPECT_TRUE(expired.body.startsWith(u"يفيد مزوّدك بأن «\u2068Home Cinema\u2069» انتهى في "_s))
       << expired.body.toStdString();
   EXPECT_TRUE(expired.body.contains(u"2026"_s)) << expired.body.toStdString();
   EXPECT_EQ(expired.status, u"منتهٍ"_s);
@@ -123,7 +126,7 @@ TEST(AccountProblemContent, ArabicNamesTheHostTheAccountAndTheDate) {
       accountProblemContent(
           problemOf(Kind::disabled, ZelvoFailure(AccountDisabledFailure{u"Banned"_s})), arabic)
           .title,
-      u"عطّل المزوّد هذا الحساب (Banned)."_s);
+      u"عطّل المزوّد هذا الحساب (\u2068Banned\u2069)."_s);
 }
 
 TEST(AccountProblemContent, EmblemOfEachKind) {

@@ -139,7 +139,8 @@ TEST_F(AccountProblemViewTest, ExpiredNamesTheAccountAndTheDayItEnded) {
 
   EXPECT_EQ(text(u"stateTitle"), u"This account has expired"_s);
   EXPECT_EQ(text(u"stateBody"),
-            u"Your provider reports that “Home Cinema” ended on 28 Feb 2026. Renew it with your "
+            u"Your provider reports that “\u2068Home Cinema\u2069” ended on 28 Feb 2026. Renew it "
+            u"with your "
             u"provider, then refresh here."_s);
   EXPECT_EQ(text(u"problemStatusLabel"), u"Status"_s);
   EXPECT_EQ(text(u"problemStatusValue"), u"Expired"_s);
@@ -167,7 +168,7 @@ TEST_F(AccountProblemViewTest, DisabledShowsTheStatusTheServerGave) {
   world.addActiveAccount(u"Home Cinema"_s);
   load();
 
-  EXPECT_EQ(text(u"stateTitle"), u"The provider has disabled this account (Banned)."_s);
+  EXPECT_EQ(text(u"stateTitle"), u"The provider has disabled this account (\u2068Banned\u2069)."_s);
   EXPECT_FALSE(screen.item(u"stateBody")->isVisible());
   EXPECT_EQ(text(u"problemStatusValue"), u"Disabled"_s);
 

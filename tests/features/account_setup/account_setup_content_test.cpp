@@ -173,7 +173,8 @@ TEST(AccountSetupContentTest, TellsTheFailureAndNamesTheActiveAccount) {
 
   const AccountSetupContent done =
       accountSetupContent(syncOf(kReady, kReady, kReady, 1.0), account, *en);
-  EXPECT_EQ(done.summaryBody, u"“Home <b>Cinema</b>” is connected and saved on this device."_s);
+  EXPECT_EQ(done.summaryBody,
+            u"“\u2068Home <b>Cinema</b>\u2069” is connected and saved on this device."_s);
   EXPECT_TRUE(done.failureBody.isEmpty());
   EXPECT_TRUE(done.liveReady);
   EXPECT_EQ(accountSetupContent(syncOf(kReady, kReady, kReady, 1.0), std::nullopt,

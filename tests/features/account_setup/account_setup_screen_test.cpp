@@ -178,14 +178,15 @@ TEST_P(AccountSetupSummaryTest, CountsTheCatalogueAndTheDaysOfGuide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, AccountSetupSummaryTest,
-    ::testing::Values(SummaryCase{ScreenLanguage::english, 20, u"1 day"_s,
-                                  u"“Home <i>Cinema</i>” is connected and saved on this device."_s},
-                      SummaryCase{ScreenLanguage::english, 60, u"3 days"_s,
-                                  u"“Home <i>Cinema</i>” is connected and saved on this device."_s},
-                      SummaryCase{ScreenLanguage::arabic, 40, u"يومان"_s,
-                                  u"تم ربط «Home <i>Cinema</i>» وحفظه على هذا الجهاز."_s},
-                      SummaryCase{ScreenLanguage::arabic, 0, u"—"_s,
-                                  u"تم ربط «Home <i>Cinema</i>» وحفظه على هذا الجهاز."_s}));
+    ::testing::Values(
+        SummaryCase{ScreenLanguage::english, 20, u"1 day"_s,
+                    u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
+        SummaryCase{ScreenLanguage::english, 60, u"3 days"_s,
+                    u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
+        SummaryCase{ScreenLanguage::arabic, 40, u"يومان"_s,
+                    u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s},
+        SummaryCase{ScreenLanguage::arabic, 0, u"—"_s,
+                    u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s}));
 
 class AccountSetupFadeTest : public AccountSetupScreenTest,
                              public ::testing::WithParamInterface<bool> {};

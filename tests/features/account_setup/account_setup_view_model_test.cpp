@@ -105,7 +105,7 @@ TEST_F(AccountSetupViewModelTest, FollowsTheSyncFromWaitingToTheSummary) {
   world.releaseHeld();
   ASSERT_TRUE(testing::waitUntil([this] { return model.view() == AccountSetupViewModel::AllSet; }));
   EXPECT_EQ(model.fadeKey(), u"done"_s);
-  EXPECT_EQ(model.summaryBody(), u"“Home” is connected and saved on this device."_s);
+  EXPECT_EQ(model.summaryBody(), u"“\u2068Home\u2069” is connected and saved on this device."_s);
   // The active account's row follows the sync's counts.
   ASSERT_TRUE(testing::waitUntil([this] { return stats().value(0) == u"3"_s; }));
   EXPECT_EQ(stats(), (QStringList{u"3"_s, u"0"_s, u"0"_s, u"2 days"_s}));

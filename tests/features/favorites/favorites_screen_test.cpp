@@ -99,7 +99,7 @@ TEST_F(FavoritesScreenTest, TheMinusRemovesAndTheSnacksUndoPutsTheChannelBack) {
   screen.click(u"removeFavorite_bein-1");
   ASSERT_TRUE(settles([this] { return shown().size() == 4; }));
   EXPECT_EQ(screen.item(u"snackMessage")->property("text").toString(),
-            u"beIN Sports 1 removed from favorites"_s);
+            u"\u2068beIN Sports 1\u2069 removed from favorites"_s);
   screen.advance(400ms);
   screen.click(u"snackAction");
   ASSERT_TRUE(settles([this] { return shown().size() == 5; }));

@@ -130,7 +130,7 @@ TEST_F(FavoritesViewModelTest, RemovingOffersAnUndoThatPutsTheRowBackWithItsPlac
   model.setEditing(true);
   model.remove(u"b"_s);
   ASSERT_TRUE(testing::waitUntil([this] { return snacks().current() != nullptr; }));
-  EXPECT_EQ(snacks().current()->message(), u"Channel B removed from favorites"_s);
+  EXPECT_EQ(snacks().current()->message(), u"\u2068Channel B\u2069 removed from favorites"_s);
   EXPECT_EQ(snacks().current()->actionLabel(), u"Undo"_s);
   ASSERT_TRUE(testing::waitUntil([this] { return shown() == QStringList{u"a"_s, u"c"_s}; }));
   // The others keep their places.
@@ -190,7 +190,7 @@ TEST_F(FavoritesViewModelTest, ChannelRowsCarryTheirProgrammeAndPlace) {
   EXPECT_EQ(rows[0].place, u"01"_s);
   EXPECT_EQ(rows[0].subtitle, u"Evening news"_s);
   EXPECT_TRUE(rows[0].subtitleEnd.startsWith(u" · \u2066"_s)) << rows[0].subtitleEnd.toStdString();
-  EXPECT_TRUE(rows[0].nowLine.startsWith(u"Evening news · ends "_s))
+  EXPECT_TRUE(rows[0].nowLine.startsWith(u"\u2068Evening news\u2069 · ends "_s))
       << rows[0].nowLine.toStdString();
   EXPECT_TRUE(rows[0].progress.isValid());
   // Without a programme: no lines, no progress; without a number: the place from 1.

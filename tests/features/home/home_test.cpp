@@ -315,7 +315,7 @@ TEST(HomeRecommendations, TheFirstCardNamesWhatWasWatched) {
                                     .completed = false,
                                     .updatedAt = kNow}};
   episode.show = Show{.accountId = kAccount, .id = u"s"_s, .name = u"X"_s, .sortIndex = 0};
-  EXPECT_EQ(recommendationCaption(*l10n, 0, {episode}), u"Because you watched X"_s);
+  EXPECT_EQ(recommendationCaption(*l10n, 0, {episode}), u"Because you watched \u2068X\u2069"_s);
   EXPECT_EQ(recommendationCaption(*l10n, 1, {episode}), u"Top picks for tonight"_s);
   EXPECT_EQ(recommendationCaption(*l10n, 0, {}), u"Top picks for tonight"_s);
 }

@@ -209,7 +209,7 @@ TEST_F(LiveScreenTest, RowsCategoriesChipsButtonsAndTheFieldSpeakAndPress) {
 
   QAccessibleInterface* field = accessible(screen.item(u"searchInput"));
   EXPECT_EQ(field->role(), QAccessible::EditableText);
-  EXPECT_EQ(field->text(QAccessible::Name), u"Filter Favorites"_s);
+  EXPECT_EQ(field->text(QAccessible::Name), u"Filter \u2068Favorites\u2069"_s);
   EXPECT_EQ(accessible(screen.item(u"liveSort"))->text(QAccessible::Name), u"Sort channels"_s);
   QAccessibleInterface* guide = accessible(screen.item(u"paneGuide"));
   EXPECT_EQ(guide->role(), QAccessible::Button);

@@ -217,7 +217,7 @@ TEST_F(LiveScreenViewModelTest, CategoriesListAllFavoritesTheVisibleOnesAndLocke
       u"kids قناة أطفال "_s + icon(ZvIcons::sun) + u" 1"_s,
   };
   EXPECT_EQ(settledEntries(*screen, unlocked), unlocked) << "the adult category is not offered";
-  EXPECT_EQ(screen->filterHint(), u"Filter All channels"_s);
+  EXPECT_EQ(screen->filterHint(), u"Filter \u2068All channels\u2069"_s);
 
   // A lock brings the Locked entry, last; choosing it lists the locked channels.
   setLocked(LockKind::liveCategory, u"news"_s, true);
@@ -226,7 +226,7 @@ TEST_F(LiveScreenViewModelTest, CategoriesListAllFavoritesTheVisibleOnesAndLocke
   EXPECT_EQ(settledEntries(*screen, locked), locked);
   screen->setCategoryKey(u"__locked"_s);
   EXPECT_EQ(settled(*screen, u"n1* n2"_s), u"n1* n2"_s);
-  EXPECT_EQ(screen->filterHint(), u"Filter Locked"_s);
+  EXPECT_EQ(screen->filterHint(), u"Filter \u2068Locked\u2069"_s);
   locked[0].chop(2);
   locked[5] = u"__locked Locked "_s + icon(ZvIcons::lock) + u" 2 * !"_s;
   EXPECT_EQ(entries(*screen), locked);

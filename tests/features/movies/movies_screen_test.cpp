@@ -217,7 +217,8 @@ TEST_F(MovieDetailsTest, TrailerOpensTheWatchPageAndShareHandsOnTheTitle) {
 
   screen.click(u"shareTile");
   auto& sharer = dynamic_cast<RecordingTextSharer&>(fake(textSharerProvider));
-  EXPECT_EQ(sharer.shared, QStringList({u"Dune: Part Two — I’m watching it on Zelvo"_s}));
+  EXPECT_EQ(sharer.shared,
+            QStringList({u"\u2068Dune: Part Two\u2069 — I’m watching it on Zelvo"_s}));
 
   EXPECT_EQ(face().genres, QStringList({u"Science Fiction"_s, u"Adventure"_s, u"Drama"_s}));
   EXPECT_EQ(face().cast.size(), 12);

@@ -192,7 +192,7 @@ TEST_F(PinEntryScreenTest, ForgotPinTakesTheAccountsExactPasswordAndCountsWrongO
   ASSERT_TRUE(waitUntil([&] { return screen.find(u"resetPasswordField") != nullptr; }));
   screen.advance(300ms);
   EXPECT_EQ(screen.item(u"resetPinDialog")->property("message").toString(),
-            u"Enter the password of “Home Fiber” to turn PIN protection off."_s);
+            u"Enter the password of “\u2068Home Fiber\u2069” to turn PIN protection off."_s);
 
   for (int miss = 1; miss < ParentalService::kMissLimit; ++miss) {
     screen.item(u"resetPasswordField")->setProperty("text", QString(kStagePassword + u" "_s));

@@ -54,7 +54,7 @@ TEST_F(PinGateScreenTest, AChannelOfALockedCategoryAsksThePinNamingTheChannel) {
   EXPECT_FALSE(guardedShown());
   EXPECT_TRUE(screen.item(u"pinPill")->isVisible());
   EXPECT_GT(screen.item(u"pinPillText")->width(), 0);
-  EXPECT_EQ(text(u"pinPillText"), u"Film4 is locked"_s);
+  EXPECT_EQ(text(u"pinPillText"), u"\u2068Film4\u2069 is locked"_s);
   EXPECT_EQ(text(u"pinTitle"), u"Enter PIN"_s);
 
   screen.type(kStagePin);

@@ -183,11 +183,11 @@ TEST_P(ProfilesLanguageTest, DeletingAnAccountAsksByItsNameAndThenSaysItIsDelete
 INSTANTIATE_TEST_SUITE_P(
     Languages, ProfilesLanguageTest,
     ::testing::Values(LanguageCase{ScreenLanguage::english, u"This account has expired"_s,
-                                   u"Not opened yet"_s, u"Delete “A”?"_s, u"Account deleted"_s,
-                                   u"Continue with A"_s},
+                                   u"Not opened yet"_s, u"Delete “\u2068A\u2069”?"_s,
+                                   u"Account deleted"_s, u"Continue with \u2068A\u2069"_s},
                       LanguageCase{ScreenLanguage::arabic, u"انتهت صلاحية هذا الحساب"_s,
-                                   u"لم يُفتح بعد"_s, u"حذف «A»؟"_s, u"تم حذف الحساب"_s,
-                                   u"المتابعة باستخدام A"_s}));
+                                   u"لم يُفتح بعد"_s, u"حذف «\u2068A\u2069»؟"_s, u"تم حذف الحساب"_s,
+                                   u"المتابعة باستخدام \u2068A\u2069"_s}));
 
 TEST_F(ProfilesScreenTest, CancellingTheDeleteKeepsTheAccount) {
   loadTwo();
@@ -219,7 +219,8 @@ TEST_F(ProfilesScreenTest, InEditModeATapOpensTheMenuWhoseChoiceMakesTheDefault)
   screen.click(u"menuSetDefault");
   ASSERT_TRUE(waitUntil([&] { return inTile(u"b"_s, u"tileDefaultStar"_s)->isVisible(); }));
   EXPECT_FALSE(inTile(u"a"_s, u"tileDefaultStar"_s)->isVisible());
-  EXPECT_EQ(screen.item(u"profilesContinue")->property("label").toString(), u"Continue with B"_s);
+  EXPECT_EQ(screen.item(u"profilesContinue")->property("label").toString(),
+            u"Continue with \u2068B\u2069"_s);
   EXPECT_EQ(location(), u"/"_s) << "nothing opened";
 }
 
@@ -266,7 +267,7 @@ TEST_F(ProfilesScreenTest, NamesItsControlsAndOpensTheHighlightedAccountFromAssi
   EXPECT_EQ(announced(screen.item(u"openDefaultSwitch")),
             std::pair(QAccessible::CheckBox, u"Open default account on launch"_s));
   EXPECT_EQ(announced(screen.item(u"profilesContinue")),
-            std::pair(QAccessible::Button, u"Continue with A"_s));
+            std::pair(QAccessible::Button, u"Continue with \u2068A\u2069"_s));
 
   QAccessibleInterface* button =
       QAccessible::queryAccessibleInterface(screen.item(u"profilesContinue"));

@@ -148,24 +148,24 @@ TEST(ProfilesViewModel, DeletingTheDefaultMovesTheStarTheHighlightAndTheContinue
   ProfilesWorld world;
   const auto screen = world.openScreen();
   EXPECT_EQ(tilesOf(*screen), QStringList({u"a*!"_s, u"b"_s, u"c"_s}));
-  EXPECT_EQ(screen->continueLabel(), u"Continue with a"_s);
+  EXPECT_EQ(screen->continueLabel(), u"Continue with \u2068a\u2069"_s);
 
   testing::waitFor(screen->deleteAccount(world.account(u"a"_s)));
   ASSERT_TRUE(testing::waitUntil([&] { return screen->tiles()->rowCount() == 2; }));
   EXPECT_EQ(tilesOf(*screen), QStringList({u"b*!"_s, u"c"_s}));
-  EXPECT_EQ(screen->continueLabel(), u"Continue with b"_s);
+  EXPECT_EQ(screen->continueLabel(), u"Continue with \u2068b\u2069"_s);
 }
 
 TEST(ProfilesViewModel, WithoutADefaultHighlightsTheFirstUntilOneIsMadeDefault) {
   ProfilesWorld world(false);
   const auto screen = world.openScreen();
   EXPECT_EQ(tilesOf(*screen), QStringList({u"a!"_s, u"b"_s, u"c"_s}));
-  EXPECT_EQ(screen->continueLabel(), u"Continue with a"_s);
+  EXPECT_EQ(screen->continueLabel(), u"Continue with \u2068a\u2069"_s);
 
   testing::waitFor(world.providers().get(accountRepositoryProvider).setDefault(u"c"_s));
   ASSERT_TRUE(testing::waitUntil([&] { return tilesOf(*screen).contains(u"c*!"_s); }));
   EXPECT_EQ(tilesOf(*screen), QStringList({u"a"_s, u"b"_s, u"c*!"_s}));
-  EXPECT_EQ(screen->continueLabel(), u"Continue with c"_s);
+  EXPECT_EQ(screen->continueLabel(), u"Continue with \u2068c\u2069"_s);
 }
 
 TEST(ProfilesViewModel, OpeningSelectsTheAccountAndGoesToTheStartScreen) {

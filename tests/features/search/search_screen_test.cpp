@@ -138,7 +138,7 @@ TEST_F(SearchScreenTest, AGenreThatKeepsNothingOffersToClearTheFilters) {
   search(u"foo"_s);
   ASSERT_EQ(model().body(), SearchViewModel::NoMatches);
   EXPECT_EQ(screen.item(u"noMatches")->property("body").toString(),
-            u"Check the spelling, or remove the Kids filter to search everything."_s);
+            u"Check the spelling, or remove the \u2068Kids\u2069 filter to search everything."_s);
   screen.click(u"clearFilters");
   EXPECT_EQ(label(u"genreChip"), u"Genre"_s);
   ASSERT_EQ(model().body(), SearchViewModel::Results);

@@ -96,7 +96,7 @@ TEST_F(SeriesScreenTest, TheLandingFeaturesTheSeriesInProgressAndListsItsRailsAn
   EXPECT_EQ(crime->findChild<QQuickItem*>(u"genreCount"_s)->property("text").toString(),
             u"4 series"_s);
 
-  EXPECT_EQ(text(u"continueLine"), u"Brigade · 30 min left"_s);
+  EXPECT_EQ(text(u"continueLine"), u"\u2068Brigade\u2069 · 30 min left"_s);
   for (const QStringView control : {u"featuredPlay", u"continueThumb"}) {
     screen.click(control);
     EXPECT_EQ(router().location(), u"/play/episode/the-bear/the-bear-s1e3"_s);

@@ -99,9 +99,8 @@ TEST_P(SeriesDetailsSeasonTest, ASeasonShowsItsEpisodesAndARowPlaysItsEpisode) {
   const auto& [size, thirdSeason] = GetParam();
   open(size);
   // The season selector comes a frame after the first rows.
-  ASSERT_TRUE(settles([&] {
-    return model().episodes()->count() == 8 && screen.find(thirdSeason) != nullptr;
-  }));
+  ASSERT_TRUE(settles(
+      [&] { return model().episodes()->count() == 8 && screen.find(thirdSeason) != nullptr; }));
   screen.click(thirdSeason);
   ASSERT_TRUE(settles([&] { return face().shownSeason == 3; }));
   EXPECT_EQ(model().episodes()->count(), 6);
@@ -170,7 +169,8 @@ TEST_F(SeriesDetailsTest, TrailerOpensTheWatchPageAndShareHandsOnTheTitle) {
   EXPECT_EQ(opener.opened.front().toString(), u"https://www.youtube.com/watch?v=Nh4rB0urTr1"_s);
   screen.click(u"seriesShareTile");
   auto& sharer = dynamic_cast<RecordingTextSharer&>(screen.providers().get(textSharerProvider));
-  EXPECT_EQ(sharer.shared, QStringList({u"Northern Harbour — I’m watching it on Zelvo"_s}));
+  EXPECT_EQ(sharer.shared,
+            QStringList({u"\u2068Northern Harbour\u2069 — I’m watching it on Zelvo"_s}));
   screen.click(u"seriesFavoriteTile");
   ASSERT_TRUE(settles([&] { return face().favorite; }));
 }

@@ -42,7 +42,8 @@ TEST(FailureTextTest, EveryKindHasASentenceInBothLanguagesAndItsDetail) {
       {ZelvoFailure::notFound(), u"This address doesn’t look like an IPTV server."_s,
        u"لا يبدو هذا العنوان خادم IPTV."_s, u"HTTP 404"_s},
       {ZelvoFailure(AccountDisabledFailure{u"Banned"_s}),
-       u"The provider has disabled this account (Banned)."_s, u"عطّل المزوّد هذا الحساب (Banned)."_s,
+       u"The provider has disabled this account (\u2068Banned\u2069)."_s,
+       u"عطّل المزوّد هذا الحساب (\u2068Banned\u2069)."_s,
        std::nullopt},
       {ZelvoFailure(AccountExpiredFailure{QDateTime::fromSecsSinceEpoch(1'700'000'000)}),
        u"This subscription has expired."_s, u"انتهت صلاحية هذا الاشتراك."_s, std::nullopt},
@@ -57,22 +58,22 @@ TEST(FailureTextTest, EveryKindHasASentenceInBothLanguagesAndItsDetail) {
        u"The provider’s server has a problem (error 503). Try again later."_s,
        u"يواجه خادم المزوّد مشكلة (الخطأ 503). حاول لاحقًا."_s, u"HTTP 503"_s},
       {ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Connecting}),
-       u"tv.example.com:8080 didn’t answer within 10 seconds. This is usually temporary on the "
+       u"\u2068tv.example.com:8080\u2069 didn’t answer within 10 seconds. This is usually temporary on the "
        u"provider’s side."_s,
-       u"لم يردّ tv.example.com:8080 خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
+       u"لم يردّ \u2068tv.example.com:8080\u2069 خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
        u"Timed out after 10 s · tv.example.com:8080"_s},
       {ZelvoFailure(ServerTimeoutFailure{std::nullopt, TimeoutPhase::Connecting}),
-       u"— didn’t answer within 10 seconds. This is usually temporary on the provider’s side."_s,
-       u"لم يردّ — خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
+       u"\u2068—\u2069 didn’t answer within 10 seconds. This is usually temporary on the provider’s side."_s,
+       u"لم يردّ \u2068—\u2069 خلال 10 ثوانٍ. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
        u"Timed out after 10 s"_s},
       {ZelvoFailure(ServerTimeoutFailure{host, TimeoutPhase::Receiving}),
-       u"tv.example.com:8080 didn’t answer within 90 seconds. This is usually temporary on the "
+       u"\u2068tv.example.com:8080\u2069 didn’t answer within 90 seconds. This is usually temporary on the "
        u"provider’s side."_s,
-       u"لم يردّ tv.example.com:8080 خلال 90 ثانية. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
+       u"لم يردّ \u2068tv.example.com:8080\u2069 خلال 90 ثانية. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
        u"Timed out after 90 s · tv.example.com:8080"_s},
       {ZelvoFailure(ServerTimeoutFailure{std::nullopt, TimeoutPhase::Receiving}),
-       u"— didn’t answer within 90 seconds. This is usually temporary on the provider’s side."_s,
-       u"لم يردّ — خلال 90 ثانية. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
+       u"\u2068—\u2069 didn’t answer within 90 seconds. This is usually temporary on the provider’s side."_s,
+       u"لم يردّ \u2068—\u2069 خلال 90 ثانية. غالبًا ما تكون المشكلة مؤقتة لدى المزوّد."_s,
        u"Timed out after 90 s"_s},
       {ZelvoFailure(ConnectionRefusedFailure{host}),
        u"The server refused the connection. Check the port."_s,
@@ -111,7 +112,7 @@ TEST(FailureTextTest, AConvertedReceiveTimeOutNamesOnlyTheHostAndTheNinetySecond
   const QString detail = failureDetail(failure).value_or(QString());
 
   EXPECT_EQ(detail, u"Timed out after 90 s · tv.example.com:8080"_s);
-  EXPECT_TRUE(sentence.startsWith(u"tv.example.com:8080 didn’t answer within 90 seconds."_s));
+  EXPECT_TRUE(sentence.startsWith(u"\u2068tv.example.com:8080\u2069 didn’t answer within 90 seconds."_s));
   for (const QString& text : {sentence, detail}) {
     EXPECT_FALSE(text.contains(u"s3cret"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"get.php"_s)) << text.toStdString();

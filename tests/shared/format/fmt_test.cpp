@@ -11,6 +11,7 @@
 #include "shared/format/date_pattern.h"
 #include "shared/format/fixed_time_zone.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 namespace zelvo {
 namespace {
@@ -87,6 +88,15 @@ TEST(FmtClockTest, RangeIsALeftToRightIsolateAroundTwoClocks) {
   const QString range = Fmt::range(localTime(2026, 3, 5, 9, 0), localTime(2026, 3, 5, 10, 30));
 
   EXPECT_EQ(range, u"\u206609:00\u201310:30\u2069"_s);
+}
+
+TEST(FmtClockTest, AProgrammeLineIsolatesTheTitleSoTheLineKeepsTheInterfaceDirection) {
+  const QDateTime start = localTime(2026, 3, 5, 19, 42);
+  const QString line = Fmt::titleAndRange(u"حديث الساعة"_s, start, start.addSecs(1800));
+
+  EXPECT_EQ(line, u"\u2068حديث الساعة\u2069 · \u206619:42\u201320:12\u2069"_s);
+  // Nothing outside the isolates is strong: the line takes the interface's direction.
+  EXPECT_EQ(zvDirectionOf(line), std::nullopt);
 }
 
 TEST(FmtClockTest, NumbersKeepWesternDigitsUnderAnArabicSystemLocale) {

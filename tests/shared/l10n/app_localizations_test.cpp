@@ -115,5 +115,16 @@ TEST(FillPatternTest, ReplacesPlaceholdersInAnyOrderAndKeepsEscapedBraces) {
   EXPECT_EQ(l10n::fillPattern(u"{0}{0}", {u"{1}"_s}), u"{1}{1}"_s);
 }
 
+TEST(CatalogueTextInMessagesTest, KeepsToItsOwnDirectionWhileInterfaceTextsStayAsTheyAre) {
+  const auto english = lookupAppLocalizations(u"en"_s);
+  const auto arabic = lookupAppLocalizations(u"ar"_s);
+  EXPECT_EQ(english->becauseYouWatched(u"حديث الساعة"_s),
+            u"Because you watched \u2068حديث الساعة\u2069"_s);
+  EXPECT_EQ(arabic->channelIsLocked(u"Pulse \u202E1"_s), u"\u2068Pulse \u202E1\u2069 مقفلة"_s);
+  EXPECT_EQ(english->noMatchesFor(u"وجدة"_s), u"No matches for “\u2068وجدة\u2069”"_s);
+  // A time or a size is the interface's own: it is not isolated.
+  EXPECT_EQ(english->endsAt(u"20:12"_s), u"ends 20:12"_s);
+}
+
 }  // namespace
 }  // namespace zelvo

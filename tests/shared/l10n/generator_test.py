@@ -96,7 +96,7 @@ class RefusedCatalogues(unittest.TestCase):
       ("an unknown parameter type",
        {"a.json": [{"name": "at", "params": [{"name": "time", "type": "date"}],
                     "en": "{time}", "ar": "{time}"}]},
-       'has type "date"; use "int" or "string"'),
+       'has type "date"; use "int", "string" or "text"'),
       ("an unknown field", {"a.json": [dict(NO_CONNECTION, parms=[])]}, "unknown fields ['parms']"),
   ]
 
@@ -136,6 +136,16 @@ class AcceptedCatalogues(unittest.TestCase):
     # The pattern refers to the parameters by position and keeps the escaped braces.
     self.assertIn('u"{1} S{0} {{x}}"', generated["app_localizations.cpp"])
     self.assertIn("Q_PROPERTY(QJSValue seasonEpisode READ seasonEpisode", generated["l10n.h"])
+
+  def test_text_parameters_are_isolated_and_string_parameters_are_not(self):
+    result, generated = run_generator({"a.json": [
+        {"name": "nowLine", "params": [{"name": "title", "type": "text"},
+                                       {"name": "time", "type": "string"}],
+         "en": "{title} ends {time}", "ar": "{title} ينتهي {time}"}]})
+    self.assertEqual(result.returncode, 0, result.stderr)
+    self.assertIn("virtual QString nowLine(const QString& title, const QString& time) const = 0;",
+                  generated["app_localizations.h"])
+    self.assertIn("{zvIsolated(title), time}", generated["app_localizations.cpp"])
 
   def test_an_empty_folder_gives_an_empty_interface(self):
     result, generated = run_generator({})

@@ -52,7 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"a lone high surrogate is taken alone",
                       QString(QChar(char16_t(0xD83D))) + u"عربي"_s, rtl},
         DirectionCase{"a lone low surrogate is taken alone",
-                      QString(QChar(char16_t(0xDC00))) + u"a"_s, ltr}));
+                      QString(QChar(char16_t(0xDC00))) + u"a"_s, ltr},
+        DirectionCase{"an isolated Arabic title ahead of English words",
+                      u"\u2068حديث الساعة\u2069 · ends 20:12"_s, ltr},
+        DirectionCase{"an isolated English title ahead of Arabic words",
+                      u"\u2068Evening News\u2069 · ينتهي 20:12"_s, rtl},
+        DirectionCase{"nested isolates and a left-to-right isolate",
+                      u"\u2066a\u2068b\u2069c\u2069 ع"_s, rtl},
+        DirectionCase{"an isolate never closed hides the rest", u"\u2067abc"_s, std::nullopt},
+        DirectionCase{"a stray pop is skipped", u"\u2069ع"_s, rtl}));
+
+TEST(IsolatedTest, WrapsATextInAFirstStrongIsolateAndLeavesEmptyAlone) {
+  EXPECT_EQ(zvIsolated(u"حديث"_s), u"\u2068حديث\u2069"_s);
+  EXPECT_EQ(zvIsolated(u""_s), u""_s);
+}
 
 struct LayoutCase {
   const char* what;

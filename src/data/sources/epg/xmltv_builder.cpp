@@ -1,6 +1,7 @@
 #include "data/sources/epg/xmltv_builder.h"
 
 #include "core/text/white_space.h"
+#include "data/models/catalog_text.h"
 #include "data/sources/epg/xmltv_parser.h"
 
 namespace zelvo {
@@ -130,11 +131,11 @@ void XmltvBuilder::endElement(QStringView name) {
 
 void XmltvBuilder::endText() {
   const TextTarget target = *textTarget_;
-  const QStringView text = trimmed(QStringView(text_));
+  const QString text = target == TextTarget::Desc ? catalogProse(text_) : catalogLine(text_);
   if (!text.isEmpty()) {
     switch (target) {
       case TextTarget::DisplayName:
-        channel_.displayNames.append(text.toString());
+        channel_.displayNames.append(text);
         break;
       case TextTarget::Title:
         programme_.entry.title = text;

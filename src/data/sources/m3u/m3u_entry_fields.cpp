@@ -5,6 +5,7 @@
 
 #include "core/text/hex_digit.h"
 #include "data/core/utf8_bytes.h"
+#include "data/models/catalog_text.h"
 #include "data/sources/m3u/ascii_text.h"
 
 namespace zelvo {
@@ -135,22 +136,23 @@ RawEntryFields::RawEntryFields(const M3uRawEntry& entry, TextInterner& groups)
                                                     }
                                                   });
     if (titleStart < info.size()) {
-      title_ = decodeUtf8(trimmedUtf8(info.sliced(titleStart)));
+      title_ = catalogLine(decodeUtf8(info.sliced(titleStart)));
     }
   }
   if (title_.isEmpty()) {
     if (const auto name = value(Wanted::tvgName)) {
-      title_ = decodeUtf8(*name);
+      title_ = catalogLine(decodeUtf8(*name));
     } else {
-      title_ = m3uNameFromUrl(url_).value_or(url_);
+      title_ = catalogLine(m3uNameFromUrl(url_).value_or(url_));
     }
   }
-  // Both groups are trimmed already: attribute values by the attribute reader, #EXTGRP groups by
-  // the scanner.
   if (const auto groupTitle = value(Wanted::groupTitle); groupTitle && !groupTitle->isEmpty()) {
-    group_ = groups.intern(*groupTitle);
-  } else if (entry.group && !entry.group->isEmpty()) {
-    group_ = entry.group;
+    group_ = catalogLine(groups.intern(*groupTitle));
+  } else if (entry.group) {
+    group_ = catalogLine(*entry.group);
+  }
+  if (group_ && group_->isEmpty()) {
+    group_.reset();
   }
 }
 

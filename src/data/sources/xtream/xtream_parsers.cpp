@@ -23,6 +23,7 @@
 #include "core/json/json_value.h"
 #include "data/core/fitting_int.h"
 #include "data/core/ids.h"
+#include "data/models/catalog_text.h"
 #include "data/sources/xtream/xtream_json.h"
 
 namespace zelvo {
@@ -124,6 +125,21 @@ std::optional<QDateTime> isoInstant(std::optional<QString> text) {
 template <typename Optional>
 Optional orElse(Optional first, Optional second) {
   return first ? first : second;
+}
+
+// A text from the server as `clean` leaves it; none when nothing is left.
+std::optional<QString> jCleaned(const JsonValue& value, QString (*clean)(const QString&)) {
+  const std::optional<QString> text = jStr(value);
+  QString kept = text ? clean(*text) : QString();
+  return kept.isEmpty() ? std::nullopt : std::optional(std::move(kept));
+}
+
+// A name or title (catalogLine) and a description (catalogProse).
+std::optional<QString> jLine(const JsonValue& value) {
+  return jCleaned(value, &catalogLine);
+}
+std::optional<QString> jProse(const JsonValue& value) {
+  return jCleaned(value, &catalogProse);
 }
 
 // The items of a list answer take a few hundred bytes each. Room for one record per this many
@@ -231,14 +247,14 @@ template <Members Object>
 CatalogSeries seriesFrom(const Object& object, const QString& id, int sortIndex) {
   return CatalogSeries{
       .id = id,
-      .name = jStr(object[u"name"]).value_or(id),
+      .name = jLine(object[u"name"]).value_or(id),
       .cover = textOrNull(jStr(object[u"cover"])),
       .backdrop = textOrNull(jFirstStr(object[u"backdrop_path"])),
-      .plot = textOrNull(jStr(object[u"plot"])),
+      .plot = textOrNull(jProse(object[u"plot"])),
       .rating = rating10(object),
       .year = orElse(orElse(jYear(object[u"releaseDate"]), jYear(object[u"release_date"])),
                      jYear(object[u"year"])),
-      .genre = textOrNull(jStr(object[u"genre"])),
+      .genre = textOrNull(jLine(object[u"genre"])),
       .updatedAt = jEpoch(object[u"last_modified"]),
       .categoryId = textOrNull(jStr(object[u"category_id"])),
       .sortIndex = sortIndex,
@@ -264,12 +280,12 @@ std::optional<CatalogEpisode> episodeFrom(const JsonObject& element, const QStri
       .seriesId = seriesId,
       .season = season,
       .episode = episode,
-      .title = jStr(element[u"title"])
+      .title = jLine(element[u"title"])
                    .value_or(u"S%1 E%2"_s.arg(QString::number(season), QString::number(episode))),
       .containerExt = textOrNull(jStr(element[u"container_extension"])),
       .streamUrl = {},
       .durationSecs = durationOf(info),
-      .plot = textOrNull(jStr(info[u"plot"])),
+      .plot = textOrNull(jProse(info[u"plot"])),
       .still = textOrNull(jStr(info[u"movie_image"])),
       .airDate = isoInstant(orElse(jStr(info[u"releasedate"]), jStr(info[u"air_date"]))),
   };
@@ -332,7 +348,7 @@ QList<CatalogCategory> parseXtreamCategories(const CategoryAnswer& answer) {
       answer.first, keys,
       [kind](const JsonPickedMembers& element, int sortIndex) -> std::optional<CatalogCategory> {
         std::optional<QString> id = jStr(element[u"category_id"]);
-        std::optional<QString> name = jStr(element[u"category_name"]);
+        std::optional<QString> name = jLine(element[u"category_name"]);
         if (!id || !name) {
           return std::nullopt;
         }
@@ -358,7 +374,7 @@ QList<CatalogChannel> parseXtreamLiveStreams(const QByteArray& bytes) {
         const std::optional<QString> epgId = jStr(element[u"epg_channel_id"]);
         return CatalogChannel{
             .id = *id,
-            .name = jStr(element[u"name"]).value_or(*id),
+            .name = jLine(element[u"name"]).value_or(*id),
             .number = jInt(element[u"num"]),
             .logo = textOrNull(jStr(element[u"stream_icon"])),
             .categoryId = textOrNull(jStr(element[u"category_id"])),
@@ -387,7 +403,7 @@ QList<CatalogMovie> parseXtreamVodStreams(const QByteArray& bytes) {
         if (!id) {
           return std::nullopt;
         }
-        QString name = jStr(element[u"name"]).value_or(*id);
+        QString name = jLine(element[u"name"]).value_or(*id);
         std::optional<int> year = orElse(
             orElse(jYear(element[u"year"]), jYear(element[u"releaseDate"])), yearInTitle(name));
         return CatalogMovie{
@@ -426,10 +442,10 @@ QList<CatalogSeries> parseXtreamSeriesList(const QByteArray& bytes) {
 MovieDetails parseXtreamVodInfo(const QByteArray& bytes) {
   const JsonObject info = jMap(rootObject(bytes)[u"info"]);
   return MovieDetails{
-      .plot = textOrNull(orElse(jStr(info[u"plot"]), jStr(info[u"description"]))),
-      .cast = textOrNull(orElse(jStr(info[u"cast"]), jStr(info[u"actors"]))),
-      .director = textOrNull(jStr(info[u"director"])),
-      .genre = textOrNull(jStr(info[u"genre"])),
+      .plot = textOrNull(orElse(jProse(info[u"plot"]), jProse(info[u"description"]))),
+      .cast = textOrNull(orElse(jLine(info[u"cast"]), jLine(info[u"actors"]))),
+      .director = textOrNull(jLine(info[u"director"])),
+      .genre = textOrNull(jLine(info[u"genre"])),
       .durationSecs = durationOf(info),
       .backdrop = textOrNull(jFirstStr(info[u"backdrop_path"])),
       .trailer = textOrNull(jStr(info[u"youtube_trailer"])),
@@ -447,8 +463,8 @@ SeriesDetails parseXtreamSeriesInfo(const SeriesInfoAnswer& answer) {
       .series = seriesFrom(info, seriesId, 0),
       .seasons = std::move(seasons),
       .episodes = std::move(episodes),
-      .cast = textOrNull(jStr(info[u"cast"])),
-      .director = textOrNull(jStr(info[u"director"])),
+      .cast = textOrNull(jLine(info[u"cast"])),
+      .director = textOrNull(jLine(info[u"director"])),
       .trailer = textOrNull(jStr(info[u"youtube_trailer"])),
   };
 }

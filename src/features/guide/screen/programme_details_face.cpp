@@ -2,6 +2,7 @@
 
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,7 +22,8 @@ ProgrammeDetailsFace programmeDetailsFace(const AppLocalizations& l10n, const Ch
                                           const EpgProgramme& programme, const QDateTime& now) {
   const bool started = programme.start <= now;
   const bool onAir = started && programme.stop > now;
-  const QString sheetLine = channel.name + kSeparator + Fmt::range(programme.start, programme.stop);
+  const QString sheetLine =
+      zvIsolated(channel.name) + kSeparator + Fmt::range(programme.start, programme.stop);
   ProgrammeDetailsFace face{
       .channelId = channel.id,
       .channelName = channel.name,

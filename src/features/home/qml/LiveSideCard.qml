@@ -66,7 +66,7 @@ ZvPressable {
 
         ZvContentText {
             width: parent.width
-            text: root.card.hasProgramme ? root.card.channelName + " · " + root.card.timeRange : root.card.channelName
+            text: root.card.hasProgramme ? L10n.isolated(root.card.channelName) + " · " + root.card.timeRange : root.card.channelName
             style: ZvTheme.text.caption.withColor(ZvTheme.info)
             maxLines: 1
             alignment: ZvContentLayout.Start

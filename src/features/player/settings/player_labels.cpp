@@ -9,6 +9,7 @@
 #include "features/browse/language_names.h"
 #include "features/player/controller/track_choice.h"
 #include "shared/l10n/app_localizations.h"
+#include "shared/l10n/text_direction.h"
 
 namespace zelvo {
 
@@ -36,14 +37,14 @@ QStringList itemParts(const AppLocalizations& l10n, const NowPlaying& nowPlaying
     parts << l10n.seasonEpisode(nowPlaying.episode->season, nowPlaying.episode->episode);
     const QString title = nowPlaying.episode->title.toString().trimmed();
     if (!title.isEmpty()) {
-      parts << title;
+      parts << zvIsolated(title);
     }
     return parts;
   }
   if (nowPlaying.genre) {
     const QString genre = firstGenre(*nowPlaying.genre);
     if (!genre.isEmpty()) {
-      parts << genre;
+      parts << zvIsolated(genre);
     }
   }
   if (nowPlaying.year) {
@@ -212,7 +213,7 @@ QString liveCaption(const AppLocalizations& l10n, const NowPlaying& nowPlaying) 
     parts << l10n.channelNumberLabel(int(*nowPlaying.channel->number));
   }
   if (nowPlaying.categoryName && !nowPlaying.categoryName->isEmpty()) {
-    parts << *nowPlaying.categoryName;
+    parts << zvIsolated(*nowPlaying.categoryName);
   }
   return parts.join(kSeparator);
 }

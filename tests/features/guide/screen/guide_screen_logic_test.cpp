@@ -171,8 +171,8 @@ TEST_F(ProgrammeDetailsFaceTest, FollowsTheProgrammeFromUpcomingToEnded) {
     EXPECT_DOUBLE_EQ(face.fraction, test.fraction);
     EXPECT_EQ(face.minutesLeft, test.minutesLeft);
     EXPECT_EQ(face.watchEnabled, test.watchEnabled);
-    EXPECT_EQ(face.sheetLine, u"News One · "_s + range);
-    EXPECT_EQ(face.panelLine, test.onAir ? u"News One · "_s + range + u" · "_s +
+    EXPECT_EQ(face.sheetLine, u"\u2068News One\u2069 · "_s + range);
+    EXPECT_EQ(face.panelLine, test.onAir ? u"\u2068News One\u2069 · "_s + range + u" · "_s +
                                                QString::number(test.minutesLeft) + u" min left"_s
                                          : face.sheetLine);
   }

@@ -340,12 +340,13 @@ TEST_P(GuideDetailsPanelTest, ShowsTheProgrammeAsItStandsNow) {
 // At 21:00 local time; the programmes' times are local too.
 INSTANTIATE_TEST_SUITE_P(
     States, GuideDetailsPanelTest,
-    ::testing::Values(PanelCase{"OnAir", u"Morning Briefing"_s, u"20:00–21:30"_s, true, true,
-                                u"News One HD · \u206620:00–21:30\u2069 · 30 min left"_s},
-                      PanelCase{"Upcoming", u"World Today"_s, u"21:30–22:30"_s, false, false,
-                                u"News One HD · \u206621:30–22:30\u2069"_s},
-                      PanelCase{"Ended", u"Bubble Street"_s, u"20:15–20:40"_s, false, true,
-                                u"Kids Planet · \u206620:15–20:40\u2069"_s}),
+    ::testing::Values(
+        PanelCase{"OnAir", u"Morning Briefing"_s, u"20:00–21:30"_s, true, true,
+                  u"\u2068News One HD\u2069 · \u206620:00–21:30\u2069 · 30 min left"_s},
+        PanelCase{"Upcoming", u"World Today"_s, u"21:30–22:30"_s, false, false,
+                  u"\u2068News One HD\u2069 · \u206621:30–22:30\u2069"_s},
+        PanelCase{"Ended", u"Bubble Street"_s, u"20:15–20:40"_s, false, true,
+                  u"\u2068Kids Planet\u2069 · \u206620:15–20:40\u2069"_s}),
     [](const ::testing::TestParamInfo<PanelCase>& example) { return example.param.name; });
 
 TEST_F(GuideScreenTest, AProgrammeThatBeginsWhileOpenTurnsOnAirAtTheNextTick) {
@@ -361,7 +362,8 @@ TEST_F(GuideScreenTest, AProgrammeThatBeginsWhileOpenTurnsOnAirAtTheNextTick) {
   screen.advance(kSettle);
   EXPECT_TRUE(screen.item(u"detailsOnNow")->isVisible());
   EXPECT_TRUE(screen.item(u"detailsWatch")->isEnabled());
-  EXPECT_EQ(text(u"detailsLine"), u"News One HD · \u206621:30–22:30\u2069 · 59 min left"_s);
+  EXPECT_EQ(text(u"detailsLine"),
+            u"\u2068News One HD\u2069 · \u206621:30–22:30\u2069 · 59 min left"_s);
 }
 
 TEST_F(GuideScreenTest, TheFavouriteButtonAddsWithASnackAndRemovesWithout) {
@@ -400,7 +402,7 @@ TEST_F(GuideScreenTest, NarrowWindowsShowTheDetailsInASheetWhoseClosingClearsThe
   EXPECT_FALSE(screen.item(u"detailsPanel")->isVisible());
   ASSERT_NE(screen.find(u"detailsSheetContent"), nullptr);
   EXPECT_EQ(text(u"detailsSheetTitle"), u"Morning Briefing"_s);
-  EXPECT_EQ(text(u"detailsSheetLine"), u"News One HD · \u206620:00–21:30\u2069"_s);
+  EXPECT_EQ(text(u"detailsSheetLine"), u"\u2068News One HD\u2069 · \u206620:00–21:30\u2069"_s);
   EXPECT_EQ(text(u"detailsSheetText"), u"News"_s);
   EXPECT_TRUE(screen.item(u"detailsLive")->isVisible());
   EXPECT_TRUE(screen.item(u"detailsSheetProgress")->isVisible());

@@ -224,21 +224,24 @@ TEST(PlayerLabelsTest, TheOnDemandCaptionJoinsWhatIsKnown) {
       {"movie with everything",
        movie,
        playing(1080, audio, u"2"_s),
-       {{u"Crime Drama · 2021 · "_s}, {u"1080p"_s, true}, {u" · Arabic"_s}}},
+       {{u"\u2068Crime Drama\u2069 · 2021 · "_s}, {u"1080p"_s, true}, {u" · Arabic"_s}}},
       {"no picture yet",
        movie,
        playing(std::nullopt, audio, u"2"_s),
-       {{u"Crime Drama · 2021 · Arabic"_s}}},
+       {{u"\u2068Crime Drama\u2069 · 2021 · Arabic"_s}}},
       // An unnamed track is named as the first one, whichever it is.
       {"automatic audio",
        movie,
        playing(720, audio, u"1"_s),
-       {{u"Crime Drama · 2021 · "_s}, {u"720p"_s, true}, {u" · Track 1"_s}}},
+       {{u"\u2068Crime Drama\u2069 · 2021 · "_s}, {u"720p"_s, true}, {u" · Track 1"_s}}},
       {"audio not among the real tracks",
        movie,
        playing(720, audio, u"auto"_s),
-       {{u"Crime Drama · 2021 · "_s}, {u"720p"_s, true}}},
-      {"episode", episode, playing(2160, {}), {{u"S2 · E5 · The Return · "_s}, {u"4K"_s, true}}},
+       {{u"\u2068Crime Drama\u2069 · 2021 · "_s}, {u"720p"_s, true}}},
+      {"episode",
+       episode,
+       playing(2160, {}),
+       {{u"S2 · E5 · \u2068The Return\u2069 · "_s}, {u"4K"_s, true}}},
       // Nothing comes before: no separator leads the line.
       {"bare movie", bare, playing(480, audio, u"2"_s), {{u"480p"_s, true}, {u" · Arabic"_s}}},
       {"bare movie without picture", bare, playing(std::nullopt, audio, u"2"_s), {{u"Arabic"_s}}},
@@ -249,7 +252,8 @@ TEST(PlayerLabelsTest, TheOnDemandCaptionJoinsWhatIsKnown) {
     EXPECT_EQ(vodCaption(kEnglish, c.nowPlaying, c.state), c.english);
   }
   EXPECT_EQ(vodCaption(kArabic, episode, playing(std::nullopt, audio, u"2"_s)),
-            std::vector<CaptionRun>{{u"\u2068م2\u2069 · \u2068ح5\u2069 · The Return · العربية"_s}});
+            std::vector<CaptionRun>{
+                {u"\u2068م2\u2069 · \u2068ح5\u2069 · \u2068The Return\u2069 · العربية"_s}});
 }
 
 TEST(PlayerLabelsTest, TheLiveCaptionJoinsTheChannelNumberAndTheCategory) {
@@ -265,11 +269,13 @@ TEST(PlayerLabelsTest, TheLiveCaptionJoinsTheChannelNumberAndTheCategory) {
     QString english;
     QString arabic;
   } cases[] = {
-      {"both", channel(104, u"News"_s), u"Channel 104 · News"_s, u"القناة 104 · News"_s},
-      {"no number", channel(std::nullopt, u"News"_s), u"News"_s, u"News"_s},
+      {"both", channel(104, u"News"_s), u"Channel 104 · \u2068News\u2069"_s,
+       u"القناة 104 · \u2068News\u2069"_s},
+      {"no number", channel(std::nullopt, u"News"_s), u"\u2068News\u2069"_s, u"\u2068News\u2069"_s},
       {"no category", channel(7, std::nullopt), u"Channel 7"_s, u"القناة 7"_s},
       {"an empty category", channel(7, u""_s), u"Channel 7"_s, u"القناة 7"_s},
-      {"a number past int", channel(1LL << 40, u"News"_s), u"News"_s, u"News"_s},
+      {"a number past int", channel(1LL << 40, u"News"_s), u"\u2068News\u2069"_s,
+       u"\u2068News\u2069"_s},
       {"neither", channel(std::nullopt, std::nullopt), u""_s, u""_s},
   };
   for (const auto& c : cases) {

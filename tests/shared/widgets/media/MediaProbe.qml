@@ -2,8 +2,9 @@ import QtQuick
 import Zelvo
 
 // Media controls as screens place them: channel rows (playing and locked, plain, with a hostile
-// name, with a programme too long for its time range), posters (locked with progress, plain with progress), channel logos with and without a
-// picture, a tile and a long rail of posters. Counts what the controls call.
+// name, with a programme too long for its time range), posters (locked with progress, plain with
+// progress), channel logos with and without a picture, a tile, a chip showing the hostile name and
+// a long rail of posters. Counts what the controls call.
 Rectangle {
     id: root
 
@@ -105,6 +106,11 @@ Rectangle {
                 name: "Nova Sports 1"
                 onTap: root.taps += 1
             }
+        }
+
+        ZvChip {
+            objectName: "hostileChip"
+            label: root.hostileName
         }
 
         ZvSectionHeader {

@@ -223,6 +223,28 @@ TEST_F(MediaTest, OutsideNamesAreShownAsPlainText) {
   }
 }
 
+// A name of 4,000 characters without a break ends in an ellipsis inside the row, the poster and
+// the chip that show it, instead of running out over their neighbours.
+TEST_F(MediaTest, AnUnbrokenNameOfFourThousandCharactersStaysInsideItsPlace) {
+  load(ScreenLanguage::english, QString(4000, u'W'));
+  const auto expectInside = [](QQuickItem* holder, QQuickItem* text) {
+    SCOPED_TRACE(text->objectName().toStdString());
+    EXPECT_TRUE(text->property("truncated").toBool());
+    EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 0.5);
+    const QRectF placed = text->mapRectToItem(holder, QRectF(0, 0, text->width(), text->height()));
+    EXPECT_GE(placed.left(), 0);
+    EXPECT_LE(placed.right(), holder->width() + 0.5);
+  };
+  QQuickItem* row = screen.item(u"hostileRow");
+  expectInside(row, child(row, u"rowName"_s));
+  expectInside(row, child(row, u"rowSubtitle"_s));
+  QQuickItem* poster = screen.item(u"poster");
+  expectInside(poster, child(poster, u"posterTitle"_s));
+  QQuickItem* chip = screen.item(u"hostileChip");
+  EXPECT_LT(chip->width(), 300);
+  expectInside(chip, child(chip, u"chipLabel"_s));
+}
+
 TEST_F(MediaTest, ALogoWithoutAPictureShowsTheInitialsOnTheNamesGradient) {
   load();
   EXPECT_NE(screen.engine().imageProvider(u"zvlogo"_s), nullptr);

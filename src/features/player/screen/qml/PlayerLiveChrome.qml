@@ -374,7 +374,7 @@ Item {
                 ZvContentText {
                     width: parent.width
                     visible: root.guide.hasNext
-                    text: root.guide.nextLabel + " · " + root.guide.nextTitle
+                    text: root.guide.nextLabel + " · " + L10n.isolated(root.guide.nextTitle)
                     maxLines: 1
                     style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
                 }

@@ -3,8 +3,9 @@ import Zelvo
 
 // The look of a chip: a pill 36 high with 15 pixels at the sides (30 and 12 when small) in the
 // tone's colours, or light when selected, whose fill and border fade over 240 ms on the standard
-// curve. Inside, 6 pixels apart: the leading icon, the label, the count at opacity 0.6 and the
-// trailing icon, the icons 14 pixels in the text's colour.
+// curve. Inside, 6 pixels apart: the leading icon, the label (at most 240 wide, beyond that cut
+// with an ellipsis), the count at opacity 0.6 and the trailing icon, the icons 14 pixels in the
+// text's colour.
 Item {
     id: face
 
@@ -82,6 +83,9 @@ Item {
         ZvLabel {
             objectName: "chipLabel"
             anchors.verticalCenter: parent.verticalCenter
+            // A label longer than this (a catalogue's category name) ends in an ellipsis.
+            width: Math.min(implicitWidth, 240)
+            elide: Text.ElideRight
             style: face.style
             color: face.foreground
             text: face.label
