@@ -26,7 +26,8 @@ namespace {
 const QString kAccount = u"library"_s;
 
 // Search over three "Foo" channels, the movies "Foo Movie" (2019, Comedy) and "The Foo" (2021,
-// Drama), the series "Bar Kids" (Kids) and the recent searches "news" and "dune".
+// Drama), the series "Bar Kids" (Kids) and the recent searches "news" and "dune"; and the movie
+// "Foo Nights" of the adult category "Adults 18+", which the adult filter hides.
 class SearchScreenTest : public ScreenTest {
  protected:
   void open() {
@@ -35,15 +36,17 @@ class SearchScreenTest : public ScreenTest {
     addPlaylistAccount(providers, kAccount);
     writeRows(providers, [](db::Writer& writer) {
       qint64 index = 0;
-      for (const auto& [kind, id, name] : {std::tuple{ContentKind::movie, u"comedy"_s, u"Comedy"_s},
-                                           std::tuple{ContentKind::movie, u"drama"_s, u"Drama"_s},
-                                           std::tuple{ContentKind::series, u"kids"_s, u"Kids"_s}}) {
+      for (const auto& [kind, id, name] :
+           {std::tuple{ContentKind::movie, u"comedy"_s, u"Comedy"_s},
+            std::tuple{ContentKind::movie, u"drama"_s, u"Drama"_s},
+            std::tuple{ContentKind::series, u"kids"_s, u"Kids"_s},
+            std::tuple{ContentKind::movie, u"adult"_s, u"Adults 18+"_s}}) {
         writer.insert<db::CategoriesTable>({.accountId = kAccount,
                                             .kind = kind,
                                             .id = id,
                                             .name = name,
                                             .sortIndex = index++,
-                                            .isAdult = false});
+                                            .isAdult = id == u"adult"});
       }
       for (const QString& name : {u"Foo One"_s, u"Foo Two"_s, u"Foo Three"_s, u"Bar News"_s}) {
         writer.insert<db::ChannelsTable>({.accountId = kAccount,
@@ -65,6 +68,14 @@ class SearchScreenTest : public ScreenTest {
                                       .year = 2021,
                                       .categoryId = u"drama"_s,
                                       .sortIndex = 1});
+      // Hidden by the adult filter, which is on.
+      writer.insert<db::MoviesTable>({.accountId = kAccount,
+                                      .id = u"foo-nights"_s,
+                                      .name = u"Foo Nights"_s,
+                                      .rating = 9,
+                                      .year = 2020,
+                                      .categoryId = u"adult"_s,
+                                      .sortIndex = 2});
       writer.insert<db::SeriesTable>({.accountId = kAccount,
                                       .id = u"bar-kids"_s,
                                       .name = u"Bar Kids"_s,
@@ -145,6 +156,14 @@ TEST_F(SearchScreenTest, AGenreThatKeepsNothingOffersToClearTheFilters) {
   EXPECT_EQ(typeChips()[0], u"All · 5"_s);
 }
 
+TEST_F(SearchScreenTest, TheGenreSheetLeavesOutTheHiddenCategories) {
+  open();
+  screen.click(u"genreChip");
+  screen.advance(400ms);
+  EXPECT_NE(screen.find(u"sheetOption_Kids"), nullptr);
+  EXPECT_EQ(screen.find(u"sheetOption_Adults 18+"), nullptr);
+}
+
 TEST_F(SearchScreenTest, TheLandingSearchesARecentSearchAndLeadsToTheTabs) {
   open();
   screen.click(u"recent_dune");
@@ -186,8 +205,9 @@ TEST_F(SearchScreenTest, TheOfflineRecogniserHearsASpokenSearch) {
                                   spokenSamples(u"comedy series"_s))));
   open();
   screen.click(u"voiceButton");
-  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"comedy series"_s; }));
-  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"comedy series"_s; }));
+  // The category's name as the catalogue writes it, with the kind word heard.
+  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"Comedy series"_s; }));
+  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"Comedy series"_s; }));
   screen.advance(1s);  // the sheet's closing
   EXPECT_EQ(screen.find(u"voiceSheet"), nullptr);
 }
