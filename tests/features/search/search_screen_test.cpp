@@ -164,6 +164,17 @@ TEST_F(SearchScreenTest, TheGenreSheetLeavesOutTheHiddenCategories) {
   EXPECT_EQ(screen.find(u"sheetOption_Adults 18+"), nullptr);
 }
 
+TEST_F(SearchScreenTest, ALongQueryIsElidedInTheNoMatchesHeading) {
+  open();
+  screen.commitText(QString(5000, u'z'));
+  screen.advance(SearchViewModel::kDebounce);
+  ASSERT_TRUE(settles([this] { return model().body() == SearchViewModel::NoMatches; }));
+  QQuickItem* title = screen.item(u"stateTitle");
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_EQ(title->property("lineCount").toInt(), 3);
+  EXPECT_LE(title->height(), 3 * title->property("lineBox").toReal());
+}
+
 TEST_F(SearchScreenTest, TheLandingSearchesARecentSearchAndLeadsToTheTabs) {
   open();
   screen.click(u"recent_dune");
