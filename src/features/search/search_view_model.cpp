@@ -19,6 +19,7 @@
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
+#include "shared/l10n/text_direction.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/widgets/overlays/overlay_stack.h"
@@ -282,7 +283,7 @@ QVariantList SearchViewModel::tiles() const {
 }
 
 QString SearchViewModel::noMatchesTitle() const {
-  return l10n_ ? l10n_->noMatchesFor(query_.trimmed()) : QString();
+  return l10n_ ? l10n_->noMatchesFor(isolated(query_.trimmed())) : QString();
 }
 
 QString SearchViewModel::noMatchesBody() const {
@@ -290,7 +291,7 @@ QString SearchViewModel::noMatchesBody() const {
     return {};
   }
   if (filters_.genre) {
-    return l10n_->checkSpellingOrRemoveFilter(*filters_.genre);
+    return l10n_->checkSpellingOrRemoveFilter(isolated(*filters_.genre));
   }
   if (filters_.year) {
     return l10n_->checkSpellingOrRemoveFilter(QString::number(*filters_.year));

@@ -31,6 +31,7 @@
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
+#include "shared/l10n/text_direction.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -184,7 +185,7 @@ void SettingsViewModel::closeSearch() {
 }
 
 QString SettingsViewModel::noMatchText() const {
-  return l10n_ && shown_.isEmpty() ? l10n_->noSettingsMatch(query_.trimmed()) : QString();
+  return l10n_ && shown_.isEmpty() ? l10n_->noSettingsMatch(isolated(query_.trimmed())) : QString();
 }
 
 QString SettingsViewModel::languageValue() const {

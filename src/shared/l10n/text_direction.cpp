@@ -38,4 +38,8 @@ std::optional<Qt::LayoutDirection> zvDirectionOf(QStringView text) {
   return std::nullopt;
 }
 
+QString isolated(const QString& text) {
+  return QChar(0x2068) + text + QChar(0x2069);
+}
+
 }  // namespace zelvo

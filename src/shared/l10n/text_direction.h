@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <Qt>
 #include <optional>
@@ -11,5 +12,10 @@ namespace zelvo {
 // Extended Additional, Greek Extended, kana, CJK and Hangul; none when no character is strong.
 // Digits, punctuation, spaces, symbols, emoji and all code points above U+FFFF are skipped.
 std::optional<Qt::LayoutDirection> zvDirectionOf(QStringView text);
+
+// A user's or the catalogue's text to set into a message, in a first-strong isolate (U+2068 …
+// U+2069): it reads in its own direction, keeps its characters in their order, and leaves the
+// message's quotation marks where the message's language puts them.
+QString isolated(const QString& text);
 
 }  // namespace zelvo

@@ -1,4 +1,7 @@
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QTextLayout>
+#include <QTextOption>
 #include <chrono>
 
 #include "data/db/tables.h"
@@ -30,7 +33,7 @@ const QString kAccount = u"library"_s;
 // "Foo Nights" of the adult category "Adults 18+", which the adult filter hides.
 class SearchScreenTest : public ScreenTest {
  protected:
-  void open() {
+  void open(ScreenLanguage language = ScreenLanguage::english) {
     giveStageItsOwnData(screen);
     Providers& providers = screen.providers();
     addPlaylistAccount(providers, kAccount);
@@ -85,6 +88,7 @@ class SearchScreenTest : public ScreenTest {
     });
     changeSettings(providers, {.recentSearches = QStringList{u"news"_s, u"dune"_s}});
     activateAccount(providers, kAccount);
+    screen.setLanguage(language);
     screen.load(ScreenSource::type(u"SearchScreen"_s), {}, kMediumWindow);
     ASSERT_TRUE(settles([this] {
       return screen.find(u"recent_news") != nullptr && model().suggestions().size() == 3;
@@ -149,7 +153,7 @@ TEST_F(SearchScreenTest, AGenreThatKeepsNothingOffersToClearTheFilters) {
   search(u"foo"_s);
   ASSERT_EQ(model().body(), SearchViewModel::NoMatches);
   EXPECT_EQ(screen.item(u"noMatches")->property("body").toString(),
-            u"Check the spelling, or remove the Kids filter to search everything."_s);
+            u"Check the spelling, or remove the \u2068Kids\u2069 filter to search everything."_s);
   screen.click(u"clearFilters");
   EXPECT_EQ(label(u"genreChip"), u"Genre"_s);
   ASSERT_EQ(model().body(), SearchViewModel::Results);
@@ -173,6 +177,44 @@ TEST_F(SearchScreenTest, ALongQueryIsElidedInTheNoMatchesHeading) {
   EXPECT_TRUE(title->property("truncated").toBool());
   EXPECT_EQ(title->property("lineCount").toInt(), 3);
   EXPECT_LE(title->height(), 3 * title->property("lineBox").toReal());
+}
+
+// Where each character of a line of text lands as the Arabic interface lays it out: the middle of
+// its glyphs, from the left.
+QList<qreal> glyphCentres(const QString& text) {
+  QTextLayout layout(text);
+  QTextOption option;
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(10'000);
+  layout.endLayout();
+  QList<qreal> centres;
+  for (qsizetype index = 0; index < text.size(); ++index) {
+    const QList<QGlyphRun> runs = line.glyphRuns(int(index), 1);
+    centres.append(runs.isEmpty() ? -1 : runs.first().boundingRect().center().x());
+  }
+  return centres;
+}
+
+TEST_F(SearchScreenTest, TheQuotedQueryKeepsItsOwnOrderInsideTheArabicQuotationMarks) {
+  open(ScreenLanguage::arabic);
+  search(u"zz 7!"_s);
+  ASSERT_EQ(model().body(), SearchViewModel::NoMatches);
+  const QString title = screen.item(u"noMatches")->property("title").toString();
+  const QList<qreal> x = glyphCentres(title);
+  const qsizetype opening = title.indexOf(u'«');
+  const qsizetype closing = title.indexOf(u'»');
+  const qsizetype first = title.indexOf(u"zz"_s);
+  const qsizetype last = title.indexOf(u'!');
+  // The query reads left to right, its "!" last; the opening mark to its right, where an Arabic
+  // line begins, the closing one to its left.
+  EXPECT_LT(x[first], x[first + 1]);
+  EXPECT_LT(x[title.indexOf(u'7')], x[last]);
+  EXPECT_LT(x[first + 1], x[last]);
+  EXPECT_GT(x[opening], x[last]);
+  EXPECT_LT(x[closing], x[first]);
 }
 
 TEST_F(SearchScreenTest, TheLandingSearchesARecentSearchAndLeadsToTheTabs) {

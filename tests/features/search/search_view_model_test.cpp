@@ -163,7 +163,7 @@ TEST_F(SearchViewModelTest, ASearchOvertakenByTypingNeverShows) {
 TEST_F(SearchViewModelTest, NothingMatchingOffersTheFirstGenresAsQueries) {
   search(u"qqq"_s);
   EXPECT_EQ(model.body(), SearchViewModel::NoMatches);
-  EXPECT_EQ(model.noMatchesTitle(), u"No matches for “qqq”"_s);
+  EXPECT_EQ(model.noMatchesTitle(), u"No matches for “\u2068qqq\u2069”"_s);
   EXPECT_EQ(model.noMatchesBody(),
             u"Check the spelling, or remove the filters to search everything."_s);
   EXPECT_FALSE(model.filtered());

@@ -178,7 +178,7 @@ TEST_F(SettingsScreenTest, SearchKeepsMatchingRowsAndSaysWhenNothingMatches) {
   EXPECT_TRUE(shownRows().isEmpty());
   EXPECT_TRUE(shown(u"noSettingsMatch"_s));
   EXPECT_EQ(screen.item(u"noSettingsMatch")->property("text").toString(),
-            u"No settings match “zzz”"_s);
+            u"No settings match “\u2068zzz\u2069”"_s);
 
   screen.click(u"settingsSearchCancel");
   screen.advance(300ms);
