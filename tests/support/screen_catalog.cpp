@@ -191,6 +191,7 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"search-results"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchResults},
       {u"search-filtered"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchFiltered},
       {u"search-no-matches"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchNoMatches},
+      {u"search-long-query"_s, ScreenSource::type(u"SearchScreen"_s), &prepareSearchLongQuery},
       {u"settings"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettings},
       {u"settings-search"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsSearch},
       {u"settings-no-match"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsNoMatch},

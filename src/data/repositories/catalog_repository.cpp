@@ -40,20 +40,26 @@ constexpr const char* kLockedChannelRowIds =
     " ON c.account_id = l.account_id AND c.category_id = l.item_id"
     " WHERE l.account_id = ? AND l.kind = ?";
 
-// The account's channels that pass the filter. Excluded ids travel as one JSON array, so any
-// number of them binds to a single parameter of one cached statement.
+// Narrows the condition to rows outside the categories (rows without a category stay). The ids
+// travel as one JSON array, so any number of them binds to a single parameter of one cached
+// statement.
+void leaveOutCategories(db::Condition& condition, const QStringList& categoryIds) {
+  if (!categoryIds.isEmpty()) {
+    std::vector<JsonValue> ids(categoryIds.begin(), categoryIds.end());
+    condition.sql +=
+        " AND (category_id IS NULL OR category_id NOT IN (SELECT value FROM json_each(?)))";
+    condition.args.emplace_back(writeJson(JsonArray(std::move(ids))));
+  }
+}
+
+// The account's channels that pass the filter.
 db::Condition channelCondition(const QString& accountId, const ChannelFilter& filter) {
   db::Condition condition{"account_id = ?", {accountId}};
   if (filter.categoryId) {
     condition.sql += " AND category_id = ?";
     condition.args.emplace_back(*filter.categoryId);
   }
-  if (!filter.excludeCategoryIds.isEmpty()) {
-    std::vector<JsonValue> ids(filter.excludeCategoryIds.begin(), filter.excludeCategoryIds.end());
-    condition.sql +=
-        " AND (category_id IS NULL OR category_id NOT IN (SELECT value FROM json_each(?)))";
-    condition.args.emplace_back(writeJson(JsonArray(std::move(ids))));
-  }
+  leaveOutCategories(condition, filter.excludeCategoryIds);
   if (filter.lockedOnly) {
     condition.sql += " AND rowid IN (" + std::string(kLockedChannelRowIds) + ")";
     for (const LockKind kind : {LockKind::channel, LockKind::liveCategory}) {
@@ -188,13 +194,25 @@ QString containsPattern(const QString& text) {
   return u"%"_s + escaped + u"%"_s;
 }
 
+// The rows of `Table` whose names match the pattern, outside the categories, in `order`.
+template <db::TableSpec Table>
+QList<typename Table::Row> matching(db::Reader& reader, const QString& accountId,
+                                    const QString& pattern, const QStringList& excluded,
+                                    const std::string& order, qint64 limit) {
+  db::Condition where{R"(account_id = ? AND name LIKE ? ESCAPE '\')", {accountId, pattern}};
+  leaveOutCategories(where, excluded);
+  return listed<Table>(reader, where, order, limit);
+}
+
 SearchResults searchRows(db::Reader& reader, const QString& accountId, const QString& pattern,
-                         qint64 limit) {
-  static const std::string match = R"(WHERE account_id = ? AND name LIKE ? ESCAPE '\' ORDER BY )";
-  const std::vector<db::SqlArg> args{accountId, pattern, limit};
-  auto channels = reader.select<Channels>(match + "sort_index LIMIT ?", args);
-  auto movies = reader.select<Movies>(match + "rating DESC NULLS LAST LIMIT ?", args);
-  auto series = reader.select<Series>(match + "rating DESC NULLS LAST LIMIT ?", args);
+                         const SearchExclusions& excluded, qint64 limit) {
+  const std::string byRating = movieOrder(MovieSort::rating);
+  auto channels = matching<Channels>(reader, accountId, pattern, excluded.channelCategoryIds,
+                                     "sort_index", limit);
+  auto movies =
+      matching<Movies>(reader, accountId, pattern, excluded.movieCategoryIds, byRating, limit);
+  auto series =
+      matching<Series>(reader, accountId, pattern, excluded.seriesCategoryIds, byRating, limit);
   return {
       .channels = std::move(channels), .movies = std::move(movies), .series = std::move(series)};
 }
@@ -448,16 +466,15 @@ QCoro::Task<QList<Channel>> CatalogRepository::firstChannels(QString accountId,
   co_return co_await std::move(task);
 }
 
-QCoro::Task<SearchResults> CatalogRepository::search(QString accountId, QString query,
-                                                     qint64 limit) {
+QCoro::Task<SearchResults> CatalogRepository::search(QString accountId, QString query, qint64 limit,
+                                                     SearchExclusions excluded) {
   const QString text = query.trimmed();
   if (text.isEmpty()) {
     co_return SearchResults{};
   }
-  auto task = withZelvoFailures(
-      database_->read([accountId, pattern = containsPattern(text), limit](db::Reader& reader) {
-        return searchRows(reader, accountId, pattern, limit);
-      }));
+  auto task = withZelvoFailures(database_->read(
+      [accountId, pattern = containsPattern(text), excluded = std::move(excluded), limit](
+          db::Reader& reader) { return searchRows(reader, accountId, pattern, excluded, limit); }));
   co_return co_await std::move(task);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,6 +44,28 @@ struct SearchResults {
 
   friend bool operator==(const SearchResults&, const SearchResults&) = default;
 };
+
+// The categories whose items a search leaves out (the hidden ones), by kind; items without a
+// category stay.
+struct SearchExclusions {
+  QStringList channelCategoryIds;
+  QStringList movieCategoryIds;
+  QStringList seriesCategoryIds;
+
+  friend bool operator==(const SearchExclusions&, const SearchExclusions&) = default;
+};
+
+// The rows outside the categories, in their order; rows without a category stay.
+template <typename Row>
+QList<Row> outsideCategories(const QList<Row>& rows, const QSet<QString>& categoryIds) {
+  QList<Row> kept;
+  for (const Row& row : rows) {
+    if (!row.categoryId || !categoryIds.contains(*row.categoryId)) {
+      kept.append(row);
+    }
+  }
+  return kept;
+}
 
 // Which of an account's channels a list shows.
 struct ChannelFilter {
@@ -127,10 +150,11 @@ class CatalogRepository {
   // the whole list.
   QCoro::Task<QList<Channel>> firstChannels(QString accountId, ChannelFilter filter, qint64 limit);
   // Channels, movies and series whose names contain the trimmed query, taken literally ("%" and
-  // "_" match themselves) with ASCII letters in any case; up to `limit` of each. Channels by sort
-  // index, movies and series best rated first.
+  // "_" match themselves) with ASCII letters in any case, outside the excluded categories; up to
+  // `limit` of each. Channels by sort index, movies and series best rated first.
   QCoro::Task<SearchResults> search(QString accountId, QString query,
-                                    qint64 limit = kDefaultSearchLimit);
+                                    qint64 limit = kDefaultSearchLimit,
+                                    SearchExclusions excluded = {});
 
   // Details.
 

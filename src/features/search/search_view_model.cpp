@@ -12,12 +12,14 @@
 #include "data/session/session_providers.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "features/browse/category_providers.h"
 #include "features/common/feature_providers.h"
 #include "features/voice_search/voice_search.h"
 #include "shared/design/icons/icon_table.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
+#include "shared/l10n/text_direction.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/widgets/overlays/overlay_stack.h"
@@ -38,12 +40,29 @@ bool shows(SearchType type, SearchType section) {
   return type == SearchType::all || type == section;
 }
 
-CategoryNames namesOf(const QList<MediaCategory>& categories) {
+CategoryNames namesOf(const VisibleCategories& categories) {
   CategoryNames names;
-  for (const MediaCategory& category : categories) {
+  for (const MediaCategory& category : categories.value().value_or(QList<MediaCategory>())) {
     names.insert(category.id, category.name);
   }
   return names;
+}
+
+// In order, so that the same categories always make the same list.
+std::optional<QStringList> idsOf(const HiddenCategories& hidden) {
+  if (!hidden.value()) {
+    return std::nullopt;
+  }
+  QStringList ids(hidden.value()->begin(), hidden.value()->end());
+  ids.sort();
+  return ids;
+}
+
+// The rows outside the hidden categories; none while those are not known.
+template <typename Row>
+QList<Row> shownOf(const std::shared_ptr<AccountQuery<QList<Row>>>& rows,
+                   const HiddenCategories& hidden) {
+  return hidden.value() ? outsideCategories(valueOr(rows), *hidden.value()) : QList<Row>();
 }
 
 const NowNext* guideOf(const QHash<QString, NowNext>& guide, const Channel& channel) {
@@ -86,21 +105,35 @@ SearchViewModel::Body SearchViewModel::body() const {
   return kept_.total() > 0 ? Results : NoMatches;
 }
 
+std::optional<SearchExclusions> SearchViewModel::exclusions() const {
+  std::optional<QStringList> live = idsOf(*hiddenLive_);
+  std::optional<QStringList> movies = idsOf(*hiddenMovies_);
+  std::optional<QStringList> series = idsOf(*hiddenSeries_);
+  if (!live || !movies || !series) {
+    return std::nullopt;
+  }
+  return SearchExclusions{.channelCategoryIds = std::move(*live),
+                          .movieCategoryIds = std::move(*movies),
+                          .seriesCategoryIds = std::move(*series)};
+}
+
 void SearchViewModel::run() {
   const QString text = query_.trimmed();
-  if (text.isEmpty()) {
+  std::optional<SearchExclusions> excluded = exclusions();
+  // Without a query, or until the hidden categories are known, no hits show.
+  if (text.isEmpty() || !excluded) {
     results_.reset();
     guide_.clear();
     keep();
     return;
   }
-  runDetached(search(text), "search");
+  runDetached(search(text, std::move(*excluded)), "search");
 }
 
-QCoro::Task<> SearchViewModel::search(QString text) {
+QCoro::Task<> SearchViewModel::search(QString text, SearchExclusions excluded) {
   const QPointer<SearchViewModel> self(this);
   const QString account = accountId();
-  auto finding = catalog_->search(account, text, kHitLimit);
+  auto finding = catalog_->search(account, text, kHitLimit, excluded);
   SearchResults results = co_await std::move(finding);
   if (!self) {
     co_return;
@@ -114,8 +147,9 @@ QCoro::Task<> SearchViewModel::search(QString text) {
     auto reading = epg_->nowNext(account, std::move(guideIds), clock_->now());
     guide = co_await std::move(reading);
   }
-  // A search overtaken by typing is dropped; the field's text owns what shows.
-  if (!self || query_.trimmed() != text) {
+  // A search overtaken by typing, or by a change of what is hidden, is dropped; the field's text
+  // owns what shows.
+  if (!self || query_.trimmed() != text || exclusions() != excluded) {
     co_return;
   }
   results_ = std::move(results);
@@ -124,8 +158,7 @@ QCoro::Task<> SearchViewModel::search(QString text) {
 }
 
 void SearchViewModel::keep() {
-  kept_ = results_ ? keptHits(*results_, filters_, valueOr(movieNames_), valueOr(seriesNames_))
-                   : KeptHits{};
+  kept_ = results_ ? keptHits(*results_, filters_, movieNames_, seriesNames_) : KeptHits{};
   Q_EMIT bodyChanged();
 }
 
@@ -267,7 +300,7 @@ QString SearchViewModel::noMatchesBody() const {
 }
 
 QStringList SearchViewModel::suggestions() const {
-  return searchGenres(valueOr(movieNames_), valueOr(seriesNames_)).mid(0, 3);
+  return searchGenres(movieNames_, seriesNames_).mid(0, 3);
 }
 
 void SearchViewModel::submit() {
@@ -310,7 +343,7 @@ QCoro::Task<> SearchViewModel::chooseGenre() {
   }
   const QPointer<SearchViewModel> self(this);
   QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, l10n_->anyGenre()}}};
-  for (const QString& genre : searchGenres(valueOr(movieNames_), valueOr(seriesNames_))) {
+  for (const QString& genre : searchGenres(movieNames_, seriesNames_)) {
     options.append(QVariantMap{{u"value"_s, genre}, {u"label"_s, genre}});
   }
   auto sheet = showZvSheet(*overlays_, genreSheet_,
@@ -435,18 +468,25 @@ void SearchViewModel::onAttached(Providers& providers) {
   epg_ = providers.share(epgRepositoryProvider);
   settings_ = providers.share(appSettingsProvider);
   activeAccountId_ = providers.share(activeAccountIdProvider);
-  const auto names = [this](ContentKind kind) {
-    auto query = std::make_shared<AccountQuery<QList<MediaCategory>, CategoryNames>>(
-        activeAccountId_,
-        [catalog = catalog_, kind](const QString& accountId) {
-          return catalog->watchCategories(accountId, kind);
-        },
-        &namesOf);
-    connect(query.get(), &ObservableBase::changed, this, &SearchViewModel::keep);
-    return query;
-  };
-  movieNames_ = names(ContentKind::movie);
-  seriesNames_ = names(ContentKind::series);
+  movieCategories_ = categoriesProvider.get(providers, ContentKind::movie);
+  seriesCategories_ = categoriesProvider.get(providers, ContentKind::series);
+  for (const ObservableBase* categories : std::initializer_list<const ObservableBase*>{
+           movieCategories_.get(), seriesCategories_.get()}) {
+    connect(categories, &ObservableBase::changed, this, &SearchViewModel::showCategories);
+  }
+  showCategories();
+  hiddenLive_ = hiddenCategoriesProvider.get(providers, ContentKind::live);
+  hiddenMovies_ = hiddenCategoriesProvider.get(providers, ContentKind::movie);
+  hiddenSeries_ = hiddenCategoriesProvider.get(providers, ContentKind::series);
+  for (const ObservableBase* hidden : std::initializer_list<const ObservableBase*>{
+           hiddenLive_.get(), hiddenMovies_.get(), hiddenSeries_.get()}) {
+    connect(hidden, &ObservableBase::changed, this, [this] {
+      showLanding();
+      if (!query_.trimmed().isEmpty()) {
+        run();
+      }
+    });
+  }
   popularMovies_ = popularMoviesProvider.get(providers);
   popularSeries_ = popularSeriesProvider.get(providers);
   favoriteMovies_ = favoriteMoviesProvider.get(providers);
@@ -470,12 +510,18 @@ void SearchViewModel::onAttached(Providers& providers) {
   }
 }
 
+void SearchViewModel::showCategories() {
+  movieNames_ = namesOf(*movieCategories_);
+  seriesNames_ = namesOf(*seriesCategories_);
+  keep();
+}
+
 void SearchViewModel::showLanding() {
   if (!l10n_) {
     return;
   }
-  const QList<Movie>& movies = valueOr(popularMovies_);
-  const QList<Show>& series = valueOr(popularSeries_);
+  const QList<Movie> movies = shownOf(popularMovies_, *hiddenMovies_);
+  const QList<Show> series = shownOf(popularSeries_, *hiddenSeries_);
   const QList<Movie>& favorites = valueOr(favoriteMovies_);
   QStringList popular;
   for (const Movie& movie : movies.mid(0, kPopularMovies)) {

@@ -15,6 +15,7 @@
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/epg_repository.h"
 #include "features/common/account_query.h"
+#include "features/common/live_now.h"
 #include "features/search/search_hits.h"
 #include "shared/screens/view_model.h"
 
@@ -25,6 +26,7 @@ class AppSettingsController;
 class Clock;
 class LiveNow;
 class OverlayStack;
+class VisibleCategories;
 class Router;
 template <typename T>
 class Observable;
@@ -32,7 +34,9 @@ class Observable;
 // The search of the active account: while the user types, a search over the names of its
 // channels, movies and series runs 220 ms after the last change, and its hits show with their
 // counts by type, narrowed by genre and year. Without a query the landing shows the recent
-// searches, popular titles and the tabs to browse. Only the recent searches are stored.
+// searches, popular titles and the tabs to browse. Only the recent searches are stored. What the
+// adult filter hides (its categories and their content) is neither found, offered as a genre nor
+// named as popular; a search waits for the hidden categories to be known.
 //
 //   SearchViewModel { genreSheet: genreSheet; yearSheet: yearSheet }
 //   onQueryPut: text => field.text = text   // a picked text goes into the field
@@ -153,8 +157,11 @@ class SearchViewModel : public ViewModel {
 
  private:
   QString accountId() const;
+  // The hidden categories of every kind; none until all of them are known.
+  std::optional<SearchExclusions> exclusions() const;
   void run();
-  QCoro::Task<> search(QString text);
+  QCoro::Task<> search(QString text, SearchExclusions excluded);
+  void showCategories();
   QCoro::Task<> chooseGenre();
   QCoro::Task<> chooseYear();
   QCoro::Task<> hear();
@@ -183,8 +190,13 @@ class SearchViewModel : public ViewModel {
   std::shared_ptr<AppSettingsController> settings_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
   std::unique_ptr<AppLocalizations> l10n_;
-  std::shared_ptr<AccountQuery<QList<MediaCategory>, CategoryNames>> movieNames_;
-  std::shared_ptr<AccountQuery<QList<MediaCategory>, CategoryNames>> seriesNames_;
+  std::shared_ptr<const VisibleCategories> movieCategories_;
+  std::shared_ptr<const VisibleCategories> seriesCategories_;
+  CategoryNames movieNames_;
+  CategoryNames seriesNames_;
+  std::shared_ptr<const HiddenCategories> hiddenLive_;
+  std::shared_ptr<const HiddenCategories> hiddenMovies_;
+  std::shared_ptr<const HiddenCategories> hiddenSeries_;
   std::shared_ptr<AccountQuery<QList<Movie>>> popularMovies_;
   std::shared_ptr<AccountQuery<QList<Show>>> popularSeries_;
   std::shared_ptr<AccountQuery<QList<Movie>>> favoriteMovies_;

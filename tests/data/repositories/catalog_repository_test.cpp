@@ -489,6 +489,45 @@ TEST_F(CatalogRepositoryTest, SearchTakesTheQueryLiterally) {
   }
 }
 
+TEST_F(CatalogRepositoryTest, SearchLeavesOutTheExcludedCategoriesOfEachKind) {
+  // One category id, "adult", in every kind; the search excludes it for movies and series only.
+  addChannel(kXtream, u"c-adult"_s, 0, u"adult"_s, u"Zeta One"_s);
+  addChannel(kXtream, u"c-bare"_s, 1, std::nullopt, u"Zeta Two"_s);
+  addChannel(kXtream, u"c-hidden"_s, 2, u"hidden"_s, u"Zeta Three"_s);
+  write([](db::Writer& writer) {
+    // A movie or a series named "Zeta <id>".
+    const auto title = [&writer]<typename Table>(Table, const char* id,
+                                                 std::optional<QString> categoryId) {
+      writer.insert<Table>({.accountId = kXtream,
+                            .id = QString::fromLatin1(id),
+                            .name = u"Zeta "_s + QString::fromLatin1(id),
+                            .categoryId = std::move(categoryId),
+                            .sortIndex = 0});
+    };
+    title(db::MoviesTable{}, "m-adult", u"adult"_s);
+    title(db::MoviesTable{}, "m-docs", u"docs"_s);
+    title(db::MoviesTable{}, "m-bare", std::nullopt);
+    title(db::SeriesTable{}, "s-adult", u"adult"_s);
+    title(db::SeriesTable{}, "s-kids", u"kids"_s);
+  });
+
+  const SearchResults all = await(catalog.search(kXtream, u"zeta"_s));
+  EXPECT_EQ(idsOf(all.channels), (Ids{"c-adult", "c-bare", "c-hidden"}));
+  EXPECT_EQ(all.movies.size(), 3);
+  EXPECT_EQ(all.series.size(), 2);
+
+  const SearchResults kept =
+      await(catalog.search(kXtream, u"zeta"_s, CatalogRepository::kDefaultSearchLimit,
+                           {.channelCategoryIds = {u"hidden"_s, u"elsewhere"_s},
+                            .movieCategoryIds = {u"adult"_s},
+                            .seriesCategoryIds = {u"adult"_s, u"kids"_s}}));
+  EXPECT_EQ(idsOf(kept.channels), (Ids{"c-adult", "c-bare"}));
+  Ids movies = idsOf(kept.movies);
+  std::sort(movies.begin(), movies.end());
+  EXPECT_EQ(movies, (Ids{"m-bare", "m-docs"}));
+  EXPECT_TRUE(kept.series.isEmpty());
+}
+
 TEST_F(CatalogRepositoryTest, StreamsPlayStoredAddressesElseTheXtreamServer) {
   const QString login = u"/user%20name/pa%26ss/"_s;
   const Channel playlistChannel{

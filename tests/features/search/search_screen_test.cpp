@@ -1,4 +1,7 @@
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QTextLayout>
+#include <QTextOption>
 #include <chrono>
 
 #include "data/db/tables.h"
@@ -26,24 +29,27 @@ namespace {
 const QString kAccount = u"library"_s;
 
 // Search over three "Foo" channels, the movies "Foo Movie" (2019, Comedy) and "The Foo" (2021,
-// Drama), the series "Bar Kids" (Kids) and the recent searches "news" and "dune".
+// Drama), the series "Bar Kids" (Kids) and the recent searches "news" and "dune"; and the movie
+// "Foo Nights" of the adult category "Adults 18+", which the adult filter hides.
 class SearchScreenTest : public ScreenTest {
  protected:
-  void open() {
+  void open(ScreenLanguage language = ScreenLanguage::english) {
     giveStageItsOwnData(screen);
     Providers& providers = screen.providers();
     addPlaylistAccount(providers, kAccount);
     writeRows(providers, [](db::Writer& writer) {
       qint64 index = 0;
-      for (const auto& [kind, id, name] : {std::tuple{ContentKind::movie, u"comedy"_s, u"Comedy"_s},
-                                           std::tuple{ContentKind::movie, u"drama"_s, u"Drama"_s},
-                                           std::tuple{ContentKind::series, u"kids"_s, u"Kids"_s}}) {
+      for (const auto& [kind, id, name] :
+           {std::tuple{ContentKind::movie, u"comedy"_s, u"Comedy"_s},
+            std::tuple{ContentKind::movie, u"drama"_s, u"Drama"_s},
+            std::tuple{ContentKind::series, u"kids"_s, u"Kids"_s},
+            std::tuple{ContentKind::movie, u"adult"_s, u"Adults 18+"_s}}) {
         writer.insert<db::CategoriesTable>({.accountId = kAccount,
                                             .kind = kind,
                                             .id = id,
                                             .name = name,
                                             .sortIndex = index++,
-                                            .isAdult = false});
+                                            .isAdult = id == u"adult"});
       }
       for (const QString& name : {u"Foo One"_s, u"Foo Two"_s, u"Foo Three"_s, u"Bar News"_s}) {
         writer.insert<db::ChannelsTable>({.accountId = kAccount,
@@ -65,6 +71,14 @@ class SearchScreenTest : public ScreenTest {
                                       .year = 2021,
                                       .categoryId = u"drama"_s,
                                       .sortIndex = 1});
+      // Hidden by the adult filter, which is on.
+      writer.insert<db::MoviesTable>({.accountId = kAccount,
+                                      .id = u"foo-nights"_s,
+                                      .name = u"Foo Nights"_s,
+                                      .rating = 9,
+                                      .year = 2020,
+                                      .categoryId = u"adult"_s,
+                                      .sortIndex = 2});
       writer.insert<db::SeriesTable>({.accountId = kAccount,
                                       .id = u"bar-kids"_s,
                                       .name = u"Bar Kids"_s,
@@ -74,6 +88,7 @@ class SearchScreenTest : public ScreenTest {
     });
     changeSettings(providers, {.recentSearches = QStringList{u"news"_s, u"dune"_s}});
     activateAccount(providers, kAccount);
+    screen.setLanguage(language);
     screen.load(ScreenSource::type(u"SearchScreen"_s), {}, kMediumWindow);
     ASSERT_TRUE(settles([this] {
       return screen.find(u"recent_news") != nullptr && model().suggestions().size() == 3;
@@ -145,6 +160,63 @@ TEST_F(SearchScreenTest, AGenreThatKeepsNothingOffersToClearTheFilters) {
   EXPECT_EQ(typeChips()[0], u"All · 5"_s);
 }
 
+TEST_F(SearchScreenTest, TheGenreSheetLeavesOutTheHiddenCategories) {
+  open();
+  screen.click(u"genreChip");
+  screen.advance(400ms);
+  EXPECT_NE(screen.find(u"sheetOption_Kids"), nullptr);
+  EXPECT_EQ(screen.find(u"sheetOption_Adults 18+"), nullptr);
+}
+
+TEST_F(SearchScreenTest, ALongQueryIsElidedInTheNoMatchesHeading) {
+  open();
+  screen.commitText(QString(5000, u'z'));
+  screen.advance(SearchViewModel::kDebounce);
+  ASSERT_TRUE(settles([this] { return model().body() == SearchViewModel::NoMatches; }));
+  QQuickItem* title = screen.item(u"stateTitle");
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_EQ(title->property("lineCount").toInt(), 3);
+  EXPECT_LE(title->height(), 3 * title->property("lineBox").toReal());
+}
+
+// Where each character of a line of text lands as the Arabic interface lays it out: the middle of
+// its glyphs, from the left.
+QList<qreal> glyphCentres(const QString& text) {
+  QTextLayout layout(text);
+  QTextOption option;
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(10'000);
+  layout.endLayout();
+  QList<qreal> centres;
+  for (qsizetype index = 0; index < text.size(); ++index) {
+    const QList<QGlyphRun> runs = line.glyphRuns(int(index), 1);
+    centres.append(runs.isEmpty() ? -1 : runs.first().boundingRect().center().x());
+  }
+  return centres;
+}
+
+TEST_F(SearchScreenTest, TheQuotedQueryKeepsItsOwnOrderInsideTheArabicQuotationMarks) {
+  open(ScreenLanguage::arabic);
+  search(u"zz 7!"_s);
+  ASSERT_EQ(model().body(), SearchViewModel::NoMatches);
+  const QString title = screen.item(u"noMatches")->property("title").toString();
+  const QList<qreal> x = glyphCentres(title);
+  const qsizetype opening = title.indexOf(u'«');
+  const qsizetype closing = title.indexOf(u'»');
+  const qsizetype first = title.indexOf(u"zz"_s);
+  const qsizetype last = title.indexOf(u'!');
+  // The query reads left to right, its "!" last; the opening mark to its right, where an Arabic
+  // line begins, the closing one to its left.
+  EXPECT_LT(x[first], x[first + 1]);
+  EXPECT_LT(x[title.indexOf(u'7')], x[last]);
+  EXPECT_LT(x[first + 1], x[last]);
+  EXPECT_GT(x[opening], x[last]);
+  EXPECT_LT(x[closing], x[first]);
+}
+
 TEST_F(SearchScreenTest, TheLandingSearchesARecentSearchAndLeadsToTheTabs) {
   open();
   screen.click(u"recent_dune");
@@ -186,8 +258,9 @@ TEST_F(SearchScreenTest, TheOfflineRecogniserHearsASpokenSearch) {
                                   spokenSamples(u"comedy series"_s))));
   open();
   screen.click(u"voiceButton");
-  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"comedy series"_s; }));
-  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"comedy series"_s; }));
+  // The category's name as the catalogue writes it, with the kind word heard.
+  ASSERT_TRUE(settles([this] { return text(u"searchInput") == u"Comedy series"_s; }));
+  EXPECT_TRUE(settles([this] { return recentSearches().value(0) == u"Comedy series"_s; }));
   screen.advance(1s);  // the sheet's closing
   EXPECT_EQ(screen.find(u"voiceSheet"), nullptr);
 }

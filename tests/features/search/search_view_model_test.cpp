@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <chrono>
+#include <tuple>
+#include <vector>
 
 #include "data/db/tables.h"
 #include "data/settings/app_settings_controller.h"
@@ -218,6 +220,63 @@ TEST_F(SearchViewModelTest, TheLandingOffersPopularNamesAndTheTabsToBrowse) {
   EXPECT_EQ(field(tiles, u"image"_s),
             (QStringList{QString(), u"http://pictures.invalid/zed"_s,
                          u"http://pictures.invalid/bar-kids"_s, QString()}));
+}
+
+TEST_F(SearchViewModelTest, WhatTheAdultFilterHidesIsNeitherFoundOfferedNorNamed) {
+  // An adult category of each kind, each holding a "Zeta" title: the best rated movie and series.
+  container.write([](db::Writer& writer) {
+    qint64 index = 10;
+    for (const auto& [kind, id, name] : std::vector<std::tuple<ContentKind, QString, QString>>{
+             {ContentKind::live, u"adult-live"_s, u"For Adults"_s},
+             {ContentKind::movie, u"adult-movies"_s, u"Adults 18+"_s},
+             {ContentKind::series, u"adult-series"_s, u"XXX"_s}}) {
+      writer.insert<db::CategoriesTable>({.accountId = kAccount,
+                                          .kind = kind,
+                                          .id = id,
+                                          .name = name,
+                                          .sortIndex = index++,
+                                          .isAdult = true});
+    }
+    writer.insert<db::ChannelsTable>({.accountId = kAccount,
+                                      .id = u"zeta-late"_s,
+                                      .name = u"Zeta Late"_s,
+                                      .categoryId = u"adult-live"_s,
+                                      .sortIndex = 10});
+    writer.insert<db::ChannelsTable>(
+        {.accountId = kAccount, .id = u"zeta-news"_s, .name = u"Zeta News"_s, .sortIndex = 11});
+    writer.insert<db::MoviesTable>({.accountId = kAccount,
+                                    .id = u"zeta-nights"_s,
+                                    .name = u"Zeta Nights"_s,
+                                    .rating = 10,
+                                    .categoryId = u"adult-movies"_s,
+                                    .sortIndex = 0});
+    writer.insert<db::SeriesTable>({.accountId = kAccount,
+                                    .id = u"zeta-after-dark"_s,
+                                    .name = u"Zeta After Dark"_s,
+                                    .rating = 10,
+                                    .categoryId = u"adult-series"_s,
+                                    .sortIndex = 0});
+  });
+
+  // The filter is on by default.
+  search(u"zeta"_s);
+  EXPECT_EQ(chipLabels(),
+            (QStringList{u"All · 1"_s, u"Movies · 0"_s, u"Series · 0"_s, u"Channels · 1"_s}));
+  EXPECT_EQ(field(model.channels(), u"name"_s), QStringList{u"Zeta News"_s});
+  ASSERT_TRUE(testing::waitUntil([this] { return model.popular().size() == 4; }));
+  EXPECT_EQ(model.popular(), (QStringList{u"Zed"_s, u"The Foo"_s, u"Foo Movie"_s, u"Bar Kids"_s}));
+  EXPECT_EQ(field(model.browseTiles(), u"image"_s)[1], u"http://pictures.invalid/zed"_s);
+  EXPECT_EQ(model.suggestions(), (QStringList{u"Anime"_s, u"Comedy"_s, u"Drama"_s}));
+
+  // Turned off, the same search finds them all, and their categories are genres again.
+  container.changeSettings({.adultFilter = false});
+  ASSERT_TRUE(testing::waitUntil([this] { return model.channels().size() == 2; }));
+  EXPECT_EQ(chipLabels(),
+            (QStringList{u"All · 4"_s, u"Movies · 1"_s, u"Series · 1"_s, u"Channels · 2"_s}));
+  EXPECT_TRUE(testing::waitUntil([this] {
+    return model.suggestions().size() == 3 && model.suggestions()[0] == u"Adults 18+"_s;
+  }));
+  EXPECT_TRUE(testing::waitUntil([this] { return model.popular().value(0) == u"Zeta Nights"_s; }));
 }
 
 }  // namespace

@@ -172,9 +172,9 @@ TEST_P(RecognisesSpokenSearches, HearsWordsAsTheyComeThenEndsThreeSecondsAfterTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RecognisesSpokenSearches,
-                         ::testing::Values(SpokenCase{u"comedy series"_s, u"comedy series"_s},
-                                           SpokenCase{u"pulse sports one"_s, u"pulse sports 1"_s},
-                                           SpokenCase{u"the silent river"_s, u"the silent river"_s},
+                         ::testing::Values(SpokenCase{u"comedy series"_s, u"Comedy series"_s},
+                                           SpokenCase{u"pulse sports one"_s, u"Pulse Sports 1"_s},
+                                           SpokenCase{u"the silent river"_s, u"The Silent River"_s},
                                            SpokenCase{u"movies"_s, u"movies"_s}));
 
 TEST_F(PocketsphinxRecognizerTest, StopEndsAtOnceWithTheWordsHeardSoFar) {
@@ -184,7 +184,7 @@ TEST_F(PocketsphinxRecognizerTest, StopEndsAtOnceWithTheWordsHeardSoFar) {
   hearAll();
   zelvo::testing::waitFor(recognizer_->stop());
   ASSERT_TRUE(waitUntil([this] { return finalResult().has_value(); }));
-  EXPECT_EQ(finalResult()->words, u"night train"_s);
+  EXPECT_EQ(finalResult()->words, u"Night Train"_s);
 }
 
 TEST_F(PocketsphinxRecognizerTest, CancelEndsWithoutAResult) {
@@ -213,7 +213,7 @@ TEST_F(PocketsphinxRecognizerTest, ListensAgainAfterAnEarlierListeningWasCancell
   EXPECT_TRUE(heardWordsBeforeTheEnd());
   time_.advance(3s);
   ASSERT_TRUE(waitUntil([this] { return finalResult().has_value(); }));
-  EXPECT_EQ(finalResult()->words, u"the silent river"_s);
+  EXPECT_EQ(finalResult()->words, u"The Silent River"_s);
 }
 
 TEST_F(PocketsphinxRecognizerTest, AFailingCaptureIsAPermanentErrorWithoutAResult) {

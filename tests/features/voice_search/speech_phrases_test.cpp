@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <tuple>
+#include <vector>
 
 #include "data/db/tables.h"
 #include "support/data_container.h"
@@ -77,6 +79,41 @@ TEST_F(CatalogueSpeechPhrasesTest, NamesTheActiveAccountsCategoriesAndBestRatedT
   }
   expected.append({u"Deep Blue"_s, u"Quiet Hills"_s});
   EXPECT_EQ(phrases(), expected);
+}
+
+TEST_F(CatalogueSpeechPhrasesTest, LeavesOutWhatTheAdultFilterHides) {
+  // A live category and an adult movie category of the same id, and the best rated movie in the
+  // adult one.
+  container.write([](db::Writer& writer) {
+    for (const auto& [kind, name, adult] : std::vector<std::tuple<ContentKind, QString, bool>>{
+             {ContentKind::live, u"Kids Live"_s, false},
+             {ContentKind::movie, u"Adults Only"_s, true}}) {
+      writer.insert<db::CategoriesTable>({.accountId = kActive,
+                                          .kind = kind,
+                                          .id = u"7"_s,
+                                          .name = name,
+                                          .sortIndex = 10,
+                                          .isAdult = adult});
+    }
+    writer.insert<db::MoviesTable>({.accountId = kActive,
+                                    .id = u"late"_s,
+                                    .name = u"Zeta Nights"_s,
+                                    .rating = 100,
+                                    .categoryId = u"7"_s,
+                                    .sortIndex = 0});
+  });
+  container.activate(kActive);
+
+  const QStringList filtered = phrases();
+  EXPECT_TRUE(filtered.contains(u"Kids Live"_s));
+  EXPECT_FALSE(filtered.contains(u"Adults Only"_s));
+  EXPECT_FALSE(filtered.contains(u"Zeta Nights"_s));
+  EXPECT_TRUE(filtered.contains(u"Deep Blue"_s));
+
+  container.changeSettings({.adultFilter = false});
+  const QStringList all = phrases();
+  EXPECT_TRUE(all.contains(u"Adults Only"_s));
+  EXPECT_TRUE(all.contains(u"Zeta Nights"_s));
 }
 
 TEST_F(CatalogueSpeechPhrasesTest, NamesNothingWithoutAnActiveAccount) {

@@ -357,7 +357,7 @@ TEST_F(VoiceSheetTest, TheOfflineRecogniserClosesTheSheetWithASpokenSearch) {
     return !words || words->property("text").toString() == u"“comedy series”"_s;
   }));
   EXPECT_TRUE(settles([&] { return closings() == 1; }));
-  EXPECT_EQ(result().toString(), u"comedy series"_s);
+  EXPECT_EQ(result().toString(), u"Comedy series"_s);
 }
 
 }  // namespace

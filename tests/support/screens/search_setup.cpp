@@ -71,4 +71,9 @@ QVariantMap prepareSearchNoMatches(ScreenStage& stage) {
   return {{u"initialQuery"_s, u"qwxz"_s}};
 }
 
+QVariantMap prepareSearchLongQuery(ScreenStage& stage) {
+  prepareSearch(stage);
+  return {{u"initialQuery"_s, u"qwxz "_s.repeated(1000)}};
+}
+
 }  // namespace zelvo::testing

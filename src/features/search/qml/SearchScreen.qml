@@ -200,6 +200,8 @@ Rectangle {
                         iconColor: ZvTheme.textMuted
                     }
                     title: screenModel.noMatchesTitle
+                    // A query pasted at any length never fills the screen.
+                    titleLines: 3
                     body: screenModel.noMatchesBody
                     actions: [
                         ZvButton {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,7 +17,7 @@ inline const QStringList kSpeechKindWords = {QStringLiteral("movies"), QStringLi
 struct SpeechGrammar {
   // The grammar in JSGF; empty when no phrase can be said.
   QString jsgf;
-  // The written form of each phrase by its spoken form: "pulse sports 1" for "pulse sports one".
+  // The written form of each phrase by its spoken form: "Pulse Sports 1" for "pulse sports one".
   QHash<QString, QString> written;
 
   // The text for the words heard: the phrase in its written form with the kind words around it;
@@ -24,12 +25,30 @@ struct SpeechGrammar {
   QString writtenOf(const QString& spoken) const;
 };
 
-// The words of a phrase as a pronouncing dictionary spells them: lower case, without punctuation,
-// whole numbers below 100 spelled out.
-QStringList spokenWords(const QString& phrase);
+// One word of a name as written, and the ways it is said.
+struct SpokenWord {
+  // Where it stands in the name: [start, end).
+  qsizetype start = 0;
+  qsizetype end = 0;
+  // Each as a pronouncing dictionary spells it (lower case, without punctuation), the usual one
+  // first: numbers of any size spelled out (a year also as years are said), the quality and
+  // region tags (HD, FHD, 4K, UK) letter by letter, "+1" as "plus one", "%" as "percent".
+  QList<QStringList> readings;
+  // A tag rather than a word of the title: a quality, region or channel tag ("FHD", "UK", "4K",
+  // "+1").
+  bool tag = false;
 
-// The grammar of the phrases whose every spoken word `pronounceable` accepts; the rest are left
-// out, as are kind words it does not accept.
+  friend bool operator==(const SpokenWord&, const SpokenWord&) = default;
+};
+
+// The words of a name, in their order.
+QList<SpokenWord> spokenWords(const QString& name);
+
+// The grammar of the phrases that can be said: every word of a phrase through a reading whose
+// every word `pronounceable` accepts. A phrase whose one word that cannot be said is a tag at its
+// start or its end is said without it and written as the rest of the name; a phrase with any
+// other word that cannot be said is left out, as are kind words that cannot be said. A phrase is
+// written as the catalogue writes it.
 SpeechGrammar speechGrammar(const QStringList& phrases,
                             const std::function<bool(const QString&)>& pronounceable);
 

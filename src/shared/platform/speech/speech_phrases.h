@@ -10,6 +10,7 @@
 
 namespace zelvo {
 
+class AppSettingsController;
 class CatalogRepository;
 
 // The names a voice search listens for.
@@ -20,20 +21,23 @@ class SpeechPhrases {
 };
 
 // The active account's category names of every kind and its best rated movie and series titles,
-// read when asked; none without an active account.
+// read when asked; none without an active account. While the adult filter is on, its categories
+// and their titles are left out.
 class CatalogueSpeechPhrases final : public SpeechPhrases {
  public:
   // How many of the best rated movies, and of the best rated series, are named.
   static constexpr qint64 kPopularTitles = 40;
 
   CatalogueSpeechPhrases(std::shared_ptr<CatalogRepository> catalog,
-                         std::shared_ptr<Observable<std::optional<QString>>> activeAccountId);
+                         std::shared_ptr<Observable<std::optional<QString>>> activeAccountId,
+                         std::shared_ptr<AppSettingsController> settings);
 
   QCoro::Task<QStringList> phrases() override;
 
  private:
   std::shared_ptr<CatalogRepository> catalog_;
   std::shared_ptr<Observable<std::optional<QString>>> activeAccountId_;
+  std::shared_ptr<AppSettingsController> settings_;
 };
 
 extern const Provider<SpeechPhrases> speechPhrasesProvider;

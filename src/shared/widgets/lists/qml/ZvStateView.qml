@@ -20,6 +20,8 @@ Item {
     id: view
 
     property real titleSize: 20
+    // At most this many lines of the title, the last one elided; 0 for any number.
+    property int titleLines: 0
     property Item emblem
     property string title
     property string body
@@ -52,6 +54,8 @@ Item {
             style: ZvTheme.text.headlineSmall.withSize(view.titleSize)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            maximumLineCount: view.titleLines > 0 ? view.titleLines : undefined
+            elide: view.titleLines > 0 ? Text.ElideRight : Text.ElideNone
             Accessible.role: Accessible.Heading
         }
 
