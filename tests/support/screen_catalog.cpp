@@ -142,8 +142,6 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"series-empty"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareEmptyAccount},
       {u"series-category"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedGrid},
-      {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
-       &prepareSeriesSortedList},
       {u"data-check"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckIdle},
       {u"data-check-running"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckRunning},
       {u"data-check-passed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckPassed},
