@@ -20,8 +20,8 @@
 #include "support/screens/player_settings_gallery_setup.h"
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
-#include "support/screens/series_details_setup.h"
 #include "support/screens/search_setup.h"
+#include "support/screens/series_details_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/settings_setup.h"
 #include "support/screens/shell_setup.h"
@@ -142,8 +142,6 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"series-empty"_s, ScreenSource::type(u"SeriesScreen"_s), &prepareEmptyAccount},
       {u"series-category"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
        &prepareSeriesSortedGrid},
-      {u"series-category-list"_s, supportFile(u"specimen/SeriesListingStage.qml"_s),
-       &prepareSeriesSortedList},
       {u"data-check"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckIdle},
       {u"data-check-running"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckRunning},
       {u"data-check-passed"_s, ScreenSource::type(u"DataCheckScreen"_s), &prepareDataCheckPassed},
@@ -166,6 +164,8 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareSeriesDetailsLoading},
       {u"series-details-failed"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
        &prepareSeriesDetailsFailed},
+      {u"series-details-empty"_s, ScreenSource::type(u"SeriesDetailsScreen"_s),
+       &prepareSeriesDetailsEmpty},
       {u"voice-listening"_s, voiceSheetHost(), &prepareVoiceSheetListening},
       {u"voice-words"_s, voiceSheetHost(), &prepareVoiceSheetWords},
       {u"voice-unavailable"_s, voiceSheetHost(), &prepareVoiceSheetUnavailable},

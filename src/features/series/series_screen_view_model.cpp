@@ -63,10 +63,6 @@ void SeriesScreenViewModel::setSort(int sort) {
   followListing();
 }
 
-void SeriesScreenViewModel::setGrid(bool grid) {
-  assignIfChanged(*this, grid_, grid, &SeriesScreenViewModel::gridChanged);
-}
-
 void SeriesScreenViewModel::showAll() {
   const bool changed = category_ || sort_;
   if (category_) {

@@ -33,8 +33,8 @@ class VisibleCategories;
 // The series destination: until a category or an order is chosen, the curated landing of the
 // active account (the featured series, the episodes to go on with, the popular and the recently
 // updated series and the genres that hold series); from then on every matching series in that
-// order, as a poster grid or a card list. The category, the order and the view last as long as
-// the screen; none is stored.
+// order, as a poster grid. The category and the order last as long as the screen; neither is
+// stored.
 //
 //   SeriesScreenViewModel { sortSheet: sortSheet }   // a component of ZvSheetOption rows
 class SeriesScreenViewModel : public ViewModel {
@@ -44,7 +44,6 @@ class SeriesScreenViewModel : public ViewModel {
   Q_PROPERTY(QVariant category READ category WRITE setCategory NOTIFY categoryChanged)
   // The chosen order (a Sort), or NoSort.
   Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)
-  Q_PROPERTY(bool grid READ grid WRITE setGrid NOTIFY gridChanged)
   Q_PROPERTY(Listing listing READ listing NOTIFY listingChanged)
   Q_PROPERTY(zelvo::SeriesFeaturedFace featured READ featured NOTIFY landingChanged)
   Q_PROPERTY(QVariantList genres READ genres NOTIFY landingChanged)
@@ -82,8 +81,6 @@ class SeriesScreenViewModel : public ViewModel {
   void setCategory(const QVariant& category);
   int sort() const { return sort_ ? int(*sort_) : NoSort; }
   void setSort(int sort);
-  bool grid() const { return grid_; }
-  void setGrid(bool grid);
   Listing listing() const;
   const SeriesFeaturedFace& featured() const { return featured_; }
   const QVariantList& genres() const { return genres_; }
@@ -102,7 +99,6 @@ class SeriesScreenViewModel : public ViewModel {
  Q_SIGNALS:
   void categoryChanged();
   void sortChanged();
-  void gridChanged();
   void listingChanged();
   void landingChanged();
   void sortSheetChanged();
@@ -117,7 +113,6 @@ class SeriesScreenViewModel : public ViewModel {
 
   std::optional<QString> category_;
   std::optional<MovieSort> sort_;
-  bool grid_ = true;
   Providers* providers_ = nullptr;
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/failure/failure.h"
 #include "features/browse/media_tiles.h"
 #include "features/movies/movie_facts.h"
+#include "shared/format/failure_text.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 
@@ -58,7 +60,10 @@ SeriesDetailsFace seriesDetailsFace(const AppLocalizations& l10n, const SeriesPa
                          .genre = show.genre.value_or(QString()),
                          .favorite = input.favorite,
                          .loading = input.detailsLoading,
-                         .failed = input.detailsFailed};
+                         .failed = input.detailsFailure != nullptr};
+  if (face.failed) {
+    face.failureText = describeFailure(l10n, ZelvoFailure::from(input.detailsFailure));
+  }
   face.backdrop = show.backdrop.value_or(QString());
   if (face.backdrop.isEmpty() && details != nullptr) {
     face.backdrop = details->series.backdrop.toString();
@@ -78,8 +83,11 @@ SeriesDetailsFace seriesDetailsFace(const AppLocalizations& l10n, const SeriesPa
   const auto shownEpisodes = std::count_if(
       episodes.begin(), episodes.end(),
       [&face](const CatalogEpisode& episode) { return episode.season == face.shownSeason; });
-  face.seasonSummary =
-      face.shownSeasonLabel + u" · "_s + l10n.episodesCount(static_cast<int>(shownEpisodes));
+  if (!face.loading && !face.failed) {
+    face.seasonSummary =
+        face.shownSeasonLabel + u" · "_s + l10n.episodesCount(static_cast<int>(shownEpisodes));
+    face.seasonEmpty = shownEpisodes == 0;
+  }
   for (const SeasonInfo& season : seasons) {
     face.seasons.append(
         QVariantMap{{u"number"_s, season.number}, {u"label"_s, l10n.seasonNumber(season.number)}});

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <exception>
 #include <optional>
 
 #include "data/db/rows.h"
@@ -44,6 +45,8 @@ struct SeriesDetailsFace {
   Q_PROPERTY(QString cast MEMBER cast CONSTANT)
   Q_PROPERTY(bool loading MEMBER loading CONSTANT)
   Q_PROPERTY(bool failed MEMBER failed CONSTANT)
+  Q_PROPERTY(QString failureText MEMBER failureText CONSTANT)
+  Q_PROPERTY(bool seasonEmpty MEMBER seasonEmpty CONSTANT)
   Q_PROPERTY(QVariantList seasons MEMBER seasons CONSTANT)
   Q_PROPERTY(int shownSeason MEMBER shownSeason CONSTANT)
   Q_PROPERTY(QString shownSeasonLabel MEMBER shownSeasonLabel CONSTANT)
@@ -80,11 +83,15 @@ struct SeriesDetailsFace {
   // The details are on their way (placeholder rows), or failed to come.
   bool loading = false;
   bool failed = false;
+  // Why the details failed, for people; empty unless they failed.
+  QString failureText;
+  // The details are in and the shown season has no episodes.
+  bool seasonEmpty = false;
   // The season selector: {number, label} per season, ascending.
   QVariantList seasons;
   int shownSeason = 1;
   QString shownSeasonLabel;
-  // "Season 2 · 10 episodes".
+  // "Season 2 · 10 episodes"; empty until the details are in.
   QString seasonSummary;
 
   friend bool operator==(const SeriesDetailsFace&, const SeriesDetailsFace&) = default;
@@ -97,7 +104,8 @@ struct SeriesPageInput {
   std::optional<Show> show;
   const SeriesDetails* details = nullptr;
   bool detailsLoading = false;
-  bool detailsFailed = false;
+  // The failure of the details, when they failed.
+  std::exception_ptr detailsFailure;
   QHash<QString, WatchProgress> progress;
   bool favorite = false;
   std::optional<int> chosenSeason;

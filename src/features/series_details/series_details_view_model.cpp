@@ -135,14 +135,25 @@ void SeriesDetailsViewModel::follow() {
       activeAccount_,
       [library = providers_->share(libraryRepositoryProvider), id = seriesId_](
           const QString& accountId) { return library->watchSeriesProgress(accountId, id); });
+  connect(show_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
+  connect(progress_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
+  followDetails();
+}
+
+void SeriesDetailsViewModel::followDetails() {
   if (details_) {
     disconnect(details_.get(), nullptr, this, nullptr);
   }
+  // The source never hands out a failed request again: this one asks the server anew.
   details_ = detailsSource_->details(seriesId_);
-  connect(show_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
-  connect(progress_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
   connect(details_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
   update();
+}
+
+void SeriesDetailsViewModel::retry() {
+  if (details_ && details_->failed()) {
+    followDetails();
+  }
 }
 
 void SeriesDetailsViewModel::update() {
@@ -157,7 +168,7 @@ void SeriesDetailsViewModel::update() {
       .show = show != nullptr ? *show : std::nullopt,
       .details = details,
       .detailsLoading = !details_->value() && !details_->failed(),
-      .detailsFailed = details_->failed(),
+      .detailsFailure = details_->error(),
       .progress = progress != nullptr ? *progress : QHash<QString, WatchProgress>(),
       .favorite = favorites != nullptr && favorites->contains(seriesId_),
       .chosenSeason = chosenSeason_,

@@ -60,6 +60,8 @@ class SeriesDetailsViewModel : public ViewModel {
   Q_INVOKABLE void share();
   Q_INVOKABLE void openTrailer();
   Q_INVOKABLE void back();
+  // Asks for the details again after they failed.
+  Q_INVOKABLE void retry();
 
  Q_SIGNALS:
   void seriesIdChanged();
@@ -71,6 +73,7 @@ class SeriesDetailsViewModel : public ViewModel {
 
  private:
   void follow();
+  void followDetails();
   void update();
   QCoro::Task<> chooseFromSheet();
 

@@ -65,7 +65,8 @@ class SeriesEpisodeList : public KeyedListModel<SeriesEpisodeRow> {
   explicit SeriesEpisodeList(QObject* parent = nullptr);
 
   void setEpisodes(QList<SeriesEpisodeRow> rows);
-  int count() const { return static_cast<int>(rows().size()); }
+  // The rows the views know of, also while a new list is being announced.
+  int count() const { return rowCount(); }
 
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;

@@ -124,6 +124,26 @@ TEST_P(DevPageOpensTest, OpensFromItsLocationWithoutAWarning) {
   EXPECT_TRUE(log.all().isEmpty()) << log.all().join(u'\n').toStdString();
 }
 
+// The labels over the samples stand at the start edge of their kit: on the right in Arabic.
+TEST_F(DevPagesTest, TheSampleLabelsStandAtTheStartEdge) {
+  open(u"/dev/gallery"_s, kMediumWindow);
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(language == ScreenLanguage::arabic ? "ar" : "en");
+    screen.setLanguage(language);
+    settle();
+    const std::vector<QQuickItem*> labels = screen.findAll(u"galleryLab");
+    ASSERT_GE(labels.size(), 10U);
+    for (const QQuickItem* label : labels) {
+      const QRectF rect = sceneRect(label);
+      const QRectF kit = sceneRect(label->parentItem());
+      EXPECT_EQ(language == ScreenLanguage::arabic ? kit.right() - rect.right()
+                                                   : rect.left() - kit.left(),
+                0)
+          << label->property("label").toString().toStdString();
+    }
+  }
+}
+
 TEST_F(DevPagesTest, TheToggleSwitchesTheInterfaceLanguageBothWays) {
   open(u"/dev/gallery"_s);
   EXPECT_EQ(text(u"devLocaleToggleLabel"), u"عربي"_s);

@@ -94,5 +94,33 @@ TEST_F(HomeScreenTest, AssistiveTechnologyPressesTheSearchEntry) {
   EXPECT_EQ(router().location(), u"/search"_s);
 }
 
+// While the library loads, the placeholders stand from the start edge, as the rails and the hero
+// will: on the right in Arabic.
+class HomeLoadingTest : public ScreenTest, public ::testing::WithParamInterface<ScreenLanguage> {};
+
+TEST_P(HomeLoadingTest, ThePlaceholdersStandFromTheStartEdge) {
+  prepareHomeLoading(screen);
+  screen.setLanguage(GetParam());
+  screen.load(ScreenSource::type(u"HomeScreen"_s), {}, kCompactWindow);
+  screen.advance(300ms);
+  const bool arabic = GetParam() == ScreenLanguage::arabic;
+  // How far `name` lies from the start edge of `within`.
+  const auto fromStart = [&](QStringView name, QStringView within) {
+    const QRectF item = sceneRect(screen.item(name));
+    const QRectF frame = sceneRect(screen.item(within));
+    return arabic ? frame.right() - item.right() : item.left() - frame.left();
+  };
+  QQuickItem* rails = screen.item(u"railSkeleton");
+  ASSERT_TRUE(rails->isVisible());
+  const qreal inset = rails->property("inset").toReal();
+  EXPECT_GT(inset, 0);
+  EXPECT_EQ(fromStart(u"heroSkeletonTitle", u"heroSkeleton"), 0);
+  EXPECT_EQ(fromStart(u"railSkeletonTitle", u"railSkeleton"), inset);
+  EXPECT_EQ(fromStart(u"railSkeletonPosters", u"railSkeleton"), inset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HomeLoadingTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic));
+
 }  // namespace
 }  // namespace zelvo::testing

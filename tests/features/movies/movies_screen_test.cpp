@@ -236,15 +236,21 @@ TEST_F(MovieDetailsTest, FailedDetailsLeaveThePosterAndNoTrailer) {
   EXPECT_NO_THROW(screen.click(u"favoriteTile"));
 }
 
-TEST_F(MovieDetailsTest, AFilmNotInTheCatalogueShowsOnlyTheLoader) {
+// While the film's row is awaited the page is the loader and Back, which leads away.
+TEST_F(MovieDetailsTest, AFilmNotInTheCatalogueShowsTheLoaderAndBack) {
   giveStageItsOwnData(screen);
   installFilmCatalogue(screen);
+  router().go(u"/movies"_s);
+  router().push(u"/movie/gone"_s);
   screen.load(ScreenSource::type(u"MovieDetailsScreen"_s), {{u"movieId"_s, u"gone"_s}},
               kCompactWindow);
   screen.advance(200ms);
   EXPECT_TRUE(screen.item(u"movieLoader")->isVisible());
   EXPECT_FALSE(screen.item(u"movieScroller")->isVisible());
-  EXPECT_FALSE(screen.item(u"movieTopBar")->isVisible());
+  EXPECT_FALSE(screen.item(u"movieMore")->isVisible());
+  EXPECT_EQ(accessible(screen.item(u"movieBack"))->text(QAccessible::Name), u"Back"_s);
+  screen.click(u"movieBack");
+  EXPECT_EQ(router().location(), u"/movies"_s);
 }
 
 TEST_F(MovieDetailsTest, RelatedFilmsShareTheCategoryAndRecommendationsComeFromOthers) {

@@ -171,7 +171,8 @@ TEST_F(SeriesScreenTest, SeeAllListsEverySeriesInTheRailsOrder) {
                   .toBool());
 }
 
-TEST_F(SeriesScreenTest, AListingShowsAsAGridOrAsCardsAndAnEmptyOneSaysSo) {
+// A listing is a poster grid alone: the header offers no grid/list switch, as the movies tab does.
+TEST_F(SeriesScreenTest, AListingShowsAsAGridAndAnEmptyOneSaysSo) {
   open(kMediumWindow);
   screen.click(screen.scrollUntilShown(u"categoryList", u"chip_comedy"));
   EXPECT_EQ(model().listing(), SeriesScreenViewModel::Loading) << "until the first list";
@@ -181,14 +182,9 @@ TEST_F(SeriesScreenTest, AListingShowsAsAGridOrAsCardsAndAnEmptyOneSaysSo) {
   EXPECT_EQ(listed().size(), 5) << "in playlist order";
   EXPECT_EQ(listed().first(), u"the-bear"_s);
 
-  screen.click(u"listViewButton");
-  ASSERT_TRUE(settles([&] { return screen.find(u"seriesCard_the-bear") != nullptr; }));
-  EXPECT_EQ(screen.find(u"seriesTile_the-bear"), nullptr);
-  QQuickItem* card = screen.item(u"seriesCard_the-bear");
-  EXPECT_EQ(nameOf(card), u"The Bear"_s);
-  EXPECT_FALSE(card->findChild<QQuickItem*>(u"cardPlay"_s)->isVisible())
-      << "a series plays from its page";
-  screen.click(card);
+  EXPECT_EQ(screen.find(u"listViewButton"), nullptr);
+  EXPECT_EQ(screen.find(u"gridViewButton"), nullptr);
+  screen.click(u"seriesTile_the-bear");
   EXPECT_EQ(router().location(), u"/series/the-bear"_s);
   router().pop();
 

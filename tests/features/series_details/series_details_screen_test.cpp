@@ -1,6 +1,9 @@
 #include <QAccessible>
+#include <QImage>
 #include <QQuickItem>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 #include "data/repositories/library_repository.h"
@@ -27,6 +30,30 @@ QAccessibleInterface* accessible(QQuickItem* item) {
   return QAccessible::queryAccessibleInterface(item);
 }
 
+// The contrast of two colours as accessibility guidelines count it: 1 for the same, 21 at most.
+double contrastOf(QColor first, QColor second) {
+  const auto luminance = [](QColor colour) {
+    const auto linear = [](double channel) {
+      return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Whether a screen reader walking the window's tree meets an element named `name`.
+bool readsAloud(QAccessibleInterface* from, const QString& name) {
+  for (int index = 0; index < from->childCount(); ++index) {
+    QAccessibleInterface* child = from->child(index);
+    if (child != nullptr && (child->text(QAccessible::Name) == name || readsAloud(child, name))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class SeriesDetailsTestBase : public ScreenTest {
  protected:
   void SetUp() override { QAccessible::setActive(true); }
@@ -47,13 +74,22 @@ class SeriesDetailsTestBase : public ScreenTest {
 class SeriesDetailsTest : public SeriesDetailsTestBase {
  protected:
   ScriptedSeriesDetails& open(
-      QSize size, ScriptedSeriesDetails::Mode mode = ScriptedSeriesDetails::Mode::answer) {
+      QSize size, ScriptedSeriesDetails::Mode mode = ScriptedSeriesDetails::Mode::answer,
+      const std::function<void(SeriesDetails&)>& change = {}) {
     giveStageItsOwnData(screen);
     ScriptedSeriesDetails& details = installShowCatalogue(screen);
     details.mode = mode;
+    if (change) {
+      change(details.answers[kHarbour]);
+    }
     screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, kHarbour}}, size);
     EXPECT_TRUE(settles([this] { return face().hasSeries; }));
     return details;
+  }
+
+  bool readsAloud(const QString& name) {
+    return zelvo::testing::readsAloud(QAccessible::queryAccessibleInterface(&screen.window()),
+                                      name);
   }
 
   SeriesDetailsViewModel& model() {
@@ -195,6 +231,178 @@ TEST_F(SeriesDetailsTest, AFailureLeavesNoEpisodeAndIsAskedAgainOnTheNextVisit) 
   ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
   EXPECT_EQ(details.asked.count(kHarbour), 2);
 }
+
+// The season's line ("Season 1 · 8 episodes") in two panes, from the moment the page opens and for
+// a series of one season too; hidden, it is not read either.
+struct SummaryCase {
+  const char* name;
+  QSize size;
+  ScriptedSeriesDetails::Mode mode;
+  bool oneSeason;
+  QString summary;  // empty: none shows
+};
+
+class SeriesDetailsSummaryTest : public SeriesDetailsTest,
+                                 public ::testing::WithParamInterface<SummaryCase> {};
+
+TEST_P(SeriesDetailsSummaryTest, ShowsTheSeasonsLineOnceTheEpisodesAreIn) {
+  const SummaryCase& item = GetParam();
+  // The details come once the page is laid out, as from a server.
+  const bool held = item.mode == ScriptedSeriesDetails::Mode::answer;
+  ScriptedSeriesDetails& details = open(
+      item.size, held ? ScriptedSeriesDetails::Mode::held : item.mode, [&](SeriesDetails& harbour) {
+        if (item.oneSeason) {
+          harbour.seasons = {SeasonInfo{1}};
+          harbour.episodes.removeIf(
+              [](const CatalogEpisode& episode) { return episode.season > 1; });
+        }
+      });
+  ASSERT_TRUE(settles([&] { return screen.find(u"seriesPlay") != nullptr; }));
+  screen.advance(100ms);
+  if (held) {
+    details.release();
+    ASSERT_TRUE(settles([&] { return !face().loading; }));
+    screen.advance(100ms);
+  }
+  QQuickItem* summary = screen.find(u"seasonSummary");
+  if (item.summary.isEmpty()) {
+    EXPECT_TRUE(summary == nullptr || !summary->isVisible());
+  } else {
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->property("text").toString(), item.summary);
+  }
+  EXPECT_EQ(readsAloud(u"Season 1 · 8 episodes"_s), !item.summary.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SeriesDetailsSummaryTest,
+    ::testing::Values(
+        SummaryCase{"threeSeasons", kExpandedWindow, ScriptedSeriesDetails::Mode::answer, false,
+                    u"Season 1 · 8 episodes"_s},
+        SummaryCase{"oneSeason", kMediumWindow, ScriptedSeriesDetails::Mode::answer, true,
+                    u"Season 1 · 8 episodes"_s},
+        SummaryCase{"onePane", kCompactWindow, ScriptedSeriesDetails::Mode::answer, false, {}},
+        SummaryCase{"loading", kExpandedWindow, ScriptedSeriesDetails::Mode::pending, false, {}}),
+    [](const ::testing::TestParamInfo<SummaryCase>& param) { return param.param.name; });
+
+// Seasons without episodes say so in place of the rows, and the season's line counts none.
+TEST_P(SeriesDetailsWidthTest, SeasonsWithoutEpisodesSaySo) {
+  open(GetParam(), ScriptedSeriesDetails::Mode::answer,
+       [](SeriesDetails& harbour) { harbour.episodes.clear(); });
+  ASSERT_TRUE(settles([&] { return face().seasons.size() == 3; }));
+  screen.advance(100ms);
+  QQuickItem* note = screen.item(u"episodesNote");
+  ASSERT_TRUE(note->isVisible());
+  EXPECT_EQ(note->findChild<QQuickItem*>(u"stateTitle"_s)->property("text").toString(),
+            u"No episodes yet"_s);
+  EXPECT_TRUE(screen.findAll(u"episodePlaceholder").empty());
+  EXPECT_EQ(face().seasonSummary, u"Season 1 · 0 episodes"_s);
+  EXPECT_TRUE(accessible(screen.item(u"seriesPlay"))->state().disabled);
+}
+
+// Details that failed say so with the reason, and Retry asks the server again.
+TEST_P(SeriesDetailsWidthTest, FailedDetailsSaySoAndRetryAsksAgain) {
+  ScriptedSeriesDetails& details = open(GetParam(), ScriptedSeriesDetails::Mode::fail);
+  ASSERT_TRUE(settles([&] { return face().failed && screen.find(u"episodesRetry") != nullptr; }));
+  QQuickItem* note = screen.item(u"episodesNote");
+  EXPECT_EQ(note->findChild<QQuickItem*>(u"stateTitle"_s)->property("text").toString(),
+            u"Couldn’t load the episodes"_s);
+  EXPECT_FALSE(note->findChild<QQuickItem*>(u"stateBody"_s)->property("text").toString().isEmpty());
+  EXPECT_EQ(screen.find(u"seasonSummary"), nullptr);
+
+  details.mode = ScriptedSeriesDetails::Mode::answer;
+  screen.click(screen.scrollUntilShown(
+      GetParam().width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s,
+      u"episodesRetry"_s));
+  ASSERT_TRUE(settles([&] { return model().episodes()->count() == 8; }));
+  EXPECT_EQ(details.asked.count(kHarbour), 2);
+  EXPECT_FALSE(screen.item(u"episodesNote")->isVisible());
+}
+
+// Play glows only while it can play.
+class SeriesDetailsPlayGlowTest
+    : public SeriesDetailsTest,
+      public ::testing::WithParamInterface<std::pair<ScriptedSeriesDetails::Mode, bool>> {};
+
+TEST_P(SeriesDetailsPlayGlowTest, PlayGlowsOnlyWhileThereIsAnEpisodeToPlay) {
+  const auto& [mode, canPlay] = GetParam();
+  open(kExpandedWindow, mode);
+  ASSERT_TRUE(settles([&] { return screen.find(u"seriesPlay") != nullptr && !face().loading; }));
+  screen.advance(200ms);
+  EXPECT_EQ(screen.item(u"seriesPlayGlow")->property("glowing").toBool(), canPlay);
+  QQuickItem* play = screen.item(u"seriesPlay");
+  EXPECT_EQ(accessible(play)->state().disabled, !canPlay);
+
+  // Dimmed or not, the label stands out from the box: its darkest pixel against the box beside it.
+  const QImage picture = screen.grab();
+  const QRect label = sceneRect(play->findChild<QQuickItem*>(u"buttonLabel"_s)).toRect();
+  QColor darkest = Qt::white;
+  for (int y = label.top(); y <= label.bottom(); ++y) {
+    for (int x = label.left(); x <= label.right(); ++x) {
+      if (const QColor pixel = picture.pixelColor(x, y);
+          pixel.lightnessF() < darkest.lightnessF()) {
+        darkest = pixel;
+      }
+    }
+  }
+  const QRectF box = sceneRect(play);
+  const QColor beside = picture.pixelColor(int(box.left() + 16), int(box.center().y()));
+  EXPECT_GT(contrastOf(darkest, beside), 1.8)
+      << darkest.name().toStdString() << " on " << beside.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, SeriesDetailsPlayGlowTest,
+                         ::testing::Values(std::pair{ScriptedSeriesDetails::Mode::answer, true},
+                                           std::pair{ScriptedSeriesDetails::Mode::fail, false}));
+
+// While the series' row is awaited the page is its loader and Back, which leads away.
+TEST_F(SeriesDetailsTest, WhileTheSeriesIsAwaitedBackLeadsAway) {
+  giveStageItsOwnData(screen);
+  installShowCatalogue(screen);
+  router().go(u"/series"_s);
+  router().push(u"/series/gone"_s);
+  screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, u"gone"_s}},
+              kExpandedWindow);
+  screen.advance(200ms);
+  EXPECT_TRUE(screen.item(u"seriesLoader")->isVisible());
+  EXPECT_EQ(accessible(screen.item(u"seriesBack"))->text(QAccessible::Name), u"Back"_s);
+  screen.click(u"seriesBack");
+  EXPECT_EQ(router().location(), u"/series"_s);
+}
+
+// Two panes stand from the start edge: in Arabic the information is on the right, the episodes
+// on the left, and Back at the right edge of the window.
+struct MirrorCase {
+  QSize size;
+  ScreenLanguage language;
+};
+
+class SeriesDetailsMirrorTest : public SeriesDetailsTest,
+                                public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(SeriesDetailsMirrorTest, TwoPanesStandFromTheStartEdge) {
+  const auto& [size, language] = GetParam();
+  screen.setLanguage(language);
+  open(size);
+  ASSERT_TRUE(settles([&] { return screen.find(u"seriesPlay") != nullptr; }));
+  const bool arabic = language == ScreenLanguage::arabic;
+  // Distances from the start edge of the window.
+  const auto fromStart = [&](QStringView name) {
+    const QRectF rect = sceneRect(screen.item(name));
+    return arabic ? size.width() - rect.right() : rect.left();
+  };
+  EXPECT_EQ(fromStart(u"seriesInfoScroller"), 0);
+  EXPECT_GT(fromStart(u"seriesEpisodesPane"), fromStart(u"seriesInfoScroller"));
+  EXPECT_EQ(fromStart(u"seriesBack"), 14);
+  EXPECT_EQ(sceneRect(screen.item(u"seriesEpisodesPane")).width(),
+            size.width() - sceneRect(screen.item(u"seriesInfoScroller")).width() - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeriesDetailsMirrorTest,
+                         ::testing::Values(MirrorCase{kMediumWindow, ScreenLanguage::english},
+                                           MirrorCase{kMediumWindow, ScreenLanguage::arabic},
+                                           MirrorCase{kExpandedWindow, ScreenLanguage::arabic}));
 
 // The whole program on the keyboard alone: from the series tab to a series' page, another
 // season, an episode.

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/failure/failure.h"
 #include "features/series_details/series_details_face.h"
 #include "features/series_details/series_episode_list.h"
+#include "shared/format/failure_text.h"
 #include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -217,6 +219,27 @@ TEST(SeriesEpisodeRowsTest, MarksEachStateWithItsTextAndShare) {
   EXPECT_EQ(seriesEpisodeRows(*l10n, episodes, 2, progress, position).size(), 2);
 }
 
+// A view reads `count` when it is told of a change: it must already count the rows announced.
+TEST(SeriesEpisodeListTest, CountsTheRowsAsSoonAsItAnnouncesThem) {
+  const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(u"en");
+  const QList<CatalogEpisode> episodes = twoSeasons();
+  SeriesEpisodeList list;
+  QList<int> counts;
+  QObject::connect(&list, &SeriesEpisodeList::countChanged, [&] { counts.append(list.count()); });
+  for (const int season : {1, 2, 3}) {
+    list.setEpisodes(seriesEpisodeRows(*l10n, episodes, season, {}, {}));
+  }
+  // Season 1's six rows come, season 2's two take their place (rows removed, then inserted), and
+  // season 3 has none.
+  ASSERT_FALSE(counts.isEmpty());
+  EXPECT_EQ(counts.first(), 6);
+  EXPECT_EQ(counts.last(), 0);
+  EXPECT_TRUE(counts.contains(2));
+  for (const int count : counts) {
+    EXPECT_LE(count, 6);
+  }
+}
+
 TEST(SeriesDetailsFaceTest, WithoutDetailsThereIsNothingToPlayAndTheRowsPlotShows) {
   const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(u"en");
   const SeriesPageInput input{.show = Show{.accountId = u"a"_s,
@@ -225,11 +248,15 @@ TEST(SeriesDetailsFaceTest, WithoutDetailsThereIsNothingToPlayAndTheRowsPlotShow
                                            .cover = u"https://img.invalid/c.jpg"_s,
                                            .plot = u"Stored plot"_s,
                                            .sortIndex = 0},
-                              .detailsFailed = true,
+                              .detailsFailure = std::make_exception_ptr(ZelvoFailure::offline()),
                               .chosenSeason = std::nullopt,
                               .now = kNow};
   const SeriesDetailsFace face = seriesDetailsFace(*l10n, input, {});
   EXPECT_TRUE(face.hasSeries);
+  EXPECT_TRUE(face.failed);
+  EXPECT_EQ(face.failureText, describeFailure(*l10n, ZelvoFailure::offline()));
+  EXPECT_TRUE(face.seasonSummary.isEmpty());
+  EXPECT_FALSE(face.seasonEmpty);
   EXPECT_EQ(face.playLabel, u"Play"_s);
   EXPECT_FALSE(face.canPlay);
   EXPECT_FALSE(face.hasTrailer);
@@ -238,6 +265,42 @@ TEST(SeriesDetailsFaceTest, WithoutDetailsThereIsNothingToPlayAndTheRowsPlotShow
   EXPECT_EQ(face.shownSeason, 1);
   EXPECT_TRUE(face.seasons.isEmpty());
   EXPECT_FALSE(seriesDetailsFace(*l10n, {}, {}).hasSeries);
+}
+
+// The season's line and the empty season wait for the details; an empty season counts none.
+TEST(SeriesDetailsFaceTest, TheSeasonsLineCountsTheShownSeasonOnceTheDetailsAreIn) {
+  const QList<CatalogEpisode> episodes = twoSeasons();
+  const SeriesDetails details{.series = {.id = u"show"_s, .name = u"Show"_s},
+                              .seasons = {{1}, {2}, {3}},
+                              .episodes = episodes};
+  const struct {
+    const char* language;
+    const SeriesDetails* details;
+    bool loading;
+    int season;
+    QString summary;
+    bool empty;
+  } cases[] = {
+      {"en", &details, false, 1, u"Season 1 · 6 episodes"_s, false},
+      {"en", &details, false, 2, u"Season 2 · 2 episodes"_s, false},
+      {"en", &details, false, 3, u"Season 3 · 0 episodes"_s, true},
+      {"ar", &details, false, 3, u"الموسم 3 · لا حلقات"_s, true},
+      {"en", nullptr, true, 1, {}, false},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.summary.toStdString());
+    const std::unique_ptr<AppLocalizations> l10n =
+        lookupAppLocalizations(QString::fromUtf8(item.language));
+    const SeriesPageInput input{
+        .show = Show{.accountId = u"a"_s, .id = u"show"_s, .name = u"Show"_s, .sortIndex = 0},
+        .details = item.details,
+        .detailsLoading = item.loading,
+        .chosenSeason = item.season,
+        .now = kNow};
+    const SeriesDetailsFace face = seriesDetailsFace(*l10n, input, {});
+    EXPECT_EQ(face.seasonSummary, item.summary);
+    EXPECT_EQ(face.seasonEmpty, item.empty);
+  }
 }
 
 }  // namespace

@@ -457,5 +457,20 @@ TEST_F(SettingsScreenTest, RowsLeadToTheirScreensAndSwitchesWriteAtOnce) {
   EXPECT_EQ(location(), u"/accounts"_s);
 }
 
+// The theme block's heading stands at the start edge of its group: on the right in Arabic.
+TEST_F(SettingsScreenTest, TheThemeHeadingStandsAtTheStartEdge) {
+  load();
+  for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
+    SCOPED_TRACE(language == ScreenLanguage::arabic ? "ar" : "en");
+    screen.setLanguage(language);
+    screen.advance(16ms);
+    const QRectF block = sceneRect(screen.item(u"row_theme"));
+    const QRectF icon = sceneRect(screen.item(u"themeIcon"));
+    EXPECT_EQ(language == ScreenLanguage::arabic ? block.right() - icon.right()
+                                                 : icon.left() - block.left(),
+              16);
+  }
+}
+
 }  // namespace
 }  // namespace zelvo::testing

@@ -43,23 +43,29 @@ QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t 
 inline const QString kFilmAccount = QStringLiteral("films");
 
 // What the server answers for a title's details, as the test decides: each title's answer at
-// once, none for titles without one, or held back (`pending`) or failed for every title. The
-// application's own details source asks it in place of the server.
+// once, none for titles without one, held back (`pending`) or failed for every title, or each
+// title's answer once the test calls release() (`held`). The application's own details source
+// asks it in place of the server.
 template <typename Details>
 class ScriptedDetails final : public QObject {
  public:
-  enum class Mode { answer, pending, fail };
+  enum class Mode { answer, pending, fail, held };
 
   QCoro::Task<std::optional<Details>> fetch(QString titleId) {
     asked.append(titleId);
     if (mode == Mode::pending) {
       // Held back for as long as the stage lives.
       co_await qCoro(this, &QObject::destroyed);
+    } else if (mode == Mode::held) {
+      co_await qCoro(this, &QObject::objectNameChanged);
     } else if (mode == Mode::fail) {
       throw std::runtime_error("details failed");
     }
     co_return answers.contains(titleId) ? std::optional(answers.value(titleId)) : std::nullopt;
   }
+
+  // Answers the requests held so far.
+  void release() { setObjectName(objectName() + u'+'); }
 
   QHash<QString, Details> answers;
   Mode mode = Mode::answer;

@@ -139,4 +139,10 @@ QVariantMap prepareSeriesDetailsFailed(ScreenStage& stage) {
   return prepareHarbour(stage, ScriptedSeriesDetails::Mode::fail);
 }
 
+QVariantMap prepareSeriesDetailsEmpty(ScreenStage& stage) {
+  giveStageItsOwnData(stage);
+  installShowCatalogue(stage, false).answers[kHarbour].episodes.clear();
+  return {{u"seriesId"_s, kHarbour}};
+}
+
 }  // namespace zelvo::testing

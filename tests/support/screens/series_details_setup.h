@@ -36,10 +36,11 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
 ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage, bool watched = true);
 
 // The visual lane: the page of "harbour" with its details and progress, with nothing watched yet,
-// while the details load, and with them failed.
+// while the details load, with them failed, and with seasons that hold no episodes.
 QVariantMap prepareSeriesDetails(ScreenStage& stage);
 QVariantMap prepareSeriesDetailsUnwatched(ScreenStage& stage);
 QVariantMap prepareSeriesDetailsLoading(ScreenStage& stage);
 QVariantMap prepareSeriesDetailsFailed(ScreenStage& stage);
+QVariantMap prepareSeriesDetailsEmpty(ScreenStage& stage);
 
 }  // namespace zelvo::testing

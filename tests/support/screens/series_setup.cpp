@@ -139,12 +139,7 @@ QVariantMap prepareSeriesScreen(ScreenStage& stage) {
 
 QVariantMap prepareSeriesSortedGrid(ScreenStage& stage) {
   prepareSeriesScreen(stage);
-  return {{u"sort"_s, int(MovieSort::rating)}, {u"grid"_s, true}};
-}
-
-QVariantMap prepareSeriesSortedList(ScreenStage& stage) {
-  prepareSeriesScreen(stage);
-  return {{u"sort"_s, int(MovieSort::rating)}, {u"grid"_s, false}};
+  return {{u"sort"_s, int(MovieSort::rating)}};
 }
 
 }  // namespace zelvo::testing

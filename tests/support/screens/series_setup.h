@@ -26,9 +26,8 @@ void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QStr
 // (giveStageItsOwnData) and makes the account active.
 void installSeriesCatalogue(ScreenStage& stage);
 
-// The visual lane: the series landing; all series by rating as a grid and as a list.
+// The visual lane: the series landing; all series by rating.
 QVariantMap prepareSeriesScreen(ScreenStage& stage);
 QVariantMap prepareSeriesSortedGrid(ScreenStage& stage);
-QVariantMap prepareSeriesSortedList(ScreenStage& stage);
 
 }  // namespace zelvo::testing

@@ -2,7 +2,7 @@ import QtQuick
 import Zelvo
 
 // The hero's placeholder while the library loads: a picture block, then a title line and two
-// text lines.
+// text lines from the start edge.
 Column {
     id: root
 
@@ -20,6 +20,8 @@ Column {
     }
 
     ZvSkeleton {
+        objectName: "heroSkeletonTitle"
+        anchors.left: parent.left
         width: root.width * 0.6
         height: 22
         radius: 6
@@ -31,6 +33,7 @@ Column {
     }
 
     ZvSkeleton {
+        anchors.left: parent.left
         width: root.width * 0.85
         height: 12
         radius: 6
@@ -42,6 +45,7 @@ Column {
     }
 
     ZvSkeleton {
+        anchors.left: parent.left
         width: root.width * 0.7
         height: 12
         radius: 6

@@ -1,7 +1,8 @@
 import QtQuick
 import Zelvo
 
-// The rails' placeholder while the library loads: a title bar over a row of poster blocks.
+// The rails' placeholder while the library loads: a title bar over a row of poster blocks, both
+// from the start edge.
 Column {
     id: root
 
@@ -11,7 +12,9 @@ Column {
     spacing: 12
 
     ZvSkeleton {
-        x: root.inset
+        objectName: "railSkeletonTitle"
+        anchors.left: parent.left
+        anchors.leftMargin: root.inset
         width: (root.width - 2 * root.inset) * 0.4
         height: 16
         radius: 6
@@ -23,7 +26,9 @@ Column {
         clip: true
 
         Row {
-            x: root.inset
+            objectName: "railSkeletonPosters"
+            anchors.left: parent.left
+            anchors.leftMargin: root.inset
             spacing: 10
 
             Repeater {

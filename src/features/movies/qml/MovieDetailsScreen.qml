@@ -6,7 +6,7 @@ import Zelvo
 // line, the genres, Play (or Resume from the stored position, with the progress), the Trailer,
 // Favorite, Share and Watched tiles, the plot with the director and release date, then the cast,
 // related and recommended rails and the "More like this" grid. Back and More stay pinned at the
-// top. Until the film's row is there the page shows only a loader.
+// top. Until the film's row is there the page shows only a loader and Back.
 Rectangle {
     id: root
 
@@ -423,7 +423,8 @@ Rectangle {
         value: root.face.rating
     }
 
-    // Pinned over the page: Back at the start, More at the end.
+    // Pinned over the page: Back at the start, also while the film's row is awaited, and More at
+    // the end.
     Item {
         objectName: "movieTopBar"
         anchors.left: parent.left
@@ -432,7 +433,6 @@ Rectangle {
         anchors.rightMargin: root.sideInset - 8
         y: 8
         height: backButton.height
-        visible: root.face.hasMovie
 
         ZvIconButton {
             id: backButton
@@ -449,6 +449,7 @@ Rectangle {
         ZvIconButton {
             objectName: "movieMore"
             anchors.right: parent.right
+            visible: root.face.hasMovie
             icon: ZvIcons.more
             variant: ZvIconButtonVariant.Glass
             size: ZvIconButtonSize.Md

@@ -4,8 +4,7 @@ import Zelvo
 // One film as a card: its poster, then (for a ranked card) the rank in the Latin numeric style and
 // the name, a meta line of the year and, for ranked cards, the first genre and the running time
 // from the film's details, the rating, and a round play button at the end. A card without a rank
-// asks for no details. Tapping the card opens the film; the button plays it. A card that is not
-// `playable` (a series, which plays from its page) has no button.
+// asks for no details. Tapping the card opens the film; the button plays it.
 //
 //   MovieListCard { rank: 1; movieId: "m1"; name: "Dune"; posterSource: url; year: "2021"; movieRating: 8.1 }
 ZvPressable {
@@ -13,7 +12,6 @@ ZvPressable {
 
     // From 1; 0 for none.
     property int rank: 0
-    property bool playable: true
     property string movieId
     property string name
     property string posterSource
@@ -117,7 +115,6 @@ ZvPressable {
             id: playButton
 
             objectName: "cardPlay"
-            visible: root.playable
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.play
             variant: ZvIconButtonVariant.Tonal

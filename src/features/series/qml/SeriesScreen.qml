@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Window
 import Zelvo
 
-// The series destination: the header with search, the sort sheet and the grid/list switch, the
-// category chips, then the curated landing or, once a category or an order is chosen, every
-// matching series as a poster grid or a list of cards. Every series opens its page; the featured
-// card and the continue cards play their episode.
+// The series destination: the header with search and the sort sheet, the category chips, then
+// the curated landing or, once a category or an order is chosen, every matching series as a
+// poster grid. Every series opens its page; the featured card and the continue cards play their
+// episode.
 Rectangle {
     id: root
 
@@ -62,11 +62,6 @@ Rectangle {
                         iconColor: screenModel.sort !== SeriesScreenViewModel.NoSort ? ZvTheme.accent : undefined
                         semanticLabel: L10n.filter
                         onTap: screenModel.pickSort()
-                    },
-                    ViewToggle {
-                        objectName: "seriesViewToggle"
-                        grid: screenModel.grid
-                        onChanged: grid => screenModel.grid = grid
                     }
                 ]
             }
@@ -89,7 +84,7 @@ Rectangle {
         sourceComponent: {
             switch (screenModel.listing) {
             case SeriesScreenViewModel.Series:
-                return screenModel.grid ? gridBody : listBody;
+                return gridBody;
             case SeriesScreenViewModel.Landing:
                 return landingBody;
             default:
@@ -198,52 +193,6 @@ Rectangle {
                     rating: cell.rating
                     onTap: screenModel.openSeries(cell.itemId)
                 }
-            }
-        }
-    }
-
-    Component {
-        id: listBody
-
-        ListView {
-            objectName: "seriesList"
-            model: screenModel.series
-            spacing: 10
-            reuseItems: true
-            boundsBehavior: Flickable.StopAtBounds
-            header: Column {
-                width: root.width
-
-                Loader {
-                    sourceComponent: headerBlock
-                }
-
-                Item {
-                    width: 1
-                    height: 18
-                }
-            }
-            footer: Item {
-                width: 1
-                height: ZvChromeInsets.bottom + 24
-            }
-            delegate: MovieListCard {
-                required property string itemId
-                required property string title
-                required property string poster
-                required property string meta
-                required property var rating
-
-                objectName: "seriesCard_" + itemId
-                x: root.sideInset
-                width: ListView.view.width - 2 * root.sideInset
-                playable: false
-                movieId: itemId
-                name: title
-                posterSource: poster
-                year: meta
-                movieRating: rating
-                onOpen: screenModel.openSeries(itemId)
             }
         }
     }

@@ -7,7 +7,8 @@ import Zelvo
 // Share tiles, director and cast, then the episodes of one season with a season selector and each
 // episode's state. From 600 wide the information and the episodes stand side by side, each
 // scrolling by itself; below that they follow one another on one scrolling page. Until the series'
-// row is there the page shows only a loader.
+// row is there the page shows only a loader and Back. A season without episodes and details that
+// failed to come say so in place of the rows, the latter with Retry.
 //
 // The page's layout is made over three frames, so that none of them runs long while the shell
 // fades the page in: the episodes come first, and the information beside them and the season
@@ -36,14 +37,24 @@ Rectangle {
         seasonSheet: seasonSheet
     }
 
-    // Made only while the page waits for the series' row, and let go once it is there.
+    // Made only while the page waits for the series' row, and let go once it is there. Back
+    // leads away meanwhile, where the top bar will hold it.
     Loader {
-        anchors.centerIn: parent
+        anchors.fill: parent
         active: !root.face.hasSeries
 
-        sourceComponent: ZvOrbitLoader {
-            objectName: "seriesLoader"
-            size: 56
+        sourceComponent: Item {
+            ZvOrbitLoader {
+                objectName: "seriesLoader"
+                anchors.centerIn: parent
+                size: 56
+            }
+
+            BackButton {
+                anchors.left: parent.left
+                anchors.leftMargin: root.twoPane ? 14 : 10
+                y: 8
+            }
         }
     }
 
@@ -79,16 +90,20 @@ Rectangle {
             Rectangle {
                 readonly property bool underBand: info.item !== null && info.item.bandOpaque
 
+                anchors.left: parent.left
                 y: underBand ? Math.max(0, info.item.bandHeight - infoScroller.contentY) : 0
                 width: parent.infoWidth
                 height: parent.height - y
                 color: ZvTheme.canvas
             }
 
+            // The panes stand side by side from the start edge: the information, the divider and
+            // the episodes.
             Flickable {
                 id: infoScroller
 
                 objectName: "seriesInfoScroller"
+                anchors.left: parent.left
                 width: parent.infoWidth
                 height: parent.height
                 contentHeight: Math.max(height + 1, info.height)
@@ -108,7 +123,7 @@ Rectangle {
             Rectangle {
                 id: divider
 
-                x: parent.infoWidth
+                anchors.left: infoScroller.right
                 width: 8
                 height: parent.height
                 color: ZvTheme.canvas
@@ -118,8 +133,9 @@ Rectangle {
             }
 
             Rectangle {
-                x: divider.x + divider.width
-                width: parent.width - x
+                objectName: "seriesEpisodesPane"
+                anchors.left: divider.right
+                anchors.right: parent.right
                 height: parent.height
                 color: ZvTheme.guideChannelFill
 
@@ -203,6 +219,15 @@ Rectangle {
         }
     }
 
+    component BackButton: ZvIconButton {
+        objectName: "seriesBack"
+        icon: ZvIcons.back
+        variant: ZvIconButtonVariant.Glass
+        size: ZvIconButtonSize.Md
+        semanticLabel: L10n.back
+        onTap: page.back()
+    }
+
     // The backdrop, the heading, Play and the tiles, the director and the cast.
     component InfoPane: Item {
         id: pane
@@ -271,16 +296,10 @@ Rectangle {
             y: 8
             height: backButton.height
 
-            ZvIconButton {
+            BackButton {
                 id: backButton
 
-                objectName: "seriesBack"
                 anchors.left: parent.left
-                icon: ZvIcons.back
-                variant: ZvIconButtonVariant.Glass
-                size: ZvIconButtonSize.Md
-                semanticLabel: L10n.back
-                onTap: page.back()
             }
 
             ZvIconButton {
@@ -389,8 +408,10 @@ Rectangle {
                 spacing: 12
 
                 ZvPlayGlow {
+                    objectName: "seriesPlayGlow"
                     width: parent.width
                     borderRadius: 18
+                    enabled: root.face.canPlay
 
                     ZvButton {
                         objectName: "seriesPlay"
@@ -402,7 +423,6 @@ Rectangle {
                         label: root.face.playLabel
                         focus: true
                         onTap: page.play()
-                        enabled: root.face.canPlay
                     }
                 }
 
@@ -558,12 +578,17 @@ Rectangle {
                     Accessible.role: Accessible.Heading
                 }
 
-                ZvLabel {
-                    objectName: "seasonSummary"
+                // Made only while it shows, so that nothing hidden is read aloud.
+                Loader {
                     width: parent.width
-                    visible: root.twoPane && page.episodes.count > 0
-                    text: root.face.seasonSummary
-                    style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                    active: root.twoPane && root.face.seasonSummary.length > 0
+                    visible: active
+
+                    sourceComponent: ZvLabel {
+                        objectName: "seasonSummary"
+                        text: root.face.seasonSummary
+                        style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
+                    }
                 }
             }
 
@@ -681,6 +706,55 @@ Rectangle {
                     height: 40
                     radius: 10
                 }
+            }
+        }
+
+        // What stands in for the rows when the season has none, or the details failed.
+        Loader {
+            objectName: "episodesNote"
+            x: (episodesPane.width - width) / 2
+            width: Math.min(episodesPane.width - 2 * episodesPane.sideInset, 420)
+            active: root.face.failed || root.face.seasonEmpty
+            visible: active
+
+            sourceComponent: root.face.failed ? failedNote : emptyNote
+        }
+
+        Component {
+            id: emptyNote
+
+            ZvStateView {
+                emblem: ZvStateEmblem {
+                    icon: ZvIcons.series
+                }
+                titleSize: 17
+                title: L10n.noEpisodesYet
+                body: L10n.seasonHasNoEpisodesHint
+            }
+        }
+
+        Component {
+            id: failedNote
+
+            ZvStateView {
+                emblem: ZvStateEmblem {
+                    icon: ZvIcons.alert
+                    iconColor: ZvTheme.warning
+                    discColor: Qt.alpha(ZvTheme.warning, 0.14)
+                }
+                titleSize: 17
+                title: L10n.couldntLoadEpisodes
+                body: root.face.failureText
+                actions: [
+                    ZvButton {
+                        objectName: "episodesRetry"
+                        variant: ZvButtonVariant.Tonal
+                        size: ZvButtonSize.Md
+                        icon: ZvIcons.refresh
+                        label: L10n.retry
+                        onTap: page.retry()
+                    }
+                ]
             }
         }
     }

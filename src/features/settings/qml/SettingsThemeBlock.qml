@@ -25,9 +25,11 @@ Item {
         spacing: 12
 
         Row {
+            width: parent.width
             spacing: 12
 
             Rectangle {
+                objectName: "themeIcon"
                 width: 34
                 height: 34
                 radius: 10

@@ -12,8 +12,8 @@ import Zelvo
 //       onTap: player.play()
 //   }
 //
-// Without an onTap (or onLongPress) it is disabled: dimmed to 0.4, without glow, out of the Tab
-// order. It shrinks to 0.97 while pressed. `expand` makes it as wide as its parent (or its layout
+// Without an onTap (or onLongPress) it is disabled: dimmed to 0.4 as one picture (so the label
+// keeps its contrast with the box), without glow, out of the Tab order. It shrinks to 0.97 while pressed. `expand` makes it as wide as its parent (or its layout
 // cell) with the content centred. Assistive technology reads the label as a button's name.
 ZvPressable {
     id: root
@@ -31,6 +31,7 @@ ZvPressable {
     pressedScale: ZvTheme.buttonPressedScale
     button: true
     dimWhenDisabled: true
+    layer.enabled: opacity < 1
     implicitWidth: look.implicitWidth
     implicitHeight: look.implicitHeight
     width: expand && parent ? parent.width : implicitWidth

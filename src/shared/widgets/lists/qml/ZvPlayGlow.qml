@@ -8,8 +8,9 @@ import Zelvo
 //       ZvIconButton { icon: ZvIcons.play; circular: true; ... }
 //   }
 //
-// The glow follows `borderRadius`, or a circle when it is undefined. It runs only while shown and
-// motion is not reduced; stopped, nothing is drawn. The glow is sized to its child.
+// The glow follows `borderRadius`, or a circle when it is undefined. It runs only while shown,
+// enabled and motion is not reduced; stopped, nothing is drawn, so a disabled glow (which disables
+// its child) leaves a play button that cannot play without it. The glow is sized to its child.
 Item {
     id: glow
 
@@ -27,7 +28,7 @@ Item {
         id: loop
 
         period: 2400
-        active: glow.visible && !ZvTheme.reduceMotion
+        active: glow.visible && glow.enabled && !ZvTheme.reduceMotion
     }
 
     ZvShadow {
