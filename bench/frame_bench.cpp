@@ -194,6 +194,18 @@ bool showsRows(const QQuickItem* list) {
   return false;
 }
 
+QQuickItem* shownItem(QQuickItem* item, QStringView name) {
+  if (item->objectName() == name) {
+    return item;
+  }
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = shownItem(child, name)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 double median(std::vector<double> values) {
   return percentile(std::move(values), 0.5);
 }

@@ -76,6 +76,10 @@ void alternate(int times, const std::function<void()>& one, const std::function<
 // Whether `list` (a ListView, or none) holds rows that a frame would draw.
 bool showsRows(const QQuickItem* list);
 
+// The item named `name` in the visual tree below `item` (a list's or a repeater's rows are not
+// among its QObject children), or none.
+QQuickItem* shownItem(QQuickItem* item, QStringView name);
+
 double median(std::vector<double> values);
 // The value below which `fraction` (0 to 1) of the values lie.
 double percentile(std::vector<double> values, double fraction);

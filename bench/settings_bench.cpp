@@ -191,19 +191,6 @@ QString largeDatabase() {
   return path;
 }
 
-// The item named `name` in the visual tree below `item`, or none.
-QQuickItem* shownItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) {
-    return item;
-  }
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = shownItem(child, name)) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 qint64 bytesOnDisk(const QString& path) {
   return QFileInfo(path).size() + QFileInfo(path + u"-wal"_s).size() +
          QFileInfo(path + u"-shm"_s).size();

@@ -90,10 +90,13 @@ ParentalService::ParentalService(std::shared_ptr<SecretStore> store,
                                  std::shared_ptr<const MonotonicClock> monotonic)
     : store_(std::move(store)),
       relockMinutes_(std::move(relockMinutes)),
-      clock_(std::move(clock)),
-      monotonic_(std::move(monotonic)) {}
+      clock_(clock),
+      monotonic_(monotonic),
+      misses_(store_, std::move(clock), std::move(monotonic)) {}
 
 QCoro::Task<bool> ParentalService::hasPin() {
+  QCoro::Task<> restoring = withZelvoFailures(misses_.restore());
+  co_await std::move(restoring);
   QCoro::Task<std::optional<QString>> reading = withZelvoFailures(store_->read(pinKey()));
   const std::optional<QString> record = co_await std::move(reading);
   co_return record.has_value();
@@ -109,7 +112,9 @@ QCoro::Task<> ParentalService::setPin(QString pin) {
 }
 
 QCoro::Task<bool> ParentalService::verify(QString pin) {
-  if (blocked()) {
+  QCoro::Task<> restoring = withZelvoFailures(misses_.restore());
+  co_await std::move(restoring);
+  if (misses_.blocked()) {
     co_return false;
   }
   QCoro::Task<std::optional<QString>> reading = withZelvoFailures(store_->read(pinKey()));
@@ -125,40 +130,28 @@ QCoro::Task<bool> ParentalService::verify(QString pin) {
   const JsonValue& storedHash = record[u"hash"];
   if (!storedHash.isString() ||
       !equalInConstantTime(pinHash(pin, salt.toString()), storedHash.toString())) {
-    countMiss();
+    misses_.countMiss();
     co_return false;
   }
-  misses_ = 0;
+  misses_.forgetMisses();
   unlock();
   co_return true;
 }
 
 bool ParentalService::acceptsResetPassword(const QString& entered, const QString& password) {
-  if (blocked()) {
+  if (misses_.blocked()) {
     return false;
   }
   if (!equalInConstantTime(entered, password)) {
-    countMiss();
+    misses_.countMiss();
     return false;
   }
-  misses_ = 0;
+  misses_.forgetMisses();
   return true;
 }
 
 std::chrono::milliseconds ParentalService::blockedFor() const {
-  return blocked() ? *blockedUntil_ - monotonic_->elapsed() : std::chrono::milliseconds(0);
-}
-
-void ParentalService::countMiss() {
-  if (++misses_ < kMissLimit) {
-    return;
-  }
-  misses_ = 0;
-  blockedUntil_ = monotonic_->elapsed() + kBlockSpan;
-}
-
-bool ParentalService::blocked() const {
-  return blockedUntil_ && monotonic_->elapsed() < *blockedUntil_;
+  return misses_.blockedFor();
 }
 
 QDateTime ParentalService::unlock() {

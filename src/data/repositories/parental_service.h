@@ -11,6 +11,7 @@
 #include "core/time/clock.h"
 #include "core/time/monotonic_clock.h"
 #include "data/credentials/secret_store.h"
+#include "data/repositories/wrong_entry_block.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
@@ -19,12 +20,14 @@ namespace zelvo {
 // count of wrong entries that blocks entry for a while.
 //
 // The PIN is kept only as a salted SHA-256 hash, in the secret store under "parental.pin", as the
-// compact JSON {"salt","hash","set"}. The unlock, the count and the block live in memory only, for
-// the whole program, so that closing and opening a PIN entry neither resets them nor extends them,
-// and every start of the program begins locked. Their spans run on the monotonic clock: setting the
-// system's clock neither ends nor extends them. Failures reach the caller as ZelvoFailure: those of
-// the secret store, and an UnknownFailure for a stored record that cannot be read, whose text holds
-// neither the PIN nor its hash. The service must outlive the tasks that its operations return.
+// compact JSON {"salt","hash","set"}. The unlock lives in memory only, for the whole program, so
+// that closing and opening a PIN entry neither ends it nor extends it, and every start of the
+// program begins locked. The count of wrong entries and the block are kept beside the record
+// (WrongEntryBlock), so that neither a new PIN entry nor a restart resets them. The spans run on
+// the monotonic clock: setting the system's clock neither ends nor extends them. Failures reach the
+// caller as ZelvoFailure: those of the secret store, and an UnknownFailure for a stored record that
+// cannot be read, whose text holds neither the PIN nor its hash. The service must outlive the tasks
+// that its operations return.
 class ParentalService {
  public:
   // `relockMinutes` is asked at each unlock, so a changed delay applies to the next unlock and
@@ -33,11 +36,11 @@ class ParentalService {
                   std::shared_ptr<const Clock> clock,
                   std::shared_ptr<const MonotonicClock> monotonic);
 
-  // Wrong entries in a row that block entry, and for how long.
-  static constexpr int kMissLimit = 5;
-  static constexpr std::chrono::seconds kBlockSpan{30};
+  // Wrong entries in a row that block entry.
+  static constexpr int kMissLimit = WrongEntryBlock::kMissLimit;
 
-  // Whether a PIN record exists, whatever its content.
+  // Whether a PIN record exists, whatever its content. Takes up the stored count of wrong entries
+  // and block too, so that a PIN entry shown after it knows them.
   QCoro::Task<bool> hasPin();
   // Stores a new record for `pin` with a fresh salt over any old one, then unlocks.
   QCoro::Task<> setPin(QString pin);
@@ -47,6 +50,7 @@ class ParentalService {
   QCoro::Task<bool> verify(QString pin);
   // Whether `entered` is exactly `password` (the account password that turns the PIN off),
   // counted like a PIN: a wrong one is a miss, and while entry is blocked every one is refused.
+  // Asked after hasPin or verify, it knows a block stored by an earlier run.
   bool acceptsResetPassword(const QString& entered, const QString& password);
   // How long entry stays blocked from now; zero when it is not blocked.
   std::chrono::milliseconds blockedFor() const;
@@ -63,18 +67,13 @@ class ParentalService {
   QCoro::Task<std::optional<QDateTime>> pinSetAt();
 
  private:
-  // Counts a wrong entry; the kMissLimit-th in a row blocks entry and starts the count again.
-  void countMiss();
-  bool blocked() const;
-
   std::shared_ptr<SecretStore> store_;
   std::function<qint64()> relockMinutes_;
   std::shared_ptr<const Clock> clock_;
   std::shared_ptr<const MonotonicClock> monotonic_;
+  WrongEntryBlock misses_;
   // Ends on the monotonic time line.
   std::optional<std::chrono::milliseconds> unlockedUntil_;
-  std::optional<std::chrono::milliseconds> blockedUntil_;
-  int misses_ = 0;
 };
 
 }  // namespace zelvo

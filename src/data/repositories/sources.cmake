@@ -29,4 +29,6 @@ zelvo_add_sources(zelvo_data
     storage_repository.cpp
     storage_repository.h
     sync_controller.cpp
-    sync_controller.h)
+    sync_controller.h
+    wrong_entry_block.cpp
+    wrong_entry_block.h)

@@ -40,7 +40,10 @@ int lockedCount(const QList<LockableCategory>& categories, const QSet<LockKey>& 
 
 QString categorySubtitle(const AppLocalizations& l10n, const LockableCategory& entry,
                          bool adultFilter) {
-  const int count = int(entry.count);
+  if (!entry.count) {
+    return {};
+  }
+  const int count = int(*entry.count);
   QString subtitle;
   switch (entry.kind) {
     case LockKind::movieCategory:

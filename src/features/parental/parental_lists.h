@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "data/db/data_enums.h"
@@ -14,11 +15,11 @@ namespace zelvo {
 class AppLocalizations;
 class ChannelNameIndex;
 
-// A category the parental screen offers to lock: its row, how many items it holds, and the kind
-// of lock that covers it.
+// A category the parental screen offers to lock: its row, how many items it holds (none until
+// counted), and the kind of lock that covers it.
 struct LockableCategory {
   MediaCategory category;
-  qint64 count = 0;
+  std::optional<qint64> count;
   LockKind kind = LockKind::liveCategory;
 
   friend bool operator==(const LockableCategory&, const LockableCategory&) = default;
@@ -34,7 +35,7 @@ bool isLocked(const LockableCategory& entry, const QSet<LockKey>& locks);
 int lockedCount(const QList<LockableCategory>& categories, const QSet<LockKey>& locks);
 
 // The line under a category: its count in channels, movies or series, with " · hidden" after it
-// for an adult category while the adult filter hides it.
+// for an adult category while the adult filter hides it; empty until the category is counted.
 QString categorySubtitle(const AppLocalizations& l10n, const LockableCategory& entry,
                          bool adultFilter);
 

@@ -1,7 +1,9 @@
 #include "features/parental/parental_view_model.h"
 
 #include <QVariantMap>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
@@ -35,7 +37,8 @@ bool isTrue(const QVariant& value) {
 
 }  // namespace
 
-ParentalViewModel::ParentalViewModel(QObject* parent) : ViewModel(parent) {}
+ParentalViewModel::ParentalViewModel(QObject* parent)
+    : ViewModel(parent), categoryRows_(new CategoryLockList(this)) {}
 
 ParentalViewModel::~ParentalViewModel() = default;
 
@@ -56,26 +59,6 @@ bool ParentalViewModel::adultFilter() const {
 QString ParentalViewModel::relockText() const {
   return settings_ && l10n_ ? l10n_->minutesCount(int(settings_->settings().relockMinutes()))
                             : QString();
-}
-
-QVariantList ParentalViewModel::categories() const {
-  QVariantList rows;
-  if (!categories_ || !l10n_) {
-    return rows;
-  }
-  for (const LockableCategory& entry : *categories_) {
-    rows.append(QVariantMap{{u"name"_s, entry.category.name},
-                            {u"subtitle"_s, categorySubtitle(*l10n_, entry, adultFilter())},
-                            {u"locked"_s, isLocked(entry, locks())}});
-  }
-  return rows;
-}
-
-QString ParentalViewModel::lockedOfTotal() const {
-  if (!categories_ || !l10n_) {
-    return {};
-  }
-  return l10n_->lockedOfTotal(lockedCount(*categories_, locks()), int(categories_->size()));
 }
 
 QVariantList ParentalViewModel::lockedChannels() const {
@@ -110,13 +93,14 @@ void ParentalViewModel::chooseRelock() {
 }
 
 void ParentalViewModel::toggleCategory(int index) {
-  if (!categories_ || index < 0 || index >= categories_->size()) {
+  const QList<LockableCategoryRow>& rows = categoryRows_->rows();
+  if (index < 0 || index >= rows.size()) {
     return;
   }
-  const LockableCategory& entry = categories_->at(index);
-  runDetached(lockRepository_->setLocked(accountId(), entry.kind, entry.category.id,
-                                         !isLocked(entry, locks())),
-              "category lock");
+  const LockKey& lock = rows[index].lock;
+  runDetached(
+      lockRepository_->setLocked(accountId(), lock.kind, lock.itemId, !locks().contains(lock)),
+      "category lock");
 }
 
 void ParentalViewModel::unlockChannel(const QString& channelId) {
@@ -144,17 +128,23 @@ QCoro::Task<> ParentalViewModel::turnPin(bool on) {
   }
   const std::shared_ptr<ParentalService> parental = parental_;
   const std::shared_ptr<SnackHost> snacks = snacks_;
+  bool removed = true;
   try {
     auto removing = parental->removePin();
     co_await std::move(removing);
   } catch (const ZelvoFailure&) {
-    // The PIN stays; the state read again shows it.
+    removed = false;  // the PIN stays, and the state read again shows it
   }
   if (!self) {
     co_return;
   }
   self->readPin();
-  snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});
+  if (removed) {
+    snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});
+  } else {
+    snacks->showZvSnack(ZvIcons::alert, self->l10n_->pinProtectionNotOff(),
+                        {.tone = SnackTone::error});
+  }
 }
 
 QCoro::Task<> ParentalViewModel::askChangePin() {
@@ -221,15 +211,22 @@ void ParentalViewModel::onAttached(Providers& providers) {
 
   locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
     l10n_ = lookupAppLocalizations(name);
-    Q_EMIT changed();
+    showCategories();
+    Q_EMIT pinChanged();
+    Q_EMIT settingsChanged();
+    Q_EMIT lockedChannelsChanged();
   });
-  settings_->watchField(this, &AppSettings::adultFilter, [this](bool) { Q_EMIT changed(); });
-  settings_->watchField(this, &AppSettings::relockMinutes, [this](qint64) { Q_EMIT changed(); });
+  settings_->watchField(this, &AppSettings::adultFilter, [this](bool) {
+    showCategories();
+    Q_EMIT settingsChanged();
+  });
+  settings_->watchField(this, &AppSettings::relockMinutes,
+                        [this](qint64) { Q_EMIT settingsChanged(); });
   // Now, and again for another account.
   activeAccountId_->watch(this, [this](const std::optional<QString>&) { readCategories(); });
   connect(locks_.get(), &ObservableBase::changed, this, [this] {
     readLockedChannels();
-    Q_EMIT changed();
+    showCategories();
   });
   readPin();
   readLockedChannels();
@@ -266,15 +263,34 @@ QCoro::Task<> ParentalViewModel::readPinInfo(QPointer<ParentalViewModel> self,
   if (!self) {
     co_return;
   }
+  if (self->pinKnown_ == known && self->hasPin_ == hasPin && self->pinSetAt_ == setAt) {
+    co_return;
+  }
   self->pinKnown_ = known;
   self->hasPin_ = hasPin;
   self->pinSetAt_ = setAt;
-  Q_EMIT self->changed();
+  Q_EMIT self->pinChanged();
+}
+
+void ParentalViewModel::showCategories() {
+  const QList<LockableCategory> none;
+  const QList<LockableCategory>& categories = categories_ ? *categories_ : none;
+  if (l10n_) {
+    categoryRows_->show(categoryLockRows(*l10n_, categories, locks(), adultFilter()));
+  }
+  QString lockedOfTotal =
+      categories_ && l10n_
+          ? l10n_->lockedOfTotal(lockedCount(categories, locks()), int(categories.size()))
+          : QString();
+  if (lockedOfTotal != lockedOfTotal_) {
+    lockedOfTotal_ = std::move(lockedOfTotal);
+    Q_EMIT lockedOfTotalChanged();
+  }
 }
 
 void ParentalViewModel::readCategories() {
   categories_.reset();
-  Q_EMIT changed();
+  showCategories();
   runDetached(readLockable(QPointer<ParentalViewModel>(this), catalog_, accountId(),
                            ++categoriesGeneration_),
               "lockable categories");
@@ -283,27 +299,53 @@ void ParentalViewModel::readCategories() {
 QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
                                               std::shared_ptr<CatalogRepository> catalog,
                                               QString accountId, quint64 generation) {
+  // The names of every kind are asked for before any count, so the rows show while the
+  // catalogue is counted.
+  std::vector<std::unique_ptr<db::WatchedQuery<QList<MediaCategory>>>> listings;
+  std::vector<std::unique_ptr<db::WatchedQuery<QHash<QString, qint64>>>> countings;
+  for (const ContentKind kind : kCategoryKinds) {
+    listings.push_back(catalog->watchCategories(accountId, kind));
+  }
+  for (const ContentKind kind : kCategoryKinds) {
+    countings.push_back(catalog->watchCategoryCounts(accountId, kind));
+  }
   QList<LockableCategory> entries;
+  std::vector<qsizetype> kindStarts;
   try {
-    for (const ContentKind kind : kCategoryKinds) {
-      auto listing = firstResultOf(catalog->watchCategories(accountId, kind));
+    for (std::size_t kind = 0; kind < kCategoryKinds.size(); ++kind) {
+      auto listing = firstResultOf(std::move(listings[kind]));
       const QList<MediaCategory> categories = co_await std::move(listing);
-      auto counting = firstResultOf(catalog->watchCategoryCounts(accountId, kind));
-      const QHash<QString, qint64> counts = co_await std::move(counting);
+      kindStarts.push_back(entries.size());
       for (const MediaCategory& category : categories) {
-        entries.append({.category = category,
-                        .count = counts.value(category.id, 0),
-                        .kind = categoryLockKind(kind)});
+        entries.append({.category = category, .kind = categoryLockKind(kCategoryKinds[kind])});
       }
     }
   } catch (const ZelvoFailure&) {
     co_return;  // the section stays absent
   }
+  kindStarts.push_back(entries.size());
+  if (!self || self->categoriesGeneration_ != generation) {
+    co_return;
+  }
+  self->categories_ = entries;
+  self->showCategories();
+  Q_EMIT self->lockedChannelsChanged();  // their subtitles name the live categories
+  try {
+    for (std::size_t kind = 0; kind < kCategoryKinds.size(); ++kind) {
+      auto counting = firstResultOf(std::move(countings[kind]));
+      const QHash<QString, qint64> counts = co_await std::move(counting);
+      for (qsizetype index = kindStarts[kind]; index < kindStarts[kind + 1]; ++index) {
+        entries[index].count = counts.value(entries[index].category.id, 0);
+      }
+    }
+  } catch (const ZelvoFailure&) {
+    co_return;  // the rows stay without their counts
+  }
   if (!self || self->categoriesGeneration_ != generation) {
     co_return;
   }
   self->categories_ = std::move(entries);
-  Q_EMIT self->changed();
+  self->showCategories();
 }
 
 void ParentalViewModel::readLockedChannels() {
@@ -336,8 +378,12 @@ QCoro::Task<> ParentalViewModel::readChannels(QPointer<ParentalViewModel> self,
   if (!self || self->channelsGeneration_ != generation) {
     co_return;
   }
-  self->lockedChannels_ = byChannelNumber(std::move(channels));
-  Q_EMIT self->changed();
+  QList<Channel> sorted = byChannelNumber(std::move(channels));
+  if (sorted == self->lockedChannels_) {
+    co_return;
+  }
+  self->lockedChannels_ = std::move(sorted);
+  Q_EMIT self->lockedChannelsChanged();
 }
 
 }  // namespace zelvo

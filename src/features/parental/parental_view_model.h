@@ -16,6 +16,7 @@
 #include "data/db/rows.h"
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
+#include "features/parental/category_lock_list.h"
 #include "features/parental/parental_lists.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
@@ -37,21 +38,25 @@ class Observable;
 // changing go through "/pin"), the adult filter, the re-lock delay, and the locks of the active
 // account's categories and channels. It keeps nothing of its own: every change is written at once
 // and comes back through what it watches (the locks, the settings, the PIN state it reads again
-// after each change). The lockable categories are read once per visit and per account.
+// after each change). The lockable categories are read once per visit and per account, their names
+// before their counts; their rows are a list model in which a lock toggled changes its own row
+// alone. Each group of properties
+// tells of its own changes, so that reading the PIN state or the locked channels again redraws
+// nothing else.
 class ParentalViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
   // Whether the PIN state is known; until then the switch is disabled and no PIN is shown.
-  Q_PROPERTY(bool pinKnown READ pinKnown NOTIFY changed)
-  Q_PROPERTY(bool hasPin READ hasPin NOTIFY changed)
-  Q_PROPERTY(QString pinSubtitle READ pinSubtitle NOTIFY changed)
-  Q_PROPERTY(bool adultFilter READ adultFilter NOTIFY changed)
-  Q_PROPERTY(QString relockText READ relockText NOTIFY changed)
-  // The lockable categories: name, subtitle, locked; absent (empty) while they load.
-  Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
-  Q_PROPERTY(QString lockedOfTotal READ lockedOfTotal NOTIFY changed)
+  Q_PROPERTY(bool pinKnown READ pinKnown NOTIFY pinChanged)
+  Q_PROPERTY(bool hasPin READ hasPin NOTIFY pinChanged)
+  Q_PROPERTY(QString pinSubtitle READ pinSubtitle NOTIFY pinChanged)
+  Q_PROPERTY(bool adultFilter READ adultFilter NOTIFY settingsChanged)
+  Q_PROPERTY(QString relockText READ relockText NOTIFY settingsChanged)
+  // The lockable categories; empty while they load.
+  Q_PROPERTY(CategoryLockList* categories READ categories CONSTANT)
+  Q_PROPERTY(QString lockedOfTotal READ lockedOfTotal NOTIFY lockedOfTotalChanged)
   // The channels locked on their own: channelId, name, logo, subtitle.
-  Q_PROPERTY(QVariantList lockedChannels READ lockedChannels NOTIFY changed)
+  Q_PROPERTY(QVariantList lockedChannels READ lockedChannels NOTIFY lockedChannelsChanged)
   // The re-lock choice: given `options` (value, label, selected), it closes with a value.
   Q_PROPERTY(QQmlComponent* relockSheet MEMBER relockSheet_ NOTIFY componentsChanged)
   // The channel picker: it closes with the chosen channel's id.
@@ -69,8 +74,8 @@ class ParentalViewModel : public ViewModel {
   QString pinSubtitle() const;
   bool adultFilter() const;
   QString relockText() const;
-  QVariantList categories() const;
-  QString lockedOfTotal() const;
+  CategoryLockList* categories() const { return categoryRows_; }
+  QString lockedOfTotal() const { return lockedOfTotal_; }
   QVariantList lockedChannels() const;
 
   Q_INVOKABLE void setPinProtection(bool on);
@@ -90,7 +95,10 @@ class ParentalViewModel : public ViewModel {
   QCoro::Task<> askChannel();
 
  Q_SIGNALS:
-  void changed();
+  void pinChanged();
+  void settingsChanged();
+  void lockedOfTotalChanged();
+  void lockedChannelsChanged();
   void componentsChanged();
 
  protected:
@@ -110,6 +118,9 @@ class ParentalViewModel : public ViewModel {
                                     std::shared_ptr<CatalogRepository> catalog, QString accountId,
                                     QSet<LockKey> locks, quint64 generation);
   const QSet<LockKey>& locks() const;
+  // Brings the category rows and their count up to date with the categories read, the locks, the
+  // adult filter and the language.
+  void showCategories();
 
   std::shared_ptr<ParentalService> parental_;
   std::shared_ptr<CatalogRepository> catalog_;
@@ -126,6 +137,8 @@ class ParentalViewModel : public ViewModel {
   bool hasPin_ = false;
   std::optional<QDateTime> pinSetAt_;
   std::optional<QList<LockableCategory>> categories_;
+  CategoryLockList* categoryRows_;
+  QString lockedOfTotal_;
   QList<Channel> lockedChannels_;
   quint64 categoriesGeneration_ = 0;
   quint64 channelsGeneration_ = 0;

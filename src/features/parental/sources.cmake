@@ -1,6 +1,8 @@
 # Parental control: the PIN entry, the gate in front of guarded screens and the parental screen.
 zelvo_add_sources(zelvo_app
   SOURCES
+    category_lock_list.cpp
+    category_lock_list.h
     channel_picker_model.cpp
     channel_picker_model.h
     first_result.h

@@ -38,7 +38,15 @@ QString knownRecord(const QString& salt) {
 }
 
 class ParentalServiceTest : public ::testing::Test {
+ public:
+  // What a restart of the program keeps: the secret store and the system's clock.
+  struct Parts {
+    std::shared_ptr<SecretStore> store;
+    std::shared_ptr<ManualClock> clock;
+  };
+
  protected:
+  Parts parts() const { return {store, clock}; }
   std::optional<QString> storedText() { return testing::waitFor(store->read(u"parental.pin"_s)); }
   JsonObject storedRecord() { return JsonValue::parse(storedText()->toUtf8()).toObject(); }
   void storeRecord(const QString& text) { testing::waitFor(store->write(u"parental.pin"_s, text)); }
@@ -207,6 +215,91 @@ TEST_F(ParentalServiceTest, TheNextBlockNeedsFiveMoreMisses) {
   EXPECT_EQ(service.blockedFor(), 0ms);
   testing::waitFor(service.verify(u"0000"_s));
   EXPECT_EQ(service.blockedFor(), 30s);
+}
+
+// The program started again over the same secret store: a new service on a new monotonic time
+// line, the system's clock going on.
+struct Restart {
+  explicit Restart(const ParentalServiceTest::Parts& parts)
+      : time(std::make_shared<ManualScheduler>(parts.clock)),
+        service(
+            parts.store, [] { return qint64{5}; }, parts.clock, time) {}
+
+  std::shared_ptr<ManualScheduler> time;
+  ParentalService service;
+};
+
+struct RestartCase {
+  const char* name;
+  // Set before the restart, after the block started.
+  std::chrono::seconds clockSetBy;
+  std::chrono::milliseconds blockedAfter;
+};
+
+void PrintTo(const RestartCase& restartCase, std::ostream* out) {
+  *out << restartCase.name;
+}
+
+class BlockRestartTest : public ParentalServiceTest,
+                         public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(BlockRestartTest, ARestartKeepsWhatIsLeftOfTheBlockAndNeverMore) {
+  testing::waitFor(service.setPin(kPin));
+  for (int miss = 0; miss < ParentalService::kMissLimit; ++miss) {
+    testing::waitFor(service.verify(u"0000"_s));
+  }
+  time->advance(10s);
+  clock->set(clock->now().addSecs(GetParam().clockSetBy.count()));
+
+  Restart restart(parts());
+  EXPECT_EQ(testing::waitFor(restart.service.verify(kPin)), GetParam().blockedAfter == 0ms)
+      << "refused, unchecked, while blocked";
+  EXPECT_EQ(restart.service.blockedFor(), GetParam().blockedAfter);
+  restart.time->advance(GetParam().blockedAfter);
+  EXPECT_EQ(restart.service.blockedFor(), 0ms);
+  EXPECT_TRUE(testing::waitFor(restart.service.verify(kPin)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, BlockRestartTest,
+                         ::testing::Values(RestartCase{"clockGoesOn", 0s, 20s},
+                                           RestartCase{"clockSetBackADay", -24h, 30s},
+                                           RestartCase{"clockSetBackFiveSeconds", -5s, 25s},
+                                           RestartCase{"clockSetPastTheEnd", 1h, 0ms}),
+                         [](const ::testing::TestParamInfo<RestartCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(ParentalServiceTest, TheCountOfWrongEntriesOutlivesARestartUntilARightOne) {
+  testing::waitFor(service.setPin(kPin));
+  for (int miss = 1; miss < ParentalService::kMissLimit; ++miss) {
+    testing::waitFor(service.verify(u"0000"_s));
+  }
+  {
+    Restart restart(parts());
+    EXPECT_TRUE(testing::waitFor(restart.service.hasPin()));
+    EXPECT_FALSE(restart.service.acceptsResetPassword(u"secret "_s, u"secret"_s));
+    EXPECT_EQ(restart.service.blockedFor(), 30s) << "the fifth in a row, across the restart";
+    restart.time->advance(30s);
+    for (int miss = 1; miss < ParentalService::kMissLimit; ++miss) {
+      testing::waitFor(restart.service.verify(u"0000"_s));
+    }
+    EXPECT_TRUE(testing::waitFor(restart.service.verify(kPin)));
+  }
+  Restart restart(parts());
+  EXPECT_FALSE(testing::waitFor(restart.service.verify(u"0000"_s)));
+  EXPECT_EQ(restart.service.blockedFor(), 0ms) << "the right PIN started the count again";
+}
+
+TEST_F(ParentalServiceTest, ADamagedBlockRecordCountsAsNone) {
+  testing::waitFor(service.setPin(kPin));
+  for (const QString& record : {u"not json"_s, u"[]"_s, uR"({"misses":"4","until":7})"_s,
+                                uR"({"misses":-3,"until":"soon"})"_s}) {
+    testing::waitFor(store->write(u"parental.block"_s, record));
+    Restart restart(parts());
+    EXPECT_TRUE(testing::waitFor(restart.service.verify(kPin))) << record.toStdString();
+    EXPECT_FALSE(testing::waitFor(restart.service.verify(u"0000"_s)));
+    EXPECT_EQ(restart.service.blockedFor(), 0ms) << record.toStdString();
+  }
 }
 
 TEST_F(ParentalServiceTest, StoresACompactRecordOfSaltHashAndLocalTime) {

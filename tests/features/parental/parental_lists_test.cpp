@@ -119,6 +119,9 @@ TEST(LockableCategories, CountTheirItemsAndMarkHiddenOnesWhileTheFilterIsOn) {
             english->moviesCount(12) + u" · hidden"_s);
   EXPECT_EQ(categorySubtitle(*english, entry(LockKind::seriesCategory, true), false),
             english->seriesCount(12));
+  LockableCategory uncounted = entry(LockKind::movieCategory, true);
+  uncounted.count.reset();
+  EXPECT_EQ(categorySubtitle(*english, uncounted, true), QString()) << "nothing until counted";
   const QList<LockableCategory> all{entry(LockKind::liveCategory, false),
                                     entry(LockKind::movieCategory, false),
                                     entry(LockKind::seriesCategory, false)};

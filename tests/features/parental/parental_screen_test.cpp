@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <chrono>
+#include <vector>
 
+#include "data/credentials/file_secret_store.h"
+#include "data/providers/core_providers.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
@@ -17,9 +23,11 @@
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/container_data.h"
+#include "support/file_size_limit.h"
 #include "support/player_fakes.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
+#include "support/screens/live_screen_setup.h"
 #include "support/screens/parental_setup.h"
 #include "support/wait_for.h"
 
@@ -43,7 +51,10 @@ class ParentalScreenTest : public ScreenTest {
   }
   // Lets the screen's reads come in.
   void settle() {
-    waitUntil([&] { return model->pinKnown() && !model->categories().isEmpty(); });
+    waitUntil([&] {
+      const QList<LockableCategoryRow>& rows = model->categories()->rows();
+      return model->pinKnown() && !rows.isEmpty() && !rows.back().subtitle.isEmpty();
+    });
     for (int turn = 0; turn < 5; ++turn) {
       screen.advance(16ms);
       zelvo::testing::waitFor(screen.providers().get(parentalProvider).hasPin());
@@ -97,6 +108,54 @@ TEST_F(ParentalScreenTest, TurningTheSwitchOffRemovesThePinAtOnce) {
   EXPECT_EQ(snacks.current()->message(), u"PIN protection turned off"_s);
 }
 
+// The data folder of a stage, removed with it.
+class DataFolder : public QObject {
+ public:
+  QTemporaryDir folder;
+};
+
+// A PIN kept in the secret store's file in the data folder, as where no secure storage answers.
+QVariantMap prepareParentalPinInAFile(ScreenStage& stage) {
+  FakeEngines::install(stage.providers());
+  const QString folder = stage.make<DataFolder>().folder.path();
+  stage.providers().override(platformFoldersProvider,
+                             std::make_shared<PlatformFolders>(PlatformFolders{
+                                 .applicationSupport = folder, .temporary = folder}));
+  stage.providers().override(
+      secretStoreProvider, std::shared_ptr<SecretStore>(
+                               std::make_shared<FileSecretStore>(folder + u"/credentials.json"_s)));
+  installLiveCatalogue(stage);
+  setStagePin(stage);
+  return {};
+}
+
+TEST_F(ParentalScreenTest, APinThatCannotBeRemovedStaysAndTheScreenSaysSo) {
+  load(&prepareParentalPinInAFile);
+  const SnackHost& snacks = screen.providers().get(snackHostProvider);
+  // The message of the snack that turning the switch off shows.
+  const auto turnOff = [&] {
+    const ShownSnack* before = snacks.current();
+    screen.click(u"pinProtectionSwitch");
+    EXPECT_TRUE(waitUntil([&] { return snacks.current() != before; }));
+    settle();
+    return snacks.current() != nullptr ? snacks.current()->message() : QString();
+  };
+  const auto turnOffOnAFullDisk = [&] {
+    const FileSizeLimit diskFull(1);  // the store's file cannot be written again
+    return turnOff();
+  };
+  EXPECT_EQ(turnOffOnAFullDisk(), u"PIN protection could not be turned off. Please try again."_s);
+  EXPECT_TRUE(zelvo::testing::waitFor(parental().hasPin()));
+  EXPECT_TRUE(model->hasPin());
+  EXPECT_EQ(text(u"parentalStatusTitle"), u"Protection is on"_s);
+  EXPECT_TRUE(screen.item(u"pinProtectionSwitch")->property("value").toBool());
+
+  screen.setLanguage(ScreenLanguage::arabic);
+  EXPECT_EQ(turnOffOnAFullDisk(), u"تعذّر إيقاف الحماية برمز PIN. حاول مجددًا."_s);
+  EXPECT_EQ(turnOff(), u"أُوقفت الحماية برمز PIN"_s) << "with room on the disk it goes";
+  EXPECT_FALSE(model->hasPin());
+}
+
 TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {
   load(&prepareParentalPinOn);
   EXPECT_EQ(rowValue(u"relockRow", "value"), u"5 minutes"_s);
@@ -116,14 +175,69 @@ TEST_F(ParentalScreenTest, CategoriesCountTheirLocksAndToggleThem) {
   load(&prepareParentalPinOn);
   // The live catalogue locks "Movies & Cinema" (the fifth of eight live categories).
   EXPECT_EQ(text(u"lockedOfTotal"), u"1 of 8"_s);
-  const QVariantList categories = model->categories();
-  EXPECT_EQ(categories[7].toMap()[u"subtitle"_s].toString().endsWith(u" · hidden"_s), true)
-      << "the adult category, hidden by the filter";
+  const auto subtitle = [this](int row) { return model->categories()->rows()[row].subtitle; };
+  EXPECT_TRUE(subtitle(7).endsWith(u" · hidden"_s)) << "the adult category, hidden by the filter";
+  EXPECT_FALSE(subtitle(6).endsWith(u" · hidden"_s));
   QQuickItem* news = screen.item(u"categoryRow_0");
   screen.click(news->findChild<QQuickItem*>(u"categoryLockPill"_s));
   ASSERT_TRUE(waitUntil([&] { return locks().contains({LockKind::liveCategory, u"news"_s}); }));
   settle();
   EXPECT_EQ(text(u"lockedOfTotal"), u"2 of 8"_s);
+  EXPECT_TRUE(news->property("locked").toBool());
+}
+
+// Reading the PIN state, the locked channels or the settings again leaves the category rows be;
+// a lock or the adult filter changes the rows it concerns and no other, and no row is made anew.
+TEST_F(ParentalScreenTest, AChangeRedrawsOnlyTheCategoryRowsItConcerns) {
+  load(&prepareParentalPinOn);
+  const auto row = [this](int index) { return screen.item(u"categoryRow_%1"_s.arg(index)); };
+  std::vector<QPointer<QQuickItem>> shown;
+  for (int index = 0; index < 8; ++index) {
+    shown.emplace_back(row(index));
+  }
+  QSignalSpy changes(model->categories(), &QAbstractItemModel::dataChanged);
+  QSignalSpy counts(model, &ParentalViewModel::lockedOfTotalChanged);
+  const auto changedRows = [&] {
+    std::vector<int> rows;
+    for (const QList<QVariant>& change : changes) {
+      for (int changed = change[0].toModelIndex().row(); changed <= change[1].toModelIndex().row();
+           ++changed) {
+        rows.push_back(changed);
+      }
+    }
+    changes.clear();
+    return rows;
+  };
+
+  zelvo::testing::waitFor(screen.providers()
+                              .get(lockRepositoryProvider)
+                              .setLocked(kPlayerAccount, LockKind::channel, u"bbc-news"_s, true));
+  ASSERT_TRUE(waitUntil([&] {
+    screen.advance(16ms);
+    return screen.find(u"lockedChannel_bbc-news") != nullptr;
+  }));
+  model->changePin();
+  zelvo::testing::waitFor(parental().setPin(kStagePin));
+  router().pop(true);
+  changeSettings(screen.providers(), {.relockMinutes = 15});
+  settle();
+  EXPECT_EQ(changedRows(), std::vector<int>()) << "a channel lock, the PIN and the delay";
+  EXPECT_EQ(counts.count(), 0);
+
+  screen.click(row(2)->findChild<QQuickItem*>(u"categoryLockPill"_s));
+  ASSERT_TRUE(waitUntil([&] { return row(2)->property("locked").toBool(); }));
+  settle();
+  EXPECT_EQ(changedRows(), std::vector<int>{2});
+  EXPECT_EQ(counts.count(), 1);
+
+  changeSettings(screen.providers(), {.adultFilter = false});
+  settle();
+  EXPECT_EQ(changedRows(), std::vector<int>{7}) << "the adult category's subtitle";
+  EXPECT_FALSE(row(7)->property("subtitle").toString().endsWith(u" · hidden"_s));
+
+  for (int index = 0; index < 8; ++index) {
+    EXPECT_EQ(row(index), shown[std::size_t(index)].data()) << "row " << index << " made anew";
+  }
 }
 
 TEST_F(ParentalScreenTest, ThePickerLocksAChannelThatTheListThenShowsAndUnlocks) {

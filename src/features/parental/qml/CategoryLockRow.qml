@@ -2,7 +2,8 @@ import QtQuick
 import Zelvo
 
 // A lockable category: its name over its count at the start, and at the end the pill that toggles
-// its lock: gold with "Locked" while locked, a faint outline with "Open" while open.
+// its lock: gold with "Locked" while locked, a faint outline with "Open" while open. It tells when
+// the pill takes the keyboard's focus, so that a list can scroll it into view.
 Item {
     id: row
 
@@ -11,6 +12,7 @@ Item {
     property bool locked: false
 
     signal toggle
+    signal pillFocused
 
     implicitHeight: Math.max(56, texts.height + 16)
 
@@ -55,6 +57,10 @@ Item {
         semanticLabel: L10n.toggleLock + ", " + row.name
         toggled: row.locked
         onTap: row.toggle()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                row.pillFocused();
+        }
 
         Rectangle {
             anchors.fill: parent

@@ -71,220 +71,104 @@ Item {
         }
     }
 
-    Flickable {
+    // The page scrolls as one list: the status card and the settings above the category rows, the
+    // locked channels below them. Only the category rows in view and near it are made.
+    ListView {
         id: scroller
+
+        readonly property real columnWidth: Math.min(640, width - 32)
+        readonly property real sideInset: (width - columnWidth) / 2
+        // Until the user scrolls, the list stays at its top while its header grows (a header grows
+        // upwards, above the first row, as the PIN state comes in).
+        property bool atTop: true
+        // Whether a frame has drawn the first rows: the rows just past the edge are made after it.
+        property bool rowsDrawn: false
 
         objectName: "parentalScroller"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentWidth: width
-        contentHeight: content.height + 18 + 40
         boundsBehavior: Flickable.DragOverBounds
         clip: true
+        cacheBuffer: rowsDrawn ? 320 : 0
+        model: parental.categories
+        onMovementStarted: atTop = false
+        onOriginYChanged: {
+            if (atTop)
+                positionViewAtBeginning();
+        }
 
-        Column {
-            id: content
+        Connections {
+            target: scroller.count > 0 && !scroller.rowsDrawn ? scroller.Window.window : null
 
-            y: 18
-            x: (scroller.width - width) / 2
-            width: Math.min(640, scroller.width - 32)
-            spacing: 22
-
-            // The status card: gold while a PIN is set.
-            Rectangle {
-                objectName: "parentalStatus"
-                width: parent.width
-                height: statusRow.height + 40
-                radius: 24
-                color: parental.hasPin ? Qt.tint(ZvTheme.surfaceContainerLow, Qt.alpha(ZvTheme.warning, 0.1)) : ZvTheme.surfaceContainerLow
-                border.width: 1
-                border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.35) : Qt.alpha(ZvTheme.white, 0.08)
-
-                Row {
-                    id: statusRow
-
-                    x: 20
-                    y: 20
-                    width: parent.width - 40
-                    spacing: 16
-
-                    Rectangle {
-                        width: 60
-                        height: 60
-                        radius: 18
-                        color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.16) : Qt.alpha(ZvTheme.white, 0.06)
-                        border.width: 1
-                        border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.5) : Qt.alpha(ZvTheme.white, 0.1)
-
-                        ZvIcon {
-                            anchors.centerIn: parent
-                            icon: ZvIcons.shield
-                            size: 28
-                            color: parental.hasPin ? ZvTheme.warning : ZvTheme.textMuted
-                        }
-                    }
-
-                    Column {
-                        width: parent.width - 76
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-
-                        ZvLabel {
-                            objectName: "parentalStatusTitle"
-                            width: parent.width
-                            text: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
-                            style: ZvTheme.text.titleSmall
-                            wrapMode: Text.Wrap
-                        }
-
-                        ZvLabel {
-                            width: parent.width
-                            text: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
-                            style: ZvTheme.text.bodySmall
-                            color: ZvTheme.textSecondary
-                            wrapMode: Text.Wrap
-                        }
-                    }
-                }
+            // A window's frame is polished before it announces its animations' step, and drawn
+            // after: the rows made now are in this frame.
+            function onAfterAnimating() {
+                Qt.callLater(() => scroller.rowsDrawn = true);
             }
+        }
 
-            ZvGroup {
-                width: parent.width
-
-                ZvListRow {
-                    objectName: "pinProtectionRow"
-                    title: L10n.pinProtection
-                    icon: ZvIcons.key
-                    subtitle: parental.pinSubtitle
-                    trailing: ZvSwitch {
-                        objectName: "pinProtectionSwitch"
-                        value: parental.hasPin
-                        semanticLabel: L10n.pinProtection
-                        enabled: parental.pinKnown
-                        onChanged: on => parental.setPinProtection(on)
-                    }
-                }
-
-                ZvListRow {
-                    objectName: "changePinRow"
-                    visible: parental.hasPin
-                    title: L10n.changePin
-                    icon: ZvIcons.edit
-                    chevron: true
-                    onTap: parental.changePin()
-                }
-
-                ZvListRow {
-                    objectName: "adultFilterRow"
-                    title: L10n.adultContentProtection
-                    icon: ZvIcons.eyeOff
-                    subtitle: L10n.hideAdultEverywhere
-                    trailing: ZvSwitch {
-                        objectName: "adultFilterSwitch"
-                        value: parental.adultFilter
-                        semanticLabel: L10n.adultContentProtection
-                        onChanged: on => parental.setAdultFilter(on)
-                    }
-                }
-
-                ZvListRow {
-                    objectName: "relockRow"
-                    title: L10n.relockAfter
-                    icon: ZvIcons.clock
-                    value: parental.relockText
-                    chevron: true
-                    onTap: parental.chooseRelock()
-                }
-            }
-
+        header: Component {
             Column {
-                objectName: "lockedCategoriesSection"
-                width: parent.width
-                spacing: 8
-                visible: parental.categories.length > 0
+                x: scroller.sideInset
+                width: scroller.columnWidth
+                topPadding: 18
+                spacing: 22
 
-                Item {
+                // The status card: gold while a PIN is set.
+                Rectangle {
+                    objectName: "parentalStatus"
                     width: parent.width
-                    height: 20
+                    height: statusRow.height + 40
+                    radius: 24
+                    color: parental.hasPin ? Qt.tint(ZvTheme.surfaceContainerLow, Qt.alpha(ZvTheme.warning, 0.1)) : ZvTheme.surfaceContainerLow
+                    border.width: 1
+                    border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.35) : Qt.alpha(ZvTheme.white, 0.08)
 
-                    ZvLabel {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: ZvTheme.text.overlineText(L10n.lockedCategories)
-                        style: ZvTheme.text.overline
-                        Accessible.role: Accessible.Heading
-                    }
+                    Row {
+                        id: statusRow
 
-                    ZvLabel {
-                        objectName: "lockedOfTotal"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parental.lockedOfTotal
-                        style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
-                        color: ZvTheme.warning
-                    }
-                }
+                        x: 20
+                        y: 20
+                        width: parent.width - 40
+                        spacing: 16
 
-                ZvGroup {
-                    width: parent.width
+                        Rectangle {
+                            width: 60
+                            height: 60
+                            radius: 18
+                            color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.16) : Qt.alpha(ZvTheme.white, 0.06)
+                            border.width: 1
+                            border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.5) : Qt.alpha(ZvTheme.white, 0.1)
 
-                    Repeater {
-                        model: parental.categories
-
-                        CategoryLockRow {
-                            required property int index
-                            required property var modelData
-
-                            objectName: "categoryRow_" + index
-                            width: parent ? parent.width : 0
-                            name: modelData.name
-                            subtitle: modelData.subtitle
-                            locked: modelData.locked
-                            onToggle: parental.toggleCategory(index)
+                            ZvIcon {
+                                anchors.centerIn: parent
+                                icon: ZvIcons.shield
+                                size: 28
+                                color: parental.hasPin ? ZvTheme.warning : ZvTheme.textMuted
+                            }
                         }
-                    }
-                }
-            }
 
-            Column {
-                objectName: "lockedChannelsSection"
-                width: parent.width
-                spacing: 8
+                        Column {
+                            width: parent.width - 76
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 4
 
-                Item {
-                    width: parent.width
-                    height: 28
+                            ZvLabel {
+                                objectName: "parentalStatusTitle"
+                                width: parent.width
+                                text: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
+                                style: ZvTheme.text.titleSmall
+                                wrapMode: Text.Wrap
+                            }
 
-                    ZvLabel {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: ZvTheme.text.overlineText(L10n.lockedChannels)
-                        style: ZvTheme.text.overline
-                        Accessible.role: Accessible.Heading
-                    }
-
-                    ZvPressable {
-                        objectName: "addLockedChannel"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: addLabel.implicitWidth + 12
-                        height: 28
-                        button: true
-                        pressedScale: 0.97
-                        semanticLabel: L10n.add
-                        onTap: parental.addChannel()
-
-                        ZvLabel {
-                            id: addLabel
-
-                            anchors.centerIn: parent
-                            text: L10n.add
-                            style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
-                            color: ZvTheme.accent
+                            ZvLabel {
+                                width: parent.width
+                                text: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
+                                style: ZvTheme.text.bodySmall
+                                color: ZvTheme.textSecondary
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
                 }
@@ -293,39 +177,232 @@ Item {
                     width: parent.width
 
                     ZvListRow {
-                        objectName: "noLockedChannels"
-                        visible: parental.lockedChannels.length === 0
-                        title: L10n.noLockedChannelsYet
-                        icon: ZvIcons.lock
-                        iconColor: ZvTheme.textMuted
+                        objectName: "pinProtectionRow"
+                        title: L10n.pinProtection
+                        icon: ZvIcons.key
+                        subtitle: parental.pinSubtitle
+                        trailing: ZvSwitch {
+                            objectName: "pinProtectionSwitch"
+                            value: parental.hasPin
+                            semanticLabel: L10n.pinProtection
+                            enabled: parental.pinKnown
+                            onChanged: on => parental.setPinProtection(on)
+                        }
                     }
 
-                    Repeater {
-                        model: parental.lockedChannels
+                    ZvListRow {
+                        objectName: "changePinRow"
+                        visible: parental.hasPin
+                        title: L10n.changePin
+                        icon: ZvIcons.edit
+                        chevron: true
+                        onTap: parental.changePin()
+                    }
+
+                    ZvListRow {
+                        objectName: "adultFilterRow"
+                        title: L10n.adultContentProtection
+                        icon: ZvIcons.eyeOff
+                        subtitle: L10n.hideAdultEverywhere
+                        trailing: ZvSwitch {
+                            objectName: "adultFilterSwitch"
+                            value: parental.adultFilter
+                            semanticLabel: L10n.adultContentProtection
+                            onChanged: on => parental.setAdultFilter(on)
+                        }
+                    }
+
+                    ZvListRow {
+                        objectName: "relockRow"
+                        title: L10n.relockAfter
+                        icon: ZvIcons.clock
+                        value: parental.relockText
+                        chevron: true
+                        onTap: parental.chooseRelock()
+                    }
+                }
+
+                // The heading of the category rows, 8 above them.
+                Item {
+                    objectName: "lockedCategoriesSection"
+                    width: parent.width
+                    height: 28
+                    visible: scroller.count > 0
+
+                    Item {
+                        width: parent.width
+                        height: 20
+
+                        ZvLabel {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ZvTheme.text.overlineText(L10n.lockedCategories)
+                            style: ZvTheme.text.overline
+                            Accessible.role: Accessible.Heading
+                        }
+
+                        ZvLabel {
+                            objectName: "lockedOfTotal"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parental.lockedOfTotal
+                            style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
+                            color: ZvTheme.warning
+                        }
+                    }
+                }
+            }
+        }
+
+        delegate: GroupedCategoryRow {}
+
+        footer: Component {
+            Column {
+                x: scroller.sideInset
+                width: scroller.columnWidth
+                topPadding: 22
+                bottomPadding: 40
+
+                Column {
+                    objectName: "lockedChannelsSection"
+                    width: parent.width
+                    spacing: 8
+
+                    Item {
+                        width: parent.width
+                        height: 28
+
+                        ZvLabel {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ZvTheme.text.overlineText(L10n.lockedChannels)
+                            style: ZvTheme.text.overline
+                            Accessible.role: Accessible.Heading
+                        }
+
+                        ZvPressable {
+                            objectName: "addLockedChannel"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: addLabel.implicitWidth + 12
+                            height: 28
+                            button: true
+                            pressedScale: 0.97
+                            semanticLabel: L10n.add
+                            onTap: parental.addChannel()
+
+                            ZvLabel {
+                                id: addLabel
+
+                                anchors.centerIn: parent
+                                text: L10n.add
+                                style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
+                                color: ZvTheme.accent
+                            }
+                        }
+                    }
+
+                    ZvGroup {
+                        width: parent.width
 
                         ZvListRow {
-                            required property var modelData
+                            objectName: "noLockedChannels"
+                            visible: parental.lockedChannels.length === 0
+                            title: L10n.noLockedChannelsYet
+                            icon: ZvIcons.lock
+                            iconColor: ZvTheme.textMuted
+                        }
 
-                            objectName: "lockedChannel_" + modelData.channelId
-                            title: modelData.name
-                            subtitle: modelData.subtitle
-                            leading: LockedChannelLogo {
-                                name: modelData.name
-                                logo: modelData.logo
-                            }
-                            trailing: ZvIconButton {
-                                objectName: "unlockChannel_" + modelData.channelId
-                                icon: ZvIcons.close
-                                variant: ZvIconButtonVariant.Plain
-                                size: ZvIconButtonSize.Md
-                                iconColor: ZvTheme.textMuted
-                                semanticLabel: L10n.unlockChannel
-                                onTap: parental.unlockChannel(modelData.channelId)
+                        Repeater {
+                            model: parental.lockedChannels
+
+                            ZvListRow {
+                                required property var modelData
+
+                                objectName: "lockedChannel_" + modelData.channelId
+                                title: modelData.name
+                                subtitle: modelData.subtitle
+                                leading: LockedChannelLogo {
+                                    name: modelData.name
+                                    logo: modelData.logo
+                                }
+                                trailing: ZvIconButton {
+                                    objectName: "unlockChannel_" + modelData.channelId
+                                    icon: ZvIcons.close
+                                    variant: ZvIconButtonVariant.Plain
+                                    size: ZvIconButtonSize.Md
+                                    iconColor: ZvTheme.textMuted
+                                    semanticLabel: L10n.unlockChannel
+                                    onTap: parental.unlockChannel(modelData.channelId)
+                                }
                             }
                         }
                     }
                 }
             }
+        }
+    }
+
+    // A category row as a slice of one rounded group that the rows make together: the group's
+    // box and border, cut to the slice, so that only the first row shows its top corners and the
+    // last its bottom ones, and the divider above every row but the first.
+    component GroupedCategoryRow: Item {
+        id: slice
+
+        required property int index
+        required property string name
+        required property string subtitle
+        required property bool locked
+        readonly property bool first: index === 0
+        readonly property bool last: index === ListView.view.count - 1
+        readonly property real cornerRadius: 20
+        readonly property real gap: first ? 0 : ZvTheme.dividerSpace
+
+        x: scroller.sideInset
+        width: scroller.columnWidth
+        height: gap + row.height
+        clip: true
+
+        Rectangle {
+            y: slice.first ? 0 : -radius
+            width: parent.width
+            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
+            radius: slice.cornerRadius
+            color: ZvTheme.surfaceContainerLow
+        }
+
+        Rectangle {
+            objectName: "groupDivider"
+            visible: !slice.first
+            width: parent.width
+            height: ZvTheme.dividerThickness
+            color: ZvTheme.dividerColor
+        }
+
+        Rectangle {
+            y: slice.first ? 0 : -radius
+            width: parent.width
+            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
+            radius: slice.cornerRadius
+            color: "transparent"
+            border.width: 1
+            border.color: ZvTheme.outlineVariant
+        }
+
+        CategoryLockRow {
+            id: row
+
+            objectName: "categoryRow_" + slice.index
+            y: slice.gap
+            width: parent.width
+            name: slice.name
+            subtitle: slice.subtitle
+            locked: slice.locked
+            onToggle: parental.toggleCategory(slice.index)
+            onPillFocused: scroller.positionViewAtIndex(slice.index, ListView.Contain)
         }
     }
 
