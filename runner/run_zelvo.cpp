@@ -1,8 +1,10 @@
 #include "runner/run_zelvo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "core/time/qt_scheduler.h"
 #include "engine/engine.h"
@@ -54,6 +56,15 @@ QRect firstWindowRect() {
   return {first.x, first.y, first.width, first.height};
 }
 
+#ifndef Q_OS_WIN
+// The folder the application keeps its data in, found before the application object exists: named
+// after the program, as that object would name it.
+QString dataFolder(const char* programPath) {
+  QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(programPath)).fileName());
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+#endif
+
 }  // namespace
 
 int runZelvo(int argc, char** argv) {
@@ -61,7 +72,7 @@ int runZelvo(int argc, char** argv) {
   // wWinMain has claimed the single instance already; a second start raises the first itself.
   const InstanceGuard guard;
 #else
-  const InstanceGuard guard = guardThisInstance();
+  const InstanceGuard guard = guardThisInstance(dataFolder(argv[0]));
 #endif
   if (guard.anotherRuns) {
     return 0;

@@ -1,5 +1,6 @@
 #include "runner/single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -19,8 +20,8 @@ constexpr int kConnectTimeoutMs = 2000;
 
 }  // namespace
 
-SingleInstance::SingleInstance(QString folder)
-    : folder_(std::move(folder)), lock_(QDir(folder_).filePath(u"zelvo.lock"_s)) {
+SingleInstance::SingleInstance(const QString& lockPath, QString socketPath)
+    : socketPath_(std::move(socketPath)), lock_(lockPath) {
   // Only the holder's death frees the lock, never its age: an instance may run for weeks.
   lock_.setStaleLockTime(0);
 }
@@ -36,7 +37,9 @@ SingleInstance::Claim SingleInstance::claim() {
     return Claim::first;
   if (lock_.error() != QLockFile::LockFailedError)
     return Claim::unguarded;
-  askToRaise();
+  if (!askToRaise())
+    std::fputs("zelvo: another instance runs on this data folder and cannot be brought forward\n",
+               stderr);
   return Claim::second;
 }
 
@@ -44,8 +47,8 @@ bool SingleInstance::listen(std::function<void()> raise, std::shared_ptr<Schedul
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   // We hold the lock, so a socket left behind belongs to an instance that is gone.
-  QLocalServer::removeServer(socketPath());
-  if (!server_->listen(socketPath())) {
+  QLocalServer::removeServer(socketPath_);
+  if (socketPath_.isEmpty() || !server_->listen(socketPath_)) {
     server_.reset();
     return false;
   }
@@ -90,37 +93,56 @@ QString SingleInstance::runtimeFolder() {
   return !folder.isEmpty() && QFileInfo(folder).isWritable() ? folder : QString();
 }
 
-QString SingleInstance::socketPath() const {
-  return QDir(folder_).filePath(u"zelvo.socket"_s);
-}
-
-void SingleInstance::askToRaise() const {
+bool SingleInstance::askToRaise() const {
+  if (socketPath_.isEmpty())
+    return false;
   QLocalSocket socket;
-  socket.connectToServer(socketPath());
+  socket.connectToServer(socketPath_);
   if (!socket.waitForConnected(kConnectTimeoutMs))
-    return;
+    return false;
   socket.write(kRaiseRequest);
-  socket.waitForBytesWritten(kConnectTimeoutMs);
+  const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
   socket.disconnectFromServer();
+  return sent;
 }
 
-InstanceGuard guardThisInstance() {
-  InstanceGuard guard;
-  const QString folder = SingleInstance::runtimeFolder();
-  if (!folder.isEmpty()) {
-    guard.instance = std::make_unique<SingleInstance>(folder);
-    switch (guard.instance->claim()) {
-      case SingleInstance::Claim::first:
-        return guard;
-      case SingleInstance::Claim::second:
-        guard.anotherRuns = true;
-        return guard;
-      case SingleInstance::Claim::unguarded:
-        guard.instance.reset();
-        break;
-    }
+InstanceGuard guardThisInstance(const QString& dataFolder) {
+  const QFileInfo data(QDir::cleanPath(QDir(dataFolder).absolutePath()));
+  // Made as the application makes it: open to its owner alone.
+  QDir().mkpath(data.absolutePath());
+  QDir().mkdir(data.absoluteFilePath(),
+               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString runtime = SingleInstance::runtimeFolder();
+  const QByteArray dataFolderId =
+      QCryptographicHash::hash(QFile::encodeName(data.absoluteFilePath()),
+                               QCryptographicHash::Sha256)
+          .toHex()
+          .left(16);
+  InstanceGuard guard{
+      .anotherRuns = false,
+      .instance = std::make_unique<SingleInstance>(
+          QDir(data.absoluteFilePath()).filePath(u"instance.lock"_s),
+          runtime.isEmpty()
+              ? QString()
+              : QDir(runtime).filePath(u"zelvo-%1.socket"_s.arg(QLatin1String(dataFolderId)))),
+  };
+  switch (guard.instance->claim()) {
+    case SingleInstance::Claim::first:
+      if (runtime.isEmpty())
+        std::fputs(
+            "zelvo: no private runtime folder; a second start cannot bring this window "
+            "forward\n",
+            stderr);
+      break;
+    case SingleInstance::Claim::second:
+      guard.anotherRuns = true;
+      break;
+    case SingleInstance::Claim::unguarded:
+      guard.instance.reset();
+      std::fputs("zelvo: the data folder cannot hold a lock; a second instance is not kept out\n",
+                 stderr);
+      break;
   }
-  std::fputs("zelvo: no private runtime folder to guard against a second instance\n", stderr);
   return guard;
 }
 

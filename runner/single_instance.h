@@ -14,9 +14,11 @@
 
 namespace zelvo::runner {
 
-// Keeps the program to one running instance per user session. It works in a folder private to the
-// user (the runtime folder): a lock file tells whether an instance runs, and a local socket beside
-// it carries a second start's one request, "raise", to it.
+// Keeps the program to one running instance per data folder. A lock file in the data folder tells
+// whether an instance runs on it, whatever runtime folder each start was given, since two
+// instances over one folder would overwrite each other's files. A local socket, in a folder
+// private to the user (the session's runtime folder), carries a second start's one request,
+// "raise", to the first.
 //
 //   claim() before the GUI application exists; then, in the first instance, listen() once the
 //   event loop can serve the socket.
@@ -27,7 +29,7 @@ class SingleInstance {
     first,
     // Another instance holds the lock; it was asked to raise its window if it listens yet. Exit 0.
     second,
-    // The folder cannot hold a lock: run anyway, unguarded.
+    // The lock file cannot be made: run anyway, unguarded.
     unguarded,
   };
 
@@ -36,7 +38,8 @@ class SingleInstance {
   // Connections waiting for their request at one time; one more is closed at once.
   static constexpr int kMostPendingConnections = 8;
 
-  explicit SingleInstance(QString folder);
+  // `lockPath` is the lock file, `socketPath` the socket the first instance listens on.
+  SingleInstance(const QString& lockPath, QString socketPath);
   ~SingleInstance();
 
   SingleInstance(const SingleInstance&) = delete;
@@ -51,27 +54,30 @@ class SingleInstance {
   static QString runtimeFolder();
 
  private:
-  QString socketPath() const;
-  void askToRaise() const;
+  // Whether the first instance took the request.
+  bool askToRaise() const;
   // Waits for a later start's request on a new connection, for kRequestTimeout at most.
   void serve(QLocalSocket* socket, const std::function<void()>& raise, Scheduler& scheduler);
   // Ends a connection for good, whether it sent its request or not.
   void close(QLocalSocket* socket);
 
-  QString folder_;
+  QString socketPath_;
   QLockFile lock_;
   // The connections still waiting for their request, each with its time limit.
   std::map<QLocalSocket*, TimerHandle> pending_;
   std::unique_ptr<QLocalServer> server_;
 };
 
-// What a start does about other instances: ends at once when another one runs; otherwise runs,
-// guarded by `instance` when the session has a private runtime folder (unguarded it says so on
-// standard error).
+// What a start does about other instances: ends at once when another one runs on `dataFolder`;
+// otherwise runs, guarded by `instance` when the lock file can be made in the data folder (made,
+// open to its owner alone, when missing). Each start says on standard error, in one line, what it
+// could not do: guard the folder, or bring the running instance forward. The socket lies in the
+// session's runtime folder, named after the data folder, so that instances over other data
+// folders keep their own; without a runtime folder no later start can bring the window forward.
 struct InstanceGuard {
   bool anotherRuns = false;
   std::unique_ptr<SingleInstance> instance;
 };
-InstanceGuard guardThisInstance();
+InstanceGuard guardThisInstance(const QString& dataFolder);
 
 }  // namespace zelvo::runner

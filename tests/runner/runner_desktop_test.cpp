@@ -80,6 +80,8 @@ class RunnerDesktopTest : public ::testing::Test {
 
   QString runtimeFolder() const { return home.filePath(u"runtime"_s); }
   QString temporaryFolder() const { return home.filePath(u"tmp"_s); }
+  // The runtime folder the next starts are given, when another than runtimeFolder().
+  QString runtime;
 
   // A copy of the runner with the stub as its application library.
   QString stubRunner() {
@@ -109,7 +111,7 @@ class RunnerDesktopTest : public ::testing::Test {
     environment.remove(u"LANGUAGE"_s);
     environment.insert(u"LANG"_s, language);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder());
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.isEmpty() ? runtimeFolder() : runtime);
     environment.insert(u"TMPDIR"_s, temporaryFolder());
     // The application keeps its settings and data apart from the user's.
     environment.insert(u"HOME"_s, home.path());
@@ -293,6 +295,25 @@ TEST_F(RunnerDesktopTest, AWindowThatNeverDrawsIsShownInTimeAndRaisedByASecondSt
   expectSecondStartEnds(stubRunner(), u"en_US.UTF-8"_s);
   expectRestored(*window);
   closeAndExpectExit0(first, *window);
+}
+
+// A start from another session (another runtime folder, the same home) would otherwise run a second
+// instance over the same data folder, both writing one database and one secrets file.
+TEST_F(RunnerDesktopTest, AStartWithAnotherRuntimeFolderOverTheSameDataEnds) {
+  const auto [first, window] = startStubWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(QDir(home.path()).mkpath(u"other-runtime"_s));
+  runtime = home.filePath(u"other-runtime"_s);
+  QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  QProcess& second = start(stubRunner());
+  ASSERT_TRUE(second.waitForFinished(kSecondStartMs));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(second.readAllStandardError().contains(
+      "zelvo: another instance runs on this data folder and cannot be brought forward\n"));
+  EXPECT_EQ(first->state(), QProcess::Running);
+  closeAndExpectExit0(*first, *window);
 }
 
 TEST_F(RunnerDesktopTest, FullScreenGivesTheMaximisedFramedWindowBack) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/file_modes.h"
 #include "support/time/manual_scheduler.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,8 +30,16 @@ bool serveUntil(Condition done) {
   return done();
 }
 
+// An instance with its lock file and socket in `folder`.
+SingleInstance instanceIn(const QString& folder) {
+  return SingleInstance(QDir(folder).filePath(u"instance.lock"_s),
+                        QDir(folder).filePath(u"zelvo.socket"_s));
+}
+
 class SingleInstanceTest : public ::testing::Test {
  protected:
+  SingleInstance instance() const { return instanceIn(folder.path()); }
+
   // A connection to the first instance's socket, as a later start or anyone else may make.
   std::unique_ptr<QLocalSocket> connectToFirst() const {
     auto socket = std::make_unique<QLocalSocket>();
@@ -44,7 +54,7 @@ class SingleInstanceTest : public ::testing::Test {
 
   // A second start: it asks the first to raise its window and ends.
   void startAgain() const {
-    SingleInstance second(folder.path());
+    SingleInstance second = instance();
     EXPECT_EQ(second.claim(), SingleInstance::Claim::second);
   }
 
@@ -53,37 +63,37 @@ class SingleInstanceTest : public ::testing::Test {
 };
 
 TEST_F(SingleInstanceTest, ASecondStartAsksTheFirstToRaiseItsWindow) {
-  SingleInstance first(folder.path());
+  SingleInstance first = instance();
   ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
   int raises = 0;
   ASSERT_TRUE(first.listen([&raises] { ++raises; }, scheduler));
 
-  SingleInstance second(folder.path());
+  SingleInstance second = instance();
   EXPECT_EQ(second.claim(), SingleInstance::Claim::second);
   EXPECT_TRUE(serveUntil([&raises] { return raises == 1; }));
 }
 
 TEST_F(SingleInstanceTest, ASecondStartBeforeTheFirstListensJustEnds) {
-  SingleInstance first(folder.path());
+  SingleInstance first = instance();
   ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
-  SingleInstance second(folder.path());
+  SingleInstance second = instance();
   EXPECT_EQ(second.claim(), SingleInstance::Claim::second);
 }
 
 TEST_F(SingleInstanceTest, TheLockIsFreedWhenTheFirstEnds) {
   {
-    SingleInstance first(folder.path());
+    SingleInstance first = instance();
     ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
     ASSERT_TRUE(first.listen([] {}, scheduler));
   }
-  SingleInstance next(folder.path());
+  SingleInstance next = instance();
   EXPECT_EQ(next.claim(), SingleInstance::Claim::first);
   EXPECT_TRUE(next.listen([] {}, scheduler));
 }
 
 // A connection that never sends its whole request would hold a descriptor for good.
 TEST_F(SingleInstanceTest, AConnectionWithoutAWholeRequestIsClosedAfterItsTime) {
-  SingleInstance first(folder.path());
+  SingleInstance first = instance();
   ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
   int raises = 0;
   ASSERT_TRUE(first.listen([&raises] { ++raises; }, scheduler));
@@ -104,7 +114,7 @@ TEST_F(SingleInstanceTest, AConnectionWithoutAWholeRequestIsClosedAfterItsTime) 
 }
 
 TEST_F(SingleInstanceTest, ConnectionsBeyondTheBoundAreClosedAtOnceAndTheRestAfterTheirTime) {
-  SingleInstance first(folder.path());
+  SingleInstance first = instance();
   ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
   int raises = 0;
   ASSERT_TRUE(first.listen([&raises] { ++raises; }, scheduler));
@@ -130,7 +140,7 @@ TEST_F(SingleInstanceTest, ConnectionsBeyondTheBoundAreClosedAtOnceAndTheRestAft
 TEST_F(SingleInstanceTest, AnInstanceThatEndsClosesTheConnectionsStillWaiting) {
   std::vector<std::unique_ptr<QLocalSocket>> waiting;
   {
-    SingleInstance first(folder.path());
+    SingleInstance first = instance();
     ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
     int raises = 0;
     ASSERT_TRUE(first.listen([&raises] { ++raises; }, scheduler));
@@ -144,8 +154,55 @@ TEST_F(SingleInstanceTest, AnInstanceThatEndsClosesTheConnectionsStillWaiting) {
 }
 
 TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheLockLeavesTheStartUnguarded) {
-  SingleInstance instance(folder.filePath(u"missing/folder"_s));
-  EXPECT_EQ(instance.claim(), SingleInstance::Claim::unguarded);
+  SingleInstance unguarded = instanceIn(folder.filePath(u"missing/folder"_s));
+  EXPECT_EQ(unguarded.claim(), SingleInstance::Claim::unguarded);
+}
+
+// Starts given the same data folder but another runtime folder (another session's, or none)
+// would otherwise write the same database and secrets file at once.
+class InstanceGuardTest : public ::testing::Test {
+ protected:
+  InstanceGuardTest() : runtimeBefore_(qgetenv("XDG_RUNTIME_DIR")) {
+    for (const QString& runtime : {u"runtime-a"_s, u"runtime-b"_s}) {
+      QDir(home.path()).mkdir(runtime);
+      QFile::setPermissions(home.filePath(runtime),
+                            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+  ~InstanceGuardTest() override { qputenv("XDG_RUNTIME_DIR", runtimeBefore_); }
+
+  // A start with `runtime` as its runtime folder.
+  InstanceGuard start(const QString& dataFolder, const QString& runtime) const {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(runtime)));
+    return guardThisInstance(home.filePath(dataFolder));
+  }
+
+  QTemporaryDir home;
+  std::shared_ptr<ManualScheduler> scheduler = std::make_shared<ManualScheduler>();
+
+ private:
+  QByteArray runtimeBefore_;
+};
+
+TEST_F(InstanceGuardTest, OneDataFolderHoldsOneInstanceWhateverTheRuntimeFolder) {
+  const InstanceGuard first = start(u"data/zelvo"_s, u"runtime-a"_s);
+  ASSERT_FALSE(first.anotherRuns);
+  ASSERT_TRUE(first.instance);
+  int raises = 0;
+  ASSERT_TRUE(first.instance->listen([&raises] { ++raises; }, scheduler));
+  EXPECT_EQ(testing::modeOf(home.filePath(u"data/zelvo"_s)), 0700u) << "made private";
+
+  EXPECT_TRUE(start(u"data/zelvo"_s, u"runtime-b"_s).anotherRuns) << "another session's folder";
+
+  // Another data folder runs beside it, listening in the same runtime folder without taking the
+  // first one's later starts.
+  const InstanceGuard beside = start(u"other/zelvo"_s, u"runtime-a"_s);
+  ASSERT_FALSE(beside.anotherRuns);
+  int besideRaises = 0;
+  ASSERT_TRUE(beside.instance->listen([&besideRaises] { ++besideRaises; }, scheduler));
+  EXPECT_TRUE(start(u"data/zelvo"_s, u"runtime-a"_s).anotherRuns);
+  EXPECT_TRUE(serveUntil([&raises] { return raises == 1; }));
+  EXPECT_EQ(besideRaises, 0);
 }
 
 }  // namespace

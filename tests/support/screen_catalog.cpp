@@ -21,6 +21,7 @@
 #include "support/screens/profiles_setup.h"
 #include "support/screens/root_view_setup.h"
 #include "support/screens/search_setup.h"
+#include "support/screens/secrets_file_setup.h"
 #include "support/screens/series_details_setup.h"
 #include "support/screens/series_setup.h"
 #include "support/screens/settings_setup.h"
@@ -94,6 +95,8 @@ std::vector<CatalogScreen> screenCatalog() {
        &prepareAddAccountPassed},
       {u"add-account-file-too-large"_s, ScreenSource::type(u"AddAccountScreen"_s),
        &prepareAddAccountFileTooLarge},
+      {u"add-account-secrets-in-file"_s, ScreenSource::type(u"AddAccountScreen"_s),
+       &prepareAddAccountSecretsInFile},
       {u"account-setup-loading"_s, ScreenSource::type(u"AccountSetupScreen"_s),
        &prepareAccountSetupLoading},
       {u"account-setup-failed"_s, ScreenSource::type(u"AccountSetupScreen"_s),
@@ -176,6 +179,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"pin-wrong"_s, supportFile(u"specimen/PinWrongStage.qml"_s), &preparePinVerify},
       {u"pin-blocked"_s, ScreenSource::type(u"PinEntryScreen"_s), &preparePinBlocked},
       {u"pin-reset"_s, supportFile(u"specimen/PinResetStage.qml"_s), &preparePinVerify},
+      {u"pin-secrets-damaged"_s, supportFile(u"specimen/PinWrongStage.qml"_s),
+       &preparePinOverDamagedSecrets},
       {u"pin-gate-channel"_s, ScreenSource::type(u"PinGate"_s), &prepareLockedChannelGate},
       {u"pin-gate-settings"_s, ScreenSource::type(u"PinGate"_s), &prepareSettingsGate},
       {u"parental-pin-off"_s, ScreenSource::type(u"ParentalScreen"_s), &prepareParentalPinOff},
@@ -196,6 +201,8 @@ std::vector<CatalogScreen> screenCatalog() {
       {u"settings-search"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsSearch},
       {u"settings-no-match"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsNoMatch},
       {u"settings-storage"_s, ScreenSource::type(u"SettingsScreen"_s), &prepareSettingsStorage},
+      {u"settings-secrets-damaged"_s, ScreenSource::type(u"SettingsScreen"_s),
+       &prepareSettingsOverDamagedSecrets},
       {u"settings-refreshing"_s, ScreenSource::type(u"SettingsScreen"_s),
        &prepareSettingsRefreshing},
       {u"settings-language-sheet"_s, ScreenSource::type(u"SettingsScreen"_s),

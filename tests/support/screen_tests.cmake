@@ -75,6 +75,8 @@ add_executable(zelvo_render_screens
   support/screens/live_preview_setup.h
   support/screens/parental_setup.cpp
   support/screens/parental_setup.h
+  support/screens/secrets_file_setup.cpp
+  support/screens/secrets_file_setup.h
   support/screens/live_screen_setup.cpp
   support/screens/live_screen_setup.h
   support/screens/movies_setup.cpp

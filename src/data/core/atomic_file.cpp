@@ -53,6 +53,18 @@ void makeFolderPrivate(const QString& path) {
   }
 }
 
+bool closeFileToOthers(const QString& path) {
+  const QFileDevice::Permissions rights = QFileInfo(path).permissions();
+  if (!(rights & kGroupAndOthersRights)) {
+    return false;
+  }
+  if (!QFile::setPermissions(path, rights & ~kGroupAndOthersRights)) {
+    throw std::runtime_error(
+        u"Cannot make the file %1 open to its owner alone"_s.arg(path).toStdString());
+  }
+  return true;
+}
+
 AtomicFile::AtomicFile(const QString& path) : file_(path) {
   // A symbolic link at the name is replaced like a file, never followed: the file would otherwise
   // take the place of whatever the link points to.

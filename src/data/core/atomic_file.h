@@ -19,6 +19,10 @@ void createPrivateFolder(const QString& path);
 // std::runtime_error when the folder cannot be made or its rights cannot be changed.
 void makeFolderPrivate(const QString& path);
 
+// Takes the group's and others' rights away from the file `path`: whether it had any. Throws
+// std::runtime_error when they cannot be taken.
+bool closeFileToOthers(const QString& path);
+
 // Replaces the file at `path` as a whole or not at all. The content goes to a temporary file
 // beside it, open to its owner only, which takes the file's place once every byte has been written
 // and flushed; writes are not buffered, so each goes to the system as it is made. On any failure

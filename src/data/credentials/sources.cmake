@@ -10,6 +10,7 @@ zelvo_add_sources(zelvo_data
     file_secret_store.cpp
     file_secret_store.h
     memory_secret_store.h
+    secret_place.h
     secret_store.h
     secure_secret_store.cpp
     secure_secret_store.h)

@@ -72,8 +72,12 @@ const Provider<SecretStore> secretStoreProvider{
           std::make_shared<FileSecretStore>(
               QDir(providers.get(platformFoldersProvider).applicationSupport)
                   .filePath(u"credentials.json"_s)),
-          [](const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stderr); });
+          [](const QString& line) { std::fputs((line + u'\n').toUtf8().constData(), stderr); },
+          providers.share(secretPlaceProvider));
     }};
+
+const Provider<Observable<SecretPlace>> secretPlaceProvider{
+    [](Providers&) { return std::make_shared<Observable<SecretPlace>>(SecretPlace{}); }};
 
 const Provider<CredentialStore> credentialStoreProvider{[](Providers& providers) {
   return std::make_shared<CredentialStore>(providers.share(secretStoreProvider));

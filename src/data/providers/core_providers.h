@@ -3,11 +3,13 @@
 #include <QString>
 #include <memory>
 
+#include "core/async/observable.h"
 #include "core/providers/providers.h"
 #include "data/core/http_client.h"
 #include "data/core/network_thread.h"
 #include "data/core/private_folder.h"
 #include "data/credentials/credential_store.h"
+#include "data/credentials/secret_place.h"
 #include "data/credentials/secret_store.h"
 #include "data/db/zelvo_database.h"
 
@@ -47,9 +49,14 @@ extern const Provider<HttpClient> httpClientProvider;
 // Destroying it ends the requests under way there and waits for their jobs.
 extern const Provider<NetworkThread> networkThreadProvider;
 
-// The gateway to the platform's secure storage; where none answers, to "credentials.json" in the
-// application support folder instead, which one line on standard error names (FallbackSecretStore).
+// The gateway to the platform's secure storage; where none answers, or it refuses to keep a
+// secret, to "credentials.json" in the application support folder instead, which one line on
+// standard error names (FallbackSecretStore). Made, it asks the secure storage whether it answers.
 extern const Provider<SecretStore> secretStoreProvider;
+
+// Where the program's secret store saves secrets in this run, once it knows; unknown where tests
+// put a store of their own in its place.
+extern const Provider<Observable<SecretPlace>> secretPlaceProvider;
 
 // Account credentials in the secret store, with an in-memory cache for the whole run.
 extern const Provider<CredentialStore> credentialStoreProvider;

@@ -9,8 +9,11 @@
 #include <variant>
 
 #include "core/async/detached_task.h"
+#include "core/async/observable.h"
 #include "core/time/time_providers.h"
 #include "data/core/ids.h"
+#include "data/credentials/file_secret_store.h"
+#include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "data/session/session.h"
@@ -106,9 +109,32 @@ void AddAccountViewModel::onAttached(Providers& providers) {
   };
   QObject::connect(accounts_.get(), &ObservableBase::changed, this, countAccounts);
   countAccounts();
+  followSecretPlace(providers);
   if (editing()) {
     runDetached(loadForEdit(editId_), "account form load");  // the form fills in once read
   }
+}
+
+void AddAccountViewModel::followSecretPlace(Providers& providers) {
+  // Made, the secret store asks the secure storage whether it answers, so the place is known
+  // before the form is filled in.
+  providers.get(secretStoreProvider);
+  secretPlace_ = providers.share(secretPlaceProvider);
+  const auto refusal = [](const SecretPlace& place) {
+    return place.kind == SecretPlace::Kind::fileAfterRefusal;
+  };
+  secretPlace_->watch(this, [this, refusal, told = refusal(secretPlace_->value())](
+                                const SecretPlace& place) mutable {
+    Q_EMIT secretPlaceChanged();
+    if (refusal(place) && !std::exchange(told, true) && l10n_) {
+      snacks_->showZvSnack(ZvIcons::shield, l10n_->keyringRefusedPasswordKeptInFile(place.filePath),
+                           {});
+    }
+  });
+}
+
+bool AddAccountViewModel::secretsInFile() const {
+  return secretPlace_ && secretPlace_->value().inFile();
 }
 
 void AddAccountViewModel::speak(const QString& localeName) {
@@ -483,23 +509,38 @@ QCoro::Task<> AddAccountViewModel::loadForEdit(QString id) {
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   std::optional<Account> account;
   std::optional<AccountCredentials> credentials;
+  // The secrets file that the credentials could not be read from: the form shows the account
+  // without them, so that they can be entered again.
+  std::optional<QString> unusableFile;
+  bool failed = false;
   try {
     auto reading = accounts->byId(id);
     account = co_await std::move(reading);
     auto readingCredentials = accounts->credentials(id);
     credentials = co_await std::move(readingCredentials);
+  } catch (const ZelvoFailure& failure) {
+    unusableFile = account ? unusableSecretFileOf(failure) : std::nullopt;
+    failed = !unusableFile;
   } catch (...) {
-    if (self) {
-      showFailureSnack();
-    }
+    failed = true;
+  }
+  if (!self) {
     co_return;
   }
-  if (!self || !account) {
+  if (failed) {
+    showFailureSnack();
+    co_return;
+  }
+  if (!account) {
     co_return;
   }
   AccountForm form = formOfAccount(*account, credentials);
   storedFile_ = form.filePath;
   updateForm(std::move(form));
+  if (unusableFile && l10n_) {
+    snacks_->showZvSnack(ZvIcons::alert, l10n_->passwordsFileCannotBeUsed(*unusableFile),
+                         {.tone = SnackTone::error});
+  }
 }
 
 void AddAccountViewModel::back() {

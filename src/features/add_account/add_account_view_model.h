@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/async/job_stream.h"
+#include "data/credentials/secret_place.h"
 #include "data/db/rows.h"
 #include "data/repositories/connection_tester.h"
 #include "features/add_account/account_form.h"
@@ -30,6 +31,8 @@ class Router;
 class Session;
 class SnackHost;
 class SyncController;
+template <typename T>
+class Observable;
 
 namespace db {
 template <typename Result>
@@ -74,6 +77,9 @@ class AddAccountViewModel : public ViewModel {
   // The shown test failed because the server refused the user name or password.
   Q_PROPERTY(bool credentialsRejected READ credentialsRejected NOTIFY testChanged)
   Q_PROPERTY(bool connecting READ connecting NOTIFY connectingChanged)
+  // Passwords are saved as plain text in the program's own file, not in the encrypted secure
+  // storage: the save switch says so.
+  Q_PROPERTY(bool secretsInFile READ secretsInFile NOTIFY secretPlaceChanged)
   // How many accounts are saved; -1 until they are read.
   Q_PROPERTY(int savedAccounts READ savedAccounts NOTIFY savedAccountsChanged)
   Q_PROPERTY(zelvo::ConnectionTestPanelModel* panel READ panel CONSTANT)
@@ -112,6 +118,7 @@ class AddAccountViewModel : public ViewModel {
   QVariantMap errors() const;
   bool credentialsRejected() const;
   bool connecting() const { return connecting_; }
+  bool secretsInFile() const;
   int savedAccounts() const { return savedAccounts_; }
   ConnectionTestPanelModel* panel() { return &panel_; }
 
@@ -146,6 +153,7 @@ class AddAccountViewModel : public ViewModel {
   void testChanged();
   void connectingChanged();
   void savedAccountsChanged();
+  void secretPlaceChanged();
   // A connect's test failed for another reason than refused credentials: the view offers Edit
   // details and Retry. `detail` is the failure's technical detail, empty when it has none.
   void connectFailed(const QString& description, const QString& detail);
@@ -163,6 +171,9 @@ class AddAccountViewModel : public ViewModel {
   void setMarks(FieldMarks marks);
   void setConnecting(bool connecting);
   void speak(const QString& localeName);
+  // Follows where secrets are saved; a secure storage that refuses one while the screen is open
+  // (as Connect saves the account) is told in a snack, once.
+  void followSecretPlace(Providers& providers);
   std::optional<CollectedAccount> collect();
   // Starts a test of the credentials in place of the shown one; completes as TestOutcome says.
   QFuture<TestOutcome> runTest(const AccountCredentials& credentials);
@@ -221,6 +232,7 @@ class AddAccountViewModel : public ViewModel {
   std::shared_ptr<SnackHost> snacks_;
   std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<db::WatchedQuery<QList<Account>>> accounts_;
+  std::shared_ptr<Observable<SecretPlace>> secretPlace_;
   std::unique_ptr<AppLocalizations> l10n_;
 };
 

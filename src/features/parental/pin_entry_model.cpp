@@ -8,6 +8,7 @@
 #include "core/async/observable.h"
 #include "core/failure/failure.h"
 #include "core/time/time_providers.h"
+#include "data/credentials/file_secret_store.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
@@ -100,6 +101,8 @@ QString PinEntryModel::message() const {
       return l10n_->wrongPin();
     case Message::mismatch:
       return l10n_->pinsDidNotMatch();
+    case Message::secretsFileUnusable:
+      return l10n_->passwordsFileCannotBeUsed(unusableFile_);
     case Message::none:
       break;
   }
@@ -198,8 +201,11 @@ QCoro::Task<> PinEntryModel::resetWithPassword() {
           password = xtream->password();
         }
       }
-    } catch (const ZelvoFailure&) {
-      co_return;  // the credentials cannot be read: no dialog
+    } catch (const ZelvoFailure& failure) {
+      if (self) {
+        self->tellStoreFailure(failure);  // the credentials cannot be read: no dialog
+      }
+      co_return;
     }
   }
   if (!self) {
@@ -261,9 +267,10 @@ QCoro::Task<> PinEntryModel::verify(QString digits) {
   try {
     auto checking = parental->verify(std::move(digits));
     right = co_await std::move(checking);
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
     if (self) {
-      self->setBusy(false);  // the digits stay, without a message
+      self->setBusy(false);  // the digits stay
+      self->tellStoreFailure(failure);
     }
     co_return;
   }
@@ -338,6 +345,16 @@ void PinEntryModel::finish(bool ok) {
   }
   finished_ = true;
   Q_EMIT done(ok);
+}
+
+void PinEntryModel::tellStoreFailure(const ZelvoFailure& failure) {
+  const std::optional<QString> file = unusableSecretFileOf(failure);
+  if (!file) {
+    return;  // without a message
+  }
+  unusableFile_ = *file;
+  message_ = Message::secretsFileUnusable;
+  Q_EMIT changed();
 }
 
 void PinEntryModel::setBusy(bool busy) {

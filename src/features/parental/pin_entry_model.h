@@ -22,6 +22,7 @@ class Haptics;
 class OverlayStack;
 class ParentalService;
 class SnackHost;
+class ZelvoFailure;
 struct Account;
 template <typename T>
 class Observable;
@@ -105,7 +106,7 @@ class PinEntryModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
-  enum class Message { none, wrongPin, mismatch };
+  enum class Message { none, wrongPin, mismatch, secretsFileUnusable };
 
   void submit();
   QCoro::Task<> verify(QString digits);
@@ -115,6 +116,9 @@ class PinEntryModel : public ViewModel {
   void followBlock();
   void finish(bool ok);
   void setBusy(bool busy);
+  // A failure of the secret store that keeps the PIN and the passwords: a secrets file that cannot
+  // be used is named in the message line.
+  void tellStoreFailure(const ZelvoFailure& failure);
 
   std::shared_ptr<ParentalService> parental_;
   std::shared_ptr<AccountRepository> accounts_;
@@ -135,6 +139,8 @@ class PinEntryModel : public ViewModel {
   bool finished_ = false;
   // The account password the reset dialog compares with; none without one.
   std::optional<QString> resetPassword_;
+  // The secrets file that the last failure came from, for its message.
+  QString unusableFile_;
   TimerHandle pause_;
   TimerHandle shakeEnd_;
   TimerHandle ticker_;

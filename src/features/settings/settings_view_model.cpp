@@ -10,6 +10,7 @@
 #include "core/failure/failure.h"
 #include "core/time/clock.h"
 #include "core/time/time_providers.h"
+#include "data/credentials/file_secret_store.h"
 #include "data/images/decoded_picture_cache.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/epg_repository.h"
@@ -119,7 +120,13 @@ void SettingsViewModel::onAttached(Providers& providers) {
     }
     follow();
   });
-  connect(accounts_.get(), &ObservableBase::changed, this, [this] { follow(); });
+  connect(accounts_.get(), &ObservableBase::changed, this, [this] {
+    if (!unusableSecretsFile_.isEmpty()) {
+      // An account removed or given its password again may have set the file aside.
+      runDetached(readPin(), "settings PIN state");
+    }
+    follow();
+  });
   connect(&sync_->state(), &ObservableBase::changed, this, [this] { follow(); });
   connect(&sync_->running(), &ObservableBase::changed, this, [this] { follow(); });
   connect(locks_.get(), &ObservableBase::changed, this, [this] { follow(); });
@@ -649,17 +656,26 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
 QCoro::Task<> SettingsViewModel::readPin() {
   const QPointer<SettingsViewModel> self(this);
   std::optional<bool> pinSet;
+  QString unusableFile;
   try {
     auto asking = parental_->hasPin();
     pinSet = co_await asking;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
     pinSet.reset();
+    unusableFile = unusableSecretFileOf(failure).value_or(QString());
   }
   if (!self) {
     co_return;
   }
   pinSet_ = pinSet;
+  unusableSecretsFile_ = unusableFile;
   Q_EMIT textsChanged();
+}
+
+QString SettingsViewModel::accountSecretsProblem() const {
+  return l10n_ && account_ && !unusableSecretsFile_.isEmpty()
+             ? l10n_->passwordsFileCannotBeUsed(unusableSecretsFile_)
+             : QString();
 }
 
 QCoro::Task<> SettingsViewModel::measureStorage() {

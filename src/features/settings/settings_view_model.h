@@ -77,6 +77,9 @@ class SettingsViewModel : public ViewModel {
   Q_PROPERTY(QString accountKindLine READ accountKindLine NOTIFY textsChanged)
   Q_PROPERTY(QString accountCountsLine READ accountCountsLine NOTIFY textsChanged)
   Q_PROPERTY(bool refreshing READ refreshing NOTIFY textsChanged)
+  // What keeps the account's password and the PIN from being read, when it is the secrets file:
+  // the file named, and what to do; empty otherwise.
+  Q_PROPERTY(QString accountSecretsProblem READ accountSecretsProblem NOTIFY textsChanged)
   // The storage card: figures once measured, none while measuring or after a failure.
   Q_PROPERTY(bool storageKnown READ storageKnown NOTIFY textsChanged)
   Q_PROPERTY(QString storageBreakdown READ storageBreakdown NOTIFY textsChanged)
@@ -141,6 +144,7 @@ class SettingsViewModel : public ViewModel {
   QString accountKindLine() const;
   QString accountCountsLine() const;
   bool refreshing() const { return refreshing_; }
+  QString accountSecretsProblem() const;
   bool storageKnown() const { return usage_.has_value(); }
   QString storageBreakdown() const;
   QString storageTotal() const;
@@ -243,6 +247,8 @@ class SettingsViewModel : public ViewModel {
   std::optional<StorageUsage> usage_;
   std::optional<GuideSources> guideSources_;
   std::optional<bool> pinSet_;
+  // The secrets file the PIN or the guide sources could not be read from; empty when read.
+  QString unusableSecretsFile_;
   QString version_;
   bool refreshing_ = false;
   bool searchOpen_ = false;

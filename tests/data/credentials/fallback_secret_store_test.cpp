@@ -1,7 +1,9 @@
 #include "data/credentials/fallback_secret_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QPromise>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 
 #include "core/json/json_value.h"
 #include "support/file_contents.h"
+#include "support/file_modes.h"
 #include "support/scripted_secret_store.h"
 #include "support/wait_for.h"
 
@@ -26,9 +29,9 @@ class FallbackSecretStoreTest : public ::testing::Test {
 
   // A store as the next start of the program makes it: over the same file.
   std::unique_ptr<FallbackSecretStore> start() {
-    return std::make_unique<FallbackSecretStore>(secure,
-                                                 std::make_shared<FileSecretStore>(filePath()),
-                                                 [this](const QString& line) { notices << line; });
+    return std::make_unique<FallbackSecretStore>(
+        secure, std::make_shared<FileSecretStore>(filePath()),
+        [this](const QString& line) { notices << line; }, place);
   }
 
   std::optional<QString> inSecure(const QString& key) {
@@ -50,6 +53,8 @@ class FallbackSecretStoreTest : public ::testing::Test {
   std::shared_ptr<testing::ScriptedSecretStore> secure =
       std::make_shared<testing::ScriptedSecretStore>();
   QStringList notices;
+  std::shared_ptr<Observable<SecretPlace>> place =
+      std::make_shared<Observable<SecretPlace>>(SecretPlace{});
 };
 
 TEST_F(FallbackSecretStoreTest, WhereTheSecureStorageAnswersItComesFirstAndTheFileIsEmptied) {
@@ -78,6 +83,41 @@ TEST_F(FallbackSecretStoreTest, WhereTheSecureStorageAnswersItComesFirstAndTheFi
   EXPECT_EQ(secure->reads, 4) << "the probe and the three reads";
   EXPECT_EQ(secure->keys().size(), 1) << "nothing but the one secret is written there";
   EXPECT_TRUE(notices.isEmpty());
+  EXPECT_EQ(place->value(), SecretPlace{.kind = SecretPlace::Kind::secureStorage});
+}
+
+// A keyring without a collection to keep secrets in (or whose prompt was dismissed) answers reads
+// but fails every write.
+TEST_F(FallbackSecretStoreTest, AStorageThatRefusesAWriteHandsItAndTheRestOfTheRunToTheFile) {
+  testing::waitFor(secure->MemorySecretStore::write(u"account.a1.credentials"_s, u"older"_s));
+  secure->failWrites = true;
+  const auto store = start();
+  testing::waitFor(store->read(u"parental.pin"_s));
+  EXPECT_EQ(place->value(), SecretPlace{.kind = SecretPlace::Kind::secureStorage});
+
+  testing::waitFor(store->write(u"account.a1.credentials"_s, u"hunter2 record"_s));
+  testing::waitFor(store->write(u"parental.pin"_s, u"pin record"_s));
+  EXPECT_EQ(inFile(), (JsonObject{{u"account.a1.credentials"_s, u"hunter2 record"_s},
+                                  {u"parental.pin"_s, u"pin record"_s}}));
+  EXPECT_EQ(inSecure(u"account.a1.credentials"_s), std::nullopt)
+      << "the storage's older copy goes, so that no later run reads it first";
+  EXPECT_EQ(testing::waitFor(store->read(u"account.a1.credentials"_s)), u"hunter2 record"_s);
+  EXPECT_EQ(place->value(),
+            (SecretPlace{.kind = SecretPlace::Kind::fileAfterRefusal, .filePath = filePath()}));
+  EXPECT_EQ(notices, QStringList{u"zelvo: the secure storage answers but refused to keep a secret "
+                                 u"(secure storage unavailable); credentials are kept in %1, open "
+                                 u"to this user alone"_s.arg(filePath())})
+      << "said once";
+
+  // A removal takes the file's copy out, whether the storage can remove anything or not.
+  secure->failRemoves = true;
+  testing::waitFor(store->remove(u"parental.pin"_s));
+  EXPECT_EQ(inFile(), (JsonObject{{u"account.a1.credentials"_s, u"hunter2 record"_s}}));
+
+  // The next start reads what this one saved.
+  const auto next = start();
+  EXPECT_EQ(testing::waitFor(next->read(u"account.a1.credentials"_s)), u"hunter2 record"_s);
+  EXPECT_EQ(testing::waitFor(next->read(u"parental.pin"_s)), std::nullopt);
 }
 
 TEST_F(FallbackSecretStoreTest, WithoutTheSecureStorageTheFileAloneIsUsedAndSaidOnce) {
@@ -104,6 +144,23 @@ TEST_F(FallbackSecretStoreTest, WithoutTheSecureStorageTheFileAloneIsUsedAndSaid
   const auto next = start();
   EXPECT_EQ(testing::waitFor(next->read(u"account.a1.credentials"_s)), u"hunter2 record"_s);
   EXPECT_EQ(notices.size(), 2);
+}
+
+// What the line says of the file's rights is true: a file found open to others is closed to them
+// before it is said.
+TEST_F(FallbackSecretStoreTest, AFileFoundOpenToOthersIsClosedToThemBeforeTheNoticeSaysSo) {
+  putInFile(u"account.a1.credentials"_s, u"record"_s);
+  ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+  secure->failEverything();
+  const auto store = start();
+  EXPECT_EQ(testing::waitFor(store->read(u"account.a1.credentials"_s)), u"record"_s);
+  EXPECT_EQ(testing::modeOf(filePath()), 0600u);
+  EXPECT_EQ(testing::modeOf(scratch.path()), 0700u);
+  EXPECT_EQ(notices,
+            QStringList{u"zelvo: no secure storage answers (secure storage unavailable); "
+                        u"credentials are kept in %1, which was open to others and is now open to "
+                        u"this user alone"_s.arg(filePath())});
 }
 
 TEST_F(FallbackSecretStoreTest, OperationsAskedBeforeTheStorageAnswersShareOneProbe) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/json/json_value.h"
 #include "support/file_contents.h"
@@ -96,10 +97,48 @@ TEST_F(FileSecretStoreTest, TheFileAndItsFolderAreOpenToTheirOwnerAlone) {
     EXPECT_EQ(modeOf(filePath()), 0600u);
     EXPECT_EQ(modeOf(folderPath()), 0700u);
   }
-  // A file whose rights were widened is narrowed again by the next write.
-  ::chmod(QFile::encodeName(filePath()).constData(), 0644);
-  testing::waitFor(store.write(u"parental.pin"_s, u"pin"_s));
-  EXPECT_EQ(modeOf(filePath()), 0600u);
+}
+
+// A file, or its folder, opened to others by something else is closed to them by the first
+// operation that meets it, a read as much as a change.
+TEST_F(FileSecretStoreTest, AFileFoundOpenToOthersIsClosedToThemByTheFirstOperation) {
+  struct OpenCase {
+    const char* name;
+    mode_t file;
+    mode_t folder;
+  };
+  const OpenCase cases[] = {
+      {"the file readable by all", 0644, 0700},
+      {"the folder open to all", 0600, 0755},
+      {"both open to the group", 0660, 0770},
+  };
+  testing::waitFor(store.write(u"account.a1.credentials"_s, kRecord));
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), c.file), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folderPath()).constData(), c.folder), 0);
+    FileSecretStore next(filePath());
+    EXPECT_EQ(testing::waitFor(next.read(u"account.a1.credentials"_s)), kRecord);
+    EXPECT_EQ(modeOf(filePath()), 0600u);
+    EXPECT_EQ(modeOf(folderPath()), 0700u);
+  }
+}
+
+// Two programs over one file (two instances started over the same folder) change it at once:
+// each change holds the file from reading it to replacing it, so none is lost.
+TEST_F(FileSecretStoreTest, ChangesOfTwoStoresOverOneFileAreAllKept) {
+  constexpr int kEach = 100;
+  FileSecretStore other(filePath());
+  std::vector<QCoro::Task<>> writes;
+  for (int index = 0; index < kEach; ++index) {
+    writes.push_back(store.write(u"first.%1"_s.arg(index), u"value"_s));
+    writes.push_back(other.write(u"second.%1"_s.arg(index), u"value"_s));
+  }
+  for (QCoro::Task<>& write : writes) {
+    testing::waitFor(std::move(write));
+  }
+  EXPECT_EQ(fileAsJson().size(), 2 * kEach);
+  EXPECT_EQ(filesInFolder(), QStringList{u"credentials.json"_s}) << "no lock file is left";
 }
 
 struct DamagedCase {
@@ -107,9 +146,10 @@ struct DamagedCase {
   QByteArray content;
 };
 
-// A file that cannot be read as the store writes it fails every operation with a text that names
-// it, and stays exactly as it is, so the records in it are not lost.
-TEST_F(FileSecretStoreTest, ADamagedFileFailsClearlyAndIsNeverWrittenOver) {
+// A file that cannot be read as the store writes it fails every read with a text that names it,
+// and is never written over, so the records in it are not lost: a change (the user removes an
+// account, or enters its password again) sets it aside as it is and goes on without it.
+TEST_F(FileSecretStoreTest, ADamagedFileFailsReadsClearlyAndAChangeSetsItAsideWhole) {
   const DamagedCase cases[] = {
       {"cut short", R"({"account.a1.credentials":"hunter2)"},
       {"empty", ""},
@@ -117,29 +157,30 @@ TEST_F(FileSecretStoreTest, ADamagedFileFailsClearlyAndIsNeverWrittenOver) {
       {"a value that is no text", R"({"account.a1.credentials":"hunter2","n":1})"},
       {"not UTF-8", "{\"account.a1.credentials\":\"hunter2\xff\"}"},
   };
-  QDir().mkpath(folderPath());
+  const QString aside = u"credentials.json.damaged"_s;
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
+    QDir(folderPath()).removeRecursively();
+    QDir().mkpath(folderPath());
     testing::writeFileContents(filePath(), c.content);
-    const auto expectFailure = [&](QCoro::Task<> operation) {
-      try {
-        testing::waitFor(std::move(operation));
-        ADD_FAILURE() << "the operation went through";
-      } catch (const std::runtime_error& error) {
-        const std::string text = error.what();
-        EXPECT_EQ(text, "The credentials file " + filePath().toStdString() +
-                            " is damaged; it is left as it is");
-      }
-    };
-    const auto reading = [this]() -> QCoro::Task<> {
-      QCoro::Task<std::optional<QString>> read = store.read(u"account.a1.credentials"_s);
-      co_await std::move(read);
-    };
-    expectFailure(reading());
-    expectFailure(store.write(u"account.a2.credentials"_s, u"new"_s));
-    expectFailure(store.remove(u"account.a1.credentials"_s));
+    try {
+      testing::waitFor(store.read(u"account.a1.credentials"_s));
+      ADD_FAILURE() << "read a damaged file";
+    } catch (const SecretFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "The credentials file " + filePath().toStdString() +
+                                               " is damaged; it is left as it is");
+      EXPECT_EQ(error.filePath(), filePath());
+    }
     EXPECT_EQ(testing::readFileContents(filePath()), c.content);
-    EXPECT_EQ(filesInFolder(), QStringList{u"credentials.json"_s});
+
+    testing::waitFor(store.remove(u"account.a1.credentials"_s));
+    EXPECT_EQ(filesInFolder(), QStringList{aside}) << "a removal makes no new file";
+    testing::writeFileContents(filePath(), c.content);
+    testing::waitFor(store.write(u"account.a2.credentials"_s, u"new"_s));
+    EXPECT_EQ(filesInFolder(), (QStringList{u"credentials.json"_s, aside, aside + u"-2"_s}));
+    EXPECT_EQ(testing::readFileContents(folderPath() + u"/"_s + aside), c.content);
+    EXPECT_EQ(testing::readFileContents(folderPath() + u"/"_s + aside + u"-2"_s), c.content);
+    EXPECT_EQ(fileAsJson(), (JsonObject{{u"account.a2.credentials"_s, u"new"_s}}));
   }
 }
 

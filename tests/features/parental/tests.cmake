@@ -5,6 +5,7 @@ zelvo_add_gtest(features_parental_tests
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_parental_screen_tests
+    features/parental/damaged_secrets_file_screen_test.cpp
     features/parental/parental_screen_test.cpp
     features/parental/pin_entry_screen_test.cpp
     features/parental/pin_gate_screen_test.cpp
@@ -12,6 +13,8 @@ if(ZELVO_GUI)
     support/screens/live_screen_setup.h
     support/screens/parental_setup.cpp
     support/screens/parental_setup.h
+    support/screens/secrets_file_setup.cpp
+    support/screens/secrets_file_setup.h
     support/screens/shell_setup.cpp
     support/screens/shell_setup.h)
   target_link_libraries(features_parental_screen_tests PRIVATE zelvo_test_player_fakes)

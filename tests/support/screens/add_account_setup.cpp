@@ -6,7 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/async/observable.h"
 #include "data/core/http_response_stream.h"
+#include "data/credentials/secret_place.h"
+#include "data/providers/core_providers.h"
 #include "features/add_account/add_account_view_model.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
@@ -137,6 +140,15 @@ QVariantMap prepareAddAccountFileTooLarge(ScreenStage& stage) {
     model.setMode(int(SourceMode::file));
     model.pickFile(QUrl::fromLocalFile(world.playlistFile(HttpClientOptions().maxBodyBytes + 1)));
   });
+  return {};
+}
+
+QVariantMap prepareAddAccountSecretsInFile(ScreenStage& stage) {
+  AddAccountWorld::prepare(stage);
+  stage.providers().override(
+      secretPlaceProvider, std::make_shared<Observable<SecretPlace>>(SecretPlace{
+                               .kind = SecretPlace::Kind::file,
+                               .filePath = u"/home/viewer/.local/share/zelvo/credentials.json"_s}));
   return {};
 }
 

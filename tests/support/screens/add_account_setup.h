@@ -56,5 +56,7 @@ QVariantMap prepareAddAccountWrongPassword(ScreenStage& stage);
 QVariantMap prepareAddAccountPassed(ScreenStage& stage);
 // File mode after picking a file too large to be a playlist.
 QVariantMap prepareAddAccountFileTooLarge(ScreenStage& stage);
+// The form where no secure storage answers, so that passwords go to the program's file.
+QVariantMap prepareAddAccountSecretsInFile(ScreenStage& stage);
 
 }  // namespace zelvo::testing

@@ -435,7 +435,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZvIcons.shield
                     size: 18
-                    color: ZvTheme.success
+                    color: model.secretsInFile ? ZvTheme.warning : ZvTheme.success
                 }
 
                 ZvLabel {
@@ -446,7 +446,7 @@ Rectangle {
                     anchors.right: saveSwitch.left
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L10n.saveAsProfileStoredEncryptedOnThisDevice
+                    text: saveSwitch.semanticLabel
                     style: ZvTheme.text.bodySmall.withColor(ZvTheme.textSecondary)
                     wrapMode: Text.WordWrap
                     Accessible.ignored: true
@@ -459,7 +459,8 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     value: model.saveAsProfile
-                    semanticLabel: L10n.saveAsProfileStoredEncryptedOnThisDevice
+                    semanticLabel: model.secretsInFile ? L10n.saveAsProfileKeptInAFileOnlyYouCanOpen
+                                                       : L10n.saveAsProfileStoredEncryptedOnThisDevice
                     onChanged: value => model.saveAsProfile = value
                 }
             }

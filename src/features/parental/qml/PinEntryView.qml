@@ -254,13 +254,15 @@ Item {
         x: root.entryPaneX + (root.paneWidth - width) / 2
         y: dots.y + dots.height + (root.twoHalves ? 20 : 10)
         width: Math.min(root.width - 48, 420)
-        height: 22
+        height: Math.max(22, implicitHeight)
         horizontalAlignment: Text.AlignHCenter
         text: entry.message
         style: ZvTheme.text.body.withWeight(Font.Bold)
         color: ZvTheme.errorLight
         elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.WordWrap
+        // A file that cannot be used takes a few lines to name and explain.
+        maximumLineCount: 5
         Accessible.role: Accessible.AlertMessage
 
         Behavior on text  {

@@ -2,8 +2,9 @@ import QtQuick
 import Zelvo
 
 // The active account in brief: its avatar, name and ACTIVE badge, its kind (and expiry), its
-// counts, then "Switch account" and "Refresh lists" side by side. While the account's lists are
-// refreshing, the second button says so and cannot be pressed.
+// counts, what keeps its password from being read when it is the secrets file, then "Switch
+// account" and "Refresh lists" side by side. While the account's lists are refreshing, the second
+// button says so and cannot be pressed.
 Item {
     id: card
 
@@ -104,6 +105,17 @@ Item {
                         maximumLineCount: 1
                     }
                 }
+            }
+
+            ZvLabel {
+                objectName: "accountCardSecretsProblem"
+                width: parent.width
+                visible: text !== ""
+                text: card.model.accountSecretsProblem
+                style: ZvTheme.text.bodySmall
+                color: ZvTheme.errorLight
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.AlertMessage
             }
 
             // Side by side, or one above the other where a label would not fit half the width.
