@@ -15,12 +15,10 @@ target_link_libraries(features_add_account_without_secure_storage_tests
 # And on one whose Secret Service answers but refuses to keep anything: it has no keyring and can
 # make none.
 zelvo_add_gtest(features_add_account_refusing_secure_storage_tests
+  LAUNCHER data/credentials/with_secret_service.sh LAUNCHER_OPTION --without-collection
   features/add_account/add_account_without_secure_storage_test.cpp)
 target_link_libraries(features_add_account_refusing_secure_storage_tests
   PRIVATE zelvo_test_http_server)
-set_target_properties(features_add_account_refusing_secure_storage_tests PROPERTIES
-  CROSSCOMPILING_EMULATOR
-  "bash;${ZELVO_TESTS_DIR}/data/credentials/with_secret_service.sh;--without-collection")
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_add_account_screen_tests
     features/add_account/add_account_screen_test.cpp
