@@ -83,6 +83,9 @@ Item {
         property bool atTop: true
         // Whether a frame has drawn the first rows: the rows just past the edge are made after it.
         property bool rowsDrawn: false
+        // Whether the page's first frame has been drawn: the locked channels below the rows are
+        // made after it, so that the first frame makes only what shows at the top.
+        property bool firstFrameDrawn: false
 
         objectName: "parentalScroller"
         anchors.top: header.bottom
@@ -96,6 +99,14 @@ Item {
         onOriginYChanged: {
             if (atTop)
                 positionViewAtBeginning();
+        }
+
+        Connections {
+            target: scroller.firstFrameDrawn ? null : scroller.Window.window
+
+            function onAfterAnimating() {
+                Qt.callLater(() => scroller.firstFrameDrawn = true);
+            }
         }
 
         Connections {
@@ -259,85 +270,95 @@ Item {
         delegate: GroupedCategoryRow {}
 
         footer: Component {
-            Column {
+            Loader {
                 x: scroller.sideInset
                 width: scroller.columnWidth
-                topPadding: 22
-                bottomPadding: 40
+                active: scroller.firstFrameDrawn
 
-                Column {
-                    objectName: "lockedChannelsSection"
+                sourceComponent: lockedChannels
+            }
+        }
+    }
+
+    Component {
+        id: lockedChannels
+
+        Column {
+            topPadding: 22
+            bottomPadding: 40
+
+            Column {
+                objectName: "lockedChannelsSection"
+                width: parent.width
+                spacing: 8
+
+                Item {
                     width: parent.width
-                    spacing: 8
+                    height: 28
 
-                    Item {
-                        width: parent.width
-                        height: 28
-
-                        ZvLabel {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: ZvTheme.text.overlineText(L10n.lockedChannels)
-                            style: ZvTheme.text.overline
-                            Accessible.role: Accessible.Heading
-                        }
-
-                        ZvPressable {
-                            objectName: "addLockedChannel"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: addLabel.implicitWidth + 12
-                            height: 28
-                            button: true
-                            pressedScale: 0.97
-                            semanticLabel: L10n.add
-                            onTap: parental.addChannel()
-
-                            ZvLabel {
-                                id: addLabel
-
-                                anchors.centerIn: parent
-                                text: L10n.add
-                                style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
-                                color: ZvTheme.accent
-                            }
-                        }
+                    ZvLabel {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ZvTheme.text.overlineText(L10n.lockedChannels)
+                        style: ZvTheme.text.overline
+                        Accessible.role: Accessible.Heading
                     }
 
-                    ZvGroup {
-                        width: parent.width
+                    ZvPressable {
+                        objectName: "addLockedChannel"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: addLabel.implicitWidth + 12
+                        height: 28
+                        button: true
+                        pressedScale: 0.97
+                        semanticLabel: L10n.add
+                        onTap: parental.addChannel()
+
+                        ZvLabel {
+                            id: addLabel
+
+                            anchors.centerIn: parent
+                            text: L10n.add
+                            style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
+                            color: ZvTheme.accent
+                        }
+                    }
+                }
+
+                ZvGroup {
+                    width: parent.width
+
+                    ZvListRow {
+                        objectName: "noLockedChannels"
+                        visible: parental.lockedChannels.length === 0
+                        title: L10n.noLockedChannelsYet
+                        icon: ZvIcons.lock
+                        iconColor: ZvTheme.textMuted
+                    }
+
+                    Repeater {
+                        model: parental.lockedChannels
 
                         ZvListRow {
-                            objectName: "noLockedChannels"
-                            visible: parental.lockedChannels.length === 0
-                            title: L10n.noLockedChannelsYet
-                            icon: ZvIcons.lock
-                            iconColor: ZvTheme.textMuted
-                        }
+                            required property var modelData
 
-                        Repeater {
-                            model: parental.lockedChannels
-
-                            ZvListRow {
-                                required property var modelData
-
-                                objectName: "lockedChannel_" + modelData.channelId
-                                title: modelData.name
-                                subtitle: modelData.subtitle
-                                leading: LockedChannelLogo {
-                                    name: modelData.name
-                                    logo: modelData.logo
-                                }
-                                trailing: ZvIconButton {
-                                    objectName: "unlockChannel_" + modelData.channelId
-                                    icon: ZvIcons.close
-                                    variant: ZvIconButtonVariant.Plain
-                                    size: ZvIconButtonSize.Md
-                                    iconColor: ZvTheme.textMuted
-                                    semanticLabel: L10n.unlockChannel
-                                    onTap: parental.unlockChannel(modelData.channelId)
-                                }
+                            objectName: "lockedChannel_" + modelData.channelId
+                            title: modelData.name
+                            subtitle: modelData.subtitle
+                            leading: LockedChannelLogo {
+                                name: modelData.name
+                                logo: modelData.logo
+                            }
+                            trailing: ZvIconButton {
+                                objectName: "unlockChannel_" + modelData.channelId
+                                icon: ZvIcons.close
+                                variant: ZvIconButtonVariant.Plain
+                                size: ZvIconButtonSize.Md
+                                iconColor: ZvTheme.textMuted
+                                semanticLabel: L10n.unlockChannel
+                                onTap: parental.unlockChannel(modelData.channelId)
                             }
                         }
                     }
