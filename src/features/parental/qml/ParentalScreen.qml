@@ -83,9 +83,11 @@ Item {
         property bool atTop: true
         // Whether a frame has drawn the first rows: the rows just past the edge are made after it.
         property bool rowsDrawn: false
-        // Whether the page's first frame has been drawn: the locked channels below the rows are
-        // made after it, so that the first frame makes only what shows at the top.
-        property bool firstFrameDrawn: false
+        // How many of the page's frames have been drawn, up to two. The locked channels below
+        // the rows are made after the first; the status card and the settings, laid out from the
+        // start so that the rows take their places at once, are drawn after the rows, or after
+        // two frames should the rows be slow to come.
+        property int framesDrawn: 0
 
         objectName: "parentalScroller"
         anchors.top: header.bottom
@@ -102,11 +104,15 @@ Item {
         }
 
         Connections {
-            target: scroller.firstFrameDrawn ? null : scroller.Window.window
+            target: scroller.framesDrawn < 2 ? scroller.Window.window : null
 
             function onAfterAnimating() {
-                Qt.callLater(() => scroller.firstFrameDrawn = true);
+                Qt.callLater(scroller.countFrame);
             }
+        }
+
+        function countFrame() {
+            framesDrawn = Math.min(2, framesDrawn + 1);
         }
 
         Connections {
@@ -129,6 +135,7 @@ Item {
                 // The status card: gold while a PIN is set.
                 Rectangle {
                     objectName: "parentalStatus"
+                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
                     width: parent.width
                     height: statusRow.height + 40
                     radius: 24
@@ -186,6 +193,7 @@ Item {
 
                 ZvGroup {
                     width: parent.width
+                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
 
                     ZvListRow {
                         objectName: "pinProtectionRow"
@@ -273,7 +281,7 @@ Item {
             Loader {
                 x: scroller.sideInset
                 width: scroller.columnWidth
-                active: scroller.firstFrameDrawn
+                active: scroller.framesDrawn >= 1
 
                 sourceComponent: lockedChannels
             }
