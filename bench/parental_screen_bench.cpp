@@ -36,10 +36,11 @@ using namespace Qt::Literals::StringLiterals;
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb
 //     taskset -c 0,1 build/<dir>/bench/parental_screen_bench
 //
-// - Opening: from opening the screen to the first frame on screen that draws category rows,
-//   against a plain ListView of the same 360 names as text rows in the rows' place; both read the
-//   categories from the database when they open, and they open in turn. Beside it, the first
-//   frame of the screen without rows, and the first that draws the rows' counts.
+// - Opening: from opening the screen to the first frame that draws category rows with their
+//   names inside the window, against a plain ListView of the same 360 names as text rows in the
+//   rows' place; both read the categories from the database when they open, and they open in
+//   turn. Beside it, the first frame of the screen without rows, and the first that draws the
+//   rows' counts.
 // - A lock toggled: from a tap on a row's lock pill to the first frame that draws the pill
 //   turned, and the UI thread's longest stall meanwhile (the write, the lock set read again, the
 //   rows and the frame); the same again with assistive technology active.
@@ -141,16 +142,17 @@ class ParentalWorld {
   // row and that row's count.
   Opening openParental() {
     const Clock::time_point start = Clock::now();
-    const std::vector<Clock::time_point> shown = page_.presentedInStages(
-        [this] { page_.root().setProperty("parentalOpen", true); },
-        {[this] { return drawsItem(u"parentalStatus"_s); },
-         [this] { return drawsItem(u"categoryRow_0"_s); },
-         [this] {
-           return drawsItem(u"categoryRow_0"_s) && !shownItem(&page_.root(), u"categoryRow_0")
-                                                        ->property("subtitle")
-                                                        .toString()
-                                                        .isEmpty();
-         }});
+    const std::vector<Clock::time_point> shown =
+        page_.presentedInStages([this] { page_.root().setProperty("parentalOpen", true); },
+                                {[this] { return drawsItem(u"parentalStatus"_s); },
+                                 [this] { return showsRowOnScreen(u"categoryRow_0"_s); },
+                                 [this] {
+                                   return showsRowOnScreen(u"categoryRow_0"_s) &&
+                                          !shownItem(&page_.root(), u"categoryRow_0")
+                                               ->property("subtitle")
+                                               .toString()
+                                               .isEmpty();
+                                 }});
     page_.root().setProperty("parentalOpen", false);
     page_.awaitFrame();
     page_.awaitFrame();
@@ -245,6 +247,17 @@ class ParentalWorld {
   bool drawsItem(const QString& name) const {
     const QQuickItem* item = shownItem(&page_.root(), name);
     return item != nullptr && item->isVisible() && item->height() > 0;
+  }
+
+  // A category row that shows its name inside the window.
+  bool showsRowOnScreen(const QString& name) const {
+    const QQuickItem* row = shownItem(&page_.root(), name);
+    if (row == nullptr || !row->isVisible() || row->height() <= 0 ||
+        row->property("name").toString().isEmpty()) {
+      return false;
+    }
+    const QRectF onScreen = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    return onScreen.intersects(QRectF(0, 0, page_.root().width(), page_.root().height()));
   }
 
   QTemporaryDir folder_;

@@ -299,15 +299,11 @@ void ParentalViewModel::readCategories() {
 QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
                                               std::shared_ptr<CatalogRepository> catalog,
                                               QString accountId, quint64 generation) {
-  // The names of every kind are asked for before any count, so the rows show while the
-  // catalogue is counted.
+  // The names of every kind are read before the catalogue is counted, so the rows show first and
+  // the counting does not slow their making.
   std::vector<std::unique_ptr<db::WatchedQuery<QList<MediaCategory>>>> listings;
-  std::vector<std::unique_ptr<db::WatchedQuery<QHash<QString, qint64>>>> countings;
   for (const ContentKind kind : kCategoryKinds) {
     listings.push_back(catalog->watchCategories(accountId, kind));
-  }
-  for (const ContentKind kind : kCategoryKinds) {
-    countings.push_back(catalog->watchCategoryCounts(accountId, kind));
   }
   QList<LockableCategory> entries;
   std::vector<qsizetype> kindStarts;
@@ -330,6 +326,10 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
   self->categories_ = entries;
   self->showCategories();
   Q_EMIT self->lockedChannelsChanged();  // their subtitles name the live categories
+  std::vector<std::unique_ptr<db::WatchedQuery<QHash<QString, qint64>>>> countings;
+  for (const ContentKind kind : kCategoryKinds) {
+    countings.push_back(catalog->watchCategoryCounts(accountId, kind));
+  }
   try {
     for (std::size_t kind = 0; kind < kCategoryKinds.size(); ++kind) {
       auto counting = firstResultOf(std::move(countings[kind]));

@@ -224,13 +224,19 @@ QCoro::Task<> PinEntryModel::resetWithPassword() {
   if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool()) {
     co_return;
   }
+  bool removed = true;
   try {
     auto removing = parental->removePin();
     co_await std::move(removing);
   } catch (const ZelvoFailure&) {
-    co_return;  // the PIN stays
+    removed = false;  // the PIN stays, and so does the entry
   }
   if (!self || self->finished_) {
+    co_return;
+  }
+  if (!removed) {
+    snacks->showZvSnack(ZvIcons::alert, self->l10n_->pinProtectionNotOff(),
+                        {.tone = SnackTone::error});
     co_return;
   }
   snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});

@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <chrono>
 #include <optional>
 #include <ostream>
 
+#include "data/credentials/file_secret_store.h"
+#include "data/providers/core_providers.h"
 #include "data/repositories/parental_service.h"
 #include "data/session/session_providers.h"
 #include "features/parental/pin_entry_model.h"
@@ -14,6 +17,7 @@
 #include "shared/routing/router.h"
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/container_data.h"
+#include "support/file_size_limit.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/parental_setup.h"
@@ -215,6 +219,43 @@ TEST_F(PinEntryScreenTest, ForgotPinTakesTheAccountsExactPasswordAndCountsWrongO
   const SnackHost& snacks = screen.providers().get(snackHostProvider);
   ASSERT_NE(snacks.current(), nullptr);
   EXPECT_EQ(snacks.current()->message(), u"PIN protection turned off"_s);
+}
+
+// The folder of a stage's data and secrets file, removed with the stage.
+class PinFileFolder : public QObject {
+ public:
+  QTemporaryDir folder;
+};
+
+// The password is right but the PIN's record cannot be removed: the PIN stays, and so does the
+// entry, which says so.
+TEST_F(PinEntryScreenTest, ForgotPinOnAFullDiskKeepsThePinAndSaysSo) {
+  load(+[](ScreenStage& stage) {
+    const QString folder = stage.make<PinFileFolder>().folder.path();
+    stage.providers().override(platformFoldersProvider,
+                               std::make_shared<PlatformFolders>(PlatformFolders{
+                                   .applicationSupport = folder, .temporary = folder}));
+    stage.providers().override(secretStoreProvider,
+                               std::shared_ptr<SecretStore>(std::make_shared<FileSecretStore>(
+                                   folder + u"/credentials.json"_s)));
+    addParentalAccount(stage);
+    setStagePin(stage);
+    return QVariantMap{{u"mode"_s, u"verify"_s}};
+  });
+  const SnackHost& snacks = screen.providers().get(snackHostProvider);
+  screen.click(u"pinForgot");
+  ASSERT_TRUE(waitUntil([&] { return screen.find(u"resetPasswordField") != nullptr; }));
+  screen.advance(300ms);
+  screen.item(u"resetPasswordField")->setProperty("text", kStagePassword);
+  {
+    const FileSizeLimit diskFull(1);  // the store's file cannot be written again
+    screen.click(u"resetConfirmButton");
+    ASSERT_TRUE(waitUntil([&] { return snacks.current() != nullptr; }));
+  }
+  EXPECT_EQ(snacks.current()->message(),
+            u"PIN protection could not be turned off. Please try again."_s);
+  EXPECT_TRUE(reports->isEmpty()) << "the entry stays open";
+  EXPECT_TRUE(zelvo::testing::waitFor(parental().hasPin()));
 }
 
 TEST_F(PinEntryScreenTest, ForgotPinWithoutAPasswordOnlyExplains) {

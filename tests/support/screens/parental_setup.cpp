@@ -18,6 +18,10 @@ namespace zelvo::testing {
 
 void prepareParentalAccount(ScreenStage& stage) {
   giveStageItsOwnData(stage);
+  addParentalAccount(stage);
+}
+
+void addParentalAccount(ScreenStage& stage) {
   const Account account = zelvo::testing::waitFor(
       stage.providers()
           .get(accountRepositoryProvider)

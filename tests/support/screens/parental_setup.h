@@ -15,6 +15,8 @@ inline const QString kStagePassword = QStringLiteral("open sesame");
 // Data of the stage's own with an active Xtream account "Home Fiber" (password kStagePassword)
 // and no PIN.
 void prepareParentalAccount(ScreenStage& stage);
+// The active Xtream account "Home Fiber" (password kStagePassword) in the stage's data as it is.
+void addParentalAccount(ScreenStage& stage);
 // Sets kStagePin with its unlock run out.
 void setStagePin(ScreenStage& stage);
 

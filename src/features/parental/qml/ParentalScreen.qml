@@ -83,6 +83,11 @@ Item {
         property bool atTop: true
         // Whether a frame has drawn the first rows: the rows just past the edge are made after it.
         property bool rowsDrawn: false
+        // How many of the page's frames have been drawn, up to two. The locked channels below
+        // the rows are made after the first; the status card and the settings, laid out from the
+        // start so that the rows take their places at once, are drawn after the rows, or after
+        // two frames should the rows be slow to come.
+        property int framesDrawn: 0
 
         objectName: "parentalScroller"
         anchors.top: header.bottom
@@ -96,6 +101,18 @@ Item {
         onOriginYChanged: {
             if (atTop)
                 positionViewAtBeginning();
+        }
+
+        Connections {
+            target: scroller.framesDrawn < 2 ? scroller.Window.window : null
+
+            function onAfterAnimating() {
+                Qt.callLater(scroller.countFrame);
+            }
+        }
+
+        function countFrame() {
+            framesDrawn = Math.min(2, framesDrawn + 1);
         }
 
         Connections {
@@ -118,6 +135,7 @@ Item {
                 // The status card: gold while a PIN is set.
                 Rectangle {
                     objectName: "parentalStatus"
+                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
                     width: parent.width
                     height: statusRow.height + 40
                     radius: 24
@@ -175,6 +193,7 @@ Item {
 
                 ZvGroup {
                     width: parent.width
+                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
 
                     ZvListRow {
                         objectName: "pinProtectionRow"
@@ -259,85 +278,95 @@ Item {
         delegate: GroupedCategoryRow {}
 
         footer: Component {
-            Column {
+            Loader {
                 x: scroller.sideInset
                 width: scroller.columnWidth
-                topPadding: 22
-                bottomPadding: 40
+                active: scroller.framesDrawn >= 1
 
-                Column {
-                    objectName: "lockedChannelsSection"
+                sourceComponent: lockedChannels
+            }
+        }
+    }
+
+    Component {
+        id: lockedChannels
+
+        Column {
+            topPadding: 22
+            bottomPadding: 40
+
+            Column {
+                objectName: "lockedChannelsSection"
+                width: parent.width
+                spacing: 8
+
+                Item {
                     width: parent.width
-                    spacing: 8
+                    height: 28
 
-                    Item {
-                        width: parent.width
-                        height: 28
-
-                        ZvLabel {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: ZvTheme.text.overlineText(L10n.lockedChannels)
-                            style: ZvTheme.text.overline
-                            Accessible.role: Accessible.Heading
-                        }
-
-                        ZvPressable {
-                            objectName: "addLockedChannel"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: addLabel.implicitWidth + 12
-                            height: 28
-                            button: true
-                            pressedScale: 0.97
-                            semanticLabel: L10n.add
-                            onTap: parental.addChannel()
-
-                            ZvLabel {
-                                id: addLabel
-
-                                anchors.centerIn: parent
-                                text: L10n.add
-                                style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
-                                color: ZvTheme.accent
-                            }
-                        }
+                    ZvLabel {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ZvTheme.text.overlineText(L10n.lockedChannels)
+                        style: ZvTheme.text.overline
+                        Accessible.role: Accessible.Heading
                     }
 
-                    ZvGroup {
-                        width: parent.width
+                    ZvPressable {
+                        objectName: "addLockedChannel"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: addLabel.implicitWidth + 12
+                        height: 28
+                        button: true
+                        pressedScale: 0.97
+                        semanticLabel: L10n.add
+                        onTap: parental.addChannel()
+
+                        ZvLabel {
+                            id: addLabel
+
+                            anchors.centerIn: parent
+                            text: L10n.add
+                            style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
+                            color: ZvTheme.accent
+                        }
+                    }
+                }
+
+                ZvGroup {
+                    width: parent.width
+
+                    ZvListRow {
+                        objectName: "noLockedChannels"
+                        visible: parental.lockedChannels.length === 0
+                        title: L10n.noLockedChannelsYet
+                        icon: ZvIcons.lock
+                        iconColor: ZvTheme.textMuted
+                    }
+
+                    Repeater {
+                        model: parental.lockedChannels
 
                         ZvListRow {
-                            objectName: "noLockedChannels"
-                            visible: parental.lockedChannels.length === 0
-                            title: L10n.noLockedChannelsYet
-                            icon: ZvIcons.lock
-                            iconColor: ZvTheme.textMuted
-                        }
+                            required property var modelData
 
-                        Repeater {
-                            model: parental.lockedChannels
-
-                            ZvListRow {
-                                required property var modelData
-
-                                objectName: "lockedChannel_" + modelData.channelId
-                                title: modelData.name
-                                subtitle: modelData.subtitle
-                                leading: LockedChannelLogo {
-                                    name: modelData.name
-                                    logo: modelData.logo
-                                }
-                                trailing: ZvIconButton {
-                                    objectName: "unlockChannel_" + modelData.channelId
-                                    icon: ZvIcons.close
-                                    variant: ZvIconButtonVariant.Plain
-                                    size: ZvIconButtonSize.Md
-                                    iconColor: ZvTheme.textMuted
-                                    semanticLabel: L10n.unlockChannel
-                                    onTap: parental.unlockChannel(modelData.channelId)
-                                }
+                            objectName: "lockedChannel_" + modelData.channelId
+                            title: modelData.name
+                            subtitle: modelData.subtitle
+                            leading: LockedChannelLogo {
+                                name: modelData.name
+                                logo: modelData.logo
+                            }
+                            trailing: ZvIconButton {
+                                objectName: "unlockChannel_" + modelData.channelId
+                                icon: ZvIcons.close
+                                variant: ZvIconButtonVariant.Plain
+                                size: ZvIconButtonSize.Md
+                                iconColor: ZvTheme.textMuted
+                                semanticLabel: L10n.unlockChannel
+                                onTap: parental.unlockChannel(modelData.channelId)
                             }
                         }
                     }
