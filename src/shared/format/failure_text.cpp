@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "core/failure/failure.h"
+#include "data/credentials/file_secret_store.h"
 #include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
@@ -94,6 +95,9 @@ struct Detail {
 }  // namespace
 
 QString describeFailure(const AppLocalizations& l10n, const ZelvoFailure& failure) {
+  if (const std::optional<QString> file = unusableSecretFileOf(failure)) {
+    return l10n.passwordsFileCannotBeUsed(*file);
+  }
   return std::visit(Sentence{l10n}, failure.kind());
 }
 

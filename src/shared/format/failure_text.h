@@ -10,7 +10,8 @@ class ZelvoFailure;
 
 // One sentence for people about a failure, in the language of `l10n`. A server time-out names
 // the host, or "—" when it is not known, and the wait that ran out (10 s to connect, 90 s for the
-// answer).
+// answer). A failure that comes from a secrets file that cannot be used names the file and what
+// the user can do about it, wherever it shows (a sync, the PIN, an account's form).
 QString describeFailure(const AppLocalizations& l10n, const ZelvoFailure& failure);
 
 // A short technical line about a failure, the same in both languages and shown left to right:

@@ -8,6 +8,7 @@
 
 #include "core/failure/failure.h"
 #include "core/failure/transport_error.h"
+#include "data/credentials/file_secret_store.h"
 #include "shared/l10n/app_localizations.h"
 
 namespace zelvo {
@@ -29,6 +30,15 @@ TEST(FailureTextTest, EveryKindHasASentenceInBothLanguagesAndItsDetail) {
   const Case cases[] = {
       {ZelvoFailure::from(std::make_exception_ptr(std::runtime_error("disk full"))),
        u"Something went wrong. Please try again."_s, u"حدث خطأ ما. حاول مجددًا."_s, std::nullopt},
+      {ZelvoFailure::from(std::make_exception_ptr(
+           SecretFileError(u"damaged"_s, u"/home/viewer/.local/share/zelvo/credentials.json"_s))),
+       u"The file that keeps your passwords and PIN, /home/viewer/.local/share/zelvo/credentials.json, "
+       u"is damaged or cannot be read. It is kept as it is: to go on, remove the account or enter its "
+       u"password again in Manage IPTV accounts."_s,
+       u"الملف الذي يحفظ كلمات المرور ورمز PIN، \u2068/home/viewer/.local/share/zelvo/credentials.json\u2069، "
+       u"تالف أو تتعذّر قراءته. سيبقى كما هو: للمتابعة، احذف الحساب أو أدخل كلمة مروره من جديد في «إدارة "
+       u"حسابات IPTV»."_s,
+       std::nullopt},
       {ZelvoFailure::cancelled(), u"Something went wrong. Please try again."_s,
        u"حدث خطأ ما. حاول مجددًا."_s, std::nullopt},
       {ZelvoFailure(TlsFailure{}), u"Secure connection failed (certificate problem)."_s,
