@@ -50,7 +50,6 @@ TEST_P(LabelDirectionTest, AMessageStartsAtTheLayoutsStartWithWhatItBeginsWith) 
   screen.load(ScreenSource::file(kLabels),
               {{u"message"_s, direction.message}, {u"lead"_s, direction.lead}});
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
-  picture.save(QStringLiteral("/tmp/label_%1.png").arg(QLatin1StringView(direction.name)));
   const auto message = inkColumns(picture, screen.item(u"message"));
   const auto lead = inkColumns(picture, screen.item(u"lead"));
   ASSERT_TRUE(message && lead);

@@ -9,6 +9,9 @@ Rectangle {
     property var changes: []
     property int voices: 0
     property int taps: 0
+    // A query the last field holds from the start, before it is given its width.
+    property string longQuery
+    property real longFieldWidth: 0
 
     color: "black"
 
@@ -39,6 +42,13 @@ Rectangle {
             objectName: "quietSearch"
             width: parent.width
             hint: "Search"
+        }
+
+        ZvSearchField {
+            objectName: "longSearch"
+            width: root.longFieldWidth
+            hint: "Search"
+            text: root.longQuery
         }
     }
 }

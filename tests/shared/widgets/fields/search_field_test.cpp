@@ -130,11 +130,56 @@ TEST_F(SearchFieldTest, AReadOnlyFieldIsAButtonThatAssistiveTechnologyCanPress) 
 
 // The keyboard reaches every field that takes text (and its voice button), never a read-only one.
 TEST_F(SearchFieldTest, TabReachesTheWritableFieldsAndPassesOverAReadOnlyOne) {
-  EXPECT_EQ(screen.tabOrder(), (QStringList{u"searchInput"_s, u"voiceButton"_s, u"searchInput"_s}));
+  EXPECT_EQ(screen.tabOrder(), (QStringList{u"searchInput"_s, u"voiceButton"_s, u"searchInput"_s,
+                                        u"searchInput"_s}));
   ASSERT_EQ(screen.focusedItem(), part(u"search", "searchInput")) << "round to the first";
   screen.type(u"bbc"_s);
   EXPECT_EQ(changes(), (QStringList{u"b"_s, u"bb"_s, u"bbc"_s}));
 }
+
+// Columns of `item`'s place in `picture` that hold a light pixel (the field's text).
+int inkedColumns(const QImage& picture, const QQuickItem* item) {
+  const QRect band = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+  int inked = 0;
+  for (int x = band.left(); x <= band.right(); ++x) {
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+      if (qGray(picture.pixel(x, y)) > 128) {
+        ++inked;
+        break;
+      }
+    }
+  }
+  return inked;
+}
+
+class SearchFieldLongQueryTest : public ScreenTest,
+                                 public ::testing::WithParamInterface<ScreenLanguage> {};
+
+// A query far wider than the field shows its end, where the cursor is, in either layout direction:
+// typed into the field, and given to it as it is made, before it has its width (as a page that
+// opens with a query gives it).
+TEST_P(SearchFieldLongQueryTest, ShowsTheEndOfAQueryWiderThanTheField) {
+  const QString query = u"news "_s.repeated(1000);
+  screen.setLanguage(GetParam());
+  screen.load(ScreenSource::file(kSearchFields), {{u"longQuery"_s, query}});
+  QQuickItem* typed = screen.item(u"search")->findChild<QQuickItem*>(u"searchInput"_s);
+  QQuickItem* given = screen.item(u"longSearch")->findChild<QQuickItem*>(u"searchInput"_s);
+  ASSERT_TRUE(typed != nullptr && given != nullptr);
+  screen.click(typed);
+  screen.item(u"search")->setProperty("text", query);
+  screen.root()->setProperty("longFieldWidth", 340);
+  screen.advance(200ms);
+
+  const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
+  EXPECT_GT(inkedColumns(picture, typed), typed->width() / 2);
+  EXPECT_GT(inkedColumns(picture, given), given->width() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, SearchFieldLongQueryTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic),
+                         [](const auto& language) {
+                           return language.param == ScreenLanguage::english ? "English" : "Arabic";
+                         });
 
 }  // namespace
 }  // namespace zelvo::testing

@@ -46,6 +46,16 @@ TextInput {
     echoMode: hidden ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u2022"
 
+    // An input right-aligned by a mirrored layout places its text against its width, and on a new
+    // width keeps the old scroll: text wider than the input, given before the input had its
+    // width, would stay out of sight. On a new width the text is scrolled from its start to the
+    // cursor, as typing it would have.
+    onWidthChanged: {
+        const cursor = cursorPosition;
+        ensureVisible(0);
+        ensureVisible(cursor);
+    }
+
     cursorDelegate: Rectangle {
         width: 2
         color: ZvTheme.cursorColor
