@@ -194,6 +194,10 @@ ScreenStage::~ScreenStage() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+const QTemporaryDir& ScreenStage::makeDataFolder() {
+  return *dataFolders_.emplace_back(std::make_unique<QTemporaryDir>());
+}
+
 void ScreenStage::setContextObject(const QString& name, QObject* object) {
   engine_.rootContext()->setContextProperty(name, object);
 }

@@ -85,6 +85,10 @@ class ScreenStage {
     return made;
   }
 
+  // A new temporary folder for the screen's data (a database, preferences, temporary files),
+  // removed after the stage's providers: their threads may still write into it as they end.
+  const QTemporaryDir& makeDataFolder();
+
   // Makes `object` reachable by `name` from every QML file the stage loads; give it an object
   // from make() or one that outlives the stage.
   void setContextObject(const QString& name, QObject* object);
@@ -220,6 +224,7 @@ class ScreenStage {
                  const std::function<void(QEvent::Type, QPoint)>& send);
 
   QTemporaryDir preferencesFolder_;
+  std::vector<std::unique_ptr<QTemporaryDir>> dataFolders_;
   std::shared_ptr<FixedSystemLocale> systemLocale_;
   Providers providers_;
   ManualTime time_;

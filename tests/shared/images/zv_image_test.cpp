@@ -297,6 +297,7 @@ TEST_F(ZvImageTest, AfterClearingTheStorageAShownPictureReloadsWithExactlyOneNew
   EXPECT_GT(zelvo::testing::waitFor(storage.usage()).images, 0);
 
   zelvo::testing::waitFor(storage.clear());
+  ASSERT_TRUE(waitUntil([&] { return server.stalledResponses() == 1; }));
   EXPECT_EQ(zelvo::testing::waitFor(storage.usage()).images, 0);
   server.releaseStalls();
   ASSERT_TRUE(waitUntil([&] { return served == 2 && status(0) == kReady; }));

@@ -1,8 +1,6 @@
 #include "support/screens/secrets_file_setup.h"
 
 #include <QDir>
-#include <QObject>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "data/credentials/file_secret_store.h"
@@ -11,19 +9,11 @@
 #include "support/container_data.h"
 #include "support/file_contents.h"
 #include "support/screen_stage.h"
+#include "support/screens/stage_data.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
-namespace {
-
-// The stage's data folder, removed with the stage.
-class SecretsDataFolder : public QObject {
- public:
-  QTemporaryDir folder;
-};
-
-}  // namespace
 
 QByteArray damagedSecretsFileContents() {
   // What a whole file would begin with.
@@ -31,14 +21,8 @@ QByteArray damagedSecretsFileContents() {
 }
 
 QString prepareDamagedSecretsFile(ScreenStage& stage) {
-  const QTemporaryDir& data = stage.make<SecretsDataFolder>().folder;
-  const QString support = data.filePath(u"support"_s);
-  QDir().mkpath(support);
+  const QString support = giveStageItsOwnFolders(stage);
   Providers& providers = stage.providers();
-  providers.override(platformFoldersProvider, std::make_shared<PlatformFolders>(PlatformFolders{
-                                                  .applicationSupport = support,
-                                                  .temporary = data.filePath(u"temporary"_s),
-                                              }));
   const QString file = QDir(support).filePath(u"credentials.json"_s);
   writeFileContents(file, damagedSecretsFileContents());
   providers.override(secretStoreProvider,

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
-#include <QObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,25 +16,20 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
-namespace {
-
-// The stage's data folder, removed with the stage.
-class StageDataFolder : public QObject {
- public:
-  QTemporaryDir folder;
-};
-
-}  // namespace
-
-QString giveStageItsOwnData(ScreenStage& stage) {
-  const auto& data = stage.make<StageDataFolder>();
-  const QString support = data.folder.filePath(u"support"_s);
+QString giveStageItsOwnFolders(ScreenStage& stage) {
+  const QTemporaryDir& data = stage.makeDataFolder();
+  const QString support = data.filePath(u"support"_s);
   QDir().mkpath(support);
   stage.providers().override(platformFoldersProvider,
                              std::make_shared<PlatformFolders>(PlatformFolders{
                                  .applicationSupport = support,
-                                 .temporary = data.folder.filePath(u"temporary"_s),
+                                 .temporary = data.filePath(u"temporary"_s),
                              }));
+  return support;
+}
+
+QString giveStageItsOwnData(ScreenStage& stage) {
+  const QString support = giveStageItsOwnFolders(stage);
   stage.providers().override(secretStoreProvider,
                              std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
   return support;

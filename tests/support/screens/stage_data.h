@@ -9,9 +9,12 @@ namespace zelvo::testing {
 
 class ScreenStage;
 
-// Gives the stage's container a data folder of its own, removed with the stage, and secrets kept
-// in memory. Returns the application-support folder (made), where the database, the preferences
-// and imported playlists go.
+// Gives the stage's container a data folder of its own, removed with the stage. Returns the
+// application-support folder (made), where the database, the preferences and imported playlists
+// go.
+QString giveStageItsOwnFolders(ScreenStage& stage);
+
+// The same, with secrets kept in memory.
 QString giveStageItsOwnData(ScreenStage& stage);
 
 // Artwork of `size` as JPEG bytes, for posters and backdrops a stage's server hands out: a
