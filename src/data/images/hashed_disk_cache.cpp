@@ -1,6 +1,7 @@
 #include "data/images/hashed_disk_cache.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QNetworkDiskCache>
 
 namespace zelvo {
@@ -21,8 +22,12 @@ QUrl HashedDiskCache::keyOf(const QUrl& url) {
   return QUrl(QStringLiteral("cache:") + QString::fromLatin1(hash.toHex()));
 }
 
-QNetworkCacheMetaData HashedDiskCache::keyed(QNetworkCacheMetaData metaData) {
+QNetworkCacheMetaData HashedDiskCache::stored(QNetworkCacheMetaData metaData) {
   metaData.setUrl(keyOf(metaData.url()));
+  if (!metaData.expirationDate().isValid()) {
+    // The network manager weighs freshness against its own wall clock, so this does too.
+    metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addSecs(kUnstatedLifetimeSeconds));
+  }
   return metaData;
 }
 
@@ -35,7 +40,7 @@ QNetworkCacheMetaData HashedDiskCache::metaData(const QUrl& url) {
 }
 
 void HashedDiskCache::updateMetaData(const QNetworkCacheMetaData& metaData) {
-  disk_->updateMetaData(keyed(metaData));
+  disk_->updateMetaData(stored(metaData));
 }
 
 QIODevice* HashedDiskCache::data(const QUrl& url) {
@@ -51,7 +56,7 @@ qint64 HashedDiskCache::cacheSize() const {
 }
 
 QIODevice* HashedDiskCache::prepare(const QNetworkCacheMetaData& metaData) {
-  return disk_->prepare(keyed(metaData));
+  return disk_->prepare(stored(metaData));
 }
 
 void HashedDiskCache::insert(QIODevice* device) {

@@ -254,5 +254,38 @@ TEST_F(ImageDownloadsTest, ClearingStopsDownloadsAndEmptiesTheFolder) {
   EXPECT_GT(folderSize(folder()), 0) << "the emptied cache keeps files again";
 }
 
+// A picture is asked for again at each start and by each box it is shown in: one the server gives
+// no lifetime is kept as if given a week, while one the server forbids to keep or says is stale
+// is asked for again.
+TEST_F(ImageDownloadsTest, APictureWithoutAStatedLifetimeIsServedFromTheDiskCache) {
+  struct Case {
+    const char* name;
+    Response response;
+    qsizetype requests;
+  };
+  const QList<Case> cases = {
+      {"no caching headers", Response{.body = "a"}, 1},
+      {"validators only",
+       Response{.headers = {{"Last-Modified", "Mon, 01 Jan 2024 00:00:00 GMT"}, {"ETag", "\"e\""}},
+                .body = "b"},
+       1},
+      {"no-store", Response{.headers = {{"Cache-Control", "no-store"}}, .body = "c"}, 2},
+      {"expired", Response{.headers = {{"Expires", "Mon, 01 Jan 2024 00:00:00 GMT"}}, .body = "d"},
+       2},
+  };
+  int requester = 0;
+  for (const Case& tried : cases) {
+    const QString path = u"/%1.png"_s.arg(requester);
+    server.route(path, tried.response);
+    const qsizetype before = server.requests().size();
+    for (int fetch = 0; fetch < 2; ++fetch, ++requester) {
+      (void)downloads.fetch(address(path), deliveries.to(requester));
+      ASSERT_TRUE(waitUntil([&] { return deliveries.has(requester); }));
+      EXPECT_EQ(deliveries.of(requester), tried.response.body) << tried.name;
+    }
+    EXPECT_EQ(server.requests().size() - before, tried.requests) << tried.name;
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

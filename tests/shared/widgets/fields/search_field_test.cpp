@@ -130,8 +130,8 @@ TEST_F(SearchFieldTest, AReadOnlyFieldIsAButtonThatAssistiveTechnologyCanPress) 
 
 // The keyboard reaches every field that takes text (and its voice button), never a read-only one.
 TEST_F(SearchFieldTest, TabReachesTheWritableFieldsAndPassesOverAReadOnlyOne) {
-  EXPECT_EQ(screen.tabOrder(), (QStringList{u"searchInput"_s, u"voiceButton"_s, u"searchInput"_s,
-                                        u"searchInput"_s}));
+  EXPECT_EQ(screen.tabOrder(),
+            (QStringList{u"searchInput"_s, u"voiceButton"_s, u"searchInput"_s, u"searchInput"_s}));
   ASSERT_EQ(screen.focusedItem(), part(u"search", "searchInput")) << "round to the first";
   screen.type(u"bbc"_s);
   EXPECT_EQ(changes(), (QStringList{u"b"_s, u"bb"_s, u"bbc"_s}));
