@@ -11,6 +11,9 @@ include(GNUInstallDirs)
 set(ZELVO_APP_ID app.zelvo.player)
 set(zelvo_private_dir "${CMAKE_INSTALL_LIBDIR}/zelvo")
 
+# The program and its library are installed stripped, as `cmake --install --strip` would: their
+# symbols and any debugging information stay in the build folder.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS zelvo RUNTIME DESTINATION "${zelvo_private_dir}")
 install(TARGETS zelvo_app_product LIBRARY DESTINATION "${zelvo_private_dir}/data")
 

@@ -1,7 +1,7 @@
 """Installs the build into a temporary prefix and checks what a desktop needs from it: the
-program on the path, its application library where the runner loads it from, the icon at each
-size, the desktop entry and the AppStream metadata, both as their validators want them, and the
-fonts' licences."""
+program on the path, its application library where the runner loads it from, both stripped, the
+icon at each size, the desktop entry and the AppStream metadata, both as their validators want
+them, and the fonts' licences."""
 
 import argparse
 import os
@@ -25,6 +25,26 @@ def png_size(path):
     if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
         raise AssertionError(f"{path} is not a PNG file")
     return struct.unpack(">II", header[16:24])
+
+
+def elf_section_names(path):
+    """The names of the sections of a 64-bit little-endian ELF file."""
+    data = path.read_bytes()
+    if data[:4] != b"\x7fELF" or data[4] != 2 or data[5] != 1:
+        raise AssertionError(f"{path} is not a 64-bit little-endian ELF file")
+    section_table, = struct.unpack_from("<Q", data, 0x28)
+    entry_size, count, names_index = struct.unpack_from("<HHH", data, 0x3A)
+
+    def section(index):
+        # sh_name, then sh_offset at 0x18 and sh_size at 0x20 of each entry
+        at = section_table + index * entry_size
+        name, = struct.unpack_from("<I", data, at)
+        offset, size = struct.unpack_from("<QQ", data, at + 0x18)
+        return name, offset, size
+
+    _, names_offset, names_size = section(names_index)
+    names = data[names_offset:names_offset + names_size]
+    return {names[name:names.index(b"\0", name)].decode() for name, _, _ in map(section, range(count))}
 
 
 def desktop_entry(path):
@@ -64,6 +84,14 @@ class InstalledZelvo(unittest.TestCase):
              "import ctypes, sys; ctypes.CDLL(sys.argv[1]).zelvoAppMain", self.app_library],
             capture_output=True, text=True)
         self.assertEqual(loads.returncode, 0, loads.stderr)
+
+    def test_program_and_library_are_stripped(self):
+        for binary in (self.program.resolve(), self.app_library):
+            with self.subTest(binary=binary.name):
+                sections = elf_section_names(binary)
+                self.assertIn(".dynsym", sections, "what the loader needs stays")
+                self.assertNotIn(".symtab", sections)
+                self.assertFalse({name for name in sections if name.startswith(".debug")})
 
     def test_installed_runner_asks_for_the_installed_library(self):
         # With the library set aside the runner stops at once, naming the path it tried.
