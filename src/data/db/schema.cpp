@@ -9,7 +9,7 @@
 namespace zelvo::db {
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 bool indexExists(sqlite::Connection& connection, std::string_view name) {
   sqlite::Statement statement =
@@ -42,6 +42,10 @@ void upgradeSchema(sqlite::Connection& connection, int from) {
   if (from < 3) {
     constexpr std::size_t kFirstRatingIndex = 9;  // movies_by_rating, then series_by_rating
     createIndices(connection, kFirstRatingIndex);
+  }
+  if (from < 4) {
+    constexpr std::size_t kChannelOrderIndex = 11;
+    createIndices(connection, kChannelOrderIndex);
   }
 }
 

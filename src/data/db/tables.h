@@ -313,12 +313,12 @@ using AllTables = std::tuple<AccountsTable, CategoriesTable, ChannelsTable, Movi
                              EpgProgrammesTable, ContentLocksTable>;
 
 // The indices, created after the tables in this order, with these exact statements.
-inline constexpr std::array<std::string_view, 11> kIndexNames{
+inline constexpr std::array<std::string_view, 12> kIndexNames{
     "channels_by_category", "channels_by_epg",   "movies_by_category", "movies_by_added",
     "series_by_category",   "series_by_updated", "episodes_by_series", "progress_by_recent",
-    "epg_by_stop",          "movies_by_rating",  "series_by_rating",
+    "epg_by_stop",          "movies_by_rating",  "series_by_rating",   "channels_in_order",
 };
-inline constexpr std::array<std::string_view, 11> kIndexStatements{
+inline constexpr std::array<std::string_view, 12> kIndexStatements{
     "CREATE INDEX channels_by_category ON channels (account_id, category_id, sort_index)",
     "CREATE INDEX channels_by_epg ON channels (account_id, epg_id)",
     "CREATE INDEX movies_by_category ON movies (account_id, category_id, sort_index)",
@@ -332,6 +332,10 @@ inline constexpr std::array<std::string_view, 11> kIndexStatements{
     // every film or series of the account: the popular rows re-run on every catalogue write.
     "CREATE INDEX movies_by_rating ON movies (account_id, rating)",
     "CREATE INDEX series_by_rating ON series (account_id, rating)",
+    // An account's channels in their order (its rowid breaks ties), as Live TV, the channel panel,
+    // the parental picker and channel search read them: without it SQLite sorts every channel of
+    // the account before the first row.
+    "CREATE INDEX channels_in_order ON channels (account_id, sort_index)",
 };
 
 }  // namespace zelvo::db

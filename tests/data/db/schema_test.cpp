@@ -101,9 +101,11 @@ const std::vector<std::string> kIndexStatements{
     "CREATE INDEX epg_by_stop ON epg_programmes (account_id, stop)",
     "CREATE INDEX movies_by_rating ON movies (account_id, rating)",
     "CREATE INDEX series_by_rating ON series (account_id, rating)",
+    "CREATE INDEX channels_in_order ON channels (account_id, sort_index)",
 };
-// Files of versions 1 and 2 have the first nine.
+// Files of versions 1 and 2 have the first nine, files of version 3 the first eleven.
 constexpr std::ptrdiff_t kVersionTwoIndices = 9;
+constexpr std::ptrdiff_t kVersionThreeIndices = 11;
 
 // The guide programmes of version 1, before `image`.
 const std::string kVersion1Programmes =
@@ -134,7 +136,7 @@ std::vector<std::string> storedForms(const std::vector<std::string>& statements)
   return forms;
 }
 
-std::vector<std::string> versionThreeSchema() {
+std::vector<std::string> versionFourSchema() {
   auto schema = storedForms(kTableStatements);
   for (const auto& statement : kIndexStatements) {
     schema.push_back(statement);
@@ -179,9 +181,9 @@ TEST(SchemaStatements, TablesAreAssembledCharacterForCharacter) {
   EXPECT_EQ(statements, kTableStatements);
 }
 
-TEST_F(SchemaTest, NewFileGetsTheTablesThenTheIndicesAtVersionThree) {
-  EXPECT_EQ(schema(), versionThreeSchema());
-  EXPECT_EQ(version(), 3);
+TEST_F(SchemaTest, NewFileGetsTheTablesThenTheIndicesAtVersionFour) {
+  EXPECT_EQ(schema(), versionFourSchema());
+  EXPECT_EQ(version(), 4);
   const QString journal = read([](db::Reader& reader) {
     QString mode;
     reader.query("PRAGMA journal_mode", {},
@@ -226,8 +228,8 @@ TEST_F(SchemaTest, VersionOneFileGainsTheImageColumnAndKeepsEverythingElse) {
   makeFile(statements, 1);
 
   // SQLite adds the column after the last one, so the upgraded file reads like a new one.
-  EXPECT_EQ(schema(), versionThreeSchema());
-  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(schema(), versionFourSchema());
+  EXPECT_EQ(version(), 4);
   const auto programmes = read(
       [](db::Reader& reader) { return reader.select<db::EpgProgrammesTable>("ORDER BY start"); });
   ASSERT_EQ(programmes.size(), 2);
@@ -253,19 +255,49 @@ TEST_F(SchemaTest, VersionTwoFileGainsTheRatingIndicesAndKeepsItsRows) {
       "0)");
   makeFile(statements, 2);
 
-  EXPECT_EQ(schema(), versionThreeSchema());
-  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(schema(), versionFourSchema());
+  EXPECT_EQ(version(), 4);
   EXPECT_EQ(read([](db::Reader& reader) { return reader.queryInt("SELECT count(*) FROM movies"); }),
             1);
 }
 
-TEST_F(SchemaTest, VersionThreeFileIsLeftAsItIs) {
+TEST_F(SchemaTest, VersionThreeFileGainsTheChannelOrderIndexAndKeepsItsRows) {
+  auto statements = kTableStatements;
+  statements.insert(statements.end(), kIndexStatements.begin(),
+                    kIndexStatements.begin() + kVersionThreeIndices);
+  statements.push_back(
+      "INSERT INTO accounts (id, name, kind, created_at) VALUES ('a1', 'Home', 'xtream', 100)");
+  statements.push_back(
+      "INSERT INTO channels (account_id, id, name, stream_url, sort_index) VALUES "
+      "('a1', 'c2', 'Two', 'http://127.0.0.1/2', 1), ('a1', 'c1', 'One', 'http://127.0.0.1/1', 0)");
+  makeFile(statements, 3);
+
+  EXPECT_EQ(schema(), versionFourSchema());
+  EXPECT_EQ(version(), 4);
+  // The account's channels come in their order straight from the index, with no sorting step.
+  const auto plan = read([](db::Reader& reader) {
+    std::vector<std::string> steps;
+    reader.query(
+        "EXPLAIN QUERY PLAN SELECT * FROM channels WHERE account_id = 'a1' ORDER BY sort_index", {},
+        [&](const sqlite::Statement& row) { steps.push_back(row.columnText(3).toStdString()); });
+    return steps;
+  });
+  EXPECT_EQ(
+      plan,
+      (std::vector<std::string>{"SEARCH channels USING INDEX channels_in_order (account_id=?)"}));
+  const auto channels = read(
+      [](db::Reader& reader) { return reader.select<db::ChannelsTable>("ORDER BY sort_index"); });
+  ASSERT_EQ(channels.size(), 2);
+  EXPECT_EQ(channels[0].name, u"One"_s);
+}
+
+TEST_F(SchemaTest, VersionFourFileIsLeftAsItIs) {
   // Had the create step run, the missing tables and indices would have come back.
-  makeFile({kTableStatements[0], kTableStatements[1]}, 3);
+  makeFile({kTableStatements[0], kTableStatements[1]}, 4);
 
   EXPECT_EQ(schema(),
             (std::vector{storedForm(kTableStatements[0]), storedForm(kTableStatements[1])}));
-  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(version(), 4);
   EXPECT_EQ(write([](db::Writer& writer) { return writer.queryInt("PRAGMA foreign_keys"); }), 1);
 }
 
@@ -273,12 +305,12 @@ TEST_F(SchemaTest, LaterVersionKeepsItsSchemaAndItsVersion) {
   // A later program's file; rewriting its version would make that program upgrade it again.
   auto statements = kTableStatements;
   statements.push_back("CREATE TABLE recordings (id TEXT PRIMARY KEY)");
-  makeFile(statements, 4);
+  makeFile(statements, 5);
 
   auto expected = storedForms(kTableStatements);
   expected.push_back("CREATE TABLE recordings (id TEXT PRIMARY KEY)");
   EXPECT_EQ(schema(), expected);
-  EXPECT_EQ(version(), 4);
+  EXPECT_EQ(version(), 5);
   EXPECT_EQ(write([](db::Writer& writer) { return writer.queryInt("PRAGMA foreign_keys"); }), 1);
 }
 
@@ -289,8 +321,8 @@ TEST_F(SchemaTest, HalfCreatedFileWithoutVersionIsCompleted) {
   statements.insert(statements.end(), kIndexStatements.begin(), kIndexStatements.begin() + 3);
   makeFile(statements, 0);
 
-  EXPECT_EQ(schema(), versionThreeSchema());
-  EXPECT_EQ(version(), 3);
+  EXPECT_EQ(schema(), versionFourSchema());
+  EXPECT_EQ(version(), 4);
 }
 
 // A file that cannot be opened fails the first statement, and every later statement fails with
