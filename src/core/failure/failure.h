@@ -110,9 +110,8 @@ class ZelvoFailure : public QException {
 
   // Converts anything that was thrown into a failure. A ZelvoFailure passes unchanged; transport,
   // socket, TLS, time-out, format and HTTP protocol errors map to their kinds; anything else
-  // becomes UnknownFailure, logged in "zelvo.failure" with the error's type and text, redacted: as
-  // a warning, or as information for a transport error that tells nothing more. `uri`, when given, is the address of the request that failed; only its host
-  // and port reach the result.
+  // becomes UnknownFailure. `uri`, when given, is the address of the request that failed; only
+  // its host and port reach the result.
   static ZelvoFailure from(std::exception_ptr error,
                            const std::optional<QUrl>& uri = std::nullopt) noexcept;
 

@@ -20,12 +20,11 @@ namespace zelvo {
 // "User-Agent: Zelvo/1.0 (Android; IPTV player)" and "Accept: */*" (extra headers of the same
 // names are ignored), follows at most five redirects, reuses connections (HTTP/1.1 keep-alive,
 // never through a proxy) and accepts a status of 200 to 299 only. Failures are thrown as
-// TransportError; ZelvoFailure::from converts them. Each failure but a cancel is also logged as
-// information in "zelvo.data.http" with the address redacted (no user info, query or Xtream
-// credentials). An answer the client cannot use (headers it cannot read, malformed framing, a body
-// that cannot be decompressed or, read whole, is larger than HttpClientOptions::maxBodyBytes) fails
-// as an unknown transport error around an HttpProtocolError, which converts to
-// NotIptvServerFailure.
+// TransportError; ZelvoFailure::from converts them. Each failure but a cancel is also logged in
+// "zelvo.data.http" with the address redacted (no user info, query or Xtream credentials). An
+// answer the client cannot use (headers it cannot read, malformed framing, a body that cannot be
+// decompressed or, read whole, is larger than HttpClientOptions::maxBodyBytes) fails as an unknown
+// transport error around an HttpProtocolError, which converts to NotIptvServerFailure.
 //
 // Only http and https addresses are requested: any other address is refused with
 // std::invalid_argument before anything is sent or read. A request stops as cancelled when
