@@ -7,6 +7,7 @@ Q_LOGGING_CATEGORY(dbLog, "zelvo.data.db", QtWarningMsg)
 Q_LOGGING_CATEGORY(syncLog, "zelvo.data.sync", QtWarningMsg)
 Q_LOGGING_CATEGORY(guideLog, "zelvo.data.guide", QtWarningMsg)
 Q_LOGGING_CATEGORY(accountsLog, "zelvo.data.accounts", QtWarningMsg)
+Q_LOGGING_CATEGORY(settingsLog, "zelvo.data.settings", QtWarningMsg)
 Q_LOGGING_CATEGORY(secretsLog, "zelvo.data.secrets", QtWarningMsg)
 
 }  // namespace zelvo

@@ -17,6 +17,8 @@ Q_DECLARE_LOGGING_CATEGORY(syncLog)
 Q_DECLARE_LOGGING_CATEGORY(guideLog)
 // "zelvo.data.accounts": accounts added, removed and purged.
 Q_DECLARE_LOGGING_CATEGORY(accountsLog)
+// "zelvo.data.settings": the preferences file.
+Q_DECLARE_LOGGING_CATEGORY(settingsLog)
 // "zelvo.data.secrets": the stores of credentials and other secrets; never a secret itself.
 Q_DECLARE_LOGGING_CATEGORY(secretsLog)
 

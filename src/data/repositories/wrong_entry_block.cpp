@@ -87,7 +87,9 @@ void WrongEntryBlock::take(const QString& text) {
   JsonValue record;
   try {
     record = JsonValue::parse(text.toUtf8());
-  } catch (const FormatError&) {
+  } catch (const FormatError& error) {
+    qCInfo(secretsLog).noquote() << u"the stored count of wrong entries is unreadable:"
+                                 << error.text();
     return;
   }
   if (!record.isObject()) {

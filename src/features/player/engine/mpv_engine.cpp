@@ -114,6 +114,10 @@ std::shared_ptr<mpv_handle> shareHandle(mpv_handle* handle, std::shared_ptr<cons
 // Passes one of libmpv's log lines on to "zelvo.player.mpv", as a warning when it is an `error`,
 // the addresses in it redacted and the credentials of `address`, the one that plays, masked.
 void logMpvLine(const QString& prefix, const QString& text, bool error, const QString& address) {
+  const QLoggingCategory& category = mpvLog();
+  if (error ? !category.isWarningEnabled() : !category.isInfoEnabled()) {
+    return;  // libmpv's warnings come often: nobody reads them, so none is redacted
+  }
   const QString line = u'[' + prefix + u"] " + redactAddresses(text.trimmed(), address);
   if (error) {
     qCWarning(mpvLog).noquote() << line;
