@@ -32,9 +32,9 @@ JsonObject readFile(const QString& filePath) {
     }
   } catch (const FormatError& error) {
     // Malformed: the defaults apply.
-    qCWarning(settingsLog).noquote() << u"the preferences file" << filePath
-                                     << u"is no JSON, so every setting has its default:"
-                                     << error.text();
+    qCWarning(settingsLog).noquote()
+        << u"the preferences file" << filePath << u"is no JSON, so every setting has its default:"
+        << error.text();
   }
   return {};
 }
