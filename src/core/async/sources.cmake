@@ -1,8 +1,6 @@
 # Streams of values, long jobs, and hand-overs between threads.
 zelvo_add_sources(zelvo_core
   SOURCES
-    async_log.cpp
-    async_log.h
     background_release.h
     concurrency_limit.cpp
     concurrency_limit.h

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/failure/transport_error.h"
+#include "core/logging/exception_text.h"
+#include "core/logging/log_categories.h"
 
 namespace zelvo {
 
@@ -23,13 +25,33 @@ QString hostPort(const QUrl& uri) {
   return uri.host() + u':' + QString::number(port);
 }
 
-ZelvoFailure unknown(std::exception_ptr error, QString text) {
+bool isTransportError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const TransportError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The one place where an error that no kind recognised becomes UnknownFailure, and is logged:
+// a connection that the transport could not tell more of as information, anything else as a
+// warning, since it is most likely a fault of the program. `address` is the request's, whose
+// credentials the line masks.
+ZelvoFailure unknown(std::exception_ptr error, QString text, const QString& address) {
+  const QString line = u"unrecognised error: "_s + exceptionText(error, address);
+  if (error && isTransportError(error)) {
+    qCInfo(failureLog).noquote() << line;
+  } else {
+    qCWarning(failureLog).noquote() << line;
+  }
   return ZelvoFailure(UnknownFailure{std::move(error), std::move(text)});
 }
 
 // For a thrown value that is not a std::exception and so has no text of its own.
-ZelvoFailure unknown(std::exception_ptr error) {
-  return unknown(std::move(error), u"unknown error"_s);
+ZelvoFailure unknown(std::exception_ptr error, const QString& address) {
+  return unknown(std::move(error), u"unknown error"_s, address);
 }
 
 ZelvoFailure fromStatus(int statusCode, const Host& host) {
@@ -68,8 +90,10 @@ ZelvoFailure fromSocket(const SocketError& error, const Host& host) {
   return ZelvoFailure(ConnectionRefusedFailure{host});
 }
 
-// Errors from below the HTTP layer: sockets, TLS, time-outs and parsers.
-ZelvoFailure fromLowLevel(const std::exception_ptr& error, const Host& host) {
+// Errors from below the HTTP layer: sockets, TLS, time-outs and parsers. `address` is the
+// request's, when known.
+ZelvoFailure fromLowLevel(const std::exception_ptr& error, const Host& host,
+                          const QString& address) {
   try {
     std::rethrow_exception(error);
   } catch (const ZelvoFailure& failure) {
@@ -85,15 +109,15 @@ ZelvoFailure fromLowLevel(const std::exception_ptr& error, const Host& host) {
   } catch (const HttpProtocolError& protocolError) {
     return ZelvoFailure(NotIptvServerFailure{protocolError.text()});
   } catch (const std::exception& other) {
-    return unknown(error, QString::fromUtf8(other.what()));
+    return unknown(error, QString::fromUtf8(other.what()), address);
   } catch (...) {
-    return unknown(error);
+    return unknown(error, address);
   }
 }
 
 // `thrown` is the exception that holds `error`, wrapped as it is when there is nothing beneath.
 ZelvoFailure fromTransport(const TransportError& error, const std::exception_ptr& thrown,
-                           const Host& host) {
+                           const Host& host, const QString& address) {
   switch (error.kind()) {
     case TransportErrorKind::ConnectTimeout:
     case TransportErrorKind::SendTimeout:
@@ -111,7 +135,7 @@ ZelvoFailure fromTransport(const TransportError& error, const std::exception_ptr
     case TransportErrorKind::Unknown:
       break;
   }
-  return fromLowLevel(error.underlying() ? error.underlying() : thrown, host);
+  return fromLowLevel(error.underlying() ? error.underlying() : thrown, host, address);
 }
 
 }  // namespace
@@ -120,18 +144,20 @@ ZelvoFailure::ZelvoFailure(FailureKind kind) : kind_(std::move(kind)) {}
 
 ZelvoFailure ZelvoFailure::from(std::exception_ptr error, const std::optional<QUrl>& uri) noexcept {
   const Host host = uri ? Host(hostPort(*uri)) : std::nullopt;
+  const QString address = uri ? uri->toString() : QString();
   if (!error) {
-    return unknown(error);
+    return unknown(error, address);
   }
   try {
     std::rethrow_exception(error);
   } catch (const ZelvoFailure& failure) {
     return failure;
   } catch (const TransportError& transportError) {
-    return fromTransport(transportError, error,
-                         host ? host : Host(hostPort(transportError.requestUrl())));
+    const QUrl& request = transportError.requestUrl();
+    return fromTransport(transportError, error, host ? host : Host(hostPort(request)),
+                         uri ? address : request.toString());
   } catch (...) {
-    return fromLowLevel(error, host);
+    return fromLowLevel(error, host, address);
   }
 }
 

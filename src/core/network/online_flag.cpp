@@ -1,6 +1,8 @@
 #include "core/network/online_flag.h"
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
+#include "core/logging/log_categories.h"
 
 namespace zelvo {
 
@@ -21,6 +23,8 @@ QCoro::Task<> OnlineFlag::runCheck(QPointer<OnlineFlag> self, int run, Connectiv
     QCoro::Task<ConnectionKinds> check = connectivity.check();
     online = isOnline(co_await std::move(check));
   } catch (...) {
+    qCInfo(netLog).noquote() << u"the connectivity check failed; taken as online:"
+                             << exceptionText(std::current_exception());
   }
   if (self && self->run_ == run) {
     self->startListening(online);

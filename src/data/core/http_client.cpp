@@ -7,7 +7,7 @@
 #include "core/network/address_redaction.h"
 #include "data/core/atomic_file.h"
 #include "data/core/download_bounds.h"
-#include "data/core/http_log.h"
+#include "data/core/log_categories.h"
 #include "data/core/proxy_choice.h"
 
 namespace zelvo {
@@ -29,7 +29,8 @@ void requireWebAddress(const QUrl& url) {
   }
 }
 
-// Logs a request that failed, without its credentials; a cancelled request did not fail.
+// Logs a request that failed, without its credentials; a cancelled request did not fail. An
+// expected failure, told to the user as such: a line of information, not a warning.
 void logFailure(const QUrl& url, const TransportError& error) {
   if (error.kind() == TransportErrorKind::Cancelled) {
     return;
@@ -39,8 +40,7 @@ void logFailure(const QUrl& url, const TransportError& error) {
   if (const std::optional<int> status = error.responseStatus()) {
     reason += u" (status " + QString::number(*status) + u')';
   }
-  qCWarning(httpLog).noquote() << u"GET" << redactAddresses(address, address) << u"failed:"
-                               << reason;
+  qCInfo(httpLog).noquote() << u"GET" << redactAddresses(address, address) << u"failed:" << reason;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
+#include "data/core/log_categories.h"
 
 namespace zelvo {
 
@@ -22,7 +24,9 @@ class NetworkThread::Host : public QObject {
       auto task = job(http_, this);
       co_await std::move(task);
     } catch (...) {
-      // A job reports its own failures; what escapes it only must not stop the count.
+      // A job reports its own failures: what escapes it is a fault, which must not stop the count.
+      qCWarning(httpLog).noquote()
+          << u"a network job failed:" << exceptionText(std::current_exception());
     }
     --running_;
     if (closing_ && running_ == 0) {

@@ -13,8 +13,6 @@ zelvo_add_sources(zelvo_data
     http_client.h
     http_content_decoder.cpp
     http_content_decoder.h
-    http_log.cpp
-    http_log.h
     http_response_checks.cpp
     http_response_checks.h
     http_response_stream.cpp
@@ -23,6 +21,8 @@ zelvo_add_sources(zelvo_data
     ids.h
     inflater.cpp
     inflater.h
+    log_categories.cpp
+    log_categories.h
     network_error_mapping.cpp
     network_error_mapping.h
     network_thread.cpp

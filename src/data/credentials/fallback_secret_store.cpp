@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
+#include "data/core/log_categories.h"
 #include "qcoro/qcorofuture.h"
 
 namespace zelvo {
@@ -100,6 +102,8 @@ QCoro::Task<> FallbackSecretStore::removeFromRefusingStorage(QString key) {
     co_await std::move(removing);
   } catch (const std::exception&) {
     // It keeps nothing to remove, or will not say: the file's copy is the one that counts.
+    qCInfo(secretsLog).noquote() << u"the refusing secure storage removed nothing:"
+                                 << exceptionText(std::current_exception());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "data/db/zelvo_database.h"
 
+#include "core/logging/exception_text.h"
+#include "data/core/log_categories.h"
 #include "data/db/schema.h"
 
 namespace zelvo {
@@ -40,6 +42,8 @@ void ZelvoDatabase::emptyLogAfterFailure(sqlite::Connection& connection) noexcep
     connection.execute("PRAGMA wal_checkpoint(TRUNCATE)");
   } catch (...) {
     // The failure of the write is the one that counts.
+    qCInfo(dbLog).noquote() << u"the write-ahead log stays as it is after a failed write:"
+                            << exceptionText(std::current_exception());
   }
 }
 

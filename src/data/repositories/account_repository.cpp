@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "core/failure/failure_boundary.h"
+#include "core/logging/exception_text.h"
 #include "data/core/ids.h"
+#include "data/core/log_categories.h"
 #include "data/db/tables.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -112,6 +114,9 @@ QCoro::Task<Account> AccountRepository::create(AccountCredentials credentials, A
       auto removing = credentials_->remove(id);
       co_await std::move(removing);
     } catch (...) {
+      qCWarning(accountsLog).noquote()
+          << u"the credentials of an account that could not be added stay stored:"
+          << exceptionText(std::current_exception());
     }
     throw ZelvoFailure::from(insertError);
   }

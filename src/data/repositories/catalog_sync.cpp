@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
 #include "data/core/background.h"
+#include "data/core/log_categories.h"
 #include "data/db/tables.h"
 #include "data/repositories/catalog_rows.h"
 #include "data/sources/m3u/m3u_catalog.h"
@@ -250,6 +253,12 @@ QList<CatalogCategory> categoriesOfKind(const QList<CatalogCategory>& categories
   return result;
 }
 
+// The section's name in log lines.
+const char* sectionName(SyncSection which) {
+  constexpr std::array<const char*, 3> kNames{"live", "movies", "series"};
+  return kNames.at(static_cast<std::size_t>(which));
+}
+
 // The collaborators of one run, kept alive by it.
 struct SyncServices {
   std::shared_ptr<ZelvoDatabase> database;
@@ -289,6 +298,8 @@ class SyncRun {
   QCoro::Task<> updateAccount(AccountsCompanion changes);
 
   void publish(SyncProgress progress);
+  // Publishes the section as ready with its `count` of records.
+  void sectionReady(SyncSection which, qint64 count);
   // Every section that is not ready becomes failed with `failure`.
   void failUnfinished(const ZelvoFailure& failure);
 
@@ -300,6 +311,7 @@ class SyncRun {
 };
 
 QCoro::Task<> SyncRun::execute(std::optional<CatalogSnapshot> prefetched) {
+  qCInfo(syncLog).noquote() << u"sync of account" << accountId_ << u"started";
   std::exception_ptr error;
   try {
     auto loading = services_.credentials->load(accountId_);
@@ -316,13 +328,19 @@ QCoro::Task<> SyncRun::execute(std::optional<CatalogSnapshot> prefetched) {
     }
     auto marking = updateAccount({.lastSyncedAt = services_.clock->now()});
     co_await std::move(marking);
+    qCInfo(syncLog).noquote() << u"sync of account" << accountId_ << u"finished";
   } catch (const AccountGoneError&) {
     // Deleted while it synced: nothing is left to report on.
+    qCInfo(syncLog).noquote() << u"sync of account" << accountId_
+                              << u"stopped: the account was removed";
   } catch (...) {
     error = std::current_exception();
   }
   if (error) {
-    failUnfinished(ZelvoFailure::from(error));
+    const ZelvoFailure failure = ZelvoFailure::from(error);
+    qCInfo(syncLog).noquote() << u"sync of account" << accountId_ << u"failed:"
+                              << failureText(failure);
+    failUnfinished(failure);
   }
   out_.close();
 }
@@ -348,7 +366,7 @@ QCoro::Task<> SyncRun::xtreamSection(const XtreamClient& client, SyncSection whi
   try {
     auto work = fetchAndWrite(client, which);
     const qint64 count = co_await std::move(work);
-    publish(current_.with(which, SectionProgress::ready(count)));
+    sectionReady(which, count);
     co_return;
   } catch (const AccountGoneError&) {
     throw;
@@ -356,6 +374,8 @@ QCoro::Task<> SyncRun::xtreamSection(const XtreamClient& client, SyncSection whi
     error = std::current_exception();
   }
   const ZelvoFailure failure = ZelvoFailure::from(error);
+  qCInfo(syncLog).noquote() << u"sync of account" << accountId_ << u"could not store its"
+                            << sectionName(which) << u"section:" << failureText(failure);
   publish(current_.with(which, SectionProgress::failedWith(failure)));
   if (abortsTheRun(failure)) {
     throw failure;
@@ -495,7 +515,7 @@ QCoro::Task<> SyncRun::writePlaylistSection(CatalogSnapshot& catalog, SyncSectio
         });
   }();
   const qint64 count = co_await std::move(writing);
-  publish(current_.with(which, SectionProgress::ready(count)));
+  sectionReady(which, count);
 }
 
 template <typename Write>
@@ -541,6 +561,12 @@ QCoro::Task<> SyncRun::updateAccount(AccountsCompanion changes) {
 void SyncRun::publish(SyncProgress progress) {
   current_ = std::move(progress);
   out_.publish(current_);
+}
+
+void SyncRun::sectionReady(SyncSection which, qint64 count) {
+  qCDebug(syncLog).noquote() << u"sync of account" << accountId_ << u"stored" << count
+                             << sectionName(which);
+  publish(current_.with(which, SectionProgress::ready(count)));
 }
 
 void SyncRun::failUnfinished(const ZelvoFailure& failure) {

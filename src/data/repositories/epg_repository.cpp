@@ -19,9 +19,11 @@
 #include "core/async/thread_mailbox.h"
 #include "core/failure/failure.h"
 #include "core/failure/failure_boundary.h"
+#include "core/logging/exception_text.h"
 #include "core/time/clock.h"
 #include "data/core/background.h"
 #include "data/core/http_client.h"
+#include "data/core/log_categories.h"
 #include "data/credentials/credential_store.h"
 #include "data/db/column.h"
 #include "data/db/tables.h"
@@ -338,6 +340,8 @@ class CacheLimit {
     try {
       writer_.execute("PRAGMA main.cache_size = " + std::to_string(previous_));
     } catch (...) {
+      qCInfo(dbLog).noquote() << u"the writer's page cache keeps the guide's size:"
+                              << exceptionText(std::current_exception());
     }
   }
   CacheLimit(const CacheLimit&) = delete;
@@ -456,6 +460,8 @@ class StagedGuide {
       });
       co_await std::move(dropping);
     } catch (...) {
+      qCInfo(guideLog).noquote() << u"a staged guide stays behind until the next start:"
+                                 << exceptionText(std::current_exception());
     }
   }
 
@@ -670,6 +676,10 @@ QCoro::Task<> runRefresh(RefreshJob job, GuideSink sink) {
         ++parsed;
       } catch (...) {
         failure = ZelvoFailure::from(std::current_exception());
+      }
+      if (failure) {
+        qCInfo(guideLog).noquote() << u"guide source" << index + 1 << u"of" << count << u"failed:"
+                                   << failureText(*failure);
       }
       if (failure && failure->is<CancelledFailure>()) {
         throw *failure;

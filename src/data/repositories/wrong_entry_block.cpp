@@ -9,6 +9,8 @@
 #include "core/failure/transport_error.h"
 #include "core/json/json_value.h"
 #include "core/json/json_writer.h"
+#include "core/logging/exception_text.h"
+#include "data/core/log_categories.h"
 
 namespace zelvo {
 
@@ -46,6 +48,8 @@ class WrongEntryBlock::Writer : public std::enable_shared_from_this<Writer> {
         co_await std::move(writing);
       } catch (const std::exception&) {
         // The count and the block still hold in memory, for this run of the program.
+        qCWarning(secretsLog).noquote() << u"the count of wrong entries could not be stored:"
+                                        << exceptionText(std::current_exception());
       }
     }
     self->writing_ = false;
@@ -83,7 +87,9 @@ void WrongEntryBlock::take(const QString& text) {
   JsonValue record;
   try {
     record = JsonValue::parse(text.toUtf8());
-  } catch (const FormatError&) {
+  } catch (const FormatError& error) {
+    qCInfo(secretsLog).noquote() << u"the stored count of wrong entries is unreadable:"
+                                 << error.text();
     return;
   }
   if (!record.isObject()) {

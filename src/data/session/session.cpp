@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/failure/failure.h"
+#include "core/logging/exception_text.h"
+#include "data/core/log_categories.h"
 
 namespace zelvo {
 namespace {
@@ -80,9 +82,11 @@ QCoro::Task<QStringList> Session::purgeTemporaryAccounts(QStringList temporary) 
     try {
       auto removing = accounts_->remove(id);
       co_await std::move(removing);
-    } catch (const ZelvoFailure&) {
+    } catch (const ZelvoFailure& failure) {
       // A locked file or a secret store that refuses: the account stays listed and is tried
       // again at the next start, and this start still reaches its first screen.
+      qCInfo(accountsLog).noquote()
+          << u"temporary account" << id << u"stays until the next start:" << failureText(failure);
       failed.append(id);
     }
   }

@@ -10,6 +10,7 @@
 #include "core/json/json_writer.h"
 #include "data/core/atomic_file.h"
 #include "data/core/background.h"
+#include "data/core/log_categories.h"
 
 namespace zelvo {
 
@@ -29,8 +30,11 @@ JsonObject readFile(const QString& filePath) {
     if (document.isObject()) {
       return document.toObject();
     }
-  } catch (const FormatError&) {
+  } catch (const FormatError& error) {
     // Malformed: the defaults apply.
+    qCWarning(settingsLog).noquote()
+        << u"the preferences file" << filePath << u"is no JSON, so every setting has its default:"
+        << error.text();
   }
   return {};
 }

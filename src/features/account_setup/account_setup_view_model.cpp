@@ -6,6 +6,7 @@
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
+#include "features/common/log_categories.h"
 #include "qcoro/qcorotask.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
@@ -28,7 +29,8 @@ QCoro::Task<> syncAgain(std::shared_ptr<AccountRepository> accounts,
   try {
     auto reading = accounts->byId(std::move(accountId));
     account = co_await reading;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the account to set up", failure);
     co_return;
   }
   if (account) {

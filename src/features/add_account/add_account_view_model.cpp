@@ -10,6 +10,7 @@
 
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
+#include "core/logging/exception_text.h"
 #include "core/time/time_providers.h"
 #include "data/core/ids.h"
 #include "data/credentials/file_secret_store.h"
@@ -21,6 +22,7 @@
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
 #include "data/sources/playlist/playlist_files.h"
+#include "features/common/log_categories.h"
 #include "shared/format/failure_text.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
@@ -49,6 +51,8 @@ QCoro::Task<> deleteCopy(std::shared_ptr<PlaylistFiles> files, QString path) {
     co_await std::move(removing);
   } catch (...) {
     // A copy that cannot be deleted now is left for the next clean-up of the folder.
+    qCInfo(screensLog).noquote() << u"an imported playlist stays until the next clean-up:"
+                                 << exceptionText(std::current_exception());
   }
 }
 
@@ -345,6 +349,8 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     account = co_await std::move(saving);
   } catch (...) {
     // Told below, once the files are settled: a save that failed halfway may have stored some.
+    qCInfo(screensLog).noquote() << u"the account could not be saved:"
+                                 << exceptionText(std::current_exception());
   }
   if (progress->credentialsStored) {
     // The account uses `used` now: the copy it held before and a copy it never took go.
@@ -374,6 +380,8 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
       auto selecting = session->select(account->id);
       co_await std::move(selecting);
     } catch (...) {
+      qCInfo(screensLog).noquote()
+          << u"the new account could not be opened:" << exceptionText(std::current_exception());
       connected = false;
     }
   }
@@ -462,6 +470,8 @@ QCoro::Task<> AddAccountViewModel::pickFileTask(QString path) {
     auto importing = files->importFile(path, newId());
     imported = co_await std::move(importing);
   } catch (...) {
+    qCInfo(screensLog).noquote() << u"the playlist file could not be imported:"
+                                 << exceptionText(std::current_exception());
     if (self) {
       showFailureSnack();
     }
@@ -522,6 +532,8 @@ QCoro::Task<> AddAccountViewModel::loadForEdit(QString id) {
     unusableFile = account ? unusableSecretFileOf(failure) : std::nullopt;
     failed = !unusableFile;
   } catch (...) {
+    qCWarning(screensLog).noquote()
+        << u"the account to edit could not be read:" << exceptionText(std::current_exception());
     failed = true;
   }
   if (!self) {

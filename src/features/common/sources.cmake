@@ -8,6 +8,8 @@ zelvo_add_sources(zelvo_app
     feature_providers.h
     live_now.cpp
     live_now.h
+    log_categories.cpp
+    log_categories.h
     movie_details_source.cpp
     movie_details_source.h
     series_details_source.cpp

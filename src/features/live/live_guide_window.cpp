@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
+#include "features/common/log_categories.h"
 #include "features/live/live_channel_list.h"
 
 namespace zelvo {
@@ -101,6 +103,8 @@ QCoro::Task<> LiveGuideWindow::lookUp(QPointer<LiveGuideWindow> self, quint64 ge
     }
   } catch (...) {
     // The groups show no programmes and are asked for again at the next change.
+    qCInfo(screensLog).noquote() << u"the channels' programmes stay unknown for now:"
+                                 << exceptionText(std::current_exception());
     if (self && self->generation_ == generation) {
       self->drop(groups);
     }

@@ -7,6 +7,7 @@
 
 #include "core/async/detached_task.h"
 #include "data/settings/settings_providers.h"
+#include "features/common/log_categories.h"
 #include "features/onboarding/onboarding_pages.h"
 #include "shared/design/typography.h"
 #include "shared/l10n/app_localizations.h"
@@ -112,6 +113,7 @@ QCoro::Task<> OnboardingViewModel::storeAndLeave() {
         [](const AppSettings& now) { return now.copyWith({.onboardingDone = true}); });
     co_await update;
   } catch (const std::exception&) {
+    logStepFailed("storing that onboarding is done", std::current_exception());
     co_return;  // not stored: the user stays on the pages
   }
   if (self) {

@@ -8,6 +8,7 @@
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
+#include "features/common/log_categories.h"
 #include "features/live/channel_locks.h"
 #include "features/parental/first_result.h"
 
@@ -64,6 +65,7 @@ QCoro::Task<LockDecision> decideLock(ParentalService& parental, LockRepository& 
     co_return co_await std::move(deciding);
   } catch (const std::exception&) {
     // The secure store, a query or a stored record failed.
+    logStepFailed("deciding whether the item is locked", std::current_exception());
     co_return lockedWhen(true);
   }
 }

@@ -14,6 +14,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "features/common/log_categories.h"
 #include "features/live/live_providers.h"
 #include "features/parental/first_result.h"
 #include "shared/format/fmt.h"
@@ -132,7 +133,8 @@ QCoro::Task<> ParentalViewModel::turnPin(bool on) {
   try {
     auto removing = parental->removePin();
     co_await std::move(removing);
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("removing the PIN", failure);
     removed = false;  // the PIN stays, and the state read again shows it
   }
   if (!self) {
@@ -256,7 +258,8 @@ QCoro::Task<> ParentalViewModel::readPinInfo(QPointer<ParentalViewModel> self,
       auto reading = parental->pinSetAt();
       setAt = co_await std::move(reading);
     }
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the PIN's state", failure);
     known = false;  // shown as without a PIN, the switch disabled
     hasPin = false;
   }
@@ -316,7 +319,8 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
         entries.append({.category = category, .kind = categoryLockKind(kCategoryKinds[kind])});
       }
     }
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the categories to lock", failure);
     co_return;  // the section stays absent
   }
   kindStarts.push_back(entries.size());
@@ -338,7 +342,8 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
         entries[index].count = counts.value(entries[index].category.id, 0);
       }
     }
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("counting the categories' channels", failure);
     co_return;  // the rows stay without their counts
   }
   if (!self || self->categoriesGeneration_ != generation) {
@@ -372,7 +377,8 @@ QCoro::Task<> ParentalViewModel::readChannels(QPointer<ParentalViewModel> self,
         channels.append(std::move(*channel));
       }
     }
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the locked channels", failure);
     co_return;
   }
   if (!self || self->channelsGeneration_ != generation) {

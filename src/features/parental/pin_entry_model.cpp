@@ -13,6 +13,7 @@
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
+#include "features/common/log_categories.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
@@ -228,7 +229,8 @@ QCoro::Task<> PinEntryModel::resetWithPassword() {
   try {
     auto removing = parental->removePin();
     co_await std::move(removing);
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("removing the PIN", failure);
     removed = false;  // the PIN stays, and so does the entry
   }
   if (!self || self->finished_) {
@@ -301,7 +303,8 @@ QCoro::Task<> PinEntryModel::save(QString digits) {
   try {
     auto saving = parental->setPin(std::move(digits));
     co_await std::move(saving);
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("saving the PIN", failure);
     if (self) {
       self->setBusy(false);
     }

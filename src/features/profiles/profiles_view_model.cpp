@@ -13,6 +13,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
+#include "features/common/log_categories.h"
 #include "features/parental/settings_gate.h"
 #include "features/profiles/account_menu.h"
 #include "features/splash/splash_target.h"
@@ -168,7 +169,8 @@ QCoro::Task<> ProfilesViewModel::open(Account account) {
   try {
     auto select = session->select(account.id);
     co_await select;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("opening the account", failure);
     co_return;  // the account stays closed; the screen shows nothing more
   }
   runDetached(sync->refreshIfStale(account), "catalogue refresh on open");
@@ -204,8 +206,9 @@ QCoro::Task<> ProfilesViewModel::showMenu(Account account) {
       try {
         auto makeDefault = repository->setDefault(account.id);
         co_await makeDefault;
-      } catch (const ZelvoFailure&) {
+      } catch (const ZelvoFailure& failure) {
         // The star stays where it was.
+        logStepFailed("making the account the default", failure);
       }
       break;
     case AccountMenuChoice::remove: {
@@ -261,7 +264,8 @@ QCoro::Task<> ProfilesViewModel::confirmDelete(Account account) {
   try {
     auto removal = deleteAccount(account);
     co_await removal;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("removing the account", failure);
     co_return;  // the operation stops at the failing step and shows nothing
   }
   if (!self || !l10n_) {

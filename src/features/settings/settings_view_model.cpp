@@ -22,6 +22,7 @@
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
 #include "features/browse/language_names.h"
+#include "features/common/log_categories.h"
 #include "features/live/live_providers.h"
 #include "features/settings/account_card_state.h"
 #include "features/settings/app_version.h"
@@ -76,7 +77,8 @@ QCoro::Task<std::optional<StorageUsage>> measured(std::shared_ptr<StorageReposit
   try {
     auto measuring = storage->usage();
     co_return co_await measuring;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("measuring the storage", failure);
     co_return std::nullopt;
   }
 }
@@ -566,8 +568,9 @@ QCoro::Task<> SettingsViewModel::pickGuideShift() {
   try {
     auto saving = accounts->setGuideShift(accountId, chosen.toLongLong());
     co_await saving;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
     // The row keeps the shift it shows.
+    logStepFailed("saving the guide shift", failure);
   }
 }
 
@@ -585,7 +588,8 @@ QCoro::Task<> SettingsViewModel::readGuideSources() {
       sources = GuideSources{.all = all,
                              .mine = credentials ? credentials->epgUrl() : std::nullopt,
                              .secrets = credentials ? credentials->signInSecrets() : QStringList()};
-    } catch (const ZelvoFailure&) {
+    } catch (const ZelvoFailure& failure) {
+      logStepFailed("reading the guide sources", failure);
       sources.reset();
     }
   }
@@ -644,7 +648,8 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
         accountId, credentials->withEpgUrl(address.isEmpty() ? std::nullopt
                                                              : std::optional<QString>(address)));
     co_await saving;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("saving the guide address", failure);
     co_return;
   }
   if (self) {
@@ -661,6 +666,7 @@ QCoro::Task<> SettingsViewModel::readPin() {
     auto asking = parental_->hasPin();
     pinSet = co_await asking;
   } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading whether a PIN is set", failure);
     pinSet.reset();
     unusableFile = unusableSecretFileOf(failure).value_or(QString());
   }
@@ -711,7 +717,8 @@ QCoro::Task<> SettingsViewModel::clearCacheAfterAsking() {
   try {
     auto clearing = storage->clear();
     co_await clearing;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("clearing the storage", failure);
     co_return;
   }
   auto measuringAfter = measured(storage);

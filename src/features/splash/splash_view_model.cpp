@@ -9,6 +9,7 @@
 #include "data/session/session.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
+#include "features/common/log_categories.h"
 #include "features/splash/splash_target.h"
 #include "shared/routing/router.h"
 
@@ -54,7 +55,8 @@ QCoro::Task<> SplashViewModel::decide() {
   try {
     auto launch = session->launchTarget();
     target = co_await launch;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the launch target", failure);
     co_return;  // nowhere to go: the splash stays
   }
 
@@ -64,8 +66,9 @@ QCoro::Task<> SplashViewModel::decide() {
     try {
       auto lookup = accounts->byId(*activeId);
       account = co_await lookup;
-    } catch (const ZelvoFailure&) {
+    } catch (const ZelvoFailure& failure) {
       // The refresh is a courtesy: without the row the start screen still opens.
+      logStepFailed("reading the active account for its refresh", failure);
     }
     if (account) {
       runDetached(sync->refreshIfStale(*account), "catalogue refresh at launch");

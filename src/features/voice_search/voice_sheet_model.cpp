@@ -1,8 +1,10 @@
 #include "features/voice_search/voice_sheet_model.h"
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/language_code.h"
+#include "shared/platform/log_categories.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,6 +68,8 @@ QCoro::Task<> VoiceSheetModel::start(QString languageCode) {
   try {
     available = co_await recognizer->initialize(std::move(onError), std::move(onStatus));
   } catch (...) {
+    qCWarning(voiceLog).noquote() << u"the recogniser could not be started:"
+                                  << exceptionText(std::current_exception());
     available = false;
   }
   if (!*self) {
@@ -98,6 +102,8 @@ QCoro::Task<> VoiceSheetModel::start(QString languageCode) {
     }
   } catch (...) {
     // Not shown: the sheet keeps its heading with the emblem at rest until the user closes it.
+    qCWarning(voiceLog).noquote() << u"listening could not start:"
+                                  << exceptionText(std::current_exception());
   }
 }
 

@@ -64,18 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DetachedFaultTest,
     ::testing::Values(
         FaultCase{"StandardException", [] { throw std::logic_error("no route"); },
-                  u"zelvo.async: splash decision failed: no route"_s},
+                  u"zelvo.async: splash decision failed: std::logic_error: no route"_s},
         FaultCase{"AddressInTheText",
                   [] {
                     throw std::runtime_error(
                         "no answer from http://u:pw@127.0.0.1:1/player_api.php?password=secret");
                   },
-                  u"zelvo.async: splash decision failed: no answer from "
+                  u"zelvo.async: splash decision failed: std::runtime_error: no answer from "
                   u"http://127.0.0.1:1/player_api.php"_s},
         FaultCase{"Failure", [] { throw ZelvoFailure::offline(); },
                   u"zelvo.async: splash decision failed: OfflineFailure"_s},
         FaultCase{"NotAStandardException", [] { throw 7; },
-                  u"zelvo.async: splash decision failed: an exception that is not a "
+                  u"zelvo.async: splash decision failed: a value that is not a "
                   u"std::exception"_s}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
@@ -98,16 +98,19 @@ TEST(DetachedTaskTest, AFaultWithoutAFallbackIsLoggedOnly) {
   runDetached(afterGate(gate, [] { throw std::runtime_error("disk full"); }), "save");
   gate.open();
 
-  EXPECT_EQ(testing::MessageLog::ours(), QStringList{u"zelvo.async: save failed: disk full"_s});
+  EXPECT_EQ(testing::MessageLog::ours(),
+            QStringList{u"zelvo.async: save failed: std::runtime_error: disk full"_s});
 }
 
-TEST(DetachedTaskTest, FaultsAreNotPrintedUnlessEnabled) {
+// A fault is a warning, which is printed with no rule set.
+TEST(DetachedTaskTest, FaultsArePrintedWithoutARule) {
   const testing::MessageLog log;
   Gate gate;
   runDetached(afterGate(gate, [] { throw std::runtime_error("disk full"); }), "save");
   gate.open();
 
-  EXPECT_EQ(testing::MessageLog::ours(), QStringList());
+  EXPECT_EQ(testing::MessageLog::ours(),
+            QStringList{u"zelvo.async: save failed: std::runtime_error: disk full"_s});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/failure/transport_error.h"
 #include "support/failure_summary.h"
+#include "support/message_log.h"
 
 namespace zelvo {
 namespace {
@@ -231,6 +232,37 @@ TEST(FailureFromTest, AnythingElseBecomesUnknownWithItsText) {
     EXPECT_EQ(failure.toString(), c.expected);
     EXPECT_EQ(failure.as<UnknownFailure>()->error, c.error);
   }
+}
+
+// An error that no kind recognises is most often a fault of the program: it leaves one warning
+// where it becomes UnknownFailure, with its type and its text, and none of the request's
+// credentials, whether they stand in an address or alone.
+TEST(FailureFromTest, AnUnknownErrorLeavesOneRedactedWarningWhereItIsFolded) {
+  const testing::MessageLog log;
+  const auto error = std::make_exception_ptr(std::invalid_argument(
+      "joe/s3cret refused by http://joe:pa55@tv.example.com:8080/live/joe/s3cret/1.ts"));
+  const ZelvoFailure failure = ZelvoFailure::from(error, kServerUrl);
+  // Passed on, converted again, or wrapped by a transport error: already told.
+  ZelvoFailure::from(std::make_exception_ptr(failure));
+  ZelvoFailure::from(std::make_exception_ptr(
+      transport(TransportErrorKind::Unknown, {}, std::make_exception_ptr(failure))));
+  // Failures of a known kind are expected, and no warning.
+  convert(transport(TransportErrorKind::BadResponse, 503));
+  convert(FormatError(u"Unexpected character"_s));
+
+  EXPECT_EQ(
+      testing::MessageLog::ours(),
+      QStringList{u"zelvo.failure: unrecognised error: std::invalid_argument: ***/*** refused "
+                  u"by http://tv.example.com:8080/live/***/***/1.ts"_s});
+}
+
+TEST(FailureFromTest, AValueThatIsNoExceptionIsNamedAsSuch) {
+  const testing::MessageLog log;
+  ZelvoFailure::from(std::make_exception_ptr(42));
+
+  EXPECT_EQ(
+      testing::MessageLog::ours(),
+      QStringList{u"zelvo.failure: unrecognised error: a value that is not a std::exception"_s});
 }
 
 TEST(FailureTest, TextsNameTheKindOnly) {

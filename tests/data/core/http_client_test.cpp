@@ -716,11 +716,17 @@ TEST_F(HttpClientTest, NoFailureTextOrLogLineHoldsTheAddressOrItsCredentials) {
       EXPECT_EQ(texts.find(secret), std::string::npos) << secret << " in " << texts;
     }
   }
-  // Each failure is logged once, naming the server but none of the credentials.
+  // Each failure is logged once, naming the server but none of the credentials; so is the cut
+  // connection that the conversion found no kind for.
   const QStringList lines = testing::MessageLog::ours();
-  ASSERT_EQ(lines.size(), std::size(urls)) << lines.join(u'\n').toStdString();
-  for (const QString& line : lines) {
+  const QStringList requests = lines.filter(u"zelvo.data.http: "_s);
+  ASSERT_EQ(requests.size(), std::size(urls)) << lines.join(u'\n').toStdString();
+  for (const QString& line : requests) {
     EXPECT_TRUE(line.startsWith(u"zelvo.data.http: GET http://127.0.0.1:"_s)) << line.toStdString();
+  }
+  EXPECT_EQ(lines.size() - requests.size(), lines.filter(u"zelvo.failure: "_s).size())
+      << lines.join(u'\n').toStdString();
+  for (const QString& line : lines) {
     for (const QString& secret : {u"s3cret"_s, u"pa55word"_s, u"joe"_s, u"password"_s}) {
       EXPECT_FALSE(line.contains(secret)) << line.toStdString();
     }

@@ -17,6 +17,7 @@
 #include "support/account_rows.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/message_log.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -330,6 +331,41 @@ TEST_F(CatalogSyncTest, AnAbortFailsEverySectionThatIsNotReadyWithTheAbortingFai
   EXPECT_EQ(last.movies.phase, SectionPhase::ready);
   EXPECT_TRUE(last.series.failure && last.series.failure->is<ConnectionRefusedFailure>());
   EXPECT_TRUE(last.failure()->is<ConnectionRefusedFailure>());
+}
+
+// With our categories on, a sync that fails tells how it went, section by section, in lines that
+// hold neither the user name nor the password the server's addresses carry.
+TEST_F(CatalogSyncTest, AFailedSyncIsToldInTheLogWithoutTheCredentials) {
+  const testing::MessageLog log(u"zelvo.*=true"_s);
+  serveXtream(3, 5, 2);
+  server.route(action("get_vod_streams"), Response{.status = 503});
+  QUrl closed(u"http://127.0.0.1/x"_s);
+  closed.setPort(HttpTestServer::closedPort());
+  server.route(action("get_series"), Response::redirect(302, closed));
+  const QString id =
+      testing::waitFor(
+          accounts.create(XtreamCredentials(server.url().toString(), u"joe7x"_s, u"pa55-s3cret"_s),
+                          AccountKind::xtream, u"TV"_s))
+          .id;
+
+  EXPECT_TRUE(runToEnd(id).last().failure()->is<ConnectionRefusedFailure>());
+
+  const QString run = u"zelvo.data.sync: sync of account "_s + id;
+  const QStringList told{
+      run + u" started"_s,
+      run + u" stored 3 live"_s,
+      run + u" could not store its movies section: ServerErrorFailure"_s,
+      run + u" could not store its series section: ConnectionRefusedFailure"_s,
+      run + u" failed: ConnectionRefusedFailure"_s,
+  };
+  const QStringList lines = testing::MessageLog::ours();
+  const QString all = lines.join(u'\n');
+  EXPECT_EQ(lines.filter(u"zelvo.data.sync: "_s), told) << all.toStdString();
+  EXPECT_EQ(lines.filter(u"zelvo.data.http: GET http://127.0.0.1:"_s).size(), 2)
+      << all.toStdString();
+  for (const QString& secret : {u"joe7x"_s, u"pa55-s3cret"_s, u"pa55%2Ds3cret"_s}) {
+    EXPECT_FALSE(all.contains(secret, Qt::CaseInsensitive)) << all.toStdString();
+  }
 }
 
 TEST_F(CatalogSyncTest, AFailedLoginOrMissingCredentialsChangeNothing) {

@@ -11,6 +11,7 @@
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
+#include "features/common/log_categories.h"
 #include "features/guide/grid/guide_day.h"
 #include "features/guide/grid/guide_metrics.h"
 #include "features/guide/screen/category_filter.h"
@@ -157,7 +158,8 @@ QCoro::Task<> GuideScreenViewModel::announceGuide(QString accountId, qint64 days
   try {
     auto read = accounts->byId(accountId);
     account = co_await read;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("reading the guide's account", failure);
     account.reset();
   }
   if (!self || !l10n_) {

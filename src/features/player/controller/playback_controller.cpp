@@ -5,10 +5,13 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
+#include "core/network/address_redaction.h"
 #include "data/repositories/library_repository.h"
 #include "data/settings/app_settings_controller.h"
 #include "data/settings/settings_providers.h"
 #include "features/player/controller/track_choice.h"
+#include "features/player/engine/log_categories.h"
 #include "features/player/engine/playback_text.h"
 #include "qcoro/qcorosignal.h"
 
@@ -29,6 +32,21 @@ StreamHeaders headersOf(const HeaderList& headers) {
 
 ProgressKind progressKindOf(PlayKind kind) {
   return kind == PlayKind::movie ? ProgressKind::movie : ProgressKind::episode;
+}
+
+// The target as log lines name it, such as "movie 42".
+QString targetName(const PlayTarget& target) {
+  const char* kind = target.kind == PlayKind::live    ? "channel "
+                     : target.kind == PlayKind::movie ? "movie "
+                                                      : "episode ";
+  return QString::fromLatin1(kind) + target.id;
+}
+
+// The error that stopped `target`, logged.
+std::shared_ptr<const PlaybackError> failed(const PlayTarget& target, PlaybackError error) {
+  qCInfo(playerLog).noquote() << u"playing" << targetName(target) << u"failed:"
+                              << redactAddresses(playbackErrorText(error));
+  return std::make_shared<const PlaybackError>(std::move(error));
 }
 
 bool hasRealTracks(const EngineTracks& tracks) {
@@ -98,6 +116,7 @@ QCoro::Task<> PlaybackController::load(PlayTargetPtr target) {
   guideTimer_.cancel();
 
   const QString account = accountId();
+  qCInfo(playerLog).noquote() << u"opening" << targetName(*target);
   try {
     QCoro::Task<ResolvedPlay> resolving = resolvePlay(sources_, target, account);
     ResolvedPlay play = co_await resolving;
@@ -107,13 +126,15 @@ QCoro::Task<> PlaybackController::load(PlayTargetPtr target) {
     nowPlaying_.set(play.nowPlaying);
     opened_ = target;
     storedLength_ = play.storedLength;
-    engine_->open(rewriteUrl_(play.stream.url), headersOf(play.stream.headers),
-                  target->kind == PlayKind::live, play.resumeAt);
+    const QString address = rewriteUrl_(play.stream.url);
+    qCInfo(playerLog).noquote() << u"playing" << targetName(*target) << u"from"
+                                << redactAddresses(address, address);
+    engine_->open(address, headersOf(play.stream.headers), target->kind == PlayKind::live,
+                  play.resumeAt);
     startTimers(target, account);
   } catch (...) {
     if (isCurrent(self, token)) {
-      error_.set(
-          std::make_shared<const PlaybackError>(playbackErrorFrom(std::current_exception())));
+      error_.set(failed(*target, playbackErrorFrom(std::current_exception())));
     }
   }
 }
@@ -288,7 +309,10 @@ QCoro::Task<> PlaybackController::refreshGuide() {
   try {
     guide = co_await fetching;
   } catch (...) {
-    co_return;  // a refresh that fails keeps the guide shown
+    // A refresh that fails keeps the guide shown.
+    qCInfo(playerLog).noquote() << u"the guide of the channel shown stays as it was:"
+                                << exceptionText(std::current_exception());
+    co_return;
   }
   const std::shared_ptr<PlaybackController> controller = self.lock();
   if (!controller || controller->disposed_) {
@@ -320,7 +344,9 @@ QCoro::Task<> PlaybackController::saveProgress(bool completed) {
   try {
     co_await saving;
   } catch (...) {
-    co_return;
+    qCWarning(playerLog).noquote()
+        << u"the watch progress of" << targetName(target) << u"could not be saved:"
+        << exceptionText(std::current_exception());
   }
 }
 
@@ -331,7 +357,7 @@ void PlaybackController::onEngine(const EngineState& state) {
   }
   const PlayKind kind = shown->target->kind;
   if (state.error && !error_.value() && (kind != PlayKind::live || !state.playing)) {
-    error_.set(std::make_shared<const PlaybackError>(PlaybackFailure{.message = *state.error}));
+    error_.set(failed(*shown->target, PlaybackFailure{.message = *state.error}));
   }
   if (!tracksApplied_ && state.tracks && hasRealTracks(*state.tracks)) {
     tracksApplied_ = true;
@@ -343,8 +369,7 @@ void PlaybackController::onEngine(const EngineState& state) {
     // read: the length stored from an earlier watch tells.
     if (!reachesTheEnd(engine_->position().value(), std::max(state.duration, storedLength_))) {
       if (!error_.value()) {
-        error_.set(
-            std::make_shared<const PlaybackError>(PlaybackFailure{.message = endedEarlyText()}));
+        error_.set(failed(*shown->target, PlaybackFailure{.message = endedEarlyText()}));
       }
       return;
     }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/network/address_redaction.h"
+#include "features/player/engine/log_categories.h"
 #include "features/player/engine/mpv_values.h"
 #include "features/player/engine/playback_text.h"
 
@@ -110,6 +111,21 @@ std::shared_ptr<mpv_handle> shareHandle(mpv_handle* handle, std::shared_ptr<cons
           }};
 }
 
+// Passes one of libmpv's log lines on to "zelvo.player.mpv", as a warning when it is an `error`,
+// the addresses in it redacted and the credentials of `address`, the one that plays, masked.
+void logMpvLine(const QString& prefix, const QString& text, bool error, const QString& address) {
+  const QLoggingCategory& category = mpvLog();
+  if (error ? !category.isWarningEnabled() : !category.isInfoEnabled()) {
+    return;  // libmpv's warnings come often: nobody reads them, so none is redacted
+  }
+  const QString line = u'[' + prefix + u"] " + redactAddresses(text.trimmed(), address);
+  if (error) {
+    qCWarning(mpvLog).noquote() << line;
+  } else {
+    qCInfo(mpvLog).noquote() << line;
+  }
+}
+
 QByteArray secondsText(milliseconds span, int decimals) {
   return QByteArray::number(static_cast<double>(span.count()) / 1000.0, 'f', decimals);
 }
@@ -184,7 +200,7 @@ void MpvEngine::configure() {
   for (const Observed& observed : kObserved) {
     api_->observeProperty(handle_, observed.id, observed.name, observed.format);
   }
-  api_->requestLogMessages(handle_, "error");
+  api_->requestLogMessages(handle_, "warn");
   api_->setWakeupCallback(
       handle_, [](void* engine) { static_cast<MpvEngine*>(engine)->queueDrain(); }, this);
   setText("keep-open", "yes");
@@ -237,7 +253,9 @@ void MpvEngine::handleEvent(const mpv_event& event) {
       const auto* message = static_cast<const mpv_event_log_message*>(event.data);
       const QString prefix = QString::fromUtf8(message->prefix);
       const QString text = QString::fromUtf8(message->text);
-      if (currentLoadStarted() && isPlaybackErrorLine(prefix, text)) {
+      const bool error = message->log_level <= MPV_LOG_LEVEL_ERROR;
+      logMpvLine(prefix, text, error, address_);
+      if (error && currentLoadStarted() && isPlaybackErrorLine(prefix, text)) {
         lastErrorLine_ = text.trimmed();
       }
       break;

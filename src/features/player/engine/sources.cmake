@@ -7,6 +7,8 @@ zelvo_add_sources(zelvo_player_engine
     engine_state.h
     live_reopen.cpp
     live_reopen.h
+    log_categories.cpp
+    log_categories.h
     mpv_engine.cpp
     mpv_engine.h
     mpv_library.cpp

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
@@ -11,6 +12,7 @@
 #include "data/settings/settings_providers.h"
 #include "features/live/channel_locks.h"
 #include "features/live/live_providers.h"
+#include "features/player/engine/log_categories.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
@@ -150,6 +152,8 @@ QCoro::Task<> LivePreviewModel::resume(quint64 token) {
       pinSet = co_await asking;
     } catch (...) {
       // Without knowing whether a PIN is set, the channel stays closed.
+      qCInfo(playerLog).noquote() << u"the preview of a locked channel stays closed:"
+                                  << exceptionText(std::current_exception());
     }
     if (!self || !self->isCurrent(token)) {
       co_return;
@@ -180,6 +184,8 @@ QCoro::Task<> LivePreviewModel::play(QPointer<LivePreviewModel> self, quint64 to
       engine.pause();
     }
   } catch (...) {
+    qCInfo(playerLog).noquote() << u"the preview could not be opened:"
+                                << exceptionText(std::current_exception());
     if (self && self->isCurrent(token)) {
       self->failed();
     }

@@ -14,6 +14,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "features/common/feature_providers.h"
+#include "features/common/log_categories.h"
 #include "features/live/channel_locks.h"
 #include "features/live/live_providers.h"
 #include "features/player/controller/playback_controller.h"
@@ -708,7 +709,8 @@ QCoro::Task<> PlayerScreenModel::zapTo(Channel channel) {
     try {
       auto asking = parental->hasPin();
       pinSet = co_await asking;
-    } catch (const ZelvoFailure&) {
+    } catch (const ZelvoFailure& failure) {
+      logStepFailed("reading whether a PIN is set", failure);
       co_return;  // the PIN cannot be read: the current channel goes on
     }
     if (!stillOpen()) {
@@ -739,7 +741,8 @@ QCoro::Task<> PlayerScreenModel::zapToAdjacent(bool forward) {
   try {
     auto lookup = controller->adjacentChannel(forward);
     channel = co_await lookup;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("finding the next channel", failure);
     co_return;  // the catalogue cannot be read: the current channel goes on
   }
   if (!channel || !self || !self->isOpen()) {
@@ -760,7 +763,8 @@ QCoro::Task<> PlayerScreenModel::zapToId(QString channelId) {
   try {
     auto lookup = catalog->channel(accountId, channelId);
     channel = co_await lookup;
-  } catch (const ZelvoFailure&) {
+  } catch (const ZelvoFailure& failure) {
+    logStepFailed("finding the chosen channel", failure);
     co_return;  // the catalogue cannot be read: the current channel goes on
   }
   if (!channel || !self || !self->isOpen()) {

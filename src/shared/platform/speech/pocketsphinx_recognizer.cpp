@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "core/async/detached_task.h"
+#include "core/logging/exception_text.h"
 #include "qcoro/qcorofuture.h"
+#include "shared/platform/log_categories.h"
 #include "shared/platform/speech/speech_grammar.h"
 
 namespace zelvo {
@@ -172,6 +174,8 @@ QCoro::Task<bool> PocketsphinxRecognizer::initialize(ErrorHandler onError, Statu
     phrases = co_await phrases_->phrases();
   } catch (...) {
     // Without the catalogue's names the grammar holds the kind words alone.
+    qCInfo(voiceLog).noquote() << u"the grammar holds the kind words alone:"
+                               << exceptionText(std::current_exception());
   }
   // Futures are named before they are awaited: GCC 12 mishandles temporaries around co_await.
   const QFuture<bool> prepared =

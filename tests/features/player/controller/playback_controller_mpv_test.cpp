@@ -15,6 +15,7 @@
 #include "support/data_container.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
+#include "support/message_log.h"
 #include "support/progress_printer.h"
 #include "support/wait_for.h"
 
@@ -131,6 +132,44 @@ TEST(PlaybackControllerMpvTest, AnEpisodeCutOffPartWayFailsAndKeepsItsResumePoin
   testing::waitFor(controller->dispose());
   EXPECT_EQ(testing::waitFor(library.progress(u"home"_s, ProgressKind::episode, u"e1"_s)),
             resumePoint);
+}
+
+// With our categories on, a play that fails tells what was opened, from where, what libmpv said
+// and how it ended, in lines that hold none of the credentials the stream's address carries.
+TEST(PlaybackControllerMpvTest, AFailedPlayIsToldInTheLogWithoutTheCredentials) {
+  const testing::MessageLog log(u"zelvo.*=true"_s);
+  testing::HttpTestServer server;  // knows no stream: every request gets 404
+  testing::SilentMpvContainer container;
+  const QString address =
+      server.url(u"/movie/joe7x/pa55-s3cret/9.mp4"_s).toString() + u"?token=t0k3n-9"_s;
+  container.addPlaylistAccount(u"home"_s);
+  container.write([address](db::Writer& writer) {
+    writer.insert<db::MoviesTable>({.accountId = u"home"_s,
+                                    .id = u"m9"_s,
+                                    .name = u"Film"_s,
+                                    .streamUrl = address,
+                                    .sortIndex = 0});
+  });
+  container.changeSettings({.activeAccountId = [] { return std::optional(u"home"_s); }});
+
+  const std::shared_ptr<PlaybackController> controller =
+      PlaybackController::create(container.providers, PlayTarget::movie(u"m9"_s));
+  ASSERT_TRUE(testing::waitUntil([&] { return controller->error().value() != nullptr; }));
+  testing::waitFor(controller->dispose());
+
+  const QStringList lines = testing::MessageLog::ours();
+  const QString all = lines.join(u'\n');
+  const QStringList player = lines.filter(u"zelvo.player: "_s);
+  ASSERT_EQ(player.size(), 3) << all.toStdString();
+  EXPECT_EQ(player[0], u"zelvo.player: opening movie m9"_s);
+  EXPECT_EQ(player[1], u"zelvo.player: playing movie m9 from "_s +
+                           server.url(u"/movie/***/***/9.mp4"_s).toString());
+  EXPECT_TRUE(player[2].startsWith(u"zelvo.player: playing movie m9 failed: "_s))
+      << all.toStdString();
+  EXPECT_FALSE(lines.filter(u"zelvo.player.mpv: "_s).isEmpty()) << all.toStdString();
+  for (const QString& secret : {u"joe7x"_s, u"pa55-s3cret"_s, u"t0k3n-9"_s}) {
+    EXPECT_FALSE(all.contains(secret, Qt::CaseInsensitive)) << all.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "shared/platform/log_categories.h"
+
+namespace zelvo {
+
+Q_LOGGING_CATEGORY(voiceLog, "zelvo.voice", QtWarningMsg)
+
+}  // namespace zelvo
