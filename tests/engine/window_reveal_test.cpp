@@ -2,28 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include "support/time/manual_scheduler.h"
+#include "support/wait_until.h"
 
 namespace zelvo::engine {
 namespace {
 
 using namespace std::chrono_literals;
+using zelvo::testing::waitUntil;
 
 class WindowRevealTest : public ::testing::Test {
  protected:
-  // Runs the event loop until `done` holds, for at most a few seconds.
-  template <typename Condition>
-  static bool serveUntil(Condition done) {
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-  }
-
   bool shownOpaque() const { return window.isVisible() && window.opacity() == 1.0; }
 
   QQuickWindow window;
@@ -38,7 +29,7 @@ TEST_F(WindowRevealTest, ContentIsDrawnTransparentAndRevealedAtTheFirstFrame) {
   EXPECT_EQ(window.opacity(), 0.0);
   EXPECT_FALSE(reveal.revealed());
 
-  EXPECT_TRUE(serveUntil([this] { return reveal.revealed(); }));
+  EXPECT_TRUE(waitUntil([this] { return reveal.revealed(); }));
   EXPECT_TRUE(shownOpaque());
 }
 
@@ -74,7 +65,7 @@ TEST_F(WindowRevealTest, WorkLeftForTheRevealRunsOnceThenAndAtOnceAfterIt) {
   reveal.whenRevealed([&] { ++before; });
   reveal.contentReady();
   EXPECT_EQ(before, 0) << "nothing runs before the first frame";
-  EXPECT_TRUE(serveUntil([this] { return reveal.revealed(); }));
+  EXPECT_TRUE(waitUntil([this] { return reveal.revealed(); }));
   EXPECT_EQ(before, 1);
   reveal.whenRevealed([&] { ++after; });
   EXPECT_EQ(after, 1);

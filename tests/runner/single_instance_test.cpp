@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -15,20 +14,14 @@
 
 #include "support/file_modes.h"
 #include "support/time/manual_scheduler.h"
+#include "support/wait_until.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::runner {
 namespace {
 
-// Runs the event loop until `done` holds, for at most a few seconds.
-template <typename Condition>
-bool serveUntil(Condition done) {
-  const QDeadlineTimer deadline(5000);
-  while (!done() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  return done();
-}
+using zelvo::testing::waitUntil;
 
 // An instance with its lock file and socket in `folder`.
 SingleInstance instanceIn(const QString& folder) {
@@ -70,7 +63,7 @@ TEST_F(SingleInstanceTest, ASecondStartAsksTheFirstToRaiseItsWindow) {
 
   SingleInstance second = instance();
   EXPECT_EQ(second.claim(), SingleInstance::Claim::second);
-  EXPECT_TRUE(serveUntil([&raises] { return raises == 1; }));
+  EXPECT_TRUE(waitUntil([&raises] { return raises == 1; }));
 }
 
 TEST_F(SingleInstanceTest, ASecondStartBeforeTheFirstListensJustEnds) {
@@ -102,14 +95,14 @@ TEST_F(SingleInstanceTest, AConnectionWithoutAWholeRequestIsClosedAfterItsTime) 
   ASSERT_TRUE(partial->waitForBytesWritten(2000));
   // Connections are taken in turn: once a later start is heard, the partial one is held.
   startAgain();
-  ASSERT_TRUE(serveUntil([&raises] { return raises == 1; }));
+  ASSERT_TRUE(waitUntil([&raises] { return raises == 1; }));
 
   scheduler->advance(SingleInstance::kRequestTimeout - std::chrono::milliseconds(1));
   QCoreApplication::processEvents();
   EXPECT_FALSE(closed(*partial)) << "still within its time";
 
   scheduler->advance(std::chrono::milliseconds(1));
-  EXPECT_TRUE(serveUntil([&] { return closed(*partial); }));
+  EXPECT_TRUE(waitUntil([&] { return closed(*partial); }));
   EXPECT_EQ(raises, 1);
 }
 
@@ -123,18 +116,18 @@ TEST_F(SingleInstanceTest, ConnectionsBeyondTheBoundAreClosedAtOnceAndTheRestAft
     idle.push_back(connectToFirst());
   }
 
-  EXPECT_TRUE(serveUntil([&] { return closed(*idle.back()); })) << "one too many";
+  EXPECT_TRUE(waitUntil([&] { return closed(*idle.back()); })) << "one too many";
   for (int index = 0; index < SingleInstance::kMostPendingConnections; ++index) {
     EXPECT_FALSE(closed(*idle[index])) << index;
   }
 
   scheduler->advance(SingleInstance::kRequestTimeout);
-  EXPECT_TRUE(serveUntil([&] {
+  EXPECT_TRUE(waitUntil([&] {
     return std::all_of(idle.begin(), idle.end(),
                        [](const auto& socket) { return closed(*socket); });
   }));
   startAgain();
-  EXPECT_TRUE(serveUntil([&raises] { return raises == 1; })) << "later starts are heard again";
+  EXPECT_TRUE(waitUntil([&raises] { return raises == 1; })) << "later starts are heard again";
 }
 
 TEST_F(SingleInstanceTest, AnInstanceThatEndsClosesTheConnectionsStillWaiting) {
@@ -148,9 +141,9 @@ TEST_F(SingleInstanceTest, AnInstanceThatEndsClosesTheConnectionsStillWaiting) {
     waiting.push_back(connectToFirst());
     waiting.back()->write("ra");
     startAgain();
-    ASSERT_TRUE(serveUntil([&raises] { return raises == 1; }));
+    ASSERT_TRUE(waitUntil([&raises] { return raises == 1; }));
   }
-  EXPECT_TRUE(serveUntil([&] { return closed(*waiting[0]) && closed(*waiting[1]); }));
+  EXPECT_TRUE(waitUntil([&] { return closed(*waiting[0]) && closed(*waiting[1]); }));
 }
 
 TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheLockLeavesTheStartUnguarded) {
@@ -201,7 +194,7 @@ TEST_F(InstanceGuardTest, OneDataFolderHoldsOneInstanceWhateverTheRuntimeFolder)
   int besideRaises = 0;
   ASSERT_TRUE(beside.instance->listen([&besideRaises] { ++besideRaises; }, scheduler));
   EXPECT_TRUE(start(u"data/zelvo"_s, u"runtime-a"_s).anotherRuns);
-  EXPECT_TRUE(serveUntil([&raises] { return raises == 1; }));
+  EXPECT_TRUE(waitUntil([&raises] { return raises == 1; }));
   EXPECT_EQ(besideRaises, 0);
 }
 

@@ -80,6 +80,14 @@ std::optional<RouteMatch> matchRoute(const Location& location) {
   return std::nullopt;
 }
 
+QStringList routeTemplates() {
+  QStringList templates;
+  for (const RouteTemplate& entry : kRouteTable) {
+    templates.append(viewOf(entry.pattern).toString());
+  }
+  return templates;
+}
+
 bool needsAccount(const Location& location) {
   const QString& path = location.path();
   for (const AppDestination destination : kAppDestinations) {

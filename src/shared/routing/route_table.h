@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "shared/routing/app_destination.h"
@@ -43,6 +44,10 @@ struct RouteMatch {
 // The first route whose template matches the whole path, or none (the page-not-found page).
 // Templates never match an empty parameter segment.
 std::optional<RouteMatch> matchRoute(const Location& location);
+
+// The template of every route, in matching order ("/movie/:id"; a shell branch's path): every
+// location the router can open matches one of them.
+QStringList routeTemplates();
 
 // Whether the location needs an active account: it starts with a destination's path, "/movie/",
 // "/series/", "/search" or "/play/" (a plain prefix test on the path).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <optional>
 
 #include "engine/channel_link.h"
 #include "support/wait_for.h"
@@ -14,33 +16,35 @@ namespace {
 
 using engine::MethodResult;
 
-class OpenNetworkSettings : public ::testing::TestWithParam<MethodResult::Kind> {};
+// What the runner does with the call: serves it with one of its answers, or serves nothing.
+using RunnerAnswer = std::optional<MethodResult::Kind>;
+
+class OpenNetworkSettings : public ::testing::TestWithParam<RunnerAnswer> {};
 
 TEST_P(OpenNetworkSettings, CompletesWhateverTheRunnerAnswers) {
   engine::ChannelLink link(QCoreApplication::instance());
   QStringList calls;
-  const MethodResult::Kind answer = GetParam();
-  link.platformChannels().setHandler(
-      u"app.zelvo.player/window"_s, [&calls, answer](const QString& method, const QVariant&) {
-        calls << method;
-        return answer == MethodResult::Kind::success ? MethodResult::success()
-               : answer == MethodResult::Kind::error
-                   ? MethodResult::error(u"failed"_s, u"no shell"_s)
-                   : MethodResult::notImplemented();
-      });
+  if (const RunnerAnswer answer = GetParam()) {
+    link.platformChannels().setHandler(
+        u"app.zelvo.player/window"_s,
+        [&calls, kind = *answer](const QString& method, const QVariant&) {
+          calls << method;
+          return kind == MethodResult::Kind::success ? MethodResult::success()
+                 : kind == MethodResult::Kind::error
+                     ? MethodResult::error(u"failed"_s, u"no shell"_s)
+                     : MethodResult::notImplemented();
+        });
+  }
+  // The wait fails the test when the call is never answered.
   testing::waitFor(openNetworkSettings(WindowChannelClient(link.applicationChannels())));
-  EXPECT_EQ(calls, QStringList{u"openNetworkSettings"_s});
+  EXPECT_EQ(calls, GetParam() ? QStringList{u"openNetworkSettings"_s} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OpenNetworkSettings,
-                         ::testing::Values(MethodResult::Kind::success, MethodResult::Kind::error,
-                                           MethodResult::Kind::notImplemented));
-
-TEST(OpenNetworkSettingsWithoutHandler, CompletesWhenNobodyServesTheChannel) {
-  engine::ChannelLink link(QCoreApplication::instance());
-  testing::waitFor(openNetworkSettings(WindowChannelClient(link.applicationChannels())));
-  SUCCEED();
-}
+                         ::testing::Values(RunnerAnswer(MethodResult::Kind::success),
+                                           RunnerAnswer(MethodResult::Kind::error),
+                                           RunnerAnswer(MethodResult::Kind::notImplemented),
+                                           RunnerAnswer()));
 
 }  // namespace
 }  // namespace zelvo

@@ -20,7 +20,7 @@ add_executable(features_player_engine_tests
   "${ZELVO_TESTS_DIR}/features/player/engine/mpv_engine_test.cpp"
   "${ZELVO_TESTS_DIR}/features/player/engine/mpv_library_test.cpp")
 target_link_libraries(features_player_engine_tests PRIVATE
-  zelvo_app zelvo_test_main zelvo_test_media Qt6::Test)
+  zelvo_app zelvo_test_main zelvo_test_media zelvo_test_time Qt6::Test)
 target_include_directories(features_player_engine_tests PRIVATE "${ZELVO_TESTS_DIR}")
 target_compile_definitions(features_player_engine_tests PRIVATE
   ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app_product>")

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "features/player/engine/playback_text.h"
 #include "support/http_test_server.h"
 #include "support/media/media_clips.h"
+#include "support/time/manual_scheduler.h"
 
 namespace zelvo {
 namespace {
@@ -25,13 +25,8 @@ using testing::Response;
 constexpr int kPlayLimitMs = 15'000;  // libmpv against the loopback server; normally far less
 // libmpv asks again for the rest of a file whose connection gave out four times over 11 s.
 constexpr int kGiveUpLimitMs = 45'000;
-// A live stream that ends is asked for again within 1 s; the sanitizers slow libmpv's reports
-// down enough to need more room.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kReopenLimitMs = 2000;
-#else
-constexpr qint64 kReopenLimitMs = 1000;
-#endif
+// The engine asks for a live stream that ended again within 1 s of its end.
+constexpr milliseconds kReopenLimit{1000};
 
 class MpvEngineTest : public ::testing::Test {
  protected:
@@ -71,6 +66,15 @@ class MpvEngineTest : public ::testing::Test {
   QTemporaryDir cacheFolder_;
   HttpTestServer server_;
   std::shared_ptr<Scheduler> scheduler_ = std::make_shared<QtScheduler>();
+};
+
+// The engine's own timers on virtual time: nothing the engine schedules (a reopen, the end of a
+// stall) happens until the test moves `time_` on, so what comes without that is libmpv's doing.
+class MpvEngineVirtualTimeTest : public MpvEngineTest {
+ protected:
+  MpvEngineVirtualTimeTest() { scheduler_ = time_; }
+
+  std::shared_ptr<ManualScheduler> time_ = std::make_shared<ManualScheduler>();
 };
 
 struct HeaderCase {
@@ -201,17 +205,17 @@ TEST_F(MpvEngineTest, MissingSoundDeviceDoesNotFailPlayback) {
   EXPECT_TRUE(engine->state().value().playing);
 }
 
-TEST_F(MpvEngineTest, LiveOnClosedPortFails) {
+// A live stream that never played is not asked for again: the refused connection is the failure,
+// with no wait of the engine's before it.
+TEST_F(MpvEngineVirtualTimeTest, LiveOnClosedPortFailsWithoutWaitingToReopen) {
   const QString address =
       QStringLiteral("http://127.0.0.1:%1/live/u/p/1.ts").arg(HttpTestServer::closedPort());
   auto engine = makeEngine();
-  QElapsedTimer elapsed;
-  elapsed.start();
   engine->open(address, {}, true);
 
-  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError, 6000));
-  EXPECT_LT(elapsed.elapsed(), 6000);
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError)) << "while virtual time stands";
   EXPECT_FALSE(engine->state().value().buffering);
+  EXPECT_FALSE(engine->state().value().playing);
 }
 
 TEST_F(MpvEngineTest, ServerClosingAtOnceFailsLive) {
@@ -225,32 +229,27 @@ TEST_F(MpvEngineTest, ServerClosingAtOnceFailsLive) {
   EXPECT_FALSE(engine->state().value().playing);
 }
 
-TEST_F(MpvEngineTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
+// The first run plays up to the drop and ends; the engine asks again once its wait of at most
+// kReopenLimit is over, never before, and the position carries on from where it stood.
+TEST_F(MpvEngineVirtualTimeTest, DroppedLiveIsReopenedAndPositionNeverRunsBack) {
   const QString path = QStringLiteral("/live/u/p/2.ts");
   const QUrl address =
       testing::serveLive(server_, path, QStringLiteral("live.ts"), qsizetype{600 * 1024});
   auto engine = makeEngine();
-  QElapsedTimer clock;
-  clock.start();
   std::vector<milliseconds> positions;
-  qint64 lastFirstRunReport = 0;
   QObject context;
-  engine->position().watch(&context, [&](milliseconds position) {
-    positions.push_back(position);
-    if (testing::requestsFor(server_, path).size() <= 1) {
-      lastFirstRunReport = clock.elapsed();
-    }
-  });
+  engine->position().watch(&context, [&](milliseconds position) { positions.push_back(position); });
   engine->open(address.toString(), {}, true);
 
+  ASSERT_TRUE(waitForState(*engine, [&](const EngineState& state) {
+    return state.buffering && engine->position().value() > milliseconds{1000};
+  })) << "the first run played and ended";
+  const milliseconds firstRunEnd = engine->position().value();
+  EXPECT_EQ(testing::requestsFor(server_, path).size(), 1) << "nothing asks before the engine";
+
+  time_->advance(kReopenLimit);
   ASSERT_TRUE(QTest::qWaitFor([&] { return testing::requestsFor(server_, path).size() >= 2; },
                               kPlayLimitMs));
-  const qint64 requestedAgain = clock.elapsed();
-  ASSERT_FALSE(positions.empty());
-  EXPECT_LE(requestedAgain - lastFirstRunReport, kReopenLimitMs) << "reopened soon after the end";
-  const milliseconds firstRunEnd = positions.back();
-  ASSERT_GT(firstRunEnd, milliseconds{1000}) << "the first run played";
-
   ASSERT_TRUE(QTest::qWaitFor([&] { return positions.back() >= firstRunEnd + milliseconds{500}; },
                               kPlayLimitMs));
   EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
