@@ -3,7 +3,8 @@
 
 The layers, lowest first: core, data, shared, features, app; a layer may include its own and
 those below it. The player's engine, a library of its own below the screens, may include no other
-feature. The embedding layer beside them all may include only the clock and scheduler.
+feature. The embedding layer beside them all may include only the clock and scheduler and the
+message channels.
 
 Usage: check_layers.py SOURCE_ROOT STAMP
 """
@@ -32,7 +33,7 @@ def problems_of(relative, text):
 def engine_problems_of(relative, text):
     for included in INCLUDE.findall(text):
         top = included.split("/")[0]
-        if top in LAYERS and not included.startswith("core/time/"):
+        if top in LAYERS and not included.startswith(("core/time/", "core/channels/")):
             yield f"{relative}: the embedding layer includes {included}"
 
 

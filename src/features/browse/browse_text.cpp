@@ -1,7 +1,7 @@
-#include "browse_text.h"
+#include "features/browse/browse_text.h"
 
-#include "language_names.h"
-#include "media_tiles.h"
+#include "features/browse/language_names.h"
+#include "features/browse/media_tiles.h"
 #include "shared/l10n/app_localizations.h"
 
 namespace zelvo {

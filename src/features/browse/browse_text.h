@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "poster_grid_layout.h"
+#include "features/browse/poster_grid_layout.h"
 
 namespace zelvo {
 

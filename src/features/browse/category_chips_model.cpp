@@ -1,9 +1,9 @@
-#include "category_chips_model.h"
+#include "features/browse/category_chips_model.h"
 
 #include <utility>
 
-#include "category_providers.h"
 #include "data/db/data_enums.h"
+#include "features/browse/category_providers.h"
 
 namespace zelvo {
 

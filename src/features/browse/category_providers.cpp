@@ -1,4 +1,4 @@
-#include "category_providers.h"
+#include "features/browse/category_providers.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "diagonal_gradient.h"
+#include "features/browse/diagonal_gradient.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "favorite_toggle.h"
+#include "features/browse/favorite_toggle.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "language_names.h"
+#include "features/browse/language_names.h"
 
 #include <array>
 

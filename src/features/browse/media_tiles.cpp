@@ -1,4 +1,4 @@
-#include "media_tiles.h"
+#include "features/browse/media_tiles.h"
 
 #include <chrono>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "poster_columns_model.h"
+#include "features/browse/poster_columns_model.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "source_following_model.h"
+#include "features/browse/source_following_model.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "poster_grid_layout.h"
+#include "features/browse/poster_grid_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "poster_grid_rows.h"
+#include "features/browse/poster_grid_rows.h"
 
 namespace zelvo {
 

@@ -2,7 +2,7 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "poster_columns_model.h"
+#include "features/browse/poster_columns_model.h"
 
 namespace zelvo {
 

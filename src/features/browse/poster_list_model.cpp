@@ -1,4 +1,4 @@
-#include "poster_list_model.h"
+#include "features/browse/poster_list_model.h"
 
 #include <utility>
 

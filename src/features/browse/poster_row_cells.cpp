@@ -1,4 +1,4 @@
-#include "poster_row_cells.h"
+#include "features/browse/poster_row_cells.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "source_following_model.h"
+#include "features/browse/source_following_model.h"
 
 #include <algorithm>
 

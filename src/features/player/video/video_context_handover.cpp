@@ -1,4 +1,4 @@
-#include "video_context_handover.h"
+#include "features/player/video/video_context_handover.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

@@ -1,4 +1,4 @@
-#include "video_fit.h"
+#include "features/player/video/video_fit.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "video_frame_signal.h"
+#include "features/player/video/video_frame_signal.h"
 
 #include <QQuickItem>
 

@@ -1,4 +1,4 @@
-#include "video_framebuffer.h"
+#include "features/player/video/video_framebuffer.h"
 
 #include <QOpenGLFramebufferObject>
 

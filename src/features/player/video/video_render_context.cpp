@@ -1,4 +1,4 @@
-#include "video_render_context.h"
+#include "features/player/video/video_render_context.h"
 
 #include <mpv/render_gl.h>
 

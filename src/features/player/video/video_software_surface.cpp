@@ -1,4 +1,4 @@
-#include "video_software_surface.h"
+#include "features/player/video/video_software_surface.h"
 
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>

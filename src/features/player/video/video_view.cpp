@@ -1,4 +1,4 @@
-#include "video_view.h"
+#include "features/player/video/video_view.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>

@@ -1,4 +1,4 @@
-#include "video_window_surface.h"
+#include "features/player/video/video_window_surface.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

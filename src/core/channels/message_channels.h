@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <functional>
 
+// The contract between the application and the embedding layer, which serves the channels; it
+// stands in core, below both, so that each sees it without reaching into the other.
 namespace zelvo::engine {
 
 // The channel on which the runner serves window and system requests.
