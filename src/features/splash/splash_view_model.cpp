@@ -9,7 +9,7 @@
 #include "data/session/session.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
-#include "features/splash/splash_target.h"
+#include "shared/routing/launch_location.h"
 #include "shared/routing/router.h"
 
 namespace zelvo {
