@@ -112,19 +112,17 @@ def qml_types(src):
     return types
 
 
+TYPE_NAME = re.compile(r"(?<![\w.])([A-Z]\w*)")
+PROPERTY_TYPE = re.compile(r"\bproperty\s+(\w+)")
+
+
 def qml_problems(src, types):
-    uses = {}
-    for name in types:
-        if name[0].isupper():
-            uses[name] = re.compile(r"(?<![\w.])" + name + r"\b")
-        else:  # a value type, named where a property is declared
-            uses[name] = re.compile(r"\bproperty\s+" + name + r"\b")
     for path in sorted(src.rglob("*.qml")):
         relative = path.relative_to(src).as_posix()
         text = COMMENT_OR_STRING.sub("", path.read_text(encoding="utf-8"))
-        for name, pattern in uses.items():
-            if not pattern.search(text):
-                continue
+        # Types by their names; a value type is named where a property is declared.
+        used = set(TYPE_NAME.findall(text)) | set(PROPERTY_TYPE.findall(text))
+        for name in sorted(used & types.keys()):
             problems = [use_problem(relative, maker) for maker in sorted(types[name])]
             if all(problems):
                 yield f"{relative}: uses the QML type {name}: {problems[0]}"
