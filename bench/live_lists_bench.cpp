@@ -29,7 +29,7 @@
 #include "data/repositories/sync_controller.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
-#include "features/live/live_providers.h"
+#include "features/common/live/live_providers.h"
 #include "features/live/live_screen_view_model.h"
 #include "features/player/channels/channel_panel_model.h"
 #include "support/container_data.h"

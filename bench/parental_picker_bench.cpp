@@ -17,7 +17,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
-#include "features/live/live_channel_list.h"
+#include "features/common/live/live_channel_list.h"
 #include "features/live/live_screen_view_model.h"
 #include "features/parental/channel_picker_model.h"
 #include "support/wait_for.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "bench/player_bench_engine.h"
-#include "features/player/video/video_view.h"
+#include "features/common/video/video_view.h"
 
 namespace zelvo::bench {
 

@@ -14,9 +14,9 @@
 #include "bench/frame_bench.h"
 #include "bench/player_bench_server.h"
 #include "core/providers/providers.h"
+#include "features/common/video/video_view.h"
 #include "features/player/engine/engine_providers.h"
 #include "features/player/engine/mpv_engine.h"
-#include "features/player/video/video_view.h"
 #include "support/media/media_clips.h"
 
 // The player's on-demand chrome fading in and out over a 1080p clip playing in the video view,

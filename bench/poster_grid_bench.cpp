@@ -18,7 +18,7 @@
 #include "bench/server_thread.h"
 #include "data/images/decoded_picture_cache.h"
 #include "data/providers/core_providers.h"
-#include "features/browse/poster_list_model.h"
+#include "features/common/browse/poster_list_model.h"
 #include "support/http_test_server.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,9 +1,11 @@
 # zelvo_add_sources(<target> [SOURCES <file>...] [QML <file>...])
 #
 # Adds one area's files to <target>, each named relative to the folder of the file that calls it.
-# QML files keep their bare names in the module's resources. For a target with a QML module the
-# folder is also a private include directory: its type registration includes every registered
-# header by its bare name.
+# QML files keep their bare names in the module's resources. In a target with a QML module, whose
+# sources stand in several layers, each source sees the include roots of its own layer
+# (zelvo_layer_roots_<layer>, the layer being the area's first folder under src/); the folder is
+# an include directory of the type registration alone, which includes every registered header by
+# its bare name.
 function(zelvo_add_sources target)
   cmake_parse_arguments(PARSE_ARGV 1 area "" "" "SOURCES;QML")
   set(area_dir "${CMAKE_CURRENT_LIST_DIR}")
@@ -16,7 +18,12 @@ function(zelvo_add_sources target)
   target_sources(${target} PRIVATE ${area_SOURCES_paths})
   get_target_property(module_uri ${target} QT_QML_MODULE_URI)
   if(module_uri)
-    target_include_directories(${target} PRIVATE "${area_dir}")
+    cmake_path(RELATIVE_PATH area_dir BASE_DIRECTORY "${PROJECT_SOURCE_DIR}/src" OUTPUT_VARIABLE area)
+    string(REGEX REPLACE "/.*" "" layer "${area}")
+    if(area_SOURCES_paths)
+      zelvo_source_roots(${target} ${area_SOURCES_paths} ROOTS ${zelvo_layer_roots_${layer}})
+    endif()
+    zelvo_registration_includes(${target} "${area_dir}")
   endif()
   if(area_QML_paths)
     foreach(file IN LISTS area_QML_paths)
@@ -25,4 +32,12 @@ function(zelvo_add_sources target)
     endforeach()
     qt_target_qml_sources(${target} QML_FILES ${area_QML_paths})
   endif()
+endfunction()
+
+# zelvo_registration_includes(<target> <folder>...): folders in which the QML type registration of
+# <target> finds registered headers by their bare names; no other source of <target> sees them.
+function(zelvo_registration_includes target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_property(SOURCE "${binary_dir}/${target}_qmltyperegistrations.cpp" TARGET_DIRECTORY ${target}
+    APPEND PROPERTY INCLUDE_DIRECTORIES ${ARGN})
 endfunction()

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "engine/message_channels.h"
+#include "core/channels/message_channels.h"
 
 class QQmlEngine;
 class QQuickWindow;

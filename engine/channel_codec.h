@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "engine/message_channels.h"
+#include "core/channels/message_channels.h"
 
 namespace zelvo::engine {
 

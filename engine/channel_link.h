@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "engine/message_channels.h"
+#include "core/channels/message_channels.h"
 
 namespace zelvo::engine {
 

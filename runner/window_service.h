@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "engine/message_channels.h"
+#include "core/channels/message_channels.h"
 
 class QWindow;
 

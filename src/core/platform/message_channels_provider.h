@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/channels/message_channels.h"
 #include "core/providers/providers.h"
-#include "engine/message_channels.h"
 
 namespace zelvo {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "engine/message_channels.h"
+#include "core/channels/message_channels.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {

@@ -8,6 +8,7 @@ zelvo_add_sources(zelvo_data
     database_session.h
     database_thread.cpp
     database_thread.h
+    first_result.h
     rows.h
     schema.cpp
     schema.h

@@ -14,3 +14,8 @@ zelvo_add_sources(zelvo_app
     movie_details_source.h
     series_details_source.cpp
     series_details_source.h)
+
+# The kits: what several feature areas share. A feature area uses no other area, only these.
+foreach(kit IN ITEMS account browse details hero live parental preview video)
+  include("${CMAKE_CURRENT_LIST_DIR}/${kit}/sources.cmake")
+endforeach()

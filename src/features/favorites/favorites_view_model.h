@@ -12,8 +12,8 @@
 #include "data/db/data_enums.h"
 #include "data/db/rows.h"
 #include "data/repositories/epg_repository.h"
-#include "features/browse/poster_list_model.h"
 #include "features/common/account_query.h"
+#include "features/common/browse/poster_list_model.h"
 #include "features/favorites/favorite_rows.h"
 #include "shared/screens/view_model.h"
 

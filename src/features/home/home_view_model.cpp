@@ -2,17 +2,15 @@
 
 #include <QVariant>
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "core/async/observable.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "data/session/session_providers.h"
-#include "features/browse/media_tiles.h"
+#include "features/common/browse/media_tiles.h"
 #include "features/common/feature_providers.h"
 #include "shared/format/date_pattern.h"
-#include "shared/format/fmt.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
@@ -21,14 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
-
-QVariant ratingOf(const std::optional<double>& rating) {
-  return rating ? QVariant(*rating) : QVariant();
-}
-
-QString textOf(const Utf8Text& text) {
-  return text.isNull() ? QString() : text.toString();
-}
 
 HomeTile posterTile(const Movie& movie, const QDateTime& now) {
   return {.key = movie.id,
@@ -75,29 +65,6 @@ bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<Accoun
     return false;
   }
   return !sync->catalog.finished() && !sync->catalog.failure();
-}
-
-HeroFace heroFace(const AppLocalizations& l10n, const HeroItem& item, const QDateTime& now,
-                  bool favorite) {
-  const Movie& movie = item.movie;
-  const std::optional<MovieDetails>& details = item.details;
-  QString image = details ? textOf(details->backdrop) : QString();
-  if (image.isEmpty()) {
-    image = movie.poster.value_or(QString());
-  }
-  const qint64 seconds = details ? details->durationSecs.value_or(0) : 0;
-  return {.movieId = movie.id,
-          .title = movie.name,
-          .image = image,
-          .fresh = isNew(movie.addedAt, now),
-          .rating = ratingOf(movie.rating),
-          .year = movie.year ? QString::number(*movie.year) : QString(),
-          .genre = details ? textOf(details->genre) : QString(),
-          .runtime = seconds > 0 ? Fmt::runtime(l10n, std::chrono::seconds(seconds)) : QString(),
-          .plot = details ? textOf(details->plot) : QString(),
-          .resume = item.resume.has_value(),
-          .fraction = item.resume ? item.resume->fraction() : 0.0,
-          .favorite = favorite};
 }
 
 QString recommendationCaption(const AppLocalizations& l10n, int card,

@@ -3,10 +3,6 @@ zelvo_add_sources(zelvo_app
   SOURCES
     hero_carousel_model.cpp
     hero_carousel_model.h
-    hero_items.cpp
-    hero_items.h
-    home_tiles.cpp
-    home_tiles.h
     home_view_model.cpp
     home_view_model.h
   QML

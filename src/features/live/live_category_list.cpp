@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "features/live/live_channels.h"
+#include "features/common/live/live_channels.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 

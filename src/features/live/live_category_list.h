@@ -8,7 +8,7 @@
 
 #include "core/models/keyed_list_model.h"
 #include "data/db/rows.h"
-#include "features/live/live_category.h"
+#include "features/common/live/live_category.h"
 
 namespace zelvo {
 

@@ -11,7 +11,7 @@
 #include "core/async/observable.h"
 #include "data/db/rows.h"
 #include "data/repositories/epg_repository.h"
-#include "features/live/live_guide_face.h"
+#include "features/common/live/live_guide_face.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {

@@ -4,7 +4,7 @@
 
 #include "data/repositories/epg_repository.h"
 #include "features/common/feature_providers.h"
-#include "features/live/schedule_rows.h"
+#include "features/common/live/schedule_rows.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/async/observable.h"
-#include "features/live/live_guide_face.h"
+#include "features/common/live/live_guide_face.h"
 #include "features/live/schedule_provider.h"
 #include "shared/screens/view_model.h"
 

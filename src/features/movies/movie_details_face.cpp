@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "data/repositories/library_repository.h"
-#include "features/browse/media_tiles.h"
-#include "features/movies/movie_facts.h"
+#include "features/common/browse/media_tiles.h"
+#include "features/common/details/movie_facts.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 

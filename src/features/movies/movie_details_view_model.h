@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "data/db/rows.h"
-#include "features/browse/poster_list_model.h"
 #include "features/common/account_query.h"
+#include "features/common/browse/poster_list_model.h"
 #include "features/common/movie_details_source.h"
 #include "features/movies/movie_details_face.h"
 #include "qcoro/qcorotask.h"

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "data/db/rows.h"
-#include "features/browse/poster_list_model.h"
+#include "features/common/browse/poster_list_model.h"
 
 namespace zelvo {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "data/db/rows.h"
-#include "features/browse/poster_list_model.h"
-#include "features/browse/poster_listing.h"
 #include "features/common/account_query.h"
+#include "features/common/browse/poster_list_model.h"
+#include "features/common/browse/poster_listing.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {

@@ -1,6 +1,6 @@
 #include "features/movies/movies_text.h"
 
-#include "features/movies/movie_facts.h"
+#include "features/common/details/movie_facts.h"
 
 namespace zelvo {
 

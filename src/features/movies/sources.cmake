@@ -8,8 +8,6 @@ zelvo_add_sources(zelvo_app
     movie_details_lookup.h
     movie_details_view_model.cpp
     movie_details_view_model.h
-    movie_facts.cpp
-    movie_facts.h
     movie_shelves.cpp
     movie_shelves.h
     movies_screen_view_model.cpp
@@ -17,7 +15,6 @@ zelvo_add_sources(zelvo_app
     movies_text.cpp
     movies_text.h
   QML
-    qml/MovieActionTile.qml
     qml/MovieCastMember.qml
     qml/MovieDetailsScreen.qml
     qml/MovieListCard.qml

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "features/live/channel_order.h"
-#include "features/live/live_providers.h"
+#include "features/common/live/channel_order.h"
+#include "features/common/live/live_providers.h"
 #include "features/parental/parental_lists.h"
 
 namespace zelvo {

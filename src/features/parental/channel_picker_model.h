@@ -8,9 +8,9 @@
 
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
-#include "features/live/channel_name_indexer.h"
-#include "features/live/live_channel_list.h"
-#include "features/live/live_channels.h"
+#include "features/common/live/channel_name_indexer.h"
+#include "features/common/live/live_channel_list.h"
+#include "features/common/live/live_channels.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {

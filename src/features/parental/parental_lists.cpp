@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "features/live/channel_order.h"
+#include "features/common/live/channel_order.h"
 #include "shared/l10n/app_localizations.h"
 
 using namespace Qt::Literals::StringLiterals;

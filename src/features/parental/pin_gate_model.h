@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "data/db/rows.h"
-#include "features/parental/lock_decision.h"
+#include "features/common/parental/lock_decision.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 

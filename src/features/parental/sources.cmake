@@ -5,9 +5,6 @@ zelvo_add_sources(zelvo_app
     category_lock_list.h
     channel_picker_model.cpp
     channel_picker_model.h
-    first_result.h
-    lock_decision.cpp
-    lock_decision.h
     parental_lists.cpp
     parental_lists.h
     parental_view_model.cpp
@@ -16,8 +13,6 @@ zelvo_add_sources(zelvo_app
     pin_entry_model.h
     pin_gate_model.cpp
     pin_gate_model.h
-    settings_gate.cpp
-    settings_gate.h
   QML
     qml/CategoryLockRow.qml
     qml/ChannelPicker.qml

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/profiles/account_gradient.h"
+#include "features/common/account/account_gradient.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/widgets/media/channel_logo.h"

@@ -1,14 +1,8 @@
-# The profiles screen: its view-model and its view, and the account avatar other screens show.
+# The profiles screen: its view-model and its view.
 zelvo_add_sources(zelvo_app
   SOURCES
-    account_gradient.cpp
-    account_gradient.h
-    account_looks.cpp
-    account_looks.h
     account_menu.cpp
     account_menu.h
-    account_paint.cpp
-    account_paint.h
     profile_tile_model.cpp
     profile_tile_model.h
     profile_tiles.cpp
@@ -16,7 +10,6 @@ zelvo_add_sources(zelvo_app
     profiles_view_model.cpp
     profiles_view_model.h
   QML
-    qml/AccountAvatar.qml
     qml/ProfileAccountTile.qml
     qml/ProfileAddTile.qml
     qml/ProfileDangerOption.qml

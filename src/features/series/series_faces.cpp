@@ -1,6 +1,6 @@
 #include "features/series/series_faces.h"
 
-#include "features/browse/media_tiles.h"
+#include "features/common/browse/media_tiles.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/text_direction.h"

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "data/db/rows.h"
-#include "features/browse/poster_list_model.h"
-#include "features/home/home_tiles.h"
+#include "features/common/browse/home_tiles.h"
+#include "features/common/browse/poster_list_model.h"
 #include "features/series/series_landing.h"
 
 namespace zelvo {

@@ -7,7 +7,7 @@
 #include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
-#include "features/browse/category_providers.h"
+#include "features/common/browse/category_providers.h"
 #include "features/common/feature_providers.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"

@@ -15,10 +15,10 @@
 #include "data/db/rows.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/library_repository.h"
-#include "features/browse/poster_list_model.h"
-#include "features/browse/poster_listing.h"
 #include "features/common/account_query.h"
-#include "features/home/home_tiles.h"
+#include "features/common/browse/home_tiles.h"
+#include "features/common/browse/poster_list_model.h"
+#include "features/common/browse/poster_listing.h"
 #include "features/series/series_faces.h"
 #include "shared/screens/view_model.h"
 

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "core/failure/failure.h"
-#include "features/browse/media_tiles.h"
-#include "features/movies/movie_facts.h"
+#include "features/common/browse/media_tiles.h"
+#include "features/common/details/movie_facts.h"
 #include "shared/format/failure_text.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/network/address_redaction.h"
-#include "features/browse/language_names.h"
+#include "features/common/browse/language_names.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 

@@ -6,7 +6,7 @@
 #include "core/network/network_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
-#include "features/account_problem/account_problem.h"
+#include "features/shell/account_problem/account_problem.h"
 #include "features/shell/shell_navigation.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"

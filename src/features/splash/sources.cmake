@@ -5,8 +5,6 @@ zelvo_add_sources(zelvo_app
     splash_backdrop.h
     splash_style.cpp
     splash_style.h
-    splash_target.cpp
-    splash_target.h
     splash_view_model.cpp
     splash_view_model.h
   QML

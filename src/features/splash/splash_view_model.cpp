@@ -10,7 +10,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "features/common/log_categories.h"
-#include "features/splash/splash_target.h"
+#include "shared/routing/launch_location.h"
 #include "shared/routing/router.h"
 
 namespace zelvo {

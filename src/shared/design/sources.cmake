@@ -14,7 +14,7 @@ add_custom_command(
   COMMENT "Generating the design tokens"
   VERBATIM)
 # The QML type registration includes the registered headers by their bare file names.
-target_include_directories(zelvo_app PRIVATE "${zelvo_design_dir}" "${zelvo_design_generated}")
+zelvo_registration_includes(zelvo_app "${zelvo_design_generated}")
 
 # The icon set is written once, in icons/icons.json; its constant table and the QML-facing icon
 # values are generated from it, and the build stops when the count, order or a program is wrong.
@@ -29,7 +29,7 @@ add_custom_command(
   DEPENDS "${zelvo_icons_dir}/generate_icons.py" "${zelvo_icons_dir}/icons.json"
   COMMENT "Generating the icon table"
   VERBATIM)
-target_include_directories(zelvo_app PRIVATE "${zelvo_icons_dir}" "${zelvo_icons_generated}")
+zelvo_registration_includes(zelvo_app "${zelvo_icons_dir}" "${zelvo_icons_generated}")
 
 zelvo_add_sources(zelvo_app
   SOURCES

@@ -38,4 +38,4 @@ zelvo_add_sources(zelvo_app
     qml/ZvContentText.qml
     qml/ZvLocaleFrame.qml)
 # The registration includes the generated singleton's header by its bare name too.
-target_include_directories(zelvo_app PRIVATE "${zelvo_l10n_generated_dir}")
+zelvo_registration_includes(zelvo_app "${zelvo_l10n_generated_dir}")

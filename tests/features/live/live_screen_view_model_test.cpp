@@ -15,7 +15,7 @@
 
 #include "data/db/tables.h"
 #include "data/repositories/repository_providers.h"
-#include "features/live/live_guide_window.h"
+#include "features/common/live/live_guide_window.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/system_locale.h"

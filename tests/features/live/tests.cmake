@@ -1,13 +1,7 @@
 # Test programs of src/features/live.
 zelvo_add_gtest(features_live_tests
-  features/live/channel_locks_test.cpp
-  features/live/channel_order_test.cpp
-  features/live/live_category_test.cpp
-  features/live/live_channel_list_test.cpp
-  features/live/live_providers_test.cpp
   features/live/live_screen_view_model_test.cpp
-  features/live/schedule_provider_test.cpp
-  features/live/schedule_rows_test.cpp)
+  features/live/schedule_provider_test.cpp)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(features_live_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)

@@ -1,7 +1,6 @@
 # Test programs of src/features/movies.
 zelvo_add_gtest(features_movies_tests
-  features/movies/movie_details_face_test.cpp
-  features/movies/movie_facts_test.cpp)
+  features/movies/movie_details_face_test.cpp)
 if(ZELVO_GUI)
   # The movies screen and a film's page over a film catalogue in a real database, and the way from
   # the shell to a film and the player on the keyboard alone.

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/live/channel_order.h"
+#include "features/common/live/channel_order.h"
 #include "features/parental/pin_entry_model.h"
 #include "shared/l10n/app_localizations.h"
 #include "support/qstring_printer.h"

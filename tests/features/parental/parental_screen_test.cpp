@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "data/credentials/file_secret_store.h"
+#include "data/db/first_result.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
-#include "features/parental/first_result.h"
 #include "features/parental/parental_view_model.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"

@@ -1,6 +1,5 @@
 # Test programs of src/features/parental.
 zelvo_add_gtest(features_parental_tests
-  features/parental/lock_decision_test.cpp
   features/parental/parental_lists_test.cpp)
 
 if(ZELVO_GUI)

@@ -30,6 +30,6 @@ gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES FIXTURES_REQUIRED player_media)
 
 # Test programs of the parts built over the engine.
-foreach(player_part IN ITEMS video controller window screen layers settings chrome channels preview)
+foreach(player_part IN ITEMS controller window screen layers settings chrome channels)
   include("${CMAKE_CURRENT_LIST_DIR}/${player_part}/tests.cmake")
 endforeach()

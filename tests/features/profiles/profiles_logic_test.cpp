@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "features/profiles/account_gradient.h"
+#include "features/common/account/account_gradient.h"
 #include "features/profiles/account_menu.h"
 #include "features/profiles/profile_tiles.h"
 #include "shared/format/fixed_time_zone.h"

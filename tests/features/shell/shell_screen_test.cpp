@@ -9,7 +9,7 @@
 
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
-#include "features/account_problem/account_problem.h"
+#include "features/shell/account_problem/account_problem.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/navigation/chrome_insets.h"
 #include "shared/widgets/navigation/nav_metrics.h"

@@ -16,7 +16,7 @@
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/settings/settings_providers.h"
-#include "features/splash/splash_target.h"
+#include "shared/routing/launch_location.h"
 #include "shared/routing/router.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"

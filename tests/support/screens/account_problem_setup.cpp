@@ -8,7 +8,7 @@
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
 #include "data/session/session_providers.h"
-#include "features/account_problem/account_problem.h"
+#include "features/shell/account_problem/account_problem.h"
 #include "support/screen_stage.h"
 #include "support/screens/stage_data.h"
 #include "support/wait_for.h"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "data/db/tables.h"
-#include "features/browse/media_tiles.h"
-#include "features/browse/poster_list_model.h"
+#include "features/common/browse/media_tiles.h"
+#include "features/common/browse/poster_list_model.h"
 #include "shared/l10n/app_localizations.h"
 #include "support/container_data.h"
 #include "support/http_test_server.h"

@@ -6,10 +6,10 @@
 
 #include "core/async/background_release.h"
 #include "core/time/time_providers.h"
+#include "features/common/live/live_channels.h"
+#include "features/common/live/live_providers.h"
 #include "features/guide/grid/guide_day.h"
 #include "features/guide/grid/guide_filter.h"
-#include "features/live/live_channels.h"
-#include "features/live/live_providers.h"
 #include "shared/l10n/l10n_providers.h"
 
 using namespace Qt::Literals::StringLiterals;

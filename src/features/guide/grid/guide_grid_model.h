@@ -12,11 +12,11 @@
 
 #include "data/db/rows.h"
 #include "features/common/account_query.h"
+#include "features/common/live/live_category.h"
 #include "features/guide/grid/guide_grid_rows.h"
 #include "features/guide/grid/guide_metrics.h"
 #include "features/guide/grid/guide_programme.h"
 #include "features/guide/grid/guide_providers.h"
-#include "features/live/live_category.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {

@@ -8,9 +8,9 @@
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
+#include "features/common/live/live_providers.h"
 #include "features/guide/grid/guide_day.h"
 #include "features/guide/grid/guide_filter.h"
-#include "features/live/live_providers.h"
 
 namespace zelvo {
 

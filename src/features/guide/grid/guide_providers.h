@@ -16,8 +16,8 @@
 #include "data/db/rows.h"
 #include "data/repositories/epg_repository.h"
 #include "features/common/account_query.h"
-#include "features/live/live_category.h"
-#include "features/live/live_channels.h"
+#include "features/common/live/live_category.h"
+#include "features/common/live/live_channels.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {

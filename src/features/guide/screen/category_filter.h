@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "features/live/live_category.h"
+#include "features/common/live/live_category.h"
 
 namespace zelvo {
 

@@ -15,9 +15,9 @@
 
 #include "core/async/observable.h"
 #include "data/repositories/sync_controller.h"
+#include "features/common/live/live_category.h"
 #include "features/guide/grid/guide_programme.h"
 #include "features/guide/screen/guide_days.h"
-#include "features/live/live_category.h"
 #include "qcoro/qcorotask.h"
 #include "shared/screens/view_model.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/async/detached_task.h"
-#include "features/browse/favorite_toggle.h"
+#include "features/common/browse/favorite_toggle.h"
 #include "features/common/feature_providers.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"

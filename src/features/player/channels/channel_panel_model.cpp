@@ -8,7 +8,7 @@
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/feature_providers.h"
-#include "features/live/live_providers.h"
+#include "features/common/live/live_providers.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"

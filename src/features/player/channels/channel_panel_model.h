@@ -8,8 +8,8 @@
 
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
-#include "features/live/live_channel_list.h"
-#include "features/live/live_guide_window.h"
+#include "features/common/live/live_channel_list.h"
+#include "features/common/live/live_guide_window.h"
 #include "features/player/channels/channel_panel_rows.h"
 #include "shared/screens/view_model.h"
 

@@ -1,4 +1,4 @@
-#include "scrub_bar_model.h"
+#include "features/player/chrome/scrub_bar_model.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "subtitle_lines.h"
+#include "features/player/chrome/subtitle_lines.h"
 
 #include <QRegularExpression>
 #include <QVariantMap>

@@ -13,7 +13,7 @@
 #include "data/db/rows.h"
 #include "data/repositories/lock_repository.h"
 #include "features/common/account_query.h"
-#include "features/live/live_guide_face.h"
+#include "features/common/live/live_guide_face.h"
 #include "features/player/controller/play_target.h"
 #include "features/player/engine/engine_state.h"
 #include "features/player/layers/player_failure_view.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "features/browse/language_names.h"
+#include "features/common/browse/language_names.h"
 #include "features/player/controller/track_choice.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/l10n/text_direction.h"

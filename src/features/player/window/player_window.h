@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/async/observable.h"
+#include "core/channels/message_channels.h"
 #include "core/platform/window_channel_client.h"
 #include "core/providers/providers.h"
-#include "engine/message_channels.h"
 #include "qcoro/qcorotask.h"
 
 class QJSEngine;

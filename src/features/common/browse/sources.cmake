@@ -1,0 +1,51 @@
+# The browse kit: the shared pieces of the browsing screens (favourites, guide, home, live, movies,
+# series, search): list controls, the poster listing and grids, the rail tiles, the favourite
+# toggle, language names and the media tiles.
+zelvo_add_sources(zelvo_app
+  SOURCES
+    browse_text.cpp
+    browse_text.h
+    category_chips_model.cpp
+    category_chips_model.h
+    category_providers.cpp
+    category_providers.h
+    diagonal_gradient.cpp
+    diagonal_gradient.h
+    favorite_toggle.cpp
+    favorite_toggle.h
+    home_tiles.cpp
+    home_tiles.h
+    language_names.cpp
+    language_names.h
+    media_tiles.cpp
+    media_tiles.h
+    poster_columns_model.cpp
+    poster_columns_model.h
+    poster_grid_layout.cpp
+    poster_grid_layout.h
+    poster_grid_rows.cpp
+    poster_grid_rows.h
+    poster_list_model.cpp
+    poster_list_model.h
+    poster_listing.cpp
+    poster_listing.h
+    poster_row_cells.cpp
+    poster_row_cells.h
+    source_following_model.cpp
+    source_following_model.h
+  QML
+    qml/CategoryChips.qml
+    qml/ContinueCard.qml
+    qml/EmptyCategory.qml
+    qml/FavoriteChannelTile.qml
+    qml/LiveArtwork.qml
+    qml/LiveCard.qml
+    qml/PosterGrid.qml
+    qml/PosterGridCell.qml
+    qml/PosterGridRow.qml
+    qml/PosterTile.qml
+    qml/RailSection.qml
+    qml/ScreenHeader.qml
+    qml/ViewToggle.qml
+    qml/WideCard.qml)
+

@@ -1,0 +1,26 @@
+# Test programs of src/features/common/video.
+zelvo_add_gtest(features_common_video_fit_tests features/common/video/video_fit_test.cpp)
+
+# The video view over real libmpv and the loopback server: offscreen on the software scene graph
+# (every case its own test), and the same cases on the OpenGL scene graph under Xvfb (one test,
+# skipped where no display can be made).
+if(ZELVO_GUI)
+  foreach(video_lane IN ITEMS software opengl)
+    set(video_program features_common_video_${video_lane}_tests)
+    add_executable(${video_program}
+      "${ZELVO_TESTS_DIR}/features/common/video/video_view_test.cpp"
+      "${ZELVO_TESTS_DIR}/features/common/video/video_view_test_main.cpp")
+    target_link_libraries(${video_program} PRIVATE
+      zelvo_app zelvo_test_media GTest::gtest Qt6::Quick Qt6::Test)
+    target_include_directories(${video_program} PRIVATE "${ZELVO_TESTS_DIR}")
+    zelvo_strict_warnings(${video_program})
+  endforeach()
+  target_compile_definitions(features_common_video_opengl_tests PRIVATE ZELVO_VIDEO_OPENGL)
+  gtest_discover_tests(features_common_video_software_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES FIXTURES_REQUIRED player_media)
+  add_test(NAME features_common_video_opengl_tests
+    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
+            $<TARGET_FILE:features_common_video_opengl_tests>)
+  set_tests_properties(features_common_video_opengl_tests PROPERTIES
+    FIXTURES_REQUIRED player_media SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()
