@@ -31,8 +31,6 @@ class ZelvoDatabase final : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kSchemaVersion = 3;
-
   // `temporaryFolder` is handed to SQLite for its temporary files, once per process. Watched
   // queries treat large results as `largeResults` says; without it, like any other.
   ZelvoDatabase(QString filePath, const QString& temporaryFolder,

@@ -11,4 +11,5 @@ zelvo_add_sources(zelvo_app
     movie_details_source.cpp
     movie_details_source.h
     series_details_source.cpp
-    series_details_source.h)
+    series_details_source.h
+    value_row_model.h)
