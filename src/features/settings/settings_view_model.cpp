@@ -29,9 +29,7 @@
 #include "features/settings/storage_bar.h"
 #include "shared/design/icons/icon_table.h"
 #include "shared/format/fmt.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -89,7 +87,6 @@ SettingsViewModel::~SettingsViewModel() = default;
 
 void SettingsViewModel::onAttached(Providers& providers) {
   settingsController_ = providers.share(appSettingsProvider);
-  locale_ = providers.share(appLocaleProvider);
   activeAccount_ = providers.share(activeAccountProvider);
   accounts_ = providers.share(accountsProvider);
   sync_ = providers.share(syncControllerProvider);
@@ -110,7 +107,7 @@ void SettingsViewModel::onAttached(Providers& providers) {
     settings_ = settingsController_->settings();
     follow();
   });
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   activeAccount_->watch(this, [this](const std::optional<Account>& account) {
     const bool otherAccount =
         account.has_value() != account_.has_value() || (account && account->id != account_->id);
@@ -134,13 +131,12 @@ void SettingsViewModel::onAttached(Providers& providers) {
   runDetached(measureStorage(), "settings storage measure");
 }
 
-void SettingsViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void SettingsViewModel::onLanguageChanged() {
   follow();
 }
 
 void SettingsViewModel::follow() {
-  if (!sync_ || !l10n_) {
+  if (!sync_ || !l10n()) {
     return;
   }
   std::optional<AccountSync> record;
@@ -156,10 +152,10 @@ void SettingsViewModel::follow() {
 }
 
 void SettingsViewModel::filter() {
-  if (!l10n_) {
+  if (!l10n()) {
     return;
   }
-  shown_ = matchingSections(settingsSections(*l10n_, account_.has_value()), query_);
+  shown_ = matchingSections(settingsSections(*l10n(), account_.has_value()), query_);
   const QStringList entries = entryIds(shown_);
   const QStringList sections = sectionIds(shown_);
   shownEntryIds_ = QSet<QString>(entries.cbegin(), entries.cend());
@@ -191,32 +187,32 @@ void SettingsViewModel::closeSearch() {
 }
 
 QString SettingsViewModel::noMatchText() const {
-  return l10n_ && shown_.isEmpty() ? l10n_->noSettingsMatch(query_.trimmed()) : QString();
+  return l10n() && shown_.isEmpty() ? l10n()->noSettingsMatch(query_.trimmed()) : QString();
 }
 
 QString SettingsViewModel::languageValue() const {
-  return l10n_ ? zelvo::languageValue(*l10n_, settings_.localeCode()) : QString();
+  return l10n() ? zelvo::languageValue(*l10n(), settings_.localeCode()) : QString();
 }
 
 QString SettingsViewModel::startScreenValue() const {
-  return l10n_ ? startScreenLabel(*l10n_, settings_.startScreen()) : QString();
+  return l10n() ? startScreenLabel(*l10n(), settings_.startScreen()) : QString();
 }
 
 QString SettingsViewModel::audioValue() const {
-  return l10n_ ? zelvo::audioValue(*l10n_, settings_.audioLanguages()) : QString();
+  return l10n() ? zelvo::audioValue(*l10n(), settings_.audioLanguages()) : QString();
 }
 
 QString SettingsViewModel::subtitleValue() const {
-  return l10n_ ? zelvo::subtitleValue(*l10n_, settings_.subtitleSize(), settings_.subtitleStyle())
-               : QString();
+  return l10n() ? zelvo::subtitleValue(*l10n(), settings_.subtitleSize(), settings_.subtitleStyle())
+                : QString();
 }
 
 QString SettingsViewModel::subtitleSample() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   const QStringList& codes = settings_.audioLanguages();
-  return u"♪ "_s + languageName(*l10n_, codes.isEmpty() ? u"en"_s : codes.first()) + u" ♪"_s;
+  return u"♪ "_s + languageName(*l10n(), codes.isEmpty() ? u"en"_s : codes.first()) + u" ♪"_s;
 }
 
 QColor SettingsViewModel::sampleStart() const {
@@ -232,32 +228,32 @@ QString SettingsViewModel::capitalised(const QString& text) const {
 }
 
 QString SettingsViewModel::qualityValue() const {
-  return l10n_ ? zelvo::qualityValue(*l10n_, settings_.defaultQuality()) : QString();
+  return l10n() ? zelvo::qualityValue(*l10n(), settings_.defaultQuality()) : QString();
 }
 
 QString SettingsViewModel::guideSourcesValue() const {
-  return l10n_ && guideSources_
-             ? zelvo::guideSourcesValue(*l10n_, guideSources_->all, guideSources_->mine.has_value())
-             : QString();
+  return l10n() && guideSources_ ? zelvo::guideSourcesValue(*l10n(), guideSources_->all,
+                                                            guideSources_->mine.has_value())
+                                 : QString();
 }
 
 QString SettingsViewModel::guideUpdatedLine() const {
-  return l10n_ && account_
-             ? zelvo::guideUpdatedLine(*l10n_, account_->guideUpdatedAt, clock_->now())
+  return l10n() && account_
+             ? zelvo::guideUpdatedLine(*l10n(), account_->guideUpdatedAt, clock_->now())
              : QString();
 }
 
 QString SettingsViewModel::guideRefreshValue() const {
-  return l10n_ ? l10n_->everyHours(static_cast<int>(settings_.epgRefreshHours())) : QString();
+  return l10n() ? l10n()->everyHours(static_cast<int>(settings_.epgRefreshHours())) : QString();
 }
 
 QString SettingsViewModel::guideShiftValue() const {
-  return l10n_ && account_ ? zelvo::guideShiftValue(*l10n_, account_->guideShiftMinutes)
-                           : QString();
+  return l10n() && account_ ? zelvo::guideShiftValue(*l10n(), account_->guideShiftMinutes)
+                            : QString();
 }
 
 QString SettingsViewModel::parentalSubtitle() const {
-  if (!l10n_ || !pinSet_) {
+  if (!l10n() || !pinSet_) {
     return {};
   }
   qint64 categoryLocks = 0;
@@ -266,7 +262,7 @@ QString SettingsViewModel::parentalSubtitle() const {
       ++categoryLocks;
     }
   }
-  return zelvo::parentalSubtitle(*l10n_, *pinSet_, categoryLocks);
+  return zelvo::parentalSubtitle(*l10n(), *pinSet_, categoryLocks);
 }
 
 QString SettingsViewModel::accountsValue() const {
@@ -274,26 +270,26 @@ QString SettingsViewModel::accountsValue() const {
 }
 
 QString SettingsViewModel::accountKindLine() const {
-  return l10n_ && account_ ? zelvo::accountKindLine(*l10n_, *account_) : QString();
+  return l10n() && account_ ? zelvo::accountKindLine(*l10n(), *account_) : QString();
 }
 
 QString SettingsViewModel::accountCountsLine() const {
-  return l10n_ && account_ ? zelvo::accountCountsLine(*l10n_, *account_) : QString();
+  return l10n() && account_ ? zelvo::accountCountsLine(*l10n(), *account_) : QString();
 }
 
 QString SettingsViewModel::storageBreakdown() const {
-  if (!l10n_ || !usage_) {
+  if (!l10n() || !usage_) {
     return {};
   }
   // Each part keeps its name and its size on one line.
   const auto size = [this](qint64 bytes) {
-    return leftToRightIn(*l10n_, Fmt::bytes(bytes).replace(u' ', u'\u00A0'));
+    return leftToRightIn(*l10n(), Fmt::bytes(bytes).replace(u' ', u'\u00A0'));
   };
-  return l10n_->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
+  return l10n()->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
 }
 
 QString SettingsViewModel::versionValue() const {
-  return l10n_ ? leftToRightIn(*l10n_, version_) : version_;
+  return l10n() ? leftToRightIn(*l10n(), version_) : version_;
 }
 
 QString SettingsViewModel::storageTotal() const {
@@ -367,10 +363,10 @@ void SettingsViewModel::chooseAudioLanguages() {
 }
 
 void SettingsViewModel::editSubtitles() {
-  if (subtitleSheet_ == nullptr || !l10n_) {
+  if (subtitleSheet_ == nullptr || !l10n()) {
     return;
   }
-  runDetached(showZvSheet(*overlays_, subtitleSheet_, {}, l10n_->subtitleSettings()),
+  runDetached(showZvSheet(*overlays_, subtitleSheet_, {}, l10n()->subtitleSettings()),
               "subtitle sheet");
 }
 
@@ -427,15 +423,15 @@ QCoro::Task<QVariant> SettingsViewModel::pick(QString title, QVariantList option
 }
 
 QCoro::Task<> SettingsViewModel::pickLanguage() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   const QString current = settings_.localeCode().value_or(QString());
-  const QVariantList options{option(QString(), l10n_->systemDefault(), current.isEmpty()),
+  const QVariantList options{option(QString(), l10n()->systemDefault(), current.isEmpty()),
                              option(u"en"_s, u"English"_s, current == u"en"_s),
                              option(u"ar"_s, u"العربية"_s, current == u"ar"_s)};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->language(), options, static_cast<int>(ZvIcons::translate));
+  auto sheet = pick(l10n()->language(), options, static_cast<int>(ZvIcons::translate));
   const QVariant chosen = co_await sheet;
   if (!self || chosen.typeId() != QMetaType::QString) {
     co_return;
@@ -450,16 +446,16 @@ QCoro::Task<> SettingsViewModel::pickLanguage() {
 }
 
 QCoro::Task<> SettingsViewModel::pickStartScreen() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   QVariantList options;
   for (int screen = 0; screen < static_cast<int>(EnumNames<StartScreen>::values.size()); ++screen) {
-    options.append(option(screen, startScreenLabel(*l10n_, static_cast<StartScreen>(screen)),
+    options.append(option(screen, startScreenLabel(*l10n(), static_cast<StartScreen>(screen)),
                           screen == static_cast<int>(settings_.startScreen())));
   }
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->settingsStartScreen(), options, -1);
+  auto sheet = pick(l10n()->settingsStartScreen(), options, -1);
   const QVariant chosen = co_await sheet;
   if (!self || !chosen.isValid()) {
     co_return;
@@ -471,17 +467,17 @@ QCoro::Task<> SettingsViewModel::pickStartScreen() {
 }
 
 QCoro::Task<> SettingsViewModel::pickQuality() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   const QString current = settings_.defaultQuality();
-  const QVariantList options{option(u"auto"_s, l10n_->autoOption(), current == u"auto"_s),
+  const QVariantList options{option(u"auto"_s, l10n()->autoOption(), current == u"auto"_s),
                              option(u"2160"_s, u"4K · 2160p"_s, current == u"2160"_s),
                              option(u"1080"_s, u"1080p"_s, current == u"1080"_s),
                              option(u"720"_s, u"720p"_s, current == u"720"_s),
                              option(u"480"_s, u"480p"_s, current == u"480"_s)};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->settingsDefaultQuality(), options, -1);
+  auto sheet = pick(l10n()->settingsDefaultQuality(), options, -1);
   const QVariant chosen = co_await sheet;
   if (!self || chosen.typeId() != QMetaType::QString) {
     co_return;
@@ -493,17 +489,17 @@ QCoro::Task<> SettingsViewModel::pickQuality() {
 }
 
 QCoro::Task<> SettingsViewModel::pickAudioLanguages() {
-  if (audioSheet_ == nullptr || !l10n_) {
+  if (audioSheet_ == nullptr || !l10n()) {
     co_return;
   }
   QVariantList languages;
   for (const QString& code : kAudioLanguageCodes) {
-    languages.append(QVariantMap{{u"code"_s, code}, {u"label"_s, languageName(*l10n_, code)}});
+    languages.append(QVariantMap{{u"code"_s, code}, {u"label"_s, languageName(*l10n(), code)}});
   }
   const QVariantMap properties{{u"codes"_s, settings_.audioLanguages()},
                                {u"languages"_s, languages}};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = showZvSheet(*overlays_, audioSheet_, properties, l10n_->audioLanguage());
+  auto sheet = showZvSheet(*overlays_, audioSheet_, properties, l10n()->audioLanguage());
   const QVariant chosen = co_await sheet;
   if (!self || !chosen.isValid()) {
     co_return;
@@ -516,19 +512,19 @@ QCoro::Task<> SettingsViewModel::pickAudioLanguages() {
 }
 
 QCoro::Task<> SettingsViewModel::pickGuideRefresh() {
-  if (!l10n_ || !account_) {
+  if (!l10n() || !account_) {
     co_return;
   }
   const QString accountId = account_->id;
   const qint64 current = settings_.epgRefreshHours();
   QVariantList options;
   for (const int hours : kRefreshHours) {
-    options.append(option(hours, l10n_->everyHours(hours), hours == current));
+    options.append(option(hours, l10n()->everyHours(hours), hours == current));
   }
   const QPointer<SettingsViewModel> self(this);
   const std::shared_ptr<SyncController> sync = sync_;
   auto sheet =
-      pick(l10n_->epgRefresh(), options, static_cast<int>(ZvIcons::clock), l10n_->refreshGuide());
+      pick(l10n()->epgRefresh(), options, static_cast<int>(ZvIcons::clock), l10n()->refreshGuide());
   const QVariant chosen = co_await sheet;
   if (!chosen.isValid()) {
     co_return;
@@ -547,7 +543,7 @@ QCoro::Task<> SettingsViewModel::pickGuideRefresh() {
 }
 
 QCoro::Task<> SettingsViewModel::pickGuideShift() {
-  if (!l10n_ || !account_) {
+  if (!l10n() || !account_) {
     co_return;
   }
   const QString accountId = account_->id;
@@ -555,10 +551,10 @@ QCoro::Task<> SettingsViewModel::pickGuideShift() {
   QVariantList options;
   for (int hours = -kMaxShiftHours; hours <= kMaxShiftHours; ++hours) {
     const qint64 minutes = hours * qint64{60};
-    options.append(option(minutes, l10n_->hoursShift(signedNumber(hours)), minutes == current));
+    options.append(option(minutes, l10n()->hoursShift(signedNumber(hours)), minutes == current));
   }
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
-  auto sheet = pick(l10n_->guideTimeShift(), options, static_cast<int>(ZvIcons::clock));
+  auto sheet = pick(l10n()->guideTimeShift(), options, static_cast<int>(ZvIcons::clock));
   const QVariant chosen = co_await sheet;
   if (!chosen.isValid()) {
     co_return;
@@ -597,26 +593,26 @@ QCoro::Task<> SettingsViewModel::readGuideSources() {
 }
 
 QCoro::Task<> SettingsViewModel::changeGuideSources() {
-  if (sourcesSheet_ == nullptr || !l10n_ || !account_) {
+  if (sourcesSheet_ == nullptr || !l10n() || !account_) {
     co_return;
   }
   const QPointer<SettingsViewModel> self(this);
   const QString accountId = account_->id;
   auto reading = readGuideSources();
   co_await reading;
-  if (!self || !guideSources_ || !l10n_) {
+  if (!self || !guideSources_ || !l10n()) {
     co_return;
   }
   const GuideSources sources = *guideSources_;
   QVariantList rows;
   if (sources.all.isEmpty()) {
-    rows.append(QVariantMap{{u"title"_s, l10n_->none()},
+    rows.append(QVariantMap{{u"title"_s, l10n()->none()},
                             {u"subtitle"_s, QString()},
                             {u"icon"_s, static_cast<int>(ZvIcons::epg)}});
   }
   for (const QString& source : sources.all) {
     const bool mine = source == sources.mine;
-    rows.append(QVariantMap{{u"title"_s, mine ? l10n_->yourEpgUrl() : l10n_->fromYourProvider()},
+    rows.append(QVariantMap{{u"title"_s, mine ? l10n()->yourEpgUrl() : l10n()->fromYourProvider()},
                             {u"subtitle"_s, redactAddress(source, sources.secrets)},
                             {u"icon"_s, static_cast<int>(mine ? ZvIcons::user : ZvIcons::server)}});
   }
@@ -625,7 +621,7 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
   const QVariantMap properties{{u"rows"_s, rows}, {u"mine"_s, mine.shown}};
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   const std::shared_ptr<SyncController> sync = sync_;
-  auto sheet = showZvSheet(*overlays_, sourcesSheet_, properties, l10n_->epgSources());
+  auto sheet = showZvSheet(*overlays_, sourcesSheet_, properties, l10n()->epgSources());
   const QVariant typed = co_await sheet;
   if (typed.typeId() != QMetaType::QString) {
     co_return;
@@ -673,8 +669,8 @@ QCoro::Task<> SettingsViewModel::readPin() {
 }
 
 QString SettingsViewModel::accountSecretsProblem() const {
-  return l10n_ && account_ && !unusableSecretsFile_.isEmpty()
-             ? l10n_->passwordsFileCannotBeUsed(unusableSecretsFile_)
+  return l10n() && account_ && !unusableSecretsFile_.isEmpty()
+             ? l10n()->passwordsFileCannotBeUsed(unusableSecretsFile_)
              : QString();
 }
 
@@ -691,7 +687,7 @@ QCoro::Task<> SettingsViewModel::measureStorage() {
 }
 
 QCoro::Task<> SettingsViewModel::clearCacheAfterAsking() {
-  if (clearDialog_ == nullptr || !l10n_) {
+  if (clearDialog_ == nullptr || !l10n()) {
     co_return;
   }
   const QPointer<SettingsViewModel> self(this);
@@ -724,13 +720,13 @@ QCoro::Task<> SettingsViewModel::clearCacheAfterAsking() {
   if (const std::optional<Account>& account = activeAccount->value()) {
     runDetached(sync->refreshGuide(account->id), "guide refresh after clearing");
   }
-  if (!self || !self->l10n_) {
+  if (!self || !self->l10n()) {
     co_return;
   }
   const bool freedKnown = before && after && before->total() > after->total();
   const QString text =
-      freedKnown ? self->l10n_->cacheClearedFreed(Fmt::bytes(before->total() - after->total()))
-                 : self->l10n_->cacheCleared();
+      freedKnown ? self->l10n()->cacheClearedFreed(Fmt::bytes(before->total() - after->total()))
+                 : self->l10n()->cacheCleared();
   snacks->showZvSnack(ZvIcons::check, text,
                       {.iconColor = kClearedIconColor, .tone = SnackTone::success});
 }

@@ -24,8 +24,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class Clock;
 class EpgRepository;
@@ -213,7 +211,7 @@ class SettingsViewModel : public ViewModel {
     QStringList secrets;  // the account's, kept off the screen
   };
 
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void follow();
   void filter();
   void update(AppSettings::Changes changes);
@@ -226,7 +224,6 @@ class SettingsViewModel : public ViewModel {
   QCoro::Task<> visitParentalControls();
 
   std::shared_ptr<AppSettingsController> settingsController_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<Observable<std::optional<Account>>> activeAccount_;
   std::shared_ptr<db::WatchedQuery<QList<Account>>> accounts_;
   std::shared_ptr<SyncController> sync_;
@@ -240,7 +237,6 @@ class SettingsViewModel : public ViewModel {
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
   std::shared_ptr<Clock> clock_;
-  std::unique_ptr<AppLocalizations> l10n_;
 
   AppSettings settings_;
   std::optional<Account> account_;

@@ -23,9 +23,7 @@
 #include "features/player/window/display_awake.h"
 #include "features/player/window/player_window.h"
 #include "qcoro/qcorosignal.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/screens/assign_if_changed.h"
 
@@ -109,15 +107,8 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   catalog_ = providers.share(catalogRepositoryProvider);
   activeAccountId_ = providers.share(activeAccountIdProvider);
   displayAwake_ = providers.share(displayAwakeProvider);
-  locale_ = providers.share(appLocaleProvider);
   settings_ = providers.share(appSettingsProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    refreshFailure();
-    refreshSettingsStatus();
-    refreshGuide();
-    Q_EMIT captionChanged();
-  });
+  followLanguage(providers);
   connect(settings_.get(), &AppSettingsController::changed, this,
           &PlayerScreenModel::subtitleSettingsChanged);
   if (!target_) {
@@ -156,6 +147,13 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   Q_EMIT controllerChanged();
   Q_EMIT engineChanged();
   refreshLayers();
+}
+
+void PlayerScreenModel::onLanguageChanged() {
+  refreshFailure();
+  refreshSettingsStatus();
+  refreshGuide();
+  Q_EMIT captionChanged();
 }
 
 void PlayerScreenModel::close() {
@@ -210,10 +208,10 @@ QString PlayerScreenModel::title() const {
 QVariantList PlayerScreenModel::captionRuns() const {
   const std::shared_ptr<const NowPlaying> item = shown();
   QVariantList runs;
-  if (!item || !l10n_) {
+  if (!item || !l10n()) {
     return runs;
   }
-  for (const CaptionRun& run : vodCaption(*l10n_, *item, engineState())) {
+  for (const CaptionRun& run : vodCaption(*l10n(), *item, engineState())) {
     runs.append(QVariantMap{{u"text"_s, run.text}, {u"quality"_s, run.quality}});
   }
   return runs;
@@ -221,7 +219,7 @@ QVariantList PlayerScreenModel::captionRuns() const {
 
 QString PlayerScreenModel::channelCaption() const {
   const std::shared_ptr<const NowPlaying> item = shown();
-  return item && l10n_ ? liveCaption(*l10n_, *item) : QString();
+  return item && l10n() ? liveCaption(*l10n(), *item) : QString();
 }
 
 bool PlayerScreenModel::hasPreviousEpisode() const {
@@ -260,8 +258,9 @@ QString PlayerScreenModel::nextTitle() const {
 
 QString PlayerScreenModel::nextSeasonEpisode() const {
   const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->next && l10n_ ? l10n_->seasonEpisode(item->next->season, item->next->episode)
-                                     : QString();
+  return item && item->next && l10n()
+             ? l10n()->seasonEpisode(item->next->season, item->next->episode)
+             : QString();
 }
 
 QString PlayerScreenModel::nextImage() const {
@@ -289,7 +288,7 @@ QString PlayerScreenModel::categoryName() const {
 }
 
 QString PlayerScreenModel::aspectLabel() const {
-  return l10n_ ? zelvo::aspectLabel(*l10n_, aspect_) : QString();
+  return l10n() ? zelvo::aspectLabel(*l10n(), aspect_) : QString();
 }
 
 QString PlayerScreenModel::speedLabel() const {
@@ -298,11 +297,11 @@ QString PlayerScreenModel::speedLabel() const {
 
 QString PlayerScreenModel::qualityLabel() const {
   const std::optional<QString> quality = zelvo::qualityLabel(engineState().height);
-  return quality ? *quality : l10n_ ? l10n_->autoOption() : QString();
+  return quality ? *quality : l10n() ? l10n()->autoOption() : QString();
 }
 
 QString PlayerScreenModel::subtitleLabel() const {
-  return l10n_ ? subtitleChipLabel(*l10n_, engineState()).value_or(QString()) : QString();
+  return l10n() ? subtitleChipLabel(*l10n(), engineState()).value_or(QString()) : QString();
 }
 
 bool PlayerScreenModel::favorite() const {
@@ -317,10 +316,10 @@ QString PlayerScreenModel::liveQuality() const {
 
 void PlayerScreenModel::refreshGuide() {
   const std::shared_ptr<const NowPlaying> item = shown();
-  if (!item || !item->channel || !l10n_ || !clock_) {
+  if (!item || !item->channel || !l10n() || !clock_) {
     return;
   }
-  const LiveGuideFace guide = liveGuideFace(*l10n_, *item->channel, item->guide, clock_->value());
+  const LiveGuideFace guide = liveGuideFace(*l10n(), *item->channel, item->guide, clock_->value());
   assignIfChanged(*this, guide_, guide, &PlayerScreenModel::guideChanged);
 }
 
@@ -496,16 +495,16 @@ void PlayerScreenModel::refreshFailure() {
   const std::shared_ptr<const PlaybackError> error =
       controller_ ? controller_->error().value() : nullptr;
   const PlayerFailureContent failure =
-      error && l10n_ ? playerFailureContent(*l10n_, *error) : PlayerFailureContent();
+      error && l10n() ? playerFailureContent(*l10n(), *error) : PlayerFailureContent();
   assignIfChanged(*this, failure_, failure, &PlayerScreenModel::failureChanged);
   refreshLayers();
 }
 
 void PlayerScreenModel::refreshSettingsStatus() {
-  if (!l10n_ || !controller_) {
+  if (!l10n() || !controller_) {
     return;
   }
-  const QString status = settingsStatusText(*l10n_, layers_.live, title(), engineState().playing,
+  const QString status = settingsStatusText(*l10n(), layers_.live, title(), engineState().playing,
                                             engine()->position().value());
   assignIfChanged(*this, settingsStatus_, status, &PlayerScreenModel::settingsStatusChanged);
 }

@@ -25,8 +25,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class CatalogRepository;
 class DisplayAwake;
@@ -325,6 +323,7 @@ class PlayerScreenModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   PlayerEngine* engine() const;
@@ -368,9 +367,7 @@ class PlayerScreenModel : public ViewModel {
   std::shared_ptr<CatalogRepository> catalog_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
   std::shared_ptr<DisplayAwake> displayAwake_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<AppSettingsController> settings_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<Observable<QDateTime>> clock_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favoriteChannels_;
   std::shared_ptr<PlaybackController> controller_;
