@@ -11,10 +11,8 @@
 #include "core/time/clock.h"
 #include "core/time/time_providers.h"
 #include "data/credentials/file_secret_store.h"
-#include "data/images/decoded_picture_cache.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/epg_repository.h"
-#include "data/repositories/image_cache.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
@@ -23,24 +21,17 @@
 #include "data/settings/settings_providers.h"
 #include "features/browse/language_names.h"
 #include "features/live/live_providers.h"
-#include "features/settings/account_card_state.h"
 #include "features/settings/app_version.h"
 #include "features/settings/settings_texts.h"
-#include "features/settings/storage_bar.h"
 #include "shared/design/icons/icon_table.h"
-#include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/overlays/overlay_stack.h"
-#include "shared/widgets/snacks/snack_host.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
-
-// The colour of the check in the snack that reports a cleared cache.
-const QColor kClearedIconColor(0x5B, 0xD6, 0x9B);
 
 // The audio languages offered, in the sheet's order.
 const QStringList kAudioLanguageCodes{u"ar"_s, u"en"_s, u"fr"_s, u"es"_s, u"de"_s, u"tr"_s};
@@ -55,33 +46,17 @@ QVariantMap option(const QVariant& value, const QString& label, bool selected) {
   return {{u"value"_s, value}, {u"label"_s, label}, {u"selected"_s, selected}};
 }
 
-QString partName(StoragePart part) {
-  switch (part) {
-    case StoragePart::images:
-      return u"images"_s;
-    case StoragePart::guide:
-      return u"guide"_s;
-    case StoragePart::other:
-      return u"other"_s;
-    case StoragePart::free:
-      return u"free"_s;
-  }
-  return u"free"_s;
-}
-
-// The storage's total, or none when measuring fails.
-QCoro::Task<std::optional<StorageUsage>> measured(std::shared_ptr<StorageRepository> storage) {
-  try {
-    auto measuring = storage->usage();
-    co_return co_await measuring;
-  } catch (const ZelvoFailure&) {
-    co_return std::nullopt;
-  }
-}
-
 }  // namespace
 
-SettingsViewModel::SettingsViewModel(QObject* parent) : ViewModel(parent) {}
+SettingsViewModel::SettingsViewModel(QObject* parent)
+    : ViewModel(parent),
+      search_(new SettingsSearch(*this)),
+      storage_(new SettingsStorage(*this)),
+      accountCard_(new SettingsAccountCardModel(*this)) {
+  // The cards' texts change with the screen's.
+  connect(this, &SettingsViewModel::textsChanged, storage_, &SettingsStorage::changed);
+  connect(this, &SettingsViewModel::textsChanged, accountCard_, &SettingsAccountCardModel::changed);
+}
 
 SettingsViewModel::~SettingsViewModel() = default;
 
@@ -90,15 +65,13 @@ void SettingsViewModel::onAttached(Providers& providers) {
   activeAccount_ = providers.share(activeAccountProvider);
   accounts_ = providers.share(accountsProvider);
   sync_ = providers.share(syncControllerProvider);
+  accountCard_->attach(providers);
   locks_ = providers.share(locksProvider);
   parental_ = providers.share(parentalProvider);
-  storage_ = providers.share(storageRepositoryProvider);
-  images_ = providers.share(imageCacheProvider);
   accountRepository_ = providers.share(accountRepositoryProvider);
   guide_ = providers.share(epgRepositoryProvider);
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
-  snacks_ = providers.share(snackHostProvider);
   clock_ = providers.share(clockProvider);
   version_ = AppVersion::ofThisBuild().text();
 
@@ -128,7 +101,7 @@ void SettingsViewModel::onAttached(Providers& providers) {
   connect(&sync_->running(), &ObservableBase::changed, this, [this] { follow(); });
   connect(locks_.get(), &ObservableBase::changed, this, [this] { follow(); });
   runDetached(readPin(), "settings PIN state");
-  runDetached(measureStorage(), "settings storage measure");
+  storage_->attach(providers);
 }
 
 void SettingsViewModel::onLanguageChanged() {
@@ -139,55 +112,9 @@ void SettingsViewModel::follow() {
   if (!sync_ || !l10n()) {
     return;
   }
-  std::optional<AccountSync> record;
-  if (account_) {
-    const auto found = sync_->state().value().constFind(account_->id);
-    if (found != sync_->state().value().cend()) {
-      record = *found;
-    }
-  }
-  refreshing_ = account_ && accountCardBusy(account_->id, record, sync_->running().value());
+  accountCard_->refresh();
   Q_EMIT textsChanged();
-  filter();
-}
-
-void SettingsViewModel::filter() {
-  if (!l10n()) {
-    return;
-  }
-  shown_ = matchingSections(settingsSections(*l10n(), account_.has_value()), query_);
-  const QStringList entries = entryIds(shown_);
-  const QStringList sections = sectionIds(shown_);
-  shownEntryIds_ = QSet<QString>(entries.cbegin(), entries.cend());
-  shownSectionIds_ = QSet<QString>(sections.cbegin(), sections.cend());
-  ++shownRevision_;
-  Q_EMIT searchChanged();
-}
-
-void SettingsViewModel::setQuery(const QString& query) {
-  if (query_ == query) {
-    return;
-  }
-  query_ = query;
-  filter();
-}
-
-void SettingsViewModel::openSearch() {
-  if (searchOpen_) {
-    return;
-  }
-  searchOpen_ = true;
-  Q_EMIT searchChanged();
-}
-
-void SettingsViewModel::closeSearch() {
-  searchOpen_ = false;
-  query_.clear();
-  filter();
-}
-
-QString SettingsViewModel::noMatchText() const {
-  return l10n() && shown_.isEmpty() ? l10n()->noSettingsMatch(query_.trimmed()) : QString();
+  search_->filter();
 }
 
 QString SettingsViewModel::languageValue() const {
@@ -269,43 +196,8 @@ QString SettingsViewModel::accountsValue() const {
   return QString::number(accounts_ ? accounts_->value().value_or(QList<Account>()).size() : 0);
 }
 
-QString SettingsViewModel::accountKindLine() const {
-  return l10n() && account_ ? zelvo::accountKindLine(*l10n(), *account_) : QString();
-}
-
-QString SettingsViewModel::accountCountsLine() const {
-  return l10n() && account_ ? zelvo::accountCountsLine(*l10n(), *account_) : QString();
-}
-
-QString SettingsViewModel::storageBreakdown() const {
-  if (!l10n() || !usage_) {
-    return {};
-  }
-  // Each part keeps its name and its size on one line.
-  const auto size = [this](qint64 bytes) {
-    return leftToRightIn(*l10n(), Fmt::bytes(bytes).replace(u' ', u'\u00A0'));
-  };
-  return l10n()->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
-}
-
 QString SettingsViewModel::versionValue() const {
   return l10n() ? leftToRightIn(*l10n(), version_) : version_;
-}
-
-QString SettingsViewModel::storageTotal() const {
-  return usage_ ? Fmt::bytes(usage_->total()) : QString();
-}
-
-QVariantList SettingsViewModel::storageSegments() const {
-  QVariantList segments;
-  if (!usage_) {
-    return segments;
-  }
-  for (const StorageSegment& segment : zelvo::storageSegments(*usage_)) {
-    segments.append(
-        QVariantMap{{u"part"_s, partName(segment.part)}, {u"weight"_s, segment.weight}});
-  }
-  return segments;
 }
 
 void SettingsViewModel::update(AppSettings::Changes changes) {
@@ -395,20 +287,6 @@ QCoro::Task<> SettingsViewModel::visitParentalControls() {
     auto reading = self->readPin();
     co_await reading;
   }
-}
-
-void SettingsViewModel::manageAccounts() {
-  router_->push(u"/accounts"_s);
-}
-
-void SettingsViewModel::refreshLists() {
-  if (account_ && !refreshing_) {
-    runDetached(sync_->start(*account_), "lists refresh");
-  }
-}
-
-void SettingsViewModel::clearCache() {
-  runDetached(clearCacheAfterAsking(), "cache clearing");
 }
 
 QCoro::Task<QVariant> SettingsViewModel::pick(QString title, QVariantList options, int icon,
@@ -666,69 +544,6 @@ QCoro::Task<> SettingsViewModel::readPin() {
   pinSet_ = pinSet;
   unusableSecretsFile_ = unusableFile;
   Q_EMIT textsChanged();
-}
-
-QString SettingsViewModel::accountSecretsProblem() const {
-  return l10n() && account_ && !unusableSecretsFile_.isEmpty()
-             ? l10n()->passwordsFileCannotBeUsed(unusableSecretsFile_)
-             : QString();
-}
-
-QCoro::Task<> SettingsViewModel::measureStorage() {
-  const quint64 read = ++storageRead_;
-  const QPointer<SettingsViewModel> self(this);
-  auto measuring = measured(storage_);
-  std::optional<StorageUsage> usage = co_await measuring;
-  if (!self || read != storageRead_) {
-    co_return;
-  }
-  usage_ = usage;
-  Q_EMIT textsChanged();
-}
-
-QCoro::Task<> SettingsViewModel::clearCacheAfterAsking() {
-  if (clearDialog_ == nullptr || !l10n()) {
-    co_return;
-  }
-  const QPointer<SettingsViewModel> self(this);
-  const std::shared_ptr<StorageRepository> storage = storage_;
-  const std::shared_ptr<const ImageCache> images = images_;
-  const std::shared_ptr<SyncController> sync = sync_;
-  const std::shared_ptr<Observable<std::optional<Account>>> activeAccount = activeAccount_;
-  const std::shared_ptr<SnackHost> snacks = snacks_;
-  auto dialog = showZvDialog(*overlays_, clearDialog_, {});
-  const QVariant confirmed = co_await dialog;
-  if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool()) {
-    co_return;
-  }
-  auto measuringBefore = measured(storage);
-  const std::optional<StorageUsage> before = co_await measuringBefore;
-  images->pictures()->clear();
-  try {
-    auto clearing = storage->clear();
-    co_await clearing;
-  } catch (const ZelvoFailure&) {
-    co_return;
-  }
-  auto measuringAfter = measured(storage);
-  const std::optional<StorageUsage> after = co_await measuringAfter;
-  if (self) {
-    ++self->storageRead_;
-    self->usage_ = after;
-    Q_EMIT self->textsChanged();
-  }
-  if (const std::optional<Account>& account = activeAccount->value()) {
-    runDetached(sync->refreshGuide(account->id), "guide refresh after clearing");
-  }
-  if (!self || !self->l10n()) {
-    co_return;
-  }
-  const bool freedKnown = before && after && before->total() > after->total();
-  const QString text =
-      freedKnown ? self->l10n()->cacheClearedFreed(Fmt::bytes(before->total() - after->total()))
-                 : self->l10n()->cacheCleared();
-  snacks->showZvSnack(ZvIcons::check, text,
-                      {.iconColor = kClearedIconColor, .tone = SnackTone::success});
 }
 
 }  // namespace zelvo
