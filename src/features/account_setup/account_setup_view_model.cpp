@@ -8,9 +8,7 @@
 #include "data/session/session_providers.h"
 #include "features/common/log_categories.h"
 #include "qcoro/qcorotask.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 
@@ -105,24 +103,24 @@ void AccountSetupViewModel::onAttached(Providers& providers) {
   accounts_ = providers.share(accountRepositoryProvider);
   sync_ = providers.share(syncControllerProvider);
   activeAccount_ = providers.share(activeAccountProvider);
-  locale_ = providers.share(appLocaleProvider);
   router_ = providers.share(appRouterProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    refresh();
-  });
+  followLanguage(providers);
   sync_->state().watch(this, [this](const SyncController::State&) { refresh(); });
   activeAccount_->watch(this, [this](const std::optional<Account>&) { refresh(); });
+}
+
+void AccountSetupViewModel::onLanguageChanged() {
+  refresh();
 }
 
 // Every change of the controller's map arrives here; only a change of what this account's entry
 // shows reaches the view.
 void AccountSetupViewModel::refresh() {
-  if (!l10n_ || !sync_ || !activeAccount_) {
+  if (!l10n() || !sync_ || !activeAccount_) {
     return;
   }
   AccountSetupContent next =
-      accountSetupContent(sync_->record(accountId_), activeAccount_->value(), *l10n_);
+      accountSetupContent(sync_->record(accountId_), activeAccount_->value(), *l10n());
   if (next == content_) {
     return;
   }

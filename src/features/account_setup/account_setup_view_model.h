@@ -16,8 +16,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocale;
-class AppLocalizations;
 class Router;
 
 // The account-setup screen's state and actions: follows its account's entry of the sync
@@ -78,6 +76,7 @@ class AccountSetupViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void refresh();
@@ -85,9 +84,7 @@ class AccountSetupViewModel : public ViewModel {
   std::shared_ptr<AccountRepository> accounts_;
   std::shared_ptr<SyncController> sync_;
   std::shared_ptr<const Observable<std::optional<Account>>> activeAccount_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<Router> router_;
-  std::unique_ptr<AppLocalizations> l10n_;
   QString accountId_;
   AccountSetupContent content_;
 };

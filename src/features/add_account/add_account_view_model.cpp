@@ -24,9 +24,7 @@
 #include "data/sources/playlist/playlist_files.h"
 #include "features/common/log_categories.h"
 #include "shared/format/failure_text.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -100,10 +98,9 @@ void AddAccountViewModel::onAttached(Providers& providers) {
   router_ = providers.share(appRouterProvider);
   playlistFiles_ = providers.share(playlistFilesProvider);
   snacks_ = providers.share(snackHostProvider);
-  locale_ = providers.share(appLocaleProvider);
   accounts_ = providers.share(accountsProvider);
   panel_.paceOn(providers.share(schedulerProvider));
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   const auto countAccounts = [this] {
     const int count = accounts_->value() ? int(accounts_->value()->size()) : -1;
     if (count != savedAccounts_) {
@@ -130,9 +127,9 @@ void AddAccountViewModel::followSecretPlace(Providers& providers) {
   secretPlace_->watch(this, [this, refusal, told = refusal(secretPlace_->value())](
                                 const SecretPlace& place) mutable {
     Q_EMIT secretPlaceChanged();
-    if (refusal(place) && !std::exchange(told, true) && l10n_) {
-      snacks_->showZvSnack(ZvIcons::shield, l10n_->keyringRefusedPasswordKeptInFile(place.filePath),
-                           {});
+    if (refusal(place) && !std::exchange(told, true) && l10n()) {
+      snacks_->showZvSnack(ZvIcons::shield,
+                           l10n()->keyringRefusedPasswordKeptInFile(place.filePath), {});
     }
   });
 }
@@ -141,8 +138,7 @@ bool AddAccountViewModel::secretsInFile() const {
   return secretPlace_ && secretPlace_->value().inFile();
 }
 
-void AddAccountViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void AddAccountViewModel::onLanguageChanged() {
   Q_EMIT errorsChanged();
 }
 
@@ -191,7 +187,7 @@ void AddAccountViewModel::setSaveAsProfile(bool save) {
 QVariantMap AddAccountViewModel::errors() const {
   QVariantMap texts;
   for (auto mark = marks_.cbegin(); mark != marks_.cend(); ++mark) {
-    texts.insert(mark.key(), l10n_ ? markText(mark.value(), *l10n_) : QString());
+    texts.insert(mark.key(), l10n() ? markText(mark.value(), *l10n()) : QString());
   }
   return texts;
 }
@@ -325,8 +321,8 @@ QCoro::Task<> AddAccountViewModel::connectTask() {
     }
   }
   if (!test || !test->done || test->failure) {
-    if (test && test->failure && !refusedCredentials(test->failure) && l10n_) {
-      Q_EMIT connectFailed(describeFailure(*l10n_, *test->failure),
+    if (test && test->failure && !refusedCredentials(test->failure) && l10n()) {
+      Q_EMIT connectFailed(describeFailure(*l10n(), *test->failure),
                            failureDetail(*test->failure).value_or(QString()));
     }
     setConnecting(false);
@@ -450,8 +446,8 @@ QCoro::Task<Account> AddAccountViewModel::update(QString id, CollectedAccount co
 }
 
 void AddAccountViewModel::showFailureSnack() {
-  if (l10n_) {
-    snacks_->showZvSnack(ZvIcons::alert, l10n_->somethingWentWrong(), {.tone = SnackTone::error});
+  if (l10n()) {
+    snacks_->showZvSnack(ZvIcons::alert, l10n()->somethingWentWrong(), {.tone = SnackTone::error});
   }
 }
 
@@ -549,8 +545,8 @@ QCoro::Task<> AddAccountViewModel::loadForEdit(QString id) {
   AccountForm form = formOfAccount(*account, credentials);
   storedFile_ = form.filePath;
   updateForm(std::move(form));
-  if (unusableFile && l10n_) {
-    snacks_->showZvSnack(ZvIcons::alert, l10n_->passwordsFileCannotBeUsed(*unusableFile),
+  if (unusableFile && l10n()) {
+    snacks_->showZvSnack(ZvIcons::alert, l10n()->passwordsFileCannotBeUsed(*unusableFile),
                          {.tone = SnackTone::error});
   }
 }

@@ -23,8 +23,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class PlaylistFiles;
 class Router;
@@ -170,7 +168,7 @@ class AddAccountViewModel : public ViewModel {
   void setText(QString AccountForm::*field, const QString& text);
   void setMarks(FieldMarks marks);
   void setConnecting(bool connecting);
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   // Follows where secrets are saved; a secure storage that refuses one while the screen is open
   // (as Connect saves the account) is told in a snack, once.
   void followSecretPlace(Providers& providers);
@@ -230,10 +228,8 @@ class AddAccountViewModel : public ViewModel {
   std::shared_ptr<Router> router_;
   std::shared_ptr<PlaylistFiles> playlistFiles_;
   std::shared_ptr<SnackHost> snacks_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<db::WatchedQuery<QList<Account>>> accounts_;
   std::shared_ptr<Observable<SecretPlace>> secretPlace_;
-  std::unique_ptr<AppLocalizations> l10n_;
 };
 
 }  // namespace zelvo

@@ -13,7 +13,8 @@ zelvo_add_sources(zelvo_app
     movie_details_source.cpp
     movie_details_source.h
     series_details_source.cpp
-    series_details_source.h)
+    series_details_source.h
+    value_row_model.h)
 
 # The kits: what several feature areas share. A feature area uses no other area, only these.
 foreach(kit IN ITEMS account browse details hero live parental preview video)

@@ -82,27 +82,12 @@ QList<FavoriteRow> favoriteRows(const AppLocalizations& l10n, const QList<Favori
   return rows;
 }
 
-FavoriteRowModel::FavoriteRowModel(QObject* parent) : KeyedListModel<FavoriteRow>(parent) {
-  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-    connect(this, signal, this, &FavoriteRowModel::countChanged);
-  }
-  connect(this, &QAbstractItemModel::modelReset, this, &FavoriteRowModel::countChanged);
+FavoriteRowModel::FavoriteRowModel(QObject* parent) : ValueRowModel<FavoriteRow>("row", parent) {
+  followCount(&FavoriteRowModel::countChanged);
 }
 
 void FavoriteRowModel::show(QList<FavoriteRow> rows) {
   replaceRows(std::move(rows), [](const FavoriteRow& row) { return row.itemId; });
-}
-
-QVariant FavoriteRowModel::data(const QModelIndex& index, int role) const {
-  const FavoriteRow* row = rowAt(index);
-  if (row == nullptr || role != RowRole) {
-    return {};
-  }
-  return QVariant::fromValue(*row);
-}
-
-QHash<int, QByteArray> FavoriteRowModel::roleNames() const {
-  return {{RowRole, "row"}};
 }
 
 }  // namespace zelvo

@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <optional>
 
-#include "core/models/keyed_list_model.h"
 #include "data/db/rows.h"
 #include "data/repositories/epg_repository.h"
+#include "features/common/value_row_model.h"
 
 namespace zelvo {
 
@@ -78,22 +78,16 @@ QList<FavoriteRow> favoriteRows(const AppLocalizations& l10n, const QList<Favori
                                 const QHash<QString, NowNext>& guide, const QDateTime& now);
 
 // The favourites of one tab, taken through diffs. Role: row.
-class FavoriteRowModel : public KeyedListModel<FavoriteRow> {
+class FavoriteRowModel : public ValueRowModel<FavoriteRow> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the favourites screen's view-model")
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { RowRole = Qt::UserRole + 1 };
-
   explicit FavoriteRowModel(QObject* parent = nullptr);
 
   void show(QList<FavoriteRow> rows);
-  int count() const { return rowCount(); }
-
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
 
  Q_SIGNALS:
   void countChanged();

@@ -12,7 +12,6 @@
 #include "features/common/feature_providers.h"
 #include "shared/design/icons/icon_table.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/screens/assign_if_changed.h"
@@ -141,8 +140,8 @@ QCoro::Task<> FavoritesViewModel::removeWithUndo(FavoriteEntry entry) {
     co_return;
   }
   std::shared_ptr<LibraryRepository> library = library_;
-  snacks_->showZvSnack(ZvIcons::heart, l10n_->removedFromFavorites(entry.name),
-                       {.actionLabel = l10n_->undo(),
+  snacks_->showZvSnack(ZvIcons::heart, l10n()->removedFromFavorites(entry.name),
+                       {.actionLabel = l10n()->undo(),
                         .iconColor = kRemovedIconColor,
                         .onAction = [library, row = *removed] {
                           runDetached(library->restoreFavorite(row), "favourite restore");
@@ -198,11 +197,12 @@ void FavoritesViewModel::onAttached(Providers& providers) {
   }
   connect(channels_.get(), &ObservableBase::changed, this, &FavoritesViewModel::readGuide);
   connect(clock_.get(), &ObservableBase::changed, this, &FavoritesViewModel::readGuide);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    show();
-  });
+  followLanguage(providers);
   readGuide();
+}
+
+void FavoritesViewModel::onLanguageChanged() {
+  show();
 }
 
 bool FavoritesViewModel::storedCaughtUp() const {
@@ -248,7 +248,7 @@ QCoro::Task<> FavoritesViewModel::fetchGuide(QList<Channel> channels, QDateTime 
 }
 
 void FavoritesViewModel::show() {
-  if (!l10n_ || !clock_) {
+  if (!l10n() || !clock_) {
     return;
   }
   if (pending_ && orderWritten_ && storedCaughtUp()) {
@@ -258,7 +258,7 @@ void FavoritesViewModel::show() {
   const bool wasEmpty = shown_.isEmpty();
   const bool changed = shown != shown_;
   shown_ = std::move(shown);
-  rows_.show(favoriteRows(*l10n_, shown_, guide_, clock_->value()));
+  rows_.show(favoriteRows(*l10n(), shown_, guide_, clock_->value()));
   posters_.setEntries(tab_ == Channels ? QList<PosterListEntry>() : posterEntries(shown_));
   if (changed || wasEmpty != shown_.isEmpty()) {
     Q_EMIT shownChanged();

@@ -19,7 +19,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class LibraryRepository;
 class Router;
 class SnackHost;
@@ -79,6 +78,7 @@ class FavoritesViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   ContentKind kind() const;
@@ -106,7 +106,6 @@ class FavoritesViewModel : public ViewModel {
   std::shared_ptr<SnackHost> snacks_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
   std::shared_ptr<Observable<QDateTime>> clock_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<AccountQuery<QList<Channel>>> channels_;
   std::shared_ptr<AccountQuery<QList<Movie>>> movies_;
   std::shared_ptr<AccountQuery<QList<Show>>> series_;

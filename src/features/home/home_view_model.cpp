@@ -11,9 +11,9 @@
 #include "features/common/browse/media_tiles.h"
 #include "features/common/feature_providers.h"
 #include "shared/format/date_pattern.h"
+#include "shared/format/fmt.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,14 +118,14 @@ bool HomeViewModel::railsEmpty() const {
 }
 
 QString HomeViewModel::greeting() const {
-  return l10n_ && clock_ ? greetingAt(*l10n_, clock_->value().time().hour()) : QString();
+  return l10n() && clock_ ? greetingAt(*l10n(), clock_->value().time().hour()) : QString();
 }
 
 QString HomeViewModel::dateText() const {
-  if (!l10n_ || !clock_ || !locale_) {
+  if (!l10n() || !clock_) {
     return QString();
   }
-  const QString language = locale_->resolvedLocaleName().value();
+  const QString language = l10n()->localeName();
   // Arabic sets the weekday apart with its own comma.
   return formatDatePattern(clock_->value().date(),
                            language == u"ar" ? u"EEEE\u060C d MMMM"_s : u"EEEE, d MMMM"_s,
@@ -149,7 +149,6 @@ double HomeViewModel::heroHeight(double windowHeight) const {
 }
 
 void HomeViewModel::onAttached(Providers& providers) {
-  locale_ = providers.share(appLocaleProvider);
   clock_ = providers.share(localClockProvider);
   activeId_ = providers.share(activeAccountIdProvider);
   account_ = providers.share(activeAccountProvider);
@@ -192,7 +191,7 @@ void HomeViewModel::onAttached(Providers& providers) {
   onChange(account_, [this] { Q_EMIT accountChanged(); });
   connect(&sync_->state(), &ObservableBase::changed, this, [this] { showLoading(); });
   connect(activeId_.get(), &ObservableBase::changed, this, [this] { showLoading(); });
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   showLoading();
   Q_EMIT accountChanged();
 }
@@ -201,7 +200,7 @@ bool HomeViewModel::gathered() {
   if (gathered_) {
     return true;
   }
-  if (!hero_ || !l10n_) {
+  if (!hero_ || !l10n()) {
     return false;
   }
   const auto answered = [](const auto& source) {
@@ -216,8 +215,7 @@ bool HomeViewModel::gathered() {
   return gathered_;
 }
 
-void HomeViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void HomeViewModel::onLanguageChanged() {
   Q_EMIT clockChanged();
   showAll();
 }
@@ -244,7 +242,7 @@ void HomeViewModel::showHero() {
   faces.reserve(shown.size());
   for (const HeroItem& item : shown) {
     faces.append(
-        QVariant::fromValue(heroFace(*l10n_, item, now, favorites.contains(item.movie.id))));
+        QVariant::fromValue(heroFace(*l10n(), item, now, favorites.contains(item.movie.id))));
   }
   if (faces != heroItems_) {
     heroItems_ = std::move(faces);
@@ -278,7 +276,7 @@ void HomeViewModel::showContinue() {
   for (const ContinueItem& item : valueOr(continue_)) {
     tiles.append({.key = item.progress.itemId,
                   .itemId = item.progress.itemId,
-                  .continueCard = continueCardFace(*l10n_, item, std::nullopt)});
+                  .continueCard = continueCardFace(*l10n(), item, std::nullopt)});
   }
   continueRail_.show(std::move(tiles));
 }
@@ -339,7 +337,7 @@ void HomeViewModel::showSeries() {
            .itemId = show.id,
            .title = show.name,
            .image = *show.backdrop,
-           .meta = recommendationCaption(*l10n_, int(recommended.size()), continueItems)});
+           .meta = recommendationCaption(*l10n(), int(recommended.size()), continueItems)});
     }
   }
   popularSeriesRail_.show(std::move(popular));

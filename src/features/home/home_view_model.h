@@ -21,7 +21,6 @@
 namespace zelvo {
 
 class AppLocalizations;
-class AppLocale;
 class LiveNow;
 class SyncController;
 struct AccountSync;
@@ -129,7 +128,7 @@ class HomeViewModel : public ViewModel {
   // Whether every list has given its first answer (or failed): until then the rails and the hero
   // stay as they are, so that the page is built once with everything in rather than rail by rail.
   bool gathered();
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void showAll();
   void showHero();
   void showLoading();
@@ -140,8 +139,6 @@ class HomeViewModel : public ViewModel {
   void showFinished();
   void showFavorites();
 
-  std::shared_ptr<const AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<const Observable<QDateTime>> clock_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeId_;
   std::shared_ptr<const Observable<std::optional<Account>>> account_;

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "features/common/feature_providers.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 
 namespace zelvo {
 
@@ -45,17 +43,18 @@ void LiveGuideModel::setNowNext(const QVariant& nowNext) {
 void LiveGuideModel::onAttached(Providers& providers) {
   clock_ = providers.share(localClockProvider);
   connect(clock_.get(), &ObservableBase::changed, this, &LiveGuideModel::update);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    update();
-  });
+  followLanguage(providers);
+}
+
+void LiveGuideModel::onLanguageChanged() {
+  update();
 }
 
 void LiveGuideModel::update() {
-  if (!l10n_) {
+  if (!l10n()) {
     return;
   }
-  LiveGuideFace next = liveGuideFace(*l10n_, channel_, nowNext_, clock_->value());
+  LiveGuideFace next = liveGuideFace(*l10n(), channel_, nowNext_, clock_->value());
   if (next == face_) {
     return;
   }

@@ -16,8 +16,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
-
 // The face of the selected channel for the live screen's preview and now/next card, made again at
 // every tick of the shared clock and every change of the interface language:
 //
@@ -49,6 +47,7 @@ class LiveGuideModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void update();
@@ -56,7 +55,6 @@ class LiveGuideModel : public ViewModel {
   Channel channel_;
   std::optional<NowNext> nowNext_;
   std::shared_ptr<const Observable<QDateTime>> clock_;
-  std::unique_ptr<AppLocalizations> l10n_;
   LiveGuideFace face_;
 };
 

@@ -7,7 +7,6 @@
 #include "features/common/live/schedule_rows.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 
 namespace zelvo {
 
@@ -45,11 +44,12 @@ void LiveScheduleModel::onAttached(Providers& providers) {
   providers_ = &providers;
   clock_ = providers.share(localClockProvider);
   connect(clock_.get(), &ObservableBase::changed, this, &LiveScheduleModel::update);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    update();
-  });
+  followLanguage(providers);
   follow();
+}
+
+void LiveScheduleModel::onLanguageChanged() {
+  update();
 }
 
 void LiveScheduleModel::follow() {
@@ -61,13 +61,13 @@ void LiveScheduleModel::follow() {
 }
 
 void LiveScheduleModel::update() {
-  if (!l10n_ || !schedule_) {
+  if (!l10n() || !schedule_) {
     return;
   }
   QList<ScheduleRowFace> next;
   if (const std::optional<QList<EpgProgramme>>& programmes = schedule_->value()) {
     for (const ScheduleRow& row : scheduleRows(*programmes, clock_->value())) {
-      next.append(scheduleRowFace(*l10n_, row));
+      next.append(scheduleRowFace(*l10n(), row));
     }
   }
   if (next == rows_) {

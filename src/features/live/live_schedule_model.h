@@ -14,7 +14,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class Providers;
 
 // The short schedule of one channel (a Channel row in `channel`): the rows of scheduleRows over
@@ -43,6 +42,7 @@ class LiveScheduleModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void follow();
@@ -53,7 +53,6 @@ class LiveScheduleModel : public ViewModel {
   std::shared_ptr<const Observable<QDateTime>> clock_;
   std::shared_ptr<const LiveSchedule> schedule_;
   QMetaObject::Connection scheduleWatch_;
-  std::unique_ptr<AppLocalizations> l10n_;
   QList<ScheduleRowFace> rows_;
 };
 

@@ -16,7 +16,6 @@
 #include "features/common/live/live_providers.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/widgets/overlays/overlay_stack.h"
@@ -125,7 +124,7 @@ void LiveScreenViewModel::setSort(Sort sort) {
 }
 
 QString LiveScreenViewModel::filterHint() const {
-  return l10n_ ? l10n_->filterCategory(categories_.labelOf(categoryKey_)) : QString();
+  return l10n() ? l10n()->filterCategory(categories_.labelOf(categoryKey_)) : QString();
 }
 
 QVariant LiveScreenViewModel::selectedChannel() const {
@@ -137,10 +136,10 @@ QVariant LiveScreenViewModel::selectedNowNext() const {
 }
 
 QString LiveScreenViewModel::selectedNumberLabel() const {
-  if (!selected_ || !selected_->number || !l10n_) {
+  if (!selected_ || !selected_->number || !l10n()) {
     return {};
   }
-  return u"· "_s + l10n_->channelWithNumber(int(*selected_->number));
+  return u"· "_s + l10n()->channelWithNumber(int(*selected_->number));
 }
 
 QString LiveScreenViewModel::selectedTitle() const {
@@ -190,12 +189,12 @@ void LiveScreenViewModel::pickSort() {
 }
 
 QCoro::Task<> LiveScreenViewModel::chooseSort() {
-  if (sortSheet_ == nullptr || !overlays_ || !l10n_) {
+  if (sortSheet_ == nullptr || !overlays_ || !l10n()) {
     co_return;
   }
   const QPointer<LiveScreenViewModel> self(this);
   auto sheet = showZvSheet(*overlays_, sortSheet_, QVariantMap{{u"current"_s, int(sort_)}},
-                           l10n_->sortChannels());
+                           l10n()->sortChannels());
   const QVariant chosen = co_await sheet;
   // Dismissing the sheet, or leaving the screen meanwhile, changes nothing.
   if (!self || !chosen.isValid()) {
@@ -268,16 +267,13 @@ void LiveScreenViewModel::onAttached(Providers& providers) {
   rows_.setTime(clock_->value());
   rows_.setLocks(valueOr(locks_->value()));
   categories_.setCurrentKey(categoryKey_);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    speak(name);
-  });
+  followLanguage(providers);
   showFavorites();
   followKey();
 }
 
-void LiveScreenViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
-  rows_.setLockNotice(l10n_->lockedByParentalControl());
+void LiveScreenViewModel::onLanguageChanged() {
+  rows_.setLockNotice(l10n()->lockedByParentalControl());
   showCategories();
   Q_EMIT filterHintChanged();
   Q_EMIT selectionChanged();
@@ -335,15 +331,15 @@ void LiveScreenViewModel::followRows() {
 }
 
 void LiveScreenViewModel::showCategories() {
-  if (!l10n_ || !all_) {
+  if (!l10n() || !all_) {
     return;
   }
   categories_.setCategories(
-      liveCategories(*l10n_, {.all = sizeOf(all_->value()),
-                              .favorites = valueOr(favoriteChannels_->value()).size(),
-                              .locked = sizeOf(locked_->value()),
-                              .categories = valueOr(visibleCategories_->value()),
-                              .counts = valueOr(counts_->value())}));
+      liveCategories(*l10n(), {.all = sizeOf(all_->value()),
+                               .favorites = valueOr(favoriteChannels_->value()).size(),
+                               .locked = sizeOf(locked_->value()),
+                               .categories = valueOr(visibleCategories_->value()),
+                               .counts = valueOr(counts_->value())}));
   Q_EMIT filterHintChanged();
 }
 

@@ -25,7 +25,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class LiveChannels;
 class OverlayStack;
 class Providers;
@@ -156,7 +155,7 @@ class LiveScreenViewModel : public ViewModel {
  private:
   // Follows the list of the current category key.
   void followKey();
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   ChannelOrdering ordering() const;
   // Shows the current list in the current order, once its names are known when the order needs
   // them.
@@ -172,7 +171,6 @@ class LiveScreenViewModel : public ViewModel {
   void updateSelectedFavorite();
 
   Providers* providers_ = nullptr;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<const Observable<QDateTime>> clock_;

@@ -12,7 +12,6 @@
 #include "features/common/feature_providers.h"
 #include "features/movies/movie_shelves.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
 #include "shared/routing/router.h"
@@ -74,8 +73,8 @@ void MovieDetailsViewModel::toggleWatched() {
 }
 
 void MovieDetailsViewModel::share() {
-  if (sharer_ && l10n_ && face_.hasMovie) {
-    sharer_->share(l10n_->shareWatching(face_.name));
+  if (sharer_ && l10n() && face_.hasMovie) {
+    sharer_->share(l10n()->shareWatching(face_.name));
   }
 }
 
@@ -140,11 +139,12 @@ void MovieDetailsViewModel::onAttached(Providers& providers) {
   favorites_ = favoriteIdsProvider.get(providers, ContentKind::movie);
   connect(popular_.get(), &ObservableBase::changed, this, &MovieDetailsViewModel::showLists);
   connect(favorites_.get(), &ObservableBase::changed, this, &MovieDetailsViewModel::update);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    update();
-  });
+  followLanguage(providers);
   follow();
+}
+
+void MovieDetailsViewModel::onLanguageChanged() {
+  update();
 }
 
 void MovieDetailsViewModel::follow() {
@@ -197,14 +197,14 @@ void MovieDetailsViewModel::followCategory() {
 }
 
 void MovieDetailsViewModel::update() {
-  if (!l10n_ || !movie_) {
+  if (!l10n() || !movie_) {
     return;
   }
   const std::optional<Movie>* movie = valueOf(movie_.get());
   const std::optional<WatchProgress>* progress = valueOf(progress_.get());
   const QSet<QString>* favorites = valueOf(favorites_.get());
   MovieDetailsFace next = movieDetailsFace(
-      *l10n_, movie != nullptr ? *movie : std::nullopt, answeredDetails(details_.get()),
+      *l10n(), movie != nullptr ? *movie : std::nullopt, answeredDetails(details_.get()),
       progress != nullptr ? *progress : std::nullopt,
       favorites != nullptr && favorites->contains(movieId_), clock_->now());
   if (next == face_) {

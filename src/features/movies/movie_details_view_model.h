@@ -21,7 +21,6 @@
 namespace zelvo {
 
 class AddressOpener;
-class AppLocalizations;
 class Clock;
 class LibraryRepository;
 class OverlayStack;
@@ -79,6 +78,7 @@ class MovieDetailsViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void follow();
@@ -100,7 +100,6 @@ class MovieDetailsViewModel : public ViewModel {
   std::shared_ptr<MovieDetailsSource> detailsSource_;
   std::shared_ptr<AddressOpener> opener_;
   std::shared_ptr<TextSharer> sharer_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::unique_ptr<AccountQuery<std::optional<Movie>>> movie_;
   std::unique_ptr<AccountQuery<std::optional<WatchProgress>>> progress_;
   std::unique_ptr<AccountQuery<QList<Movie>>> sameCategory_;

@@ -11,7 +11,6 @@
 #include "features/common/hero/hero_items.h"
 #include "features/movies/movie_shelves.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/screens/assign_if_changed.h"
@@ -85,21 +84,22 @@ void MoviesScreenViewModel::onAttached(Providers& providers) {
   clock_ = providers.share(clockProvider);
   hero_ = heroItemsProvider.get(providers);
   connect(hero_.get(), &ObservableBase::changed, this, &MoviesScreenViewModel::showFeatured);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    showFeatured();
-  });
+  followLanguage(providers);
   showShelves();
   followCategory();
 }
 
+void MoviesScreenViewModel::onLanguageChanged() {
+  showFeatured();
+}
+
 void MoviesScreenViewModel::showFeatured() {
-  if (!l10n_ || !hero_) {
+  if (!l10n() || !hero_) {
     return;
   }
   QVariantList faces;
   for (const HeroItem& item : hero_->value().value_or(QList<HeroItem>())) {
-    faces.append(QVariant::fromValue(heroFace(*l10n_, item, clock_->now(), false)));
+    faces.append(QVariant::fromValue(heroFace(*l10n(), item, clock_->now(), false)));
   }
   if (faces != featured_) {
     featured_ = std::move(faces);

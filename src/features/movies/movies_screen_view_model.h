@@ -16,7 +16,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class Clock;
 class HeroItems;
 class Router;
@@ -82,6 +81,7 @@ class MoviesScreenViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void showShelves();
@@ -95,7 +95,6 @@ class MoviesScreenViewModel : public ViewModel {
   std::shared_ptr<Router> router_;
   std::shared_ptr<const Clock> clock_;
   std::shared_ptr<HeroItems> hero_;
-  std::unique_ptr<AppLocalizations> l10n_;
   QVariantList featured_;
   std::shared_ptr<AccountQuery<QList<Movie>>> recentShelf_;
   std::shared_ptr<AccountQuery<QList<Movie>>> popularShelf_;

@@ -11,7 +11,6 @@
 #include "features/onboarding/onboarding_pages.h"
 #include "shared/design/typography.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 
 namespace zelvo {
@@ -31,8 +30,7 @@ OnboardingViewModel::~OnboardingViewModel() = default;
 void OnboardingViewModel::onAttached(Providers& providers) {
   settings_ = providers.share(appSettingsProvider);
   router_ = providers.share(appRouterProvider);
-  locale_ = providers.share(appLocaleProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
 }
 
 int OnboardingViewModel::pageCount() const {
@@ -90,12 +88,11 @@ void OnboardingViewModel::finish() {
   runDetached(storeAndLeave(), "onboarding finish");
 }
 
-void OnboardingViewModel::speak(const QString& localeName) {
-  const auto messages = lookupAppLocalizations(localeName);
-  const ZvTypography& typeSet = ZvTypography::forLocale(localeName);
+void OnboardingViewModel::onLanguageChanged() {
+  const ZvTypography& typeSet = ZvTypography::forLocale(l10n()->localeName());
   QStringList labels;
   for (int page = 0; page < kOnboardingPageCount; ++page) {
-    labels.append(onboardingStepLabel(*messages, typeSet, page));
+    labels.append(onboardingStepLabel(*l10n(), typeSet, page));
   }
   if (labels != stepLabels_) {
     stepLabels_ = labels;

@@ -12,7 +12,6 @@
 
 namespace zelvo {
 
-class AppLocale;
 class AppSettingsController;
 class Router;
 
@@ -66,14 +65,13 @@ class OnboardingViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
-  void speak(const QString& localeName);
   QCoro::Task<> storeAndLeave();
 
   std::shared_ptr<AppSettingsController> settings_;
   std::shared_ptr<Router> router_;
-  std::shared_ptr<AppLocale> locale_;
   QStringList stepLabels_;
   int page_ = 0;
   bool reduceMotion_ = false;

@@ -18,9 +18,7 @@
 #include "features/common/live/live_providers.h"
 #include "features/common/log_categories.h"
 #include "shared/format/fmt.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -44,13 +42,13 @@ ParentalViewModel::ParentalViewModel(QObject* parent)
 ParentalViewModel::~ParentalViewModel() = default;
 
 QString ParentalViewModel::pinSubtitle() const {
-  if (!l10n_ || !pinKnown_) {
+  if (!l10n() || !pinKnown_) {
     return {};
   }
   if (!hasPin_) {
-    return l10n_->noPinSet();
+    return l10n()->noPinSet();
   }
-  return pinSetAt_ ? l10n_->fourDigitPinSet(Fmt::date(*l10n_, *pinSetAt_)) : QString();
+  return pinSetAt_ ? l10n()->fourDigitPinSet(Fmt::date(*l10n(), *pinSetAt_)) : QString();
 }
 
 bool ParentalViewModel::adultFilter() const {
@@ -58,8 +56,8 @@ bool ParentalViewModel::adultFilter() const {
 }
 
 QString ParentalViewModel::relockText() const {
-  return settings_ && l10n_ ? l10n_->minutesCount(int(settings_->settings().relockMinutes()))
-                            : QString();
+  return settings_ && l10n() ? l10n()->minutesCount(int(settings_->settings().relockMinutes()))
+                             : QString();
 }
 
 QVariantList ParentalViewModel::lockedChannels() const {
@@ -142,9 +140,9 @@ QCoro::Task<> ParentalViewModel::turnPin(bool on) {
   }
   self->readPin();
   if (removed) {
-    snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});
+    snacks->showZvSnack(ZvIcons::unlock, self->l10n()->pinProtectionOff(), {});
   } else {
-    snacks->showZvSnack(ZvIcons::alert, self->l10n_->pinProtectionNotOff(),
+    snacks->showZvSnack(ZvIcons::alert, self->l10n()->pinProtectionNotOff(),
                         {.tone = SnackTone::error});
   }
 }
@@ -159,7 +157,7 @@ QCoro::Task<> ParentalViewModel::askChangePin() {
 }
 
 QCoro::Task<> ParentalViewModel::askRelock() {
-  if (relockSheet_ == nullptr || !l10n_) {
+  if (relockSheet_ == nullptr || !l10n()) {
     co_return;
   }
   const std::shared_ptr<AppSettingsController> settings = settings_;
@@ -167,11 +165,11 @@ QCoro::Task<> ParentalViewModel::askRelock() {
   QVariantList options;
   for (const int minutes : kRelockChoices) {
     options.append(QVariantMap{{u"value"_s, minutes},
-                               {u"label"_s, l10n_->minutesCount(minutes)},
+                               {u"label"_s, l10n()->minutesCount(minutes)},
                                {u"selected"_s, minutes == current}});
   }
   auto sheet =
-      showZvSheet(*overlays_, relockSheet_, {{u"options"_s, options}}, l10n_->relockAfter());
+      showZvSheet(*overlays_, relockSheet_, {{u"options"_s, options}}, l10n()->relockAfter());
   const QVariant chosen = co_await std::move(sheet);
   if (!chosen.isValid() || chosen.isNull()) {
     co_return;  // dismissed
@@ -183,13 +181,13 @@ QCoro::Task<> ParentalViewModel::askRelock() {
 }
 
 QCoro::Task<> ParentalViewModel::askChannel() {
-  if (channelSheet_ == nullptr || !l10n_) {
+  if (channelSheet_ == nullptr || !l10n()) {
     co_return;
   }
   const QPointer<ParentalViewModel> self(this);
   const std::shared_ptr<LockRepository> locks = lockRepository_;
   const std::shared_ptr<Observable<std::optional<QString>>> activeId = activeAccountId_;
-  auto sheet = showZvSheet(*overlays_, channelSheet_, {}, l10n_->lockAChannel());
+  auto sheet = showZvSheet(*overlays_, channelSheet_, {}, l10n()->lockAChannel());
   const QVariant chosen = co_await std::move(sheet);
   if (chosen.typeId() != QMetaType::QString || chosen.toString().isEmpty()) {
     co_return;
@@ -209,15 +207,8 @@ void ParentalViewModel::onAttached(Providers& providers) {
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
   snacks_ = providers.share(snackHostProvider);
-  locale_ = providers.share(appLocaleProvider);
 
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    showCategories();
-    Q_EMIT pinChanged();
-    Q_EMIT settingsChanged();
-    Q_EMIT lockedChannelsChanged();
-  });
+  followLanguage(providers);
   settings_->watchField(this, &AppSettings::adultFilter, [this](bool) {
     showCategories();
     Q_EMIT settingsChanged();
@@ -232,6 +223,13 @@ void ParentalViewModel::onAttached(Providers& providers) {
   });
   readPin();
   readLockedChannels();
+}
+
+void ParentalViewModel::onLanguageChanged() {
+  showCategories();
+  Q_EMIT pinChanged();
+  Q_EMIT settingsChanged();
+  Q_EMIT lockedChannelsChanged();
 }
 
 QString ParentalViewModel::accountId() const {
@@ -278,12 +276,12 @@ QCoro::Task<> ParentalViewModel::readPinInfo(QPointer<ParentalViewModel> self,
 void ParentalViewModel::showCategories() {
   const QList<LockableCategory> none;
   const QList<LockableCategory>& categories = categories_ ? *categories_ : none;
-  if (l10n_) {
-    categoryRows_->show(categoryLockRows(*l10n_, categories, locks(), adultFilter()));
+  if (l10n()) {
+    categoryRows_->show(categoryLockRows(*l10n(), categories, locks(), adultFilter()));
   }
   QString lockedOfTotal =
-      categories_ && l10n_
-          ? l10n_->lockedOfTotal(lockedCount(categories, locks()), int(categories.size()))
+      categories_ && l10n()
+          ? l10n()->lockedOfTotal(lockedCount(categories, locks()), int(categories.size()))
           : QString();
   if (lockedOfTotal != lockedOfTotal_) {
     lockedOfTotal_ = std::move(lockedOfTotal);

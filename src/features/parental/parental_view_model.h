@@ -23,8 +23,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class CatalogRepository;
 class OverlayStack;
@@ -103,6 +101,7 @@ class ParentalViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   QString accountId() const;
@@ -131,8 +130,6 @@ class ParentalViewModel : public ViewModel {
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
-  std::shared_ptr<AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
   bool pinKnown_ = false;
   bool hasPin_ = false;
   std::optional<QDateTime> pinSetAt_;

@@ -16,7 +16,6 @@
 #include "features/common/log_categories.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/platform/haptics.h"
 #include "shared/widgets/overlays/overlay_stack.h"
 #include "shared/widgets/snacks/snack_host.h"
@@ -73,37 +72,37 @@ void PinEntryModel::setModeName(const QString& name) {
 }
 
 QString PinEntryModel::title() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   if (first_) {
-    return l10n_->enterPinAgain();
+    return l10n()->enterPinAgain();
   }
   switch (mode_) {
     case PinMode::create:
-      return l10n_->createPin();
+      return l10n()->createPin();
     case PinMode::change:
-      return l10n_->enterNewPin();
+      return l10n()->enterNewPin();
     case PinMode::verify:
       break;
   }
-  return l10n_->enterPin();
+  return l10n()->enterPin();
 }
 
 QString PinEntryModel::message() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   if (blocked_ && parental_) {
-    return l10n_->pinTooManyTries(secondsLeft(parental_->blockedFor()));
+    return l10n()->pinTooManyTries(secondsLeft(parental_->blockedFor()));
   }
   switch (message_) {
     case Message::wrongPin:
-      return l10n_->wrongPin();
+      return l10n()->wrongPin();
     case Message::mismatch:
-      return l10n_->pinsDidNotMatch();
+      return l10n()->pinsDidNotMatch();
     case Message::secretsFileUnusable:
-      return l10n_->passwordsFileCannotBeUsed(unusableFile_);
+      return l10n()->passwordsFileCannotBeUsed(unusableFile_);
     case Message::none:
       break;
   }
@@ -118,12 +117,12 @@ void PinEntryModel::onAttached(Providers& providers) {
   haptics_ = providers.share(hapticsProvider);
   overlays_ = providers.share(overlayStackProvider);
   snacks_ = providers.share(snackHostProvider);
-  locale_ = providers.share(appLocaleProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    Q_EMIT changed();
-  });
+  followLanguage(providers);
   followBlock();
+}
+
+void PinEntryModel::onLanguageChanged() {
+  Q_EMIT changed();
 }
 
 void PinEntryModel::type(int digit) {
@@ -171,7 +170,7 @@ void PinEntryModel::forgot() {
 }
 
 QString PinEntryModel::resetError(const QString& entered) {
-  if (!parental_ || !l10n_ || !resetPassword_) {
+  if (!parental_ || !l10n() || !resetPassword_) {
     return {};
   }
   if (parental_->acceptsResetPassword(entered, *resetPassword_)) {
@@ -179,9 +178,9 @@ QString PinEntryModel::resetError(const QString& entered) {
   }
   followBlock();
   if (blocked_) {
-    return l10n_->pinTooManyTries(secondsLeft(parental_->blockedFor()));
+    return l10n()->pinTooManyTries(secondsLeft(parental_->blockedFor()));
   }
-  return l10n_->passwordMismatch();
+  return l10n()->passwordMismatch();
 }
 
 QCoro::Task<> PinEntryModel::resetWithPassword() {
@@ -237,11 +236,11 @@ QCoro::Task<> PinEntryModel::resetWithPassword() {
     co_return;
   }
   if (!removed) {
-    snacks->showZvSnack(ZvIcons::alert, self->l10n_->pinProtectionNotOff(),
+    snacks->showZvSnack(ZvIcons::alert, self->l10n()->pinProtectionNotOff(),
                         {.tone = SnackTone::error});
     co_return;
   }
-  snacks->showZvSnack(ZvIcons::unlock, self->l10n_->pinProtectionOff(), {});
+  snacks->showZvSnack(ZvIcons::unlock, self->l10n()->pinProtectionOff(), {});
   self->finish(true);
 }
 
@@ -313,7 +312,7 @@ QCoro::Task<> PinEntryModel::save(QString digits) {
   if (!self) {
     co_return;
   }
-  snacks->showZvSnack(ZvIcons::check, self->l10n_->pinSaved(), {.iconColor = kSavedIconColor});
+  snacks->showZvSnack(ZvIcons::check, self->l10n()->pinSaved(), {.iconColor = kSavedIconColor});
   self->finish(true);  // the owner may close the view at once
   if (self) {
     self->setBusy(false);

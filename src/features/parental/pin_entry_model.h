@@ -16,8 +16,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocale;
-class AppLocalizations;
 class Haptics;
 class OverlayStack;
 class ParentalService;
@@ -104,6 +102,7 @@ class PinEntryModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   enum class Message { none, wrongPin, mismatch, secretsFileUnusable };
@@ -127,8 +126,6 @@ class PinEntryModel : public ViewModel {
   std::shared_ptr<Haptics> haptics_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
-  std::shared_ptr<AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
   PinMode mode_ = PinMode::verify;
   QString entered_;
   std::optional<QString> first_;

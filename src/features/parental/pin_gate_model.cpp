@@ -9,9 +9,7 @@
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,11 +34,11 @@ GateTarget PinGateModel::gateTarget() const {
 }
 
 QString PinGateModel::lockTitle() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
-  return gateTarget().kind == GateTarget::Kind::settings ? l10n_->parentalSettingsLocked()
-                                                         : l10n_->contentLocked();
+  return gateTarget().kind == GateTarget::Kind::settings ? l10n()->parentalSettingsLocked()
+                                                         : l10n()->contentLocked();
 }
 
 void PinGateModel::entered(bool ok) {
@@ -57,12 +55,12 @@ void PinGateModel::entered(bool ok) {
 
 void PinGateModel::onAttached(Providers& providers) {
   router_ = providers.share(appRouterProvider);
-  locale_ = providers.share(appLocaleProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    Q_EMIT stateChanged();
-  });
+  followLanguage(providers);
   runDetached(decide(QPointer<PinGateModel>(this), providers), "PIN gate decision");
+}
+
+void PinGateModel::onLanguageChanged() {
+  Q_EMIT stateChanged();
 }
 
 QCoro::Task<> PinGateModel::decide(QPointer<PinGateModel> self, Providers& providers) {

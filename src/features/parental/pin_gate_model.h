@@ -14,8 +14,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class Router;
 
 // The gate in front of a guarded screen: it decides once, when it is made, whether its target is
@@ -58,6 +56,7 @@ class PinGateModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   static QCoro::Task<> decide(QPointer<PinGateModel> self, Providers& providers);
@@ -68,8 +67,6 @@ class PinGateModel : public ViewModel {
   State state_ = Deciding;
   std::optional<Channel> channel_;
   std::shared_ptr<Router> router_;
-  std::shared_ptr<AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
 };
 
 }  // namespace zelvo

@@ -17,7 +17,6 @@
 #include "features/common/parental/settings_gate.h"
 #include "features/profiles/account_menu.h"
 #include "shared/l10n/app_locale.h"
-#include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/routing/launch_location.h"
 #include "shared/routing/router.h"
@@ -52,7 +51,7 @@ void ProfilesViewModel::setEditing(bool editing) {
 }
 
 QString ProfilesViewModel::continueLabel() const {
-  return highlighted_ && l10n_ ? l10n_->continueWith(highlighted_->name) : QString();
+  return highlighted_ && l10n() ? l10n()->continueWith(highlighted_->name) : QString();
 }
 
 int ProfilesViewModel::columnsFor(qreal windowWidth) const {
@@ -71,7 +70,6 @@ qreal ProfilesViewModel::cellXFor(int index, int count, qreal availableWidth,
 void ProfilesViewModel::onAttached(Providers& providers) {
   accounts_ = providers.share(accountsProvider);
   settings_ = providers.share(appSettingsProvider);
-  locale_ = providers.share(appLocaleProvider);
   session_ = providers.share(sessionProvider);
   parental_ = providers.share(parentalProvider);
   locks_ = providers.share(lockRepositoryProvider);
@@ -87,23 +85,22 @@ void ProfilesViewModel::onAttached(Providers& providers) {
     openDefaultOnLaunch_ = open;
     Q_EMIT openDefaultOnLaunchChanged();
   });
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   connect(accounts_.get(), &ObservableBase::changed, this, [this] { refresh(); });
   refresh();
 }
 
-void ProfilesViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void ProfilesViewModel::onLanguageChanged() {
   refresh();
 }
 
 void ProfilesViewModel::refresh() {
-  if (!accounts_ || !l10n_) {
+  if (!accounts_ || !l10n()) {
     return;
   }
   // Until the first list arrives, and when the query failed before any did, the list is empty.
   list_ = accounts_->value().value_or(QList<Account>());
-  tiles_.setTiles(profileTiles(*l10n_, list_, clock_->now()));
+  tiles_.setTiles(profileTiles(*l10n(), list_, clock_->now()));
   highlighted_ = highlightedAccount(list_);
   Q_EMIT highlightedChanged();
 }
@@ -246,16 +243,16 @@ QCoro::Task<> ProfilesViewModel::edit(Account account) {
 }
 
 QCoro::Task<> ProfilesViewModel::confirmDelete(Account account) {
-  if (deleteDialog_ == nullptr || !l10n_) {
+  if (deleteDialog_ == nullptr || !l10n()) {
     co_return;
   }
   const QPointer<ProfilesViewModel> self(this);
   const std::shared_ptr<SnackHost> snacks = snacks_;
   auto gate = passEditGate();
-  if (!co_await std::move(gate) || !self || !l10n_) {
+  if (!co_await std::move(gate) || !self || !l10n()) {
     co_return;
   }
-  const QVariantMap properties{{u"title"_s, l10n_->deleteName(account.name)}};
+  const QVariantMap properties{{u"title"_s, l10n()->deleteName(account.name)}};
   auto dialog = showZvDialog(*overlays_, deleteDialog_, properties);
   const QVariant confirmed = co_await dialog;
   if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool()) {
@@ -268,10 +265,10 @@ QCoro::Task<> ProfilesViewModel::confirmDelete(Account account) {
     logStepFailed("removing the account", failure);
     co_return;  // the operation stops at the failing step and shows nothing
   }
-  if (!self || !l10n_) {
+  if (!self || !l10n()) {
     co_return;
   }
-  snacks->showZvSnack(ZvIcons::trash, l10n_->accountDeleted(), {.iconColor = kDeletedIconColor});
+  snacks->showZvSnack(ZvIcons::trash, l10n()->accountDeleted(), {.iconColor = kDeletedIconColor});
 }
 
 QCoro::Task<> ProfilesViewModel::deleteAccount(Account account) {

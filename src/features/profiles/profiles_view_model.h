@@ -18,8 +18,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class CatalogRepository;
 class LockRepository;
@@ -98,7 +96,7 @@ class ProfilesViewModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void refresh();
   std::optional<Account> accountOf(const QString& accountId) const;
   // Adding, editing, switching to and deleting an account pass the gate of the parental settings
@@ -109,7 +107,6 @@ class ProfilesViewModel : public ViewModel {
 
   std::shared_ptr<db::WatchedQuery<QList<Account>>> accounts_;
   std::shared_ptr<AppSettingsController> settings_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<Session> session_;
   std::shared_ptr<ParentalService> parental_;
   std::shared_ptr<LockRepository> locks_;
@@ -120,7 +117,6 @@ class ProfilesViewModel : public ViewModel {
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
   std::shared_ptr<Clock> clock_;
-  std::unique_ptr<AppLocalizations> l10n_;
   ProfileTileModel tiles_;
   QList<Account> list_;
   std::optional<Account> highlighted_;

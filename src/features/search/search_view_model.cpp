@@ -18,7 +18,6 @@
 #include "shared/design/icons/icon_table.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/text_direction.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
@@ -171,7 +170,7 @@ void SearchViewModel::setType(int type) {
 }
 
 QVariantList SearchViewModel::typeChips() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   const bool counted = !query_.trimmed().isEmpty();
@@ -181,19 +180,19 @@ QVariantList SearchViewModel::typeChips() const {
                        {u"icon"_s, counted ? -1 : int(icon)}};
   };
   return {QVariantMap{{u"type"_s, int(All)},
-                      {u"label"_s, counted ? l10n_->allCount(int(kept_.total())) : l10n_->all()},
+                      {u"label"_s, counted ? l10n()->allCount(int(kept_.total())) : l10n()->all()},
                       {u"icon"_s, -1}},
-          chip(Movies, l10n_->movies(), kept_.movies.size(), ZvIcons::film),
-          chip(Series, l10n_->series(), kept_.series.size(), ZvIcons::series),
-          chip(Channels, l10n_->channelsTab(), kept_.channels.size(), ZvIcons::live)};
+          chip(Movies, l10n()->movies(), kept_.movies.size(), ZvIcons::film),
+          chip(Series, l10n()->series(), kept_.series.size(), ZvIcons::series),
+          chip(Channels, l10n()->channelsTab(), kept_.channels.size(), ZvIcons::live)};
 }
 
 QString SearchViewModel::genreChipLabel() const {
-  return filters_.genre ? *filters_.genre : l10n_ ? l10n_->genre() : QString();
+  return filters_.genre ? *filters_.genre : l10n() ? l10n()->genre() : QString();
 }
 
 QString SearchViewModel::yearChipLabel() const {
-  return filters_.year ? QString::number(*filters_.year) : l10n_ ? l10n_->year() : QString();
+  return filters_.year ? QString::number(*filters_.year) : l10n() ? l10n()->year() : QString();
 }
 
 bool SearchViewModel::yearEnabled() const {
@@ -202,7 +201,7 @@ bool SearchViewModel::yearEnabled() const {
 }
 
 QVariantList SearchViewModel::topHits() const {
-  if (!l10n_ || body() != Results) {
+  if (!l10n() || body() != Results) {
     return {};
   }
   QVariantList hits;
@@ -213,7 +212,7 @@ QVariantList SearchViewModel::topHits() const {
         {u"itemId"_s, movie.id},
         {u"title"_s, movie.name},
         {u"subtitle"_s,
-         movie.year ? l10n_->movie() + u" · "_s + QString::number(*movie.year) : l10n_->movie()},
+         movie.year ? l10n()->movie() + u" · "_s + QString::number(*movie.year) : l10n()->movie()},
         {u"icon"_s, int(ZvIcons::film)}});
   }
   if (shows(filters_.type, SearchType::channels) && !kept_.channels.isEmpty()) {
@@ -222,7 +221,7 @@ QVariantList SearchViewModel::topHits() const {
     hits.append(QVariantMap{{u"kind"_s, u"channel"_s},
                             {u"itemId"_s, channel.id},
                             {u"title"_s, guide && guide->now ? guide->now->title : channel.name},
-                            {u"subtitle"_s, l10n_->liveNow()},
+                            {u"subtitle"_s, l10n()->liveNow()},
                             {u"icon"_s, int(ZvIcons::live)}});
   }
   if (shows(filters_.type, SearchType::series) && !kept_.series.isEmpty()) {
@@ -230,7 +229,7 @@ QVariantList SearchViewModel::topHits() const {
     hits.append(QVariantMap{{u"kind"_s, u"series"_s},
                             {u"itemId"_s, show.id},
                             {u"title"_s, show.name},
-                            {u"subtitle"_s, l10n_->seriesKind()},
+                            {u"subtitle"_s, l10n()->seriesKind()},
                             {u"icon"_s, int(ZvIcons::series)}});
   }
   return hits;
@@ -257,7 +256,7 @@ QVariantList SearchViewModel::channels() const {
 }
 
 QVariantList SearchViewModel::tiles() const {
-  if (!l10n_ || body() != Results) {
+  if (!l10n() || body() != Results) {
     return {};
   }
   QVariantList tiles;
@@ -267,7 +266,7 @@ QVariantList SearchViewModel::tiles() const {
                                {u"itemId"_s, movie.id},
                                {u"name"_s, movie.name},
                                {u"image"_s, movie.poster.value_or(QString())},
-                               {u"badge"_s, l10n_->movie()}});
+                               {u"badge"_s, l10n()->movie()}});
     }
   }
   if (shows(filters_.type, SearchType::series)) {
@@ -276,27 +275,27 @@ QVariantList SearchViewModel::tiles() const {
                                {u"itemId"_s, show.id},
                                {u"name"_s, show.name},
                                {u"image"_s, show.cover.value_or(QString())},
-                               {u"badge"_s, l10n_->seriesKind()}});
+                               {u"badge"_s, l10n()->seriesKind()}});
     }
   }
   return tiles;
 }
 
 QString SearchViewModel::noMatchesTitle() const {
-  return l10n_ ? l10n_->noMatchesFor(query_.trimmed()) : QString();
+  return l10n() ? l10n()->noMatchesFor(query_.trimmed()) : QString();
 }
 
 QString SearchViewModel::noMatchesBody() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   if (filters_.genre) {
-    return l10n_->checkSpellingOrRemoveFilter(*filters_.genre);
+    return l10n()->checkSpellingOrRemoveFilter(*filters_.genre);
   }
   if (filters_.year) {
-    return l10n_->checkSpellingOrRemoveFilter(QString::number(*filters_.year));
+    return l10n()->checkSpellingOrRemoveFilter(QString::number(*filters_.year));
   }
-  return l10n_->checkSpellingOrRemoveFilters();
+  return l10n()->checkSpellingOrRemoveFilters();
 }
 
 QStringList SearchViewModel::suggestions() const {
@@ -338,16 +337,16 @@ void SearchViewModel::pickGenre() {
 }
 
 QCoro::Task<> SearchViewModel::chooseGenre() {
-  if (genreSheet_ == nullptr || !overlays_ || !l10n_) {
+  if (genreSheet_ == nullptr || !overlays_ || !l10n()) {
     co_return;
   }
   const QPointer<SearchViewModel> self(this);
-  QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, l10n_->anyGenre()}}};
+  QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, l10n()->anyGenre()}}};
   for (const QString& genre : searchGenres(movieNames_, seriesNames_)) {
     options.append(QVariantMap{{u"value"_s, genre}, {u"label"_s, genre}});
   }
   auto sheet = showZvSheet(*overlays_, genreSheet_,
-                           {{u"options"_s, options}, {u"current"_s, genre()}}, l10n_->genre());
+                           {{u"options"_s, options}, {u"current"_s, genre()}}, l10n()->genre());
   const QVariant chosen = co_await std::move(sheet);
   // Dismissed, or the screen gone: nothing changes.
   if (!self || !chosen.isValid() || chosen.isNull()) {
@@ -361,17 +360,17 @@ void SearchViewModel::pickYear() {
 }
 
 QCoro::Task<> SearchViewModel::chooseYear() {
-  if (yearSheet_ == nullptr || !overlays_ || !l10n_ || !results_) {
+  if (yearSheet_ == nullptr || !overlays_ || !l10n() || !results_) {
     co_return;
   }
   const QPointer<SearchViewModel> self(this);
-  QVariantList options{QVariantMap{{u"value"_s, -1}, {u"label"_s, l10n_->anyYear()}}};
+  QVariantList options{QVariantMap{{u"value"_s, -1}, {u"label"_s, l10n()->anyYear()}}};
   for (const qint64 year : searchYears(*results_)) {
     options.append(QVariantMap{{u"value"_s, int(year)}, {u"label"_s, QString::number(year)}});
   }
   auto sheet = showZvSheet(*overlays_, yearSheet_,
                            {{u"options"_s, options}, {u"current"_s, year() == 0 ? -1 : year()}},
-                           l10n_->year());
+                           l10n()->year());
   const QVariant chosen = co_await std::move(sheet);
   bool isNumber = false;
   const int value = chosen.toInt(&isNumber);
@@ -499,15 +498,16 @@ void SearchViewModel::onAttached(Providers& providers) {
     recentSearches_ = recent;
     Q_EMIT recentSearchesChanged();
   });
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    Q_EMIT filtersChanged();
-    Q_EMIT bodyChanged();
-    showLanding();
-  });
+  followLanguage(providers);
   if (!query_.trimmed().isEmpty()) {
     run();
   }
+}
+
+void SearchViewModel::onLanguageChanged() {
+  Q_EMIT filtersChanged();
+  Q_EMIT bodyChanged();
+  showLanding();
 }
 
 void SearchViewModel::showCategories() {
@@ -517,7 +517,7 @@ void SearchViewModel::showCategories() {
 }
 
 void SearchViewModel::showLanding() {
-  if (!l10n_) {
+  if (!l10n()) {
     return;
   }
   const QList<Movie> movies = shownOf(popularMovies_, *hiddenMovies_);
@@ -548,11 +548,11 @@ void SearchViewModel::showLanding() {
                        {u"location"_s, location}};
   };
   QVariantList tiles{
-      tile(l10n_->liveChannelsTile(), ZvIcons::live, liveImage, u"/live"_s),
-      tile(l10n_->movies(), ZvIcons::film,
+      tile(l10n()->liveChannelsTile(), ZvIcons::live, liveImage, u"/live"_s),
+      tile(l10n()->movies(), ZvIcons::film,
            movies.isEmpty() ? QString() : movies.first().poster.value_or(QString()), u"/movies"_s),
-      tile(l10n_->series(), ZvIcons::series, seriesImage, u"/series"_s),
-      tile(l10n_->favorites(), ZvIcons::heart,
+      tile(l10n()->series(), ZvIcons::series, seriesImage, u"/series"_s),
+      tile(l10n()->favorites(), ZvIcons::heart,
            favorites.isEmpty() ? QString() : favorites.first().poster.value_or(QString()),
            u"/favorites"_s)};
   if (popular != popular_ || tiles != browseTiles_) {

@@ -21,7 +21,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class AppSettingsController;
 class Clock;
 class LiveNow;
@@ -154,6 +153,7 @@ class SearchViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   QString accountId() const;
@@ -189,7 +189,6 @@ class SearchViewModel : public ViewModel {
   std::shared_ptr<EpgRepository> epg_;
   std::shared_ptr<AppSettingsController> settings_;
   std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<const VisibleCategories> movieCategories_;
   std::shared_ptr<const VisibleCategories> seriesCategories_;
   CategoryNames movieNames_;

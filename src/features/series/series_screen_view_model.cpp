@@ -10,7 +10,6 @@
 #include "features/common/browse/category_providers.h"
 #include "features/common/feature_providers.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/screens/assign_if_changed.h"
@@ -83,12 +82,12 @@ void SeriesScreenViewModel::pickSort() {
 }
 
 QCoro::Task<> SeriesScreenViewModel::chooseSort() {
-  if (sortSheet_ == nullptr || !overlays_ || !l10n_) {
+  if (sortSheet_ == nullptr || !overlays_ || !l10n()) {
     co_return;
   }
   const QPointer<SeriesScreenViewModel> self(this);
   auto sheet =
-      showZvSheet(*overlays_, sortSheet_, QVariantMap{{u"current"_s, sort()}}, l10n_->sortBy());
+      showZvSheet(*overlays_, sortSheet_, QVariantMap{{u"current"_s, sort()}}, l10n()->sortBy());
   const QVariant chosen = co_await sheet;
   // Dismissing the sheet, or leaving the screen meanwhile, changes nothing.
   bool isNumber = false;
@@ -135,15 +134,16 @@ void SeriesScreenViewModel::onAttached(Providers& providers) {
            counts_.get()}) {
     connect(source, &ObservableBase::changed, this, &SeriesScreenViewModel::showLanding);
   }
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    showLanding();
-  });
+  followLanguage(providers);
   followListing();
 }
 
+void SeriesScreenViewModel::onLanguageChanged() {
+  showLanding();
+}
+
 void SeriesScreenViewModel::showLanding() {
-  if (!l10n_ || !categories_) {
+  if (!l10n() || !categories_) {
     return;
   }
   const QList<MediaCategory> categories = categories_->value().value_or(QList<MediaCategory>());
@@ -153,14 +153,14 @@ void SeriesScreenViewModel::showLanding() {
   const QDateTime now = clock_->now();
   popular_.show(seriesPosterTiles(valueOr(popularShelf_), now));
   recent_.show(seriesPosterTiles(valueOr(recentShelf_), now));
-  SeriesFeaturedFace featured = seriesFeaturedFace(*l10n_, landing, now);
+  SeriesFeaturedFace featured = seriesFeaturedFace(*l10n(), landing, now);
   QVariantList genres;
   for (const SeriesGenre& genre : landing.genres) {
-    genres.append(QVariant::fromValue(seriesGenreFace(*l10n_, genre)));
+    genres.append(QVariant::fromValue(seriesGenreFace(*l10n(), genre)));
   }
   QVariantList continueCards;
   for (const ContinueItem& item : landing.continueItems) {
-    continueCards.append(QVariant::fromValue(seriesContinueFace(*l10n_, item)));
+    continueCards.append(QVariant::fromValue(seriesContinueFace(*l10n(), item)));
   }
   if (featured != featured_ || genres != genres_ || continueCards != continueCards_) {
     featured_ = std::move(featured);

@@ -24,7 +24,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class Clock;
 class OverlayStack;
 class Router;
@@ -105,6 +104,7 @@ class SeriesScreenViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   QCoro::Task<> chooseSort();
@@ -117,7 +117,6 @@ class SeriesScreenViewModel : public ViewModel {
   std::shared_ptr<Router> router_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<const Clock> clock_;
-  std::unique_ptr<AppLocalizations> l10n_;
   QQmlComponent* sortSheet_ = nullptr;
   std::shared_ptr<AccountQuery<QList<ContinueItem>>> continue_;
   std::shared_ptr<AccountQuery<QList<Show>>> popularShelf_;

@@ -10,7 +10,6 @@
 #include "features/common/details/movie_facts.h"
 #include "features/common/feature_providers.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
 #include "shared/routing/router.h"
@@ -63,14 +62,14 @@ void SeriesDetailsViewModel::openSeasons() {
 }
 
 QCoro::Task<> SeriesDetailsViewModel::chooseFromSheet() {
-  if (seasonSheet_ == nullptr || !overlays_ || face_.seasons.size() < 2 || !l10n_) {
+  if (seasonSheet_ == nullptr || !overlays_ || face_.seasons.size() < 2 || !l10n()) {
     co_return;
   }
   const QPointer<SeriesDetailsViewModel> self(this);
   auto sheet =
       showZvSheet(*overlays_, seasonSheet_,
                   QVariantMap{{u"seasons"_s, face_.seasons}, {u"shownSeason"_s, face_.shownSeason}},
-                  l10n_->episodes());
+                  l10n()->episodes());
   const QVariant chosen = co_await sheet;
   // A dismissed sheet, or a page that went meanwhile, changes nothing.
   if (self && chosen.metaType().id() == QMetaType::Int) {
@@ -86,8 +85,8 @@ void SeriesDetailsViewModel::toggleFavorite() {
 }
 
 void SeriesDetailsViewModel::share() {
-  if (sharer_ && l10n_ && face_.hasSeries) {
-    sharer_->share(l10n_->shareWatching(face_.name));
+  if (sharer_ && l10n() && face_.hasSeries) {
+    sharer_->share(l10n()->shareWatching(face_.name));
   }
 }
 
@@ -117,11 +116,12 @@ void SeriesDetailsViewModel::onAttached(Providers& providers) {
   sharer_ = providers.share(textSharerProvider);
   favorites_ = favoriteIdsProvider.get(providers, ContentKind::series);
   connect(favorites_.get(), &ObservableBase::changed, this, &SeriesDetailsViewModel::update);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    update();
-  });
+  followLanguage(providers);
   follow();
+}
+
+void SeriesDetailsViewModel::onLanguageChanged() {
+  update();
 }
 
 void SeriesDetailsViewModel::follow() {
@@ -157,7 +157,7 @@ void SeriesDetailsViewModel::retry() {
 }
 
 void SeriesDetailsViewModel::update() {
-  if (!l10n_ || !show_) {
+  if (!l10n() || !show_) {
     return;
   }
   const std::optional<Show>* show = valueOf(show_.get());
@@ -178,9 +178,9 @@ void SeriesDetailsViewModel::update() {
   const SeriesPosition position = seriesPositionOf(episodes, input.progress);
   const std::optional<qsizetype> toPlay = episodeToPlay(episodes, position);
   toPlay_ = toPlay ? episodes[*toPlay].id.toString() : QString();
-  SeriesDetailsFace next = seriesDetailsFace(*l10n_, input, position);
+  SeriesDetailsFace next = seriesDetailsFace(*l10n(), input, position);
   episodes_.setEpisodes(
-      seriesEpisodeRows(*l10n_, episodes, next.shownSeason, input.progress, position));
+      seriesEpisodeRows(*l10n(), episodes, next.shownSeason, input.progress, position));
   if (next == face_) {
     return;
   }

@@ -21,7 +21,6 @@
 namespace zelvo {
 
 class AddressOpener;
-class AppLocalizations;
 class Clock;
 class OverlayStack;
 class Router;
@@ -70,6 +69,7 @@ class SeriesDetailsViewModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void follow();
@@ -88,7 +88,6 @@ class SeriesDetailsViewModel : public ViewModel {
   std::shared_ptr<SeriesDetailsSource> detailsSource_;
   std::shared_ptr<AddressOpener> opener_;
   std::shared_ptr<TextSharer> sharer_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::unique_ptr<AccountQuery<std::optional<Show>>> show_;
   std::unique_ptr<AccountQuery<QHash<QString, WatchProgress>>> progress_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favorites_;

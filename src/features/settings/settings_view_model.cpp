@@ -11,10 +11,8 @@
 #include "core/time/clock.h"
 #include "core/time/time_providers.h"
 #include "data/credentials/file_secret_store.h"
-#include "data/images/decoded_picture_cache.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/epg_repository.h"
-#include "data/repositories/image_cache.h"
 #include "data/repositories/parental_service.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
@@ -24,26 +22,17 @@
 #include "features/common/browse/language_names.h"
 #include "features/common/live/live_providers.h"
 #include "features/common/log_categories.h"
-#include "features/settings/account_card_state.h"
 #include "features/settings/app_version.h"
 #include "features/settings/settings_texts.h"
-#include "features/settings/storage_bar.h"
 #include "shared/design/icons/icon_table.h"
-#include "shared/format/fmt.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/widgets/overlays/overlay_stack.h"
-#include "shared/widgets/snacks/snack_host.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
-
-// The colour of the check in the snack that reports a cleared cache.
-const QColor kClearedIconColor(0x5B, 0xD6, 0x9B);
 
 // The audio languages offered, in the sheet's order.
 const QStringList kAudioLanguageCodes{u"ar"_s, u"en"_s, u"fr"_s, u"es"_s, u"de"_s, u"tr"_s};
@@ -58,52 +47,32 @@ QVariantMap option(const QVariant& value, const QString& label, bool selected) {
   return {{u"value"_s, value}, {u"label"_s, label}, {u"selected"_s, selected}};
 }
 
-QString partName(StoragePart part) {
-  switch (part) {
-    case StoragePart::images:
-      return u"images"_s;
-    case StoragePart::guide:
-      return u"guide"_s;
-    case StoragePart::other:
-      return u"other"_s;
-    case StoragePart::free:
-      return u"free"_s;
-  }
-  return u"free"_s;
-}
-
-// The storage's total, or none when measuring fails.
-QCoro::Task<std::optional<StorageUsage>> measured(std::shared_ptr<StorageRepository> storage) {
-  try {
-    auto measuring = storage->usage();
-    co_return co_await measuring;
-  } catch (const ZelvoFailure& failure) {
-    logStepFailed("measuring the storage", failure);
-    co_return std::nullopt;
-  }
-}
-
 }  // namespace
 
-SettingsViewModel::SettingsViewModel(QObject* parent) : ViewModel(parent) {}
+SettingsViewModel::SettingsViewModel(QObject* parent)
+    : ViewModel(parent),
+      search_(new SettingsSearch(*this)),
+      storage_(new SettingsStorage(*this)),
+      accountCard_(new SettingsAccountCardModel(*this)) {
+  // The cards' texts change with the screen's.
+  connect(this, &SettingsViewModel::textsChanged, storage_, &SettingsStorage::changed);
+  connect(this, &SettingsViewModel::textsChanged, accountCard_, &SettingsAccountCardModel::changed);
+}
 
 SettingsViewModel::~SettingsViewModel() = default;
 
 void SettingsViewModel::onAttached(Providers& providers) {
   settingsController_ = providers.share(appSettingsProvider);
-  locale_ = providers.share(appLocaleProvider);
   activeAccount_ = providers.share(activeAccountProvider);
   accounts_ = providers.share(accountsProvider);
   sync_ = providers.share(syncControllerProvider);
+  accountCard_->attach(providers);
   locks_ = providers.share(locksProvider);
   parental_ = providers.share(parentalProvider);
-  storage_ = providers.share(storageRepositoryProvider);
-  images_ = providers.share(imageCacheProvider);
   accountRepository_ = providers.share(accountRepositoryProvider);
   guide_ = providers.share(epgRepositoryProvider);
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
-  snacks_ = providers.share(snackHostProvider);
   clock_ = providers.share(clockProvider);
   version_ = AppVersion::ofThisBuild().text();
 
@@ -112,7 +81,7 @@ void SettingsViewModel::onAttached(Providers& providers) {
     settings_ = settingsController_->settings();
     follow();
   });
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   activeAccount_->watch(this, [this](const std::optional<Account>& account) {
     const bool otherAccount =
         account.has_value() != account_.has_value() || (account && account->id != account_->id);
@@ -133,92 +102,45 @@ void SettingsViewModel::onAttached(Providers& providers) {
   connect(&sync_->running(), &ObservableBase::changed, this, [this] { follow(); });
   connect(locks_.get(), &ObservableBase::changed, this, [this] { follow(); });
   runDetached(readPin(), "settings PIN state");
-  runDetached(measureStorage(), "settings storage measure");
+  storage_->attach(providers);
 }
 
-void SettingsViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void SettingsViewModel::onLanguageChanged() {
   follow();
 }
 
 void SettingsViewModel::follow() {
-  if (!sync_ || !l10n_) {
+  if (!sync_ || !l10n()) {
     return;
   }
-  std::optional<AccountSync> record;
-  if (account_) {
-    const auto found = sync_->state().value().constFind(account_->id);
-    if (found != sync_->state().value().cend()) {
-      record = *found;
-    }
-  }
-  refreshing_ = account_ && accountCardBusy(account_->id, record, sync_->running().value());
+  accountCard_->refresh();
   Q_EMIT textsChanged();
-  filter();
-}
-
-void SettingsViewModel::filter() {
-  if (!l10n_) {
-    return;
-  }
-  shown_ = matchingSections(settingsSections(*l10n_, account_.has_value()), query_);
-  const QStringList entries = entryIds(shown_);
-  const QStringList sections = sectionIds(shown_);
-  shownEntryIds_ = QSet<QString>(entries.cbegin(), entries.cend());
-  shownSectionIds_ = QSet<QString>(sections.cbegin(), sections.cend());
-  ++shownRevision_;
-  Q_EMIT searchChanged();
-}
-
-void SettingsViewModel::setQuery(const QString& query) {
-  if (query_ == query) {
-    return;
-  }
-  query_ = query;
-  filter();
-}
-
-void SettingsViewModel::openSearch() {
-  if (searchOpen_) {
-    return;
-  }
-  searchOpen_ = true;
-  Q_EMIT searchChanged();
-}
-
-void SettingsViewModel::closeSearch() {
-  searchOpen_ = false;
-  query_.clear();
-  filter();
-}
-
-QString SettingsViewModel::noMatchText() const {
-  return l10n_ && shown_.isEmpty() ? l10n_->noSettingsMatch(query_.trimmed()) : QString();
+  search_->filter();
 }
 
 QString SettingsViewModel::languageValue() const {
-  return l10n_ ? zelvo::languageValue(*l10n_, settings_.localeCode()) : QString();
+  return l10n() ? zelvo::languageValue(*l10n(), settings_.localeCode()) : QString();
 }
 
 QString SettingsViewModel::startScreenValue() const {
-  return l10n_ ? startScreenLabel(*l10n_, settings_.startScreen()) : QString();
+  return l10n() ? startScreenLabel(*l10n(), settings_.startScreen()) : QString();
 }
 
 QString SettingsViewModel::audioValue() const {
-  return l10n_ ? zelvo::audioValue(*l10n_, settings_.audioLanguages()) : QString();
+  return l10n() ? zelvo::audioValue(*l10n(), settings_.audioLanguages()) : QString();
 }
 
 QString SettingsViewModel::subtitleValue() const {
-  return l10n_ ? zelvo::subtitleValue(*l10n_, settings_.subtitleSize(), settings_.subtitleStyle())
-               : QString();
+  return l10n() ? zelvo::subtitleValue(*l10n(), settings_.subtitleSize(), settings_.subtitleStyle())
+                : QString();
 }
 
 QString SettingsViewModel::subtitleSample() const {
-  if (!l10n_) {
+  if (!l10n()) {
     return {};
   }
   const QStringList& codes = settings_.audioLanguages();
-  return u"♪ "_s + languageName(*l10n_, codes.isEmpty() ? u"en"_s : codes.first()) + u" ♪"_s;
+  return u"♪ "_s + languageName(*l10n(), codes.isEmpty() ? u"en"_s : codes.first()) + u" ♪"_s;
 }
 
 QColor SettingsViewModel::sampleStart() const {
@@ -234,32 +156,32 @@ QString SettingsViewModel::capitalised(const QString& text) const {
 }
 
 QString SettingsViewModel::qualityValue() const {
-  return l10n_ ? zelvo::qualityValue(*l10n_, settings_.defaultQuality()) : QString();
+  return l10n() ? zelvo::qualityValue(*l10n(), settings_.defaultQuality()) : QString();
 }
 
 QString SettingsViewModel::guideSourcesValue() const {
-  return l10n_ && guideSources_
-             ? zelvo::guideSourcesValue(*l10n_, guideSources_->all, guideSources_->mine.has_value())
-             : QString();
+  return l10n() && guideSources_ ? zelvo::guideSourcesValue(*l10n(), guideSources_->all,
+                                                            guideSources_->mine.has_value())
+                                 : QString();
 }
 
 QString SettingsViewModel::guideUpdatedLine() const {
-  return l10n_ && account_
-             ? zelvo::guideUpdatedLine(*l10n_, account_->guideUpdatedAt, clock_->now())
+  return l10n() && account_
+             ? zelvo::guideUpdatedLine(*l10n(), account_->guideUpdatedAt, clock_->now())
              : QString();
 }
 
 QString SettingsViewModel::guideRefreshValue() const {
-  return l10n_ ? l10n_->everyHours(static_cast<int>(settings_.epgRefreshHours())) : QString();
+  return l10n() ? l10n()->everyHours(static_cast<int>(settings_.epgRefreshHours())) : QString();
 }
 
 QString SettingsViewModel::guideShiftValue() const {
-  return l10n_ && account_ ? zelvo::guideShiftValue(*l10n_, account_->guideShiftMinutes)
-                           : QString();
+  return l10n() && account_ ? zelvo::guideShiftValue(*l10n(), account_->guideShiftMinutes)
+                            : QString();
 }
 
 QString SettingsViewModel::parentalSubtitle() const {
-  if (!l10n_ || !pinSet_) {
+  if (!l10n() || !pinSet_) {
     return {};
   }
   qint64 categoryLocks = 0;
@@ -268,50 +190,15 @@ QString SettingsViewModel::parentalSubtitle() const {
       ++categoryLocks;
     }
   }
-  return zelvo::parentalSubtitle(*l10n_, *pinSet_, categoryLocks);
+  return zelvo::parentalSubtitle(*l10n(), *pinSet_, categoryLocks);
 }
 
 QString SettingsViewModel::accountsValue() const {
   return QString::number(accounts_ ? accounts_->value().value_or(QList<Account>()).size() : 0);
 }
 
-QString SettingsViewModel::accountKindLine() const {
-  return l10n_ && account_ ? zelvo::accountKindLine(*l10n_, *account_) : QString();
-}
-
-QString SettingsViewModel::accountCountsLine() const {
-  return l10n_ && account_ ? zelvo::accountCountsLine(*l10n_, *account_) : QString();
-}
-
-QString SettingsViewModel::storageBreakdown() const {
-  if (!l10n_ || !usage_) {
-    return {};
-  }
-  // Each part keeps its name and its size on one line.
-  const auto size = [this](qint64 bytes) {
-    return leftToRightIn(*l10n_, Fmt::bytes(bytes).replace(u' ', u'\u00A0'));
-  };
-  return l10n_->storageBreakdown(size(usage_->images), size(usage_->guide), size(usage_->other));
-}
-
 QString SettingsViewModel::versionValue() const {
-  return l10n_ ? leftToRightIn(*l10n_, version_) : version_;
-}
-
-QString SettingsViewModel::storageTotal() const {
-  return usage_ ? Fmt::bytes(usage_->total()) : QString();
-}
-
-QVariantList SettingsViewModel::storageSegments() const {
-  QVariantList segments;
-  if (!usage_) {
-    return segments;
-  }
-  for (const StorageSegment& segment : zelvo::storageSegments(*usage_)) {
-    segments.append(
-        QVariantMap{{u"part"_s, partName(segment.part)}, {u"weight"_s, segment.weight}});
-  }
-  return segments;
+  return l10n() ? leftToRightIn(*l10n(), version_) : version_;
 }
 
 void SettingsViewModel::update(AppSettings::Changes changes) {
@@ -369,10 +256,10 @@ void SettingsViewModel::chooseAudioLanguages() {
 }
 
 void SettingsViewModel::editSubtitles() {
-  if (subtitleSheet_ == nullptr || !l10n_) {
+  if (subtitleSheet_ == nullptr || !l10n()) {
     return;
   }
-  runDetached(showZvSheet(*overlays_, subtitleSheet_, {}, l10n_->subtitleSettings()),
+  runDetached(showZvSheet(*overlays_, subtitleSheet_, {}, l10n()->subtitleSettings()),
               "subtitle sheet");
 }
 
@@ -403,20 +290,6 @@ QCoro::Task<> SettingsViewModel::visitParentalControls() {
   }
 }
 
-void SettingsViewModel::manageAccounts() {
-  router_->push(u"/accounts"_s);
-}
-
-void SettingsViewModel::refreshLists() {
-  if (account_ && !refreshing_) {
-    runDetached(sync_->start(*account_), "lists refresh");
-  }
-}
-
-void SettingsViewModel::clearCache() {
-  runDetached(clearCacheAfterAsking(), "cache clearing");
-}
-
 QCoro::Task<QVariant> SettingsViewModel::pick(QString title, QVariantList options, int icon,
                                               QString actionLabel) {
   if (pickSheet_ == nullptr) {
@@ -429,15 +302,15 @@ QCoro::Task<QVariant> SettingsViewModel::pick(QString title, QVariantList option
 }
 
 QCoro::Task<> SettingsViewModel::pickLanguage() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   const QString current = settings_.localeCode().value_or(QString());
-  const QVariantList options{option(QString(), l10n_->systemDefault(), current.isEmpty()),
+  const QVariantList options{option(QString(), l10n()->systemDefault(), current.isEmpty()),
                              option(u"en"_s, u"English"_s, current == u"en"_s),
                              option(u"ar"_s, u"العربية"_s, current == u"ar"_s)};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->language(), options, static_cast<int>(ZvIcons::translate));
+  auto sheet = pick(l10n()->language(), options, static_cast<int>(ZvIcons::translate));
   const QVariant chosen = co_await sheet;
   if (!self || chosen.typeId() != QMetaType::QString) {
     co_return;
@@ -452,16 +325,16 @@ QCoro::Task<> SettingsViewModel::pickLanguage() {
 }
 
 QCoro::Task<> SettingsViewModel::pickStartScreen() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   QVariantList options;
   for (int screen = 0; screen < static_cast<int>(EnumNames<StartScreen>::values.size()); ++screen) {
-    options.append(option(screen, startScreenLabel(*l10n_, static_cast<StartScreen>(screen)),
+    options.append(option(screen, startScreenLabel(*l10n(), static_cast<StartScreen>(screen)),
                           screen == static_cast<int>(settings_.startScreen())));
   }
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->settingsStartScreen(), options, -1);
+  auto sheet = pick(l10n()->settingsStartScreen(), options, -1);
   const QVariant chosen = co_await sheet;
   if (!self || !chosen.isValid()) {
     co_return;
@@ -473,17 +346,17 @@ QCoro::Task<> SettingsViewModel::pickStartScreen() {
 }
 
 QCoro::Task<> SettingsViewModel::pickQuality() {
-  if (!l10n_) {
+  if (!l10n()) {
     co_return;
   }
   const QString current = settings_.defaultQuality();
-  const QVariantList options{option(u"auto"_s, l10n_->autoOption(), current == u"auto"_s),
+  const QVariantList options{option(u"auto"_s, l10n()->autoOption(), current == u"auto"_s),
                              option(u"2160"_s, u"4K · 2160p"_s, current == u"2160"_s),
                              option(u"1080"_s, u"1080p"_s, current == u"1080"_s),
                              option(u"720"_s, u"720p"_s, current == u"720"_s),
                              option(u"480"_s, u"480p"_s, current == u"480"_s)};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = pick(l10n_->settingsDefaultQuality(), options, -1);
+  auto sheet = pick(l10n()->settingsDefaultQuality(), options, -1);
   const QVariant chosen = co_await sheet;
   if (!self || chosen.typeId() != QMetaType::QString) {
     co_return;
@@ -495,17 +368,17 @@ QCoro::Task<> SettingsViewModel::pickQuality() {
 }
 
 QCoro::Task<> SettingsViewModel::pickAudioLanguages() {
-  if (audioSheet_ == nullptr || !l10n_) {
+  if (audioSheet_ == nullptr || !l10n()) {
     co_return;
   }
   QVariantList languages;
   for (const QString& code : kAudioLanguageCodes) {
-    languages.append(QVariantMap{{u"code"_s, code}, {u"label"_s, languageName(*l10n_, code)}});
+    languages.append(QVariantMap{{u"code"_s, code}, {u"label"_s, languageName(*l10n(), code)}});
   }
   const QVariantMap properties{{u"codes"_s, settings_.audioLanguages()},
                                {u"languages"_s, languages}};
   const QPointer<SettingsViewModel> self(this);
-  auto sheet = showZvSheet(*overlays_, audioSheet_, properties, l10n_->audioLanguage());
+  auto sheet = showZvSheet(*overlays_, audioSheet_, properties, l10n()->audioLanguage());
   const QVariant chosen = co_await sheet;
   if (!self || !chosen.isValid()) {
     co_return;
@@ -518,19 +391,19 @@ QCoro::Task<> SettingsViewModel::pickAudioLanguages() {
 }
 
 QCoro::Task<> SettingsViewModel::pickGuideRefresh() {
-  if (!l10n_ || !account_) {
+  if (!l10n() || !account_) {
     co_return;
   }
   const QString accountId = account_->id;
   const qint64 current = settings_.epgRefreshHours();
   QVariantList options;
   for (const int hours : kRefreshHours) {
-    options.append(option(hours, l10n_->everyHours(hours), hours == current));
+    options.append(option(hours, l10n()->everyHours(hours), hours == current));
   }
   const QPointer<SettingsViewModel> self(this);
   const std::shared_ptr<SyncController> sync = sync_;
   auto sheet =
-      pick(l10n_->epgRefresh(), options, static_cast<int>(ZvIcons::clock), l10n_->refreshGuide());
+      pick(l10n()->epgRefresh(), options, static_cast<int>(ZvIcons::clock), l10n()->refreshGuide());
   const QVariant chosen = co_await sheet;
   if (!chosen.isValid()) {
     co_return;
@@ -549,7 +422,7 @@ QCoro::Task<> SettingsViewModel::pickGuideRefresh() {
 }
 
 QCoro::Task<> SettingsViewModel::pickGuideShift() {
-  if (!l10n_ || !account_) {
+  if (!l10n() || !account_) {
     co_return;
   }
   const QString accountId = account_->id;
@@ -557,10 +430,10 @@ QCoro::Task<> SettingsViewModel::pickGuideShift() {
   QVariantList options;
   for (int hours = -kMaxShiftHours; hours <= kMaxShiftHours; ++hours) {
     const qint64 minutes = hours * qint64{60};
-    options.append(option(minutes, l10n_->hoursShift(signedNumber(hours)), minutes == current));
+    options.append(option(minutes, l10n()->hoursShift(signedNumber(hours)), minutes == current));
   }
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
-  auto sheet = pick(l10n_->guideTimeShift(), options, static_cast<int>(ZvIcons::clock));
+  auto sheet = pick(l10n()->guideTimeShift(), options, static_cast<int>(ZvIcons::clock));
   const QVariant chosen = co_await sheet;
   if (!chosen.isValid()) {
     co_return;
@@ -601,26 +474,26 @@ QCoro::Task<> SettingsViewModel::readGuideSources() {
 }
 
 QCoro::Task<> SettingsViewModel::changeGuideSources() {
-  if (sourcesSheet_ == nullptr || !l10n_ || !account_) {
+  if (sourcesSheet_ == nullptr || !l10n() || !account_) {
     co_return;
   }
   const QPointer<SettingsViewModel> self(this);
   const QString accountId = account_->id;
   auto reading = readGuideSources();
   co_await reading;
-  if (!self || !guideSources_ || !l10n_) {
+  if (!self || !guideSources_ || !l10n()) {
     co_return;
   }
   const GuideSources sources = *guideSources_;
   QVariantList rows;
   if (sources.all.isEmpty()) {
-    rows.append(QVariantMap{{u"title"_s, l10n_->none()},
+    rows.append(QVariantMap{{u"title"_s, l10n()->none()},
                             {u"subtitle"_s, QString()},
                             {u"icon"_s, static_cast<int>(ZvIcons::epg)}});
   }
   for (const QString& source : sources.all) {
     const bool mine = source == sources.mine;
-    rows.append(QVariantMap{{u"title"_s, mine ? l10n_->yourEpgUrl() : l10n_->fromYourProvider()},
+    rows.append(QVariantMap{{u"title"_s, mine ? l10n()->yourEpgUrl() : l10n()->fromYourProvider()},
                             {u"subtitle"_s, redactAddress(source, sources.secrets)},
                             {u"icon"_s, static_cast<int>(mine ? ZvIcons::user : ZvIcons::server)}});
   }
@@ -629,7 +502,7 @@ QCoro::Task<> SettingsViewModel::changeGuideSources() {
   const QVariantMap properties{{u"rows"_s, rows}, {u"mine"_s, mine.shown}};
   const std::shared_ptr<AccountRepository> accounts = accountRepository_;
   const std::shared_ptr<SyncController> sync = sync_;
-  auto sheet = showZvSheet(*overlays_, sourcesSheet_, properties, l10n_->epgSources());
+  auto sheet = showZvSheet(*overlays_, sourcesSheet_, properties, l10n()->epgSources());
   const QVariant typed = co_await sheet;
   if (typed.typeId() != QMetaType::QString) {
     co_return;
@@ -676,70 +549,6 @@ QCoro::Task<> SettingsViewModel::readPin() {
   pinSet_ = pinSet;
   unusableSecretsFile_ = unusableFile;
   Q_EMIT textsChanged();
-}
-
-QString SettingsViewModel::accountSecretsProblem() const {
-  return l10n_ && account_ && !unusableSecretsFile_.isEmpty()
-             ? l10n_->passwordsFileCannotBeUsed(unusableSecretsFile_)
-             : QString();
-}
-
-QCoro::Task<> SettingsViewModel::measureStorage() {
-  const quint64 read = ++storageRead_;
-  const QPointer<SettingsViewModel> self(this);
-  auto measuring = measured(storage_);
-  std::optional<StorageUsage> usage = co_await measuring;
-  if (!self || read != storageRead_) {
-    co_return;
-  }
-  usage_ = usage;
-  Q_EMIT textsChanged();
-}
-
-QCoro::Task<> SettingsViewModel::clearCacheAfterAsking() {
-  if (clearDialog_ == nullptr || !l10n_) {
-    co_return;
-  }
-  const QPointer<SettingsViewModel> self(this);
-  const std::shared_ptr<StorageRepository> storage = storage_;
-  const std::shared_ptr<const ImageCache> images = images_;
-  const std::shared_ptr<SyncController> sync = sync_;
-  const std::shared_ptr<Observable<std::optional<Account>>> activeAccount = activeAccount_;
-  const std::shared_ptr<SnackHost> snacks = snacks_;
-  auto dialog = showZvDialog(*overlays_, clearDialog_, {});
-  const QVariant confirmed = co_await dialog;
-  if (confirmed.typeId() != QMetaType::Bool || !confirmed.toBool()) {
-    co_return;
-  }
-  auto measuringBefore = measured(storage);
-  const std::optional<StorageUsage> before = co_await measuringBefore;
-  images->pictures()->clear();
-  try {
-    auto clearing = storage->clear();
-    co_await clearing;
-  } catch (const ZelvoFailure& failure) {
-    logStepFailed("clearing the storage", failure);
-    co_return;
-  }
-  auto measuringAfter = measured(storage);
-  const std::optional<StorageUsage> after = co_await measuringAfter;
-  if (self) {
-    ++self->storageRead_;
-    self->usage_ = after;
-    Q_EMIT self->textsChanged();
-  }
-  if (const std::optional<Account>& account = activeAccount->value()) {
-    runDetached(sync->refreshGuide(account->id), "guide refresh after clearing");
-  }
-  if (!self || !self->l10n_) {
-    co_return;
-  }
-  const bool freedKnown = before && after && before->total() > after->total();
-  const QString text =
-      freedKnown ? self->l10n_->cacheClearedFreed(Fmt::bytes(before->total() - after->total()))
-                 : self->l10n_->cacheCleared();
-  snacks->showZvSnack(ZvIcons::check, text,
-                      {.iconColor = kClearedIconColor, .tone = SnackTone::success});
 }
 
 }  // namespace zelvo

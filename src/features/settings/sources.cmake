@@ -6,8 +6,14 @@ zelvo_add_sources(zelvo_app
     account_card_state.h
     app_version.cpp
     app_version.h
+    settings_account_card_model.cpp
+    settings_account_card_model.h
+    settings_search.cpp
+    settings_search.h
     settings_sections.cpp
     settings_sections.h
+    settings_storage.cpp
+    settings_storage.h
     settings_texts.cpp
     settings_texts.h
     settings_view_model.cpp

@@ -73,7 +73,7 @@ TEST_F(DamagedSecretsFileTest, ThePinEntryNamesTheFileForAPinAndForForgotPin) {
 TEST_F(DamagedSecretsFileTest, TheAccountCardNamesTheFileAndTheAccountTakesItsPasswordAgain) {
   QQuickItem* root = screen.load(ScreenSource::type(u"SettingsScreen"_s), {}, kCompactWindow);
   SettingsViewModel& settings = *root->findChild<SettingsViewModel*>();
-  EXPECT_TRUE(settles([&] { return !settings.accountSecretsProblem().isEmpty(); }));
+  EXPECT_TRUE(settles([&] { return !settings.accountCard()->secretsProblem().isEmpty(); }));
   EXPECT_EQ(text(u"accountCardSecretsProblem"), expectedMessage());
   EXPECT_EQ(readFileContents(file), damaged);
 
@@ -105,7 +105,7 @@ TEST_F(DamagedSecretsFileTest, TheAccountCardNamesTheFileAndTheAccountTakesItsPa
   EXPECT_EQ(
       zelvo::testing::waitFor(providers.get(accountRepositoryProvider).credentials(u"fiber"_s)),
       again);
-  EXPECT_TRUE(settles([&] { return settings.accountSecretsProblem().isEmpty(); }));
+  EXPECT_TRUE(settles([&] { return settings.accountCard()->secretsProblem().isEmpty(); }));
   EXPECT_FALSE(screen.item(u"accountCardSecretsProblem")->isVisible());
 }
 

@@ -52,7 +52,7 @@ class SettingsScreenTest : public ScreenTest {
     QQuickItem* root = screen.load(ScreenSource::type(u"SettingsScreen"_s), {}, size);
     SettingsViewModel& settings = *root->findChild<SettingsViewModel*>();
     EXPECT_TRUE(waitUntil([&] {
-      return settings.storageKnown() && !settings.parentalSubtitle().isEmpty() &&
+      return settings.storage()->known() && !settings.parentalSubtitle().isEmpty() &&
              settings.accountsValue() != u"0"_s &&
              (!world.activeAccount || !settings.guideSourcesValue().isEmpty());
     }));
@@ -173,7 +173,7 @@ TEST_F(SettingsScreenTest, SearchKeepsMatchingRowsAndSaysWhenNothingMatches) {
   EXPECT_FALSE(shown(u"accountCard"_s)) << "hidden while a query is typed";
   EXPECT_FALSE(shown(u"noSettingsMatch"_s));
 
-  settings.setQuery(u" zzz "_s);
+  settings.search()->setQuery(u" zzz "_s);
   screen.advance(16ms);
   EXPECT_TRUE(shownRows().isEmpty());
   EXPECT_TRUE(shown(u"noSettingsMatch"_s));
@@ -184,7 +184,7 @@ TEST_F(SettingsScreenTest, SearchKeepsMatchingRowsAndSaysWhenNothingMatches) {
   screen.advance(300ms);
   EXPECT_TRUE(shown(u"accountCard"_s));
   EXPECT_EQ(shownRows().size(), 17);
-  EXPECT_EQ(settings.query(), QString());
+  EXPECT_EQ(settings.search()->query(), QString());
 }
 
 TEST_F(SettingsScreenTest, ChoosingALanguageSwitchesTheScreenAtOnce) {
@@ -365,7 +365,7 @@ TEST_F(SettingsScreenTest, GuideSourcesHideCredentialsAndSaveTheOwnAddress) {
 TEST_F(SettingsScreenTest, ClearingTheCacheDropsTheGuideAndReportsTheSpaceFreed) {
   SettingsViewModel& settings = load({.programmes = 4000});
   ASSERT_GT(programmes(), 0);
-  const QString measuredBefore = settings.storageBreakdown();
+  const QString measuredBefore = settings.storage()->breakdown();
   for (const QString& part : measuredBefore.split(u" · "_s)) {
     EXPECT_FALSE(part.contains(u' ')) << "a part breaks only between parts: " << part.toStdString();
   }
@@ -390,8 +390,8 @@ TEST_F(SettingsScreenTest, ClearingTheCacheDropsTheGuideAndReportsTheSpaceFreed)
   EXPECT_EQ(snacks.current()->iconColor(), QColor(0x5B, 0xD6, 0x9B));
   EXPECT_EQ(programmes(), 0);
   EXPECT_EQ(account().guideUpdatedAt, std::nullopt);
-  EXPECT_TRUE(settings.storageKnown());
-  EXPECT_NE(settings.storageBreakdown(), measuredBefore) << "the card measured again";
+  EXPECT_TRUE(settings.storage()->known());
+  EXPECT_NE(settings.storage()->breakdown(), measuredBefore) << "the card measured again";
 }
 
 TEST_F(SettingsScreenTest, ClearingAnEmptyCacheSaysOnlyThatItIsCleared) {
@@ -424,7 +424,7 @@ TEST_F(SettingsScreenTest, TheListsRefreshOnlyWhileAJobOfTheAccountRuns) {
   // A guide refresh of an account never synced, once it has ended.
   zelvo::testing::waitFor(sync.refreshGuide(id));
   screen.advance(16ms);
-  EXPECT_FALSE(settings.refreshing());
+  EXPECT_FALSE(settings.accountCard()->refreshing());
   EXPECT_EQ(button->property("label").toString(), u"Refresh lists"_s);
   EXPECT_TRUE(button->isEnabled());
 

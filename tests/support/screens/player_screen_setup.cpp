@@ -225,13 +225,13 @@ QUrl silentStream(HttpTestServer& server) {
 
 void showPausedLive(PlayerScreenModel& model) {
   pauseOnFirstPicture(model);
-  model.bump();
+  model.chrome()->bump();
 }
 
 void showPausedMovie(PlayerScreenModel& model) {
   pauseOnFirstPicture(model);
   showFrameAt(model, kMoviePosition);
-  model.bump();
+  model.chrome()->bump();
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ QVariantMap preparePlayerSettings(ScreenStage& stage) {
   return preparePlayer(stage, u"movie"_s, kMovie, &servedClip,
                        [](PlayerScreenModel& model, const PlayerScreenAssets&) {
                          showPausedMovie(model);
-                         model.openPanel(PlayerPanel::Settings);
+                         model.chrome()->openPanel(PlayerPanel::Settings);
                        });
 }
 
@@ -268,7 +268,7 @@ QVariantMap preparePlayerChannels(ScreenStage& stage) {
   return preparePlayer(stage, u"live"_s, kPlayingChannel, &servedLiveClip,
                        [](PlayerScreenModel& model, const PlayerScreenAssets&) {
                          showPausedLive(model);
-                         model.openPanel(PlayerPanel::Channels);
+                         model.chrome()->openPanel(PlayerPanel::Channels);
                        });
 }
 

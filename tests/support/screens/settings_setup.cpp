@@ -149,15 +149,15 @@ QVariantMap prepareSettings(ScreenStage& stage) {
 QVariantMap prepareSettingsSearch(ScreenStage& stage) {
   return actingOn(stage, [&stage](SettingsViewModel& settings) {
     const QString query = inArabic(stage) ? u"تشغيل"_s : u"  play "_s;
-    settings.openSearch();
-    settings.setQuery(query);
+    settings.search()->open();
+    settings.search()->setQuery(query);
   });
 }
 
 QVariantMap prepareSettingsNoMatch(ScreenStage& stage) {
   return actingOn(stage, [](SettingsViewModel& settings) {
-    settings.openSearch();
-    settings.setQuery(u"zzz"_s);
+    settings.search()->open();
+    settings.search()->setQuery(u"zzz"_s);
   });
 }
 
@@ -196,7 +196,7 @@ QVariantMap prepareSettingsSourcesSheet(ScreenStage& stage) {
 QVariantMap prepareSettingsClearDialog(ScreenStage& stage) {
   return actingOn(stage, [&stage](SettingsViewModel& settings) {
     scrollToEnd(stage);
-    settings.clearCache();
+    settings.storage()->clearCache();
   });
 }
 
@@ -212,7 +212,7 @@ QVariantMap prepareSettingsRefreshing(ScreenStage& stage) {
                               .get(credentialStoreProvider)
                               .save(kAccountId, XtreamCredentials(server.url(u"/"_s).toString(),
                                                                   u"viewer"_s, u"s3cret"_s)));
-  stage.make<ActOnScreen>(stage, [](SettingsViewModel& settings) { settings.refreshLists(); });
+  stage.make<ActOnScreen>(stage, [](SettingsViewModel& settings) { settings.accountCard()->refreshLists(); });
   return {};
 }
 

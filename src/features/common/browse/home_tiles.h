@@ -7,6 +7,7 @@
 
 #include "core/models/keyed_list_model.h"
 #include "features/common/browse/media_tiles.h"
+#include "features/common/value_row_model.h"
 
 namespace zelvo {
 
@@ -49,22 +50,16 @@ struct HomeTile {
 };
 
 // The tiles of one home rail, taken through diffs so the rail keeps its delegates. Role: tile.
-class HomeRailModel : public KeyedListModel<HomeTile> {
+class HomeRailModel : public ValueRowModel<HomeTile> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the home screen's view-model")
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { TileRole = Qt::UserRole + 1 };
-
   explicit HomeRailModel(QObject* parent = nullptr);
 
   void show(QList<HomeTile> tiles);
-  int count() const { return rowCount(); }
-
-  QVariant data(const QModelIndex& index, int role) const override;
-  QHash<int, QByteArray> roleNames() const override;
 
  Q_SIGNALS:
   void countChanged();

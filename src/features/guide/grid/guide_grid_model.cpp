@@ -171,11 +171,7 @@ double GuideGridModel::nowOffset(double maxOffset) const {
 void GuideGridModel::onAttached(Providers& providers) {
   providers_ = &providers;
   clock_ = providers.share(clockProvider);
-  locale_ = providers.share(appLocaleProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    languageCode_ = name;
-    showDayLabel();
-  });
+  followLanguage(providers);
   channels_ = liveChannelsProvider.get(providers, kAllChannelsKey.toString());
   connect(channels_.get(), &ObservableBase::changed, this, &GuideGridModel::showRows);
   categoryQuery_ = guideCategoriesProvider.get(providers);
@@ -259,9 +255,13 @@ void GuideGridModel::showCategories() {
   Q_EMIT categoriesChanged();
 }
 
+void GuideGridModel::onLanguageChanged() {
+  showDayLabel();
+}
+
 void GuideGridModel::showDayLabel() {
-  QString label = day_.isValid() && !languageCode_.isEmpty()
-                      ? guideDayLabel(day_, metrics_.wide, languageCode_)
+  QString label = day_.isValid() && l10n()
+                      ? guideDayLabel(day_, metrics_.wide, l10n()->localeName())
                       : QString();
   if (label == dayLabel_) {
     return;

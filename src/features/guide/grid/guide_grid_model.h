@@ -21,7 +21,6 @@
 
 namespace zelvo {
 
-class AppLocale;
 class Clock;
 class LiveChannels;
 class Providers;
@@ -146,6 +145,7 @@ class GuideGridModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   // Takes the programmes of the current day and filter.
@@ -159,7 +159,6 @@ class GuideGridModel : public ViewModel {
 
   Providers* providers_ = nullptr;
   std::shared_ptr<const Clock> clock_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<const LiveChannels> channels_;
   std::shared_ptr<const AccountQuery<QList<MediaCategory>, QList<LiveCategory>>> categoryQuery_;
   std::shared_ptr<const DayProgrammes> programmes_;
@@ -181,7 +180,6 @@ class GuideGridModel : public ViewModel {
   QList<LiveCategory> categories_;
   GuideGridRows rows_;
   bool filterKeepsNoChannel_ = false;
-  QString languageCode_;
   QString dayLabel_;
   QStringList tickLabels_;
 };

@@ -17,7 +17,6 @@
 #include "features/guide/screen/category_filter.h"
 #include "features/guide/screen/guide_refresh_status.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/screens/assign_if_changed.h"
 #include "shared/screens/variant_list.h"
 #include "shared/widgets/overlays/overlay_stack.h"
@@ -77,15 +76,15 @@ QList<LiveCategory> GuideScreenViewModel::categoryList() const {
 }
 
 QString GuideScreenViewModel::categoryLabel() const {
-  return l10n_ ? categoryFilterLabel(*l10n_, categoryList(), categoryIds_) : QString();
+  return l10n() ? categoryFilterLabel(*l10n(), categoryList(), categoryIds_) : QString();
 }
 
 QVariantList GuideScreenViewModel::dayChips() const {
-  return l10n_ ? variantListOf(guideDayChips(*l10n_, today_, day_)) : QVariantList();
+  return l10n() ? variantListOf(guideDayChips(*l10n(), today_, day_)) : QVariantList();
 }
 
 QVariantList GuideScreenViewModel::dayCards() const {
-  return l10n_ ? variantListOf(guideDayCards(*l10n_, today_, day_)) : QVariantList();
+  return l10n() ? variantListOf(guideDayCards(*l10n(), today_, day_)) : QVariantList();
 }
 
 void GuideScreenViewModel::onAttached(Providers& providers) {
@@ -116,13 +115,10 @@ void GuideScreenViewModel::onAttached(Providers& providers) {
   connect(activeAccountId_.get(), &ObservableBase::changed, this,
           &GuideScreenViewModel::followSync);
 
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    speak(name);
-  });
+  followLanguage(providers);
 }
 
-void GuideScreenViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void GuideScreenViewModel::onLanguageChanged() {
   Q_EMIT categoryLabelChanged();
   Q_EMIT daysChanged();
 }
@@ -162,13 +158,13 @@ QCoro::Task<> GuideScreenViewModel::announceGuide(QString accountId, qint64 days
     logStepFailed("reading the guide's account", failure);
     account.reset();
   }
-  if (!self || !l10n_) {
+  if (!self || !l10n()) {
     co_return;
   }
   const qint64 sources = announcedGuideSources(account);
   snacks_->showZvSnack(
       ZvIcons::epg,
-      l10n_->guideSources(static_cast<int>(sources), l10n_->guideDays(static_cast<int>(days))),
+      l10n()->guideSources(static_cast<int>(sources), l10n()->guideDays(static_cast<int>(days))),
       {.iconColor = kGuideSnackIconColor, .tone = SnackTone::info});
 }
 
@@ -181,13 +177,13 @@ void GuideScreenViewModel::pickCategories() {
 }
 
 QCoro::Task<> GuideScreenViewModel::chooseDay() {
-  if (dateSheet_ == nullptr || !l10n_) {
+  if (dateSheet_ == nullptr || !l10n()) {
     co_return;
   }
   const QPointer<GuideScreenViewModel> self(this);
-  const QList<GuideDay> options = guideDateOptions(*l10n_, guideMidnight(clock_->now()), day_);
+  const QList<GuideDay> options = guideDateOptions(*l10n(), guideMidnight(clock_->now()), day_);
   auto sheet = showZvSheet(*overlays_, dateSheet_, {{u"options"_s, variantListOf(options)}},
-                           l10n_->pickDate());
+                           l10n()->pickDate());
   const QVariant chosen = co_await sheet;
   if (!self || isNothing(chosen)) {
     co_return;
@@ -200,12 +196,12 @@ QCoro::Task<> GuideScreenViewModel::chooseDay() {
 }
 
 QCoro::Task<> GuideScreenViewModel::chooseCategories() {
-  if (categorySheet_ == nullptr || !l10n_) {
+  if (categorySheet_ == nullptr || !l10n()) {
     co_return;
   }
   const QPointer<GuideScreenViewModel> self(this);
   const QVariantMap properties{{u"categories"_s, categories_}, {u"ids"_s, categoryIds_}};
-  auto sheet = showZvSheet(*overlays_, categorySheet_, properties, l10n_->filterCategories());
+  auto sheet = showZvSheet(*overlays_, categorySheet_, properties, l10n()->filterCategories());
   const QVariant chosen = co_await sheet;
   if (!self || isNothing(chosen)) {
     co_return;  // dismissed: the filter stays

@@ -24,7 +24,6 @@
 namespace zelvo {
 
 class AccountRepository;
-class AppLocalizations;
 class Clock;
 class OverlayStack;
 class SnackHost;
@@ -125,7 +124,7 @@ class GuideScreenViewModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void followSync();
   std::optional<AccountSync> activeRecord() const;
   QString activeAccountId() const;
@@ -140,7 +139,6 @@ class GuideScreenViewModel : public ViewModel {
   std::shared_ptr<AccountRepository> accounts_;
   std::shared_ptr<OverlayStack> overlays_;
   std::shared_ptr<SnackHost> snacks_;
-  std::unique_ptr<AppLocalizations> l10n_;
   QDateTime day_;
   QDateTime today_;
   QStringList categoryIds_;

@@ -6,7 +6,6 @@
 #include "features/common/browse/favorite_toggle.h"
 #include "features/common/feature_providers.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/screens/assign_if_changed.h"
@@ -44,14 +43,15 @@ void ProgrammeDetailsModel::onAttached(Providers& providers) {
   favorites_ = favoriteIdsProvider.get(providers, ContentKind::live);
   connect(clock_.get(), &ObservableBase::changed, this, &ProgrammeDetailsModel::update);
   connect(favorites_.get(), &ObservableBase::changed, this, &ProgrammeDetailsModel::update);
-  providers.get(appLocaleProvider).resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    update();
-  });
+  followLanguage(providers);
+}
+
+void ProgrammeDetailsModel::onLanguageChanged() {
+  update();
 }
 
 void ProgrammeDetailsModel::update() {
-  if (!l10n_) {
+  if (!l10n()) {
     return;
   }
   const bool favorite =
@@ -61,7 +61,7 @@ void ProgrammeDetailsModel::update() {
     Q_EMIT favoriteChanged();
   }
   ProgrammeDetailsFace next =
-      programmeDetailsFace(*l10n_, programme_.channel, programme_.programme, clock_->value());
+      programmeDetailsFace(*l10n(), programme_.channel, programme_.programme, clock_->value());
   if (next == face_) {
     return;
   }

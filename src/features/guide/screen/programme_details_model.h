@@ -15,7 +15,6 @@
 
 namespace zelvo {
 
-class AppLocalizations;
 class Router;
 
 // The details of one guide programme of one channel: what they show, made again at every tick of
@@ -57,6 +56,7 @@ class ProgrammeDetailsModel : public ViewModel {
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
   void update();
@@ -66,7 +66,6 @@ class ProgrammeDetailsModel : public ViewModel {
   std::shared_ptr<const Observable<QDateTime>> clock_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favorites_;
   std::shared_ptr<Router> router_;
-  std::unique_ptr<AppLocalizations> l10n_;
   ProgrammeDetailsFace face_;
   bool favorite_ = false;
 };

@@ -11,7 +11,6 @@
 #include "features/common/live/live_providers.h"
 #include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 
 namespace zelvo {
 
@@ -53,11 +52,11 @@ QString ChannelPanelModel::title() const {
   if (!categoryName_.isEmpty()) {
     return categoryName_;
   }
-  return l10n_ ? l10n_->allChannels() : QString();
+  return l10n() ? l10n()->allChannels() : QString();
 }
 
 QString ChannelPanelModel::countText() const {
-  return l10n_ ? l10n_->channelsCount(count()) : QString();
+  return l10n() ? l10n()->channelsCount(count()) : QString();
 }
 
 void ChannelPanelModel::choose(int row) {
@@ -74,7 +73,6 @@ void ChannelPanelModel::choose(int row) {
 
 void ChannelPanelModel::onAttached(Providers& providers) {
   providers_ = &providers;
-  locale_ = providers.share(appLocaleProvider);
   locks_ = providers.share(locksProvider);
   connect(locks_.get(), &ObservableBase::changed, this, [this] { showLocks(); });
   showLocks();
@@ -83,7 +81,7 @@ void ChannelPanelModel::onAttached(Providers& providers) {
       .clock = providers.share(localClockProvider),
       .guide = providers.share(epgRepositoryProvider),
   });
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   watchKey();
 }
 
@@ -100,8 +98,7 @@ void ChannelPanelModel::watchKey() {
   showChannels();
 }
 
-void ChannelPanelModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void ChannelPanelModel::onLanguageChanged() {
   Q_EMIT titleChanged();
   Q_EMIT countChanged();
 }

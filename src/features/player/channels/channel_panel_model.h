@@ -15,8 +15,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class LiveChannels;
 class Providers;
 
@@ -83,7 +81,7 @@ class ChannelPanelModel : public ViewModel {
  private:
   // Follows the lists of the current category key.
   void watchKey();
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   // Each passes its source's value on to the rows, or none while the source has no value.
   void showChannels();
   void showLocks();
@@ -94,8 +92,6 @@ class ChannelPanelModel : public ViewModel {
   void focusPlaying(int row);
 
   Providers* providers_ = nullptr;
-  std::shared_ptr<AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::shared_ptr<const AccountQuery<QSet<LockKey>>> locks_;
   std::shared_ptr<const LiveChannels> channels_;
   QString channelId_;

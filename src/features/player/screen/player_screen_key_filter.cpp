@@ -58,7 +58,8 @@ bool PlayerKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
-  return model_->handleKey(key->key(), key->isAutoRepeat(), event->type() == QEvent::KeyRelease);
+  return model_->input()->handleKey(key->key(), key->isAutoRepeat(),
+                                    event->type() == QEvent::KeyRelease);
 }
 
 }  // namespace zelvo

@@ -1,32 +1,19 @@
 #include "features/player/screen/player_screen_model.h"
 
-#include <QPointer>
 #include <QString>
 #include <utility>
 
 #include "core/async/detached_task.h"
-#include "core/failure/failure.h"
 #include "core/time/time_providers.h"
 #include "data/db/data_enums.h"
-#include "data/repositories/catalog_repository.h"
-#include "data/repositories/parental_service.h"
-#include "data/repositories/repository_providers.h"
-#include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
-#include "features/common/feature_providers.h"
-#include "features/common/live/channel_locks.h"
-#include "features/common/live/live_providers.h"
-#include "features/common/log_categories.h"
 #include "features/player/controller/playback_controller.h"
 #include "features/player/screen/player_keys.h"
 #include "features/player/screen/player_screen_target.h"
 #include "features/player/settings/player_labels.h"
 #include "features/player/window/display_awake.h"
 #include "features/player/window/player_window.h"
-#include "qcoro/qcorosignal.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/screens/assign_if_changed.h"
 
@@ -37,36 +24,34 @@ namespace zelvo {
 namespace {
 
 using std::chrono::milliseconds;
-using Locks = AccountQuery<QSet<LockKey>>;
 
 // What the tasks left to run on by themselves are, for the log.
 constexpr char kFullscreen[] = "full screen switch";
-constexpr char kZap[] = "channel zap";
-
-// The active account's lock set, once the query has one; none when its first run failed.
-QCoro::Task<std::optional<QSet<LockKey>>> firstLocksOf(std::shared_ptr<Locks> locks) {
-  while (!locks->value() && !locks->error()) {
-    co_await qCoro(locks.get(), &ObservableBase::changed);
-  }
-  std::optional<QSet<LockKey>> set = locks->value();
-  co_return set;
-}
-
-bool isTrue(const QVariant& value) {
-  return value.typeId() == QMetaType::Bool && value.toBool();
-}
 
 }  // namespace
 
-PlayerScreenModel::PlayerScreenModel(QObject* parent) : ViewModel(parent) {
+PlayerScreenModel::PlayerScreenModel(QObject* parent)
+    : ViewModel(parent),
+      chrome_(new PlayerChromeTiming(*this)),
+      input_(new PlayerInput(*this)),
+      zapping_(new PlayerZapping(*this)),
+      info_(new PlayerItemInfo(*this)) {
   // Every change of the screen's own state that a layer reads.
   for (const auto signal :
-       {&PlayerScreenModel::viewSizeChanged, &PlayerScreenModel::controlsShownChanged,
-        &PlayerScreenModel::lockedChanged, &PlayerScreenModel::lockHintChanged,
-        &PlayerScreenModel::panelChanged, &PlayerScreenModel::inPipChanged,
-        &PlayerScreenModel::dragChanged, &PlayerScreenModel::firstFrameShownChanged,
-        &PlayerScreenModel::liveChanged}) {
+       {&PlayerScreenModel::viewSizeChanged, &PlayerScreenModel::inPipChanged,
+        &PlayerScreenModel::firstFrameShownChanged, &PlayerScreenModel::liveChanged}) {
     connect(this, signal, this, &PlayerScreenModel::refreshLayers);
+  }
+  for (const auto signal :
+       {&PlayerChromeTiming::controlsShownChanged, &PlayerChromeTiming::lockedChanged,
+        &PlayerChromeTiming::lockHintChanged, &PlayerChromeTiming::panelChanged}) {
+    connect(chrome_, signal, this, &PlayerScreenModel::refreshLayers);
+  }
+  connect(input_, &PlayerInput::dragChanged, this, &PlayerScreenModel::refreshLayers);
+  connect(this, &PlayerScreenModel::aspectChanged, info_, &PlayerItemInfo::captionChanged);
+  for (const auto signal :
+       {&PlayerChromeTiming::lockedChanged, &PlayerChromeTiming::panelChanged}) {
+    connect(chrome_, signal, this, &PlayerScreenModel::canLeaveChanged);
   }
 }
 
@@ -105,20 +90,10 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   scheduler_ = providers.share(schedulerProvider);
   window_ = providers.share(playerWindowProvider);
   router_ = providers.share(appRouterProvider);
-  locks_ = providers.share(locksProvider);
-  parental_ = providers.share(parentalProvider);
-  catalog_ = providers.share(catalogRepositoryProvider);
-  activeAccountId_ = providers.share(activeAccountIdProvider);
+  zapping_->attach(providers);
   displayAwake_ = providers.share(displayAwakeProvider);
-  locale_ = providers.share(appLocaleProvider);
   settings_ = providers.share(appSettingsProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) {
-    l10n_ = lookupAppLocalizations(name);
-    refreshFailure();
-    refreshSettingsStatus();
-    refreshGuide();
-    Q_EMIT captionChanged();
-  });
+  followLanguage(providers);
   connect(settings_.get(), &AppSettingsController::changed, this,
           &PlayerScreenModel::subtitleSettingsChanged);
   if (!target_) {
@@ -129,34 +104,27 @@ void PlayerScreenModel::onAttached(Providers& providers) {
   listeners_ = std::make_unique<QObject>();
   controller_->engine()->state().watch(listeners_.get(),
                                        [this](const EngineState& state) { onEngine(state); });
-  clock_ = providers.share(localClockProvider);
-  clock_->watch(listeners_.get(), [this](const QDateTime&) { refreshGuide(); });
-  favoriteChannels_ = favoriteIdsProvider.get(providers, ContentKind::live);
-  connect(favoriteChannels_.get(), &ObservableBase::changed, listeners_.get(),
-          [this] { Q_EMIT favoriteChanged(); });
-  controller_->nowPlaying().watch(listeners_.get(), [this](const auto&) {
-    onShown();
-    refreshGuide();
-    Q_EMIT shownChanged();
-    Q_EMIT captionChanged();
-    Q_EMIT favoriteChanged();
-  });
+  controller_->nowPlaying().watch(listeners_.get(), [this](const auto&) { onShown(); });
   controller_->behindLive().watch(listeners_.get(), [this](bool) { Q_EMIT behindLiveChanged(); });
   controller_->error().watch(listeners_.get(), [this](const auto&) { refreshFailure(); });
-  controller_->upNext().watch(listeners_.get(), [this](const auto&) {
-    refreshLayers();
-    Q_EMIT upNextChanged();
-  });
+  controller_->upNext().watch(listeners_.get(), [this](const auto&) { refreshLayers(); });
   controller_->engine()->position().watch(listeners_.get(), [this](std::chrono::milliseconds) {
     refreshSettingsStatus();
     Q_EMIT positionChanged();
   });
   window_->inPip().watch(listeners_.get(), [this](bool inPip) { onPip(inPip); });
   window_->fullscreen().watch(listeners_.get(), [this](bool) { Q_EMIT fullscreenChanged(); });
+  info_->follow(providers, listeners_.get());
   window_->enterImmersive();
   Q_EMIT controllerChanged();
   Q_EMIT engineChanged();
   refreshLayers();
+}
+
+void PlayerScreenModel::onLanguageChanged() {
+  refreshFailure();
+  refreshSettingsStatus();
+  info_->onLanguageChanged();
 }
 
 void PlayerScreenModel::close() {
@@ -164,10 +132,8 @@ void PlayerScreenModel::close() {
     return;
   }
   open_ = false;
-  hideTimer_.cancel();
-  lockHintTimer_.cancel();
-  levelTimer_.cancel();
-  badgeTimer_.cancel();
+  chrome_->stop();
+  input_->stop();
   listeners_.reset();
   awakeToken_.reset();
   // None of these is waited for: each runs on by itself after the screen has gone.
@@ -203,139 +169,22 @@ PlayTargetPtr PlayerScreenModel::shownTarget() const {
   return item ? item->target : nullptr;
 }
 
-QString PlayerScreenModel::title() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item ? item->title : QString();
-}
-
-QVariantList PlayerScreenModel::captionRuns() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  QVariantList runs;
-  if (!item || !l10n_) {
-    return runs;
-  }
-  for (const CaptionRun& run : vodCaption(*l10n_, *item, engineState())) {
-    runs.append(QVariantMap{{u"text"_s, run.text}, {u"quality"_s, run.quality}});
-  }
-  return runs;
-}
-
-QString PlayerScreenModel::channelCaption() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && l10n_ ? liveCaption(*l10n_, *item) : QString();
-}
-
-bool PlayerScreenModel::hasPreviousEpisode() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->previous.has_value();
-}
-
-bool PlayerScreenModel::hasNextEpisode() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->next.has_value();
-}
-
-bool PlayerScreenModel::episode() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->episode.has_value();
-}
-
 qreal PlayerScreenModel::position() const {
   const PlayerEngine* playing = engine();
   return playing ? qreal(playing->position().value().count()) : 0;
 }
 
-QString PlayerScreenModel::artwork() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item ? item->artwork.value_or(QString()) : QString();
-}
-
-int PlayerScreenModel::upNextSeconds() const {
-  return controller_ ? controller_->upNext().value().value_or(-1) : -1;
-}
-
-QString PlayerScreenModel::nextTitle() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->next ? item->next->title.toString() : QString();
-}
-
-QString PlayerScreenModel::nextSeasonEpisode() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->next && l10n_ ? l10n_->seasonEpisode(item->next->season, item->next->episode)
-                                     : QString();
-}
-
-QString PlayerScreenModel::nextImage() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  if (!item || !item->next) {
-    return QString();
-  }
-  const QString still = item->next->still.toString();
-  return still.isEmpty() ? item->artwork.value_or(QString()) : still;
-}
-
-QString PlayerScreenModel::channelId() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->channel ? item->channel->id : QString();
-}
-
-QString PlayerScreenModel::categoryId() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item && item->channel ? item->channel->categoryId.value_or(QString()) : QString();
-}
-
-QString PlayerScreenModel::categoryName() const {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  return item ? item->categoryName.value_or(QString()) : QString();
-}
-
-QString PlayerScreenModel::aspectLabel() const {
-  return l10n_ ? zelvo::aspectLabel(*l10n_, aspect_) : QString();
-}
-
-QString PlayerScreenModel::speedLabel() const {
-  return speedChipLabel(engineState().rate);
-}
-
-QString PlayerScreenModel::qualityLabel() const {
-  const std::optional<QString> quality = zelvo::qualityLabel(engineState().height);
-  return quality ? *quality : l10n_ ? l10n_->autoOption() : QString();
-}
-
-QString PlayerScreenModel::subtitleLabel() const {
-  return l10n_ ? subtitleChipLabel(*l10n_, engineState()).value_or(QString()) : QString();
-}
-
-bool PlayerScreenModel::favorite() const {
-  const QString channel = channelId();
-  return !channel.isEmpty() && favoriteChannels_ && favoriteChannels_->value() &&
-         favoriteChannels_->value()->contains(channel);
-}
-
-QString PlayerScreenModel::liveQuality() const {
-  return liveQualityLabel(engineState().height).value_or(QString());
-}
-
-void PlayerScreenModel::refreshGuide() {
-  const std::shared_ptr<const NowPlaying> item = shown();
-  if (!item || !item->channel || !l10n_ || !clock_) {
-    return;
-  }
-  const LiveGuideFace guide = liveGuideFace(*l10n_, *item->channel, item->guide, clock_->value());
-  assignIfChanged(*this, guide_, guide, &PlayerScreenModel::guideChanged);
-}
-
 void PlayerScreenModel::togglePlay() {
   if (isOpen()) {
     controller_->togglePlay();
-    bump();
+    chrome_->bump();
   }
 }
 
 void PlayerScreenModel::seekTo(qreal position) {
   if (isOpen()) {
     engine()->seek(milliseconds(qint64(position)));
-    bump();
+    chrome_->bump();
   }
 }
 
@@ -368,8 +217,8 @@ void PlayerScreenModel::openGuide() {
     return;
   }
   // The screen is left only with no panel open.
-  if (panel_ != PlayerPanel::None) {
-    closePanel();
+  if (chrome_->panel() != PlayerPanel::None) {
+    chrome_->closePanel();
   }
   router_->replace(u"/guide"_s);
 }
@@ -382,7 +231,7 @@ void PlayerScreenModel::retry() {
 
 void PlayerScreenModel::cycleAspect() {
   setAspect(nextAspect(aspect_));
-  bump();
+  chrome_->bump();
 }
 
 void PlayerScreenModel::cycleSpeed() {
@@ -390,7 +239,7 @@ void PlayerScreenModel::cycleSpeed() {
     return;
   }
   engine()->setRate(nextSpeed(engineState().rate));
-  bump();
+  chrome_->bump();
 }
 
 bool PlayerScreenModel::behindLive() const {
@@ -410,44 +259,7 @@ bool PlayerScreenModel::live() const {
 }
 
 void PlayerScreenModel::setAspect(AspectMode aspect) {
-  assignIfChanged(*this, aspect_, aspect, &PlayerScreenModel::aspectChanged,
-                  &PlayerScreenModel::captionChanged);
-}
-
-// State changes that the view shows.
-
-void PlayerScreenModel::setControlsShown(bool shown) {
-  assignIfChanged(*this, controlsShown_, shown, &PlayerScreenModel::controlsShownChanged);
-}
-
-void PlayerScreenModel::setLockedState(bool locked) {
-  assignIfChanged(*this, locked_, locked, &PlayerScreenModel::lockedChanged,
-                  &PlayerScreenModel::canLeaveChanged);
-}
-
-void PlayerScreenModel::setLockHint(bool hint) {
-  assignIfChanged(*this, lockHint_, hint, &PlayerScreenModel::lockHintChanged);
-}
-
-void PlayerScreenModel::setPanel(PlayerPanel panel) {
-  assignIfChanged(*this, panel_, panel, &PlayerScreenModel::panelChanged,
-                  &PlayerScreenModel::canLeaveChanged);
-}
-
-void PlayerScreenModel::setDrag(PlayerDrag drag) {
-  assignIfChanged(*this, drag_, drag, &PlayerScreenModel::dragChanged);
-}
-
-void PlayerScreenModel::setLevel(double level) {
-  assignIfChanged(*this, level_, level, &PlayerScreenModel::levelChanged);
-}
-
-void PlayerScreenModel::setScrubTarget(std::optional<milliseconds> target) {
-  assignIfChanged(*this, scrubTarget_, target, &PlayerScreenModel::scrubTargetChanged);
-}
-
-void PlayerScreenModel::setSeekBadge(std::optional<SeekBadge> badge) {
-  assignIfChanged(*this, seekBadge_, badge, &PlayerScreenModel::seekBadgeChanged);
+  assignIfChanged(*this, aspect_, aspect, &PlayerScreenModel::aspectChanged);
 }
 
 QString PlayerScreenModel::subtitleSize() const {
@@ -468,12 +280,12 @@ void PlayerScreenModel::refreshLayers() {
       .insets = {},
       .targetKind = target_ ? target_->kind : PlayKind::live,
       .nowPlayingKind = item ? std::optional(item->target->kind) : std::nullopt,
-      .controlsShown = controlsShown_,
-      .locked = locked_,
-      .lockHint = lockHint_,
+      .controlsShown = chrome_->controlsShown(),
+      .locked = chrome_->locked(),
+      .lockHint = chrome_->lockHint(),
       .inPip = inPip_,
-      .panel = panel_,
-      .drag = drag_,
+      .panel = chrome_->panel(),
+      .drag = input_->drag(),
       .buffering = state.buffering,
       .hasVideoWidth = state.width.has_value(),
       .firstFrameShown = firstFrameShown_,
@@ -497,22 +309,18 @@ void PlayerScreenModel::refreshFailure() {
   const std::shared_ptr<const PlaybackError> error =
       controller_ ? controller_->error().value() : nullptr;
   const PlayerFailureContent failure =
-      error && l10n_ ? playerFailureContent(*l10n_, *error) : PlayerFailureContent();
+      error && l10n() ? playerFailureContent(*l10n(), *error) : PlayerFailureContent();
   assignIfChanged(*this, failure_, failure, &PlayerScreenModel::failureChanged);
   refreshLayers();
 }
 
 void PlayerScreenModel::refreshSettingsStatus() {
-  if (!l10n_ || !controller_) {
+  if (!l10n() || !controller_) {
     return;
   }
-  const QString status = settingsStatusText(*l10n_, layers_.live, title(), engineState().playing,
-                                            engine()->position().value());
+  const QString status = settingsStatusText(*l10n(), layers_.live, info_->title(),
+                                            engineState().playing, engine()->position().value());
   assignIfChanged(*this, settingsStatus_, status, &PlayerScreenModel::settingsStatusChanged);
-}
-
-void PlayerScreenModel::setEngineVolume(double level) {
-  engine()->setVolume(level * 100);
 }
 
 // Listeners.
@@ -523,15 +331,12 @@ void PlayerScreenModel::onEngine(const EngineState& state) {
   } else if (!awakeToken_) {
     awakeToken_ = displayAwake_->keepAwake();
   }
-  if (state.playing && controlsShown_ && !hideTimer_.isActive()) {
-    bump();
-  }
+  chrome_->onEngine(state.playing);
   const PlayTargetPtr shown = shownTarget();
   if (shown != firstFrameTarget_ && state.playing && !state.buffering && state.width) {
     firstFrameTarget_ = shown;
   }
   onShown();
-  Q_EMIT captionChanged();
 }
 
 void PlayerScreenModel::onShown() {
@@ -547,101 +352,14 @@ void PlayerScreenModel::onShown() {
 void PlayerScreenModel::onPip(bool inPip) {
   assignIfChanged(*this, inPip_, inPip, &PlayerScreenModel::inPipChanged);
   if (inPip) {
-    setPanel(PlayerPanel::None);
+    chrome_->dropPanel();
   }
 }
 
 // Operations.
 
 void PlayerScreenModel::start() {
-  bump();
-}
-
-void PlayerScreenModel::bump() {
-  if (!isOpen()) {
-    return;
-  }
-  hideTimer_.cancel();
-  setControlsShown(true);
-  if (panel_ == PlayerPanel::None) {
-    hideTimer_ = scheduler_->singleShot(kHideDelay, [this] { hideAfterDelay(); });
-  }
-}
-
-void PlayerScreenModel::hideAfterDelay() {
-  // A paused player, an open panel or a drag keep the chrome until something bumps it again.
-  if (isOpen() && engineState().playing && panel_ == PlayerPanel::None &&
-      drag_ == PlayerDrag::None) {
-    setControlsShown(false);
-  }
-}
-
-void PlayerScreenModel::toggleControls() {
-  if (!isOpen()) {
-    return;
-  }
-  if (controlsShown_) {
-    hideTimer_.cancel();
-    setControlsShown(false);
-  } else {
-    bump();
-  }
-}
-
-void PlayerScreenModel::showLockHint() {
-  if (!isOpen()) {
-    return;
-  }
-  setLockHint(true);
-  lockHintTimer_ = scheduler_->singleShot(kLockHintDuration, [this] { setLockHint(false); });
-}
-
-void PlayerScreenModel::setLocked(bool locked) {
-  if (!isOpen()) {
-    return;
-  }
-  setLockedState(locked);
-  setLockHint(locked);
-  setPanel(PlayerPanel::None);
-  if (locked) {
-    showLockHint();
-  } else {
-    bump();
-  }
-}
-
-void PlayerScreenModel::openPanel(PlayerPanel panel) {
-  if (!isOpen()) {
-    return;
-  }
-  if (panel == PlayerPanel::Settings && !live_ && engineState().playing) {
-    resumeOnClose_ = true;
-    engine()->pause();
-  }
-  hideTimer_.cancel();
-  setPanel(panel);
-  setControlsShown(true);
-}
-
-void PlayerScreenModel::closePanel() {
-  if (!isOpen()) {
-    return;
-  }
-  if (resumeOnClose_) {
-    engine()->play();
-  }
-  resumeOnClose_ = false;
-  setPanel(PlayerPanel::None);
-  bump();
-}
-
-void PlayerScreenModel::seekBy(bool forward) {
-  if (!isOpen()) {
-    return;
-  }
-  controller_->seekBy(forward ? kSeekStep : -kSeekStep);
-  setSeekBadge(seekBadgeAfter(seekBadge_, forward));
-  badgeTimer_ = scheduler_->singleShot(kSeekBadgeDuration, [this] { setSeekBadge(std::nullopt); });
+  chrome_->bump();
 }
 
 void PlayerScreenModel::toggleFullscreen() {
@@ -649,7 +367,7 @@ void PlayerScreenModel::toggleFullscreen() {
     return;
   }
   runDetached(window_->setFullscreen(!window_->isFullscreen()), kFullscreen);
-  bump();
+  chrome_->bump();
 }
 
 void PlayerScreenModel::exit() {
@@ -659,22 +377,10 @@ void PlayerScreenModel::exit() {
   router_->back(u"/home"_s);
 }
 
-void PlayerScreenModel::refuseLeave() {
-  if (locked_) {
-    showLockHint();
-  } else {
-    closePanel();
-  }
-}
-
-void PlayerScreenModel::holdChrome() {
-  hideTimer_.cancel();
-}
-
 void PlayerScreenModel::leaveByEscape() {
-  switch (escapeAction(panel_ != PlayerPanel::None, window_->isFullscreen())) {
+  switch (escapeAction(chrome_->panel() != PlayerPanel::None, window_->isFullscreen())) {
     case EscapeAction::ClosePanel:
-      closePanel();
+      chrome_->closePanel();
       break;
     case EscapeAction::LeaveFullscreen: {
       runDetached(window_->setFullscreen(false), kFullscreen);
@@ -683,287 +389,6 @@ void PlayerScreenModel::leaveByEscape() {
     case EscapeAction::Exit:
       exit();
       break;
-  }
-}
-
-// Zapping.
-
-QCoro::Task<> PlayerScreenModel::zapTo(Channel channel) {
-  if (!isOpen()) {
-    co_return;
-  }
-  // Each wait may outlast the screen, whose controller is disposed when it closes: every step
-  // after a wait first checks that the screen is still open.
-  const QPointer<PlayerScreenModel> self(this);
-  const auto stillOpen = [&self] { return self && self->isOpen(); };
-  const std::shared_ptr<ParentalService> parental = parental_;
-  const std::shared_ptr<Router> router = router_;
-  const std::shared_ptr<PlaybackController> controller = controller_;
-  auto reading = firstLocksOf(locks_);
-  const std::optional<QSet<LockKey>> locks = co_await reading;
-  if (!locks || !stillOpen()) {
-    co_return;  // without the lock set nothing locked may play
-  }
-  if (isChannelLocked(channel, *locks)) {
-    bool pinSet = false;
-    try {
-      auto asking = parental->hasPin();
-      pinSet = co_await asking;
-    } catch (const ZelvoFailure& failure) {
-      logStepFailed("reading whether a PIN is set", failure);
-      co_return;  // the PIN cannot be read: the current channel goes on
-    }
-    if (!stillOpen()) {
-      co_return;
-    }
-    if (pinSet && !parental->isUnlocked()) {
-      auto entry = router->pushForResult(u"/pin"_s);
-      const QVariant verified = co_await entry;
-      if (!isTrue(verified) || !stillOpen()) {
-        co_return;
-      }
-    }
-  }
-  auto loading = controller->load(PlayTarget::live(channel.id));
-  co_await loading;
-  if (stillOpen()) {
-    self->bump();
-  }
-}
-
-QCoro::Task<> PlayerScreenModel::zapToAdjacent(bool forward) {
-  if (!isOpen()) {
-    co_return;
-  }
-  const QPointer<PlayerScreenModel> self(this);
-  const std::shared_ptr<PlaybackController> controller = controller_;
-  std::optional<Channel> channel;
-  try {
-    auto lookup = controller->adjacentChannel(forward);
-    channel = co_await lookup;
-  } catch (const ZelvoFailure& failure) {
-    logStepFailed("finding the next channel", failure);
-    co_return;  // the catalogue cannot be read: the current channel goes on
-  }
-  if (!channel || !self || !self->isOpen()) {
-    co_return;
-  }
-  auto zapping = self->zapTo(*channel);
-  co_await zapping;
-}
-
-QCoro::Task<> PlayerScreenModel::zapToId(QString channelId) {
-  if (!isOpen()) {
-    co_return;
-  }
-  const QPointer<PlayerScreenModel> self(this);
-  const std::shared_ptr<CatalogRepository> catalog = catalog_;
-  const QString accountId = activeAccountId_->value().value_or(QString());
-  std::optional<Channel> channel;
-  try {
-    auto lookup = catalog->channel(accountId, channelId);
-    channel = co_await lookup;
-  } catch (const ZelvoFailure& failure) {
-    logStepFailed("finding the chosen channel", failure);
-    co_return;  // the catalogue cannot be read: the current channel goes on
-  }
-  if (!channel || !self || !self->isOpen()) {
-    co_return;
-  }
-  auto zapping = self->zapTo(*channel);
-  co_await zapping;
-}
-
-void PlayerScreenModel::zap(const QVariant& channel) {
-  if (channel.metaType() == QMetaType::fromType<Channel>()) {
-    runDetached(zapTo(channel.value<Channel>()), kZap);
-  } else if (channel.typeId() == QMetaType::QString) {
-    runDetached(zapToId(channel.toString()), kZap);
-  }
-}
-
-void PlayerScreenModel::zapAdjacent(bool forward) {
-  runDetached(zapToAdjacent(forward), kZap);
-}
-
-// Input.
-
-bool PlayerScreenModel::handleKey(int key, bool isRepeat, bool isRelease) {
-  Q_UNUSED(isRepeat);  // a repeat acts as a press
-  if (!isOpen()) {
-    return false;
-  }
-  const PlayerKeyAction action = playerKeyAction(
-      key, isRelease, {.locked = locked_, .controlsShown = controlsShown_, .live = live_});
-  switch (action) {
-    case PlayerKeyAction::Ignore:
-      break;
-    case PlayerKeyAction::ShowLockHint:
-      showLockHint();
-      break;
-    case PlayerKeyAction::Escape:
-      leaveByEscape();
-      break;
-    case PlayerKeyAction::ToggleFullscreen:
-      toggleFullscreen();
-      break;
-    case PlayerKeyAction::TogglePlay:
-      controller_->togglePlay();
-      bump();
-      break;
-    case PlayerKeyAction::SeekBack:
-    case PlayerKeyAction::SeekForward:
-      seekBy(action == PlayerKeyAction::SeekForward);
-      break;
-    case PlayerKeyAction::ZapPrevious:
-    case PlayerKeyAction::ZapNext:
-      zapAdjacent(action == PlayerKeyAction::ZapNext);
-      break;
-    case PlayerKeyAction::ShowChromePassOn:
-    case PlayerKeyAction::ShowChromeConsume:
-      bump();
-      break;
-  }
-  return consumesKey(action);
-}
-
-void PlayerScreenModel::tapUp(qreal x, qreal y, bool isMouse) {
-  Q_UNUSED(x);
-  Q_UNUSED(y);
-  if (!isOpen()) {
-    return;
-  }
-  if (locked_) {
-    showLockHint();
-  } else if (!isMouse) {
-    toggleControls();
-  } else if (panel_ != PlayerPanel::None) {
-    closePanel();
-  } else {
-    controller_->togglePlay();
-    bump();
-  }
-}
-
-void PlayerScreenModel::doubleTap(qreal x, qreal y, bool isMouse) {
-  Q_UNUSED(y);
-  if (!isOpen() || locked_) {
-    return;
-  }
-  if (isMouse) {
-    toggleFullscreen();
-    return;
-  }
-  switch (tapZoneOf(x, viewWidth_)) {
-    case TapZone::Back:
-      seekBy(false);
-      break;
-    case TapZone::Middle:
-      controller_->togglePlay();
-      bump();
-      break;
-    case TapZone::Forward:
-      if (!live_ || controller_->behindLive().value()) {
-        seekBy(true);  // at the live edge there is nothing ahead
-      }
-      break;
-  }
-}
-
-void PlayerScreenModel::scaleStart(qreal focalX, qreal focalY, int pointerCount) {
-  if (!isOpen() || locked_ || panel_ != PlayerPanel::None) {
-    return;  // no gesture is tracked
-  }
-  dragStart_ = {focalX, focalY};
-  pinching_ = pointerCount > 1;
-  pinchScale_ = 1;
-  setDrag(PlayerDrag::None);
-}
-
-void PlayerScreenModel::scaleUpdate(qreal focalX, qreal focalY, int pointerCount, qreal scale) {
-  if (!isOpen() || !dragStart_) {
-    return;
-  }
-  if (pointerCount > 1 || pinching_) {
-    pinching_ = true;  // once a pinch, until the gesture ends
-    pinchScale_ = scale;
-    return;
-  }
-  const double dx = focalX - dragStart_->first;
-  const double dy = focalY - dragStart_->second;
-  const EngineState& state = engineState();
-  if (drag_ == PlayerDrag::None) {
-    const std::optional<PlayerDrag> decided =
-        dragFor(dx, dy, !live_ && state.duration > milliseconds::zero());
-    if (!decided) {
-      return;
-    }
-    if (*decided == PlayerDrag::Scrub) {
-      scrubStart_ = engine()->position().value();
-    } else {
-      levelStart_ = state.volume / 100;
-    }
-    levelTimer_.cancel();
-    hideTimer_.cancel();  // the chrome stays during a drag
-    setDrag(*decided);
-  }
-  if (drag_ == PlayerDrag::Volume) {
-    const double level = volumeDragLevel(levelStart_, dy, viewHeight_);
-    setLevel(level);
-    setEngineVolume(level);
-  } else {
-    setControlsShown(true);
-    setScrubTarget(scrubTargetOf(scrubStart_, dx, viewWidth_, state.duration));
-  }
-}
-
-void PlayerScreenModel::scaleEnd() {
-  if (!isOpen() || !dragStart_) {
-    return;
-  }
-  if (pinching_) {
-    if (const std::optional<AspectMode> chosen = pinchAspect(pinchScale_)) {
-      setAspect(*chosen);
-    }
-  }
-  if (drag_ == PlayerDrag::Scrub && scrubTarget_) {
-    engine()->seek(*scrubTarget_);
-  }
-  setScrubTarget(std::nullopt);
-  if (drag_ == PlayerDrag::Volume) {
-    startLevelTimer();  // the level pill stays a little longer
-  } else {
-    setDrag(PlayerDrag::None);
-  }
-  dragStart_.reset();
-  pinching_ = false;
-  if (controlsShown_) {
-    bump();
-  }
-}
-
-void PlayerScreenModel::wheel(qreal deltaY) {
-  if (!isOpen() || locked_ || panel_ != PlayerPanel::None) {
-    return;
-  }
-  const double base = drag_ == PlayerDrag::Volume ? level_ : engineState().volume / 100;
-  const std::optional<double> level = wheelLevel(base, deltaY);
-  if (!level) {
-    return;
-  }
-  setEngineVolume(*level);
-  setDrag(PlayerDrag::Volume);
-  setLevel(*level);
-  startLevelTimer();
-}
-
-void PlayerScreenModel::startLevelTimer() {
-  levelTimer_ = scheduler_->singleShot(kLevelPillDuration, [this] { setDrag(PlayerDrag::None); });
-}
-
-void PlayerScreenModel::hover() {
-  if (isOpen() && !locked_ && !inPip_) {
-    bump();
   }
 }
 

@@ -2,10 +2,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QSet>
 #include <QVariant>
 #include <QVariantMap>
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -18,38 +16,35 @@
 #include "features/player/engine/engine_state.h"
 #include "features/player/layers/player_failure_view.h"
 #include "features/player/layers/player_layers.h"
-#include "features/player/screen/player_gesture_math.h"
+#include "features/player/screen/player_chrome_timing.h"
+#include "features/player/screen/player_input.h"
+#include "features/player/screen/player_item_info.h"
 #include "features/player/screen/player_screen_kinds.h"
-#include "qcoro/qcorotask.h"
+#include "features/player/screen/player_zapping.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
-class CatalogRepository;
 class DisplayAwake;
 struct NowPlaying;
-class ParentalService;
 class PlaybackController;
 class PlayerEngine;
 class PlayerWindow;
 class Router;
 
-// The player screen's state and its input model: owns the screen's PlaybackController for the
-// whole life of the screen and keeps the view state around it (whether the controls are shown and
-// when they hide, the controls lock, the open side panel, the aspect mode, drags, the level pill,
-// the seek badge, whether the item has shown video), turns keys, taps, drags, pinches, the wheel
-// and mouse movement into playback commands, zaps between live channels behind the parental
-// check, drives full screen through the window bridge and tells the back guard whether the screen
-// may be left. The display is kept awake while the engine plays.
+// The player screen's state: owns the screen's PlaybackController for the whole life of the
+// screen and keeps the view state around it (the aspect mode, picture-in-picture, whether the item
+// has shown video, what each layer shows, the transport), drives full screen through the window
+// bridge and tells the back guard whether the screen may be left. The display is kept awake while
+// the engine plays. Its parts, each a sub-object for the view: chrome (when the controls show, the
+// lock, the open panel), input (keys and gestures), zapping (channels behind the parental check)
+// and info (what the chrome tells about the item).
 //
-// Its timers run on the container's scheduler. The view forwards raw input: handleKey as a key
-// filter before any focused control, the gesture surface's taps, drags, pinches, wheel steps and
-// movement, and calls start() once its first frame is drawn. Destroying the model closes the
-// screen: timers and listeners stop, the window bridge leaves full screen and immersive mode, and
-// the controller is disposed without waiting.
+// Timers run on the container's scheduler. The view forwards raw input to `input` and calls
+// start() once its first frame is drawn. Destroying the model closes the screen: timers and
+// listeners stop, the window bridge leaves full screen and immersive mode, and the controller is
+// disposed without waiting.
 class PlayerScreenModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -64,26 +59,16 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(QVariant controller READ controllerValue NOTIFY controllerChanged)
   // The engine, for the video view; none before the model is attached.
   Q_PROPERTY(QObject* engine READ engineObject NOTIFY engineChanged)
-  // The chrome is wanted on screen.
-  Q_PROPERTY(bool controlsShown READ controlsShown NOTIFY controlsShownChanged)
-  Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
-  // The lock hint pill shows.
-  Q_PROPERTY(bool lockHint READ lockHint NOTIFY lockHintChanged)
-  Q_PROPERTY(zelvo::player_panel::PlayerPanel panel READ panel NOTIFY panelChanged)
+  // The screen's parts.
+  Q_PROPERTY(zelvo::PlayerChromeTiming* chrome READ chrome CONSTANT)
+  Q_PROPERTY(zelvo::PlayerInput* input READ input CONSTANT)
+  Q_PROPERTY(zelvo::PlayerZapping* zapping READ zapping CONSTANT)
+  Q_PROPERTY(zelvo::PlayerItemInfo* info READ info CONSTANT)
   // Set by the settings panel's aspect choice and by pinches.
   Q_PROPERTY(zelvo::aspect_mode::AspectMode aspect READ aspect WRITE setAspect NOTIFY aspectChanged)
   Q_PROPERTY(bool inPip READ inPip NOTIFY inPipChanged)
   // The window is in full screen, for the full-screen button's label.
   Q_PROPERTY(bool fullscreen READ fullscreen NOTIFY fullscreenChanged)
-  // What the current drag controls; Volume also while the wheel's level pill shows.
-  Q_PROPERTY(zelvo::player_drag::PlayerDrag drag READ drag NOTIFY dragChanged)
-  // The level the level pill shows, 0 to 1.
-  Q_PROPERTY(double level READ level NOTIFY levelChanged)
-  // The position a scrub drag points at, in milliseconds; -1 while none.
-  Q_PROPERTY(qint64 scrubTarget READ scrubTarget NOTIFY scrubTargetChanged)
-  Q_PROPERTY(bool seekBadgeVisible READ seekBadgeVisible NOTIFY seekBadgeChanged)
-  Q_PROPERTY(bool seekBadgeForward READ seekBadgeForward NOTIFY seekBadgeChanged)
-  Q_PROPERTY(int seekBadgeSeconds READ seekBadgeSeconds NOTIFY seekBadgeChanged)
   // The item that shows has played moving video: a stall from now on is a reconnect.
   Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
   // The item that shows is a live channel; false until something shows.
@@ -100,41 +85,6 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(QString settingsStatus READ settingsStatus NOTIFY settingsStatusChanged)
   // The engine plays (not paused).
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
-  // What the chrome tells about the item that shows: its title; for a movie or an episode the
-  // caption line as runs [{text, quality}] (the quality run is coloured); for a channel the
-  // caption beside its name ("Channel 104 · News").
-  Q_PROPERTY(QString title READ title NOTIFY shownChanged)
-  Q_PROPERTY(QVariantList captionRuns READ captionRuns NOTIFY captionChanged)
-  Q_PROPERTY(QString channelCaption READ channelCaption NOTIFY captionChanged)
-  Q_PROPERTY(bool hasPreviousEpisode READ hasPreviousEpisode NOTIFY shownChanged)
-  Q_PROPERTY(bool hasNextEpisode READ hasNextEpisode NOTIFY shownChanged)
-  Q_PROPERTY(bool episode READ episode NOTIFY shownChanged)
-  // The up-next card: the seconds left (-1 while none counts), the next episode's title, its
-  // "S1 · E3" line and its picture (the item's artwork when it has none).
-  Q_PROPERTY(int upNextSeconds READ upNextSeconds NOTIFY upNextChanged)
-  Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY shownChanged)
-  Q_PROPERTY(QString nextSeasonEpisode READ nextSeasonEpisode NOTIFY captionChanged)
-  Q_PROPERTY(QString nextImage READ nextImage NOTIFY shownChanged)
-  // A live channel's name, number, logo and guide at the shared clock's time.
-  Q_PROPERTY(zelvo::LiveGuideFace guide READ guide NOTIFY guideChanged)
-  // The live quality badge ("FHD"); "" while the picture's height is unknown.
-  Q_PROPERTY(QString liveQuality READ liveQuality NOTIFY captionChanged)
-  // The item's artwork address, "" without.
-  Q_PROPERTY(QString artwork READ artwork NOTIFY shownChanged)
-  // The playing channel's id, its category's id and name, for the channel panel.
-  Q_PROPERTY(QString channelId READ channelId NOTIFY shownChanged)
-  Q_PROPERTY(QString categoryId READ categoryId NOTIFY shownChanged)
-  Q_PROPERTY(QString categoryName READ categoryName NOTIFY shownChanged)
-  // The chips' labels: the aspect mode, the speed ("1.0×") and the picture's quality ("720p",
-  // "Auto" while the height is unknown).
-  Q_PROPERTY(QString aspectLabel READ aspectLabel NOTIFY captionChanged)
-  Q_PROPERTY(QString speedLabel READ speedLabel NOTIFY captionChanged)
-  Q_PROPERTY(QString qualityLabel READ qualityLabel NOTIFY captionChanged)
-  // The subtitle chip's label: the selected subtitle track's name or "Off"; "" while the engine
-  // lists no subtitle track, when there is no chip.
-  Q_PROPERTY(QString subtitleLabel READ subtitleLabel NOTIFY captionChanged)
-  // The playing channel is one of the active account's favourite channels.
-  Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
   // The engine's position, length and buffered end, in milliseconds, for the scrub bar.
   Q_PROPERTY(qreal position READ position NOTIFY positionChanged)
   Q_PROPERTY(qreal duration READ duration NOTIFY playingChanged)
@@ -148,12 +98,6 @@ class PlayerScreenModel : public ViewModel {
   Q_PROPERTY(QString subtitleStyle READ subtitleStyle NOTIFY subtitleSettingsChanged)
 
  public:
-  static constexpr std::chrono::milliseconds kHideDelay{4'000};
-  static constexpr std::chrono::milliseconds kLockHintDuration{3'000};
-  static constexpr std::chrono::milliseconds kLevelPillDuration{700};
-  static constexpr std::chrono::milliseconds kSeekBadgeDuration{800};
-  static constexpr std::chrono::milliseconds kSeekStep{10'000};
-
   explicit PlayerScreenModel(QObject* parent = nullptr);
   ~PlayerScreenModel() override;
 
@@ -172,56 +116,40 @@ class PlayerScreenModel : public ViewModel {
   const std::shared_ptr<PlaybackController>& controller() const { return controller_; }
   QVariant controllerValue() const;
   QObject* engineObject() const;
+  // The engine; none before the model is attached.
+  PlayerEngine* engine() const;
+  // The engine's state; the initial one before the model is attached.
+  const EngineState& engineState() const;
+  // The screen has been attached to a target and has not closed: it takes input.
+  bool isOpen() const { return open_; }
+  // Where the screen's timers run; once attached.
+  Scheduler& scheduler() const { return *scheduler_; }
 
-  bool controlsShown() const { return controlsShown_; }
-  bool locked() const { return locked_; }
-  bool lockHint() const { return lockHint_; }
-  PlayerPanel panel() const { return panel_; }
+  PlayerChromeTiming* chrome() const { return chrome_; }
+  PlayerInput* input() const { return input_; }
+  PlayerZapping* zapping() const { return zapping_; }
+  PlayerItemInfo* info() const { return info_; }
+  // The item that shows; none before something shows.
+  std::shared_ptr<const NowPlaying> shown() const;
+
   AspectMode aspect() const { return aspect_; }
   void setAspect(AspectMode aspect);
   bool inPip() const { return inPip_; }
   bool fullscreen() const;
-  PlayerDrag drag() const { return drag_; }
-  double level() const { return level_; }
-  qint64 scrubTarget() const { return scrubTarget_ ? scrubTarget_->count() : -1; }
-  bool seekBadgeVisible() const { return seekBadge_.has_value(); }
-  bool seekBadgeForward() const { return seekBadge_ && seekBadge_->forward; }
-  int seekBadgeSeconds() const { return seekBadge_ ? seekBadge_->seconds : 0; }
   bool firstFrameShown() const;
   bool live() const;
   bool canLeave() const {
-    return layers_.failurePresent || (panel_ == PlayerPanel::None && !locked_);
+    return layers_.failurePresent || (chrome_->panel() == PlayerPanel::None && !chrome_->locked());
   }
   PlayerLayers layers() const { return layers_; }
   PlayerFailureContent failure() const { return failure_; }
   QString settingsStatus() const { return settingsStatus_; }
   bool playing() const { return playing_; }
   QStringList subtitleLines() const { return subtitleLines_; }
-  QString title() const;
-  QVariantList captionRuns() const;
-  QString channelCaption() const;
-  bool hasPreviousEpisode() const;
-  bool hasNextEpisode() const;
-  bool episode() const;
   qreal position() const;
   qreal duration() const { return qreal(engineState().duration.count()); }
   qreal buffered() const { return qreal(engineState().buffer.count()); }
   bool behindLive() const;
-  QString artwork() const;
-  LiveGuideFace guide() const { return guide_; }
-  QString liveQuality() const;
-  int upNextSeconds() const;
-  QString nextTitle() const;
-  QString nextSeasonEpisode() const;
-  QString nextImage() const;
-  QString channelId() const;
-  QString categoryId() const;
-  QString categoryName() const;
-  QString aspectLabel() const;
-  QString speedLabel() const;
-  QString qualityLabel() const;
-  QString subtitleLabel() const;
-  bool favorite() const;
 
   // The transport's commands: the play toggle (then bump), a seek to a position of the scrub
   // bar in milliseconds (then bump), the episodes before and after, back to the live edge.
@@ -247,65 +175,20 @@ class PlayerScreenModel : public ViewModel {
   // its auto-hide.
   Q_INVOKABLE void start();
 
-  // Shows the chrome and restarts its auto-hide.
-  Q_INVOKABLE void bump();
-  Q_INVOKABLE void toggleControls();
-  Q_INVOKABLE void showLockHint();
-  Q_INVOKABLE void setLocked(bool locked);
-  Q_INVOKABLE void openPanel(zelvo::player_panel::PlayerPanel panel);
-  Q_INVOKABLE void closePanel();
-  // Seeks 10 s forward or back and shows the seek badge; leaves the chrome as it is.
-  Q_INVOKABLE void seekBy(bool forward);
   Q_INVOKABLE void toggleFullscreen();
   // Leaves the player: back when the router can, else to "/home".
   Q_INVOKABLE void exit();
-  // A refused attempt to leave: the lock hint when locked, else the open panel closes.
-  Q_INVOKABLE void refuseLeave();
-  // The on-demand scrub bar's drag began: the chrome stays until it ends (with bump).
-  Q_INVOKABLE void holdChrome();
-
-  // Plays the channel after the parental check; completes when it plays, or when the check, the
-  // PIN entry or the closing of the screen stopped it.
-  QCoro::Task<> zapTo(Channel channel);
-  // Plays the channel after (forward) or before the playing one in its category, if any.
-  QCoro::Task<> zapToAdjacent(bool forward);
-  // Plays the channel of that id of the active account, as zapTo; nothing for an unknown id.
-  QCoro::Task<> zapToId(QString channelId);
-  // zapTo for QML, with a Channel or a channel id; runs on by itself.
-  Q_INVOKABLE void zap(const QVariant& channel);
-  // zapToAdjacent for QML; runs on by itself.
-  Q_INVOKABLE void zapAdjacent(bool forward);
-
-  // A key of the screen (logical key, a Qt::Key), before any focused control; gives whether
-  // the screen took it.
-  Q_INVOKABLE bool handleKey(int key, bool isRepeat, bool isRelease);
-
-  // Pointer input of the gesture surface, in the screen's coordinates.
-  Q_INVOKABLE void tapUp(qreal x, qreal y, bool isMouse);
-  Q_INVOKABLE void doubleTap(qreal x, qreal y, bool isMouse);
-  Q_INVOKABLE void scaleStart(qreal focalX, qreal focalY, int pointerCount);
-  Q_INVOKABLE void scaleUpdate(qreal focalX, qreal focalY, int pointerCount, qreal scale);
-  Q_INVOKABLE void scaleEnd();
-  // Qt's vertical wheel delta: positive when scrolling up.
-  Q_INVOKABLE void wheel(qreal deltaY);
-  Q_INVOKABLE void hover();
+  // Escape: the open panel closes, else full screen ends, else the player is left.
+  void leaveByEscape();
 
  Q_SIGNALS:
   void parametersChanged();
   void viewSizeChanged();
   void controllerChanged();
   void engineChanged();
-  void controlsShownChanged();
-  void lockedChanged();
-  void lockHintChanged();
-  void panelChanged();
   void aspectChanged();
   void inPipChanged();
   void fullscreenChanged();
-  void dragChanged();
-  void levelChanged();
-  void scrubTargetChanged();
-  void seekBadgeChanged();
   void firstFrameShownChanged();
   void liveChanged();
   void canLeaveChanged();
@@ -315,45 +198,24 @@ class PlayerScreenModel : public ViewModel {
   void playingChanged();
   void subtitleLinesChanged();
   void subtitleSettingsChanged();
-  void shownChanged();
-  void captionChanged();
-  void upNextChanged();
-  void guideChanged();
   void positionChanged();
   void behindLiveChanged();
-  void favoriteChanged();
 
  protected:
   void onAttached(Providers& providers) override;
+  void onLanguageChanged() override;
 
  private:
-  PlayerEngine* engine() const;
-  const EngineState& engineState() const;
   PlayTargetPtr shownTarget() const;
-  std::shared_ptr<const NowPlaying> shown() const;
-  bool isOpen() const { return open_; }
 
   void close();
   void onEngine(const EngineState& state);
   void onPip(bool inPip);
   void onShown();
-  void hideAfterDelay();
-  void startLevelTimer();
-  void leaveByEscape();
 
-  void setControlsShown(bool shown);
-  void setLockedState(bool locked);
-  void setLockHint(bool hint);
-  void setPanel(PlayerPanel panel);
-  void setDrag(PlayerDrag drag);
-  void setLevel(double level);
-  void setScrubTarget(std::optional<std::chrono::milliseconds> target);
-  void setSeekBadge(std::optional<SeekBadge> badge);
-  void setEngineVolume(double level);
   void refreshLayers();
   void refreshFailure();
   void refreshSettingsStatus();
-  void refreshGuide();
 
   QVariantMap parameters_;
   PlayTargetPtr target_;
@@ -363,42 +225,22 @@ class PlayerScreenModel : public ViewModel {
   std::shared_ptr<Scheduler> scheduler_;
   std::shared_ptr<PlayerWindow> window_;
   std::shared_ptr<Router> router_;
-  std::shared_ptr<AccountQuery<QSet<LockKey>>> locks_;
-  std::shared_ptr<ParentalService> parental_;
-  std::shared_ptr<CatalogRepository> catalog_;
-  std::shared_ptr<const Observable<std::optional<QString>>> activeAccountId_;
   std::shared_ptr<DisplayAwake> displayAwake_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<AppSettingsController> settings_;
-  std::unique_ptr<AppLocalizations> l10n_;
-  std::shared_ptr<Observable<QDateTime>> clock_;
-  std::shared_ptr<AccountQuery<QSet<QString>>> favoriteChannels_;
   std::shared_ptr<PlaybackController> controller_;
   std::unique_ptr<QObject> listeners_;  // the engine, the controller and the window are heard
                                         // while it lives
   std::shared_ptr<void> awakeToken_;
   bool open_ = false;
 
-  bool controlsShown_ = true;
-  TimerHandle hideTimer_;
-  bool locked_ = false;
-  bool lockHint_ = false;
-  TimerHandle lockHintTimer_;
-  PlayerPanel panel_ = PlayerPanel::None;
-  bool resumeOnClose_ = false;
+  // Children of the model.
+  PlayerChromeTiming* chrome_;
+  PlayerInput* input_;
+  PlayerZapping* zapping_;
+  PlayerItemInfo* info_;
+
   AspectMode aspect_ = AspectMode::Fit;
   bool inPip_ = false;
-  std::optional<std::pair<double, double>> dragStart_;
-  PlayerDrag drag_ = PlayerDrag::None;
-  double level_ = 0;
-  double levelStart_ = 0;
-  std::chrono::milliseconds scrubStart_{0};
-  std::optional<std::chrono::milliseconds> scrubTarget_;
-  bool pinching_ = false;
-  double pinchScale_ = 1;
-  TimerHandle levelTimer_;
-  std::optional<SeekBadge> seekBadge_;
-  TimerHandle badgeTimer_;
   PlayTargetPtr firstFrameTarget_;
   bool firstFrameShown_ = false;
   bool live_ = false;
@@ -407,7 +249,6 @@ class PlayerScreenModel : public ViewModel {
   PlayerFailureContent failure_;
   QString settingsStatus_;
   QStringList subtitleLines_;
-  LiveGuideFace guide_;
 };
 
 }  // namespace zelvo

@@ -1,8 +1,14 @@
 # Playback: the screen part, the player screen's state and its input model.
 zelvo_add_sources(zelvo_app
   SOURCES
+    player_chrome_timing.cpp
+    player_chrome_timing.h
     player_gesture_math.cpp
     player_gesture_math.h
+    player_input.cpp
+    player_input.h
+    player_item_info.cpp
+    player_item_info.h
     player_keys.cpp
     player_keys.h
     player_screen_key_filter.cpp
@@ -12,6 +18,8 @@ zelvo_add_sources(zelvo_app
     player_screen_model.h
     player_screen_target.cpp
     player_screen_target.h
+    player_zapping.cpp
+    player_zapping.h
   QML
     qml/PlayerChips.qml
     qml/PlayerLiveChrome.qml

@@ -6,9 +6,7 @@
 #include "data/settings/settings_providers.h"
 #include "features/player/controller/playback_controller.h"
 #include "qcoro/qcorotask.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 
 namespace zelvo {
 
@@ -115,10 +113,9 @@ void PlayerSettingsPanelModel::chooseAspect(int index) {
 
 void PlayerSettingsPanelModel::onAttached(Providers& providers) {
   settings_ = providers.share(appSettingsProvider);
-  locale_ = providers.share(appLocaleProvider);
   connect(settings_.get(), &AppSettingsController::changed, this,
           &PlayerSettingsPanelModel::refresh);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
 }
 
 void PlayerSettingsPanelModel::followController() {
@@ -141,17 +138,16 @@ void PlayerSettingsPanelModel::followController() {
   refresh();
 }
 
-void PlayerSettingsPanelModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void PlayerSettingsPanelModel::onLanguageChanged() {
   refresh();
 }
 
 void PlayerSettingsPanelModel::refresh() {
-  if (!l10n_ || !settings_) {
+  if (!l10n() || !settings_) {
     return;
   }
   PlayerSettingsContent next =
-      playerSettingsContent(*l10n_, state_, live_, aspect_, settings_->settings());
+      playerSettingsContent(*l10n(), state_, live_, aspect_, settings_->settings());
   if (next == content_) {
     return;
   }

@@ -13,8 +13,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class AppSettingsController;
 class PlaybackController;
 class PlayerEngine;
@@ -97,14 +95,12 @@ class PlayerSettingsPanelModel : public ViewModel {
  private:
   // Hears the controller's engine and what plays, while both are there.
   void followController();
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void refresh();
   PlayerEngine* engine() const;
 
   std::shared_ptr<PlaybackController> controller_;
   std::shared_ptr<AppSettingsController> settings_;
-  std::shared_ptr<AppLocale> locale_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::unique_ptr<QObject> listener_;  // the engine and the controller are heard while it lives
   EngineState state_ = EngineState::initial();
   bool live_ = false;

@@ -8,7 +8,7 @@ import Zelvo
 Item {
     id: card
 
-    required property SettingsViewModel model
+    required property SettingsAccountCardModel account
 
     implicitHeight: glass.height
 
@@ -40,8 +40,8 @@ Item {
                 spacing: 14
 
                 AccountAvatar {
-                    accountId: card.model.accountId
-                    name: card.model.accountName
+                    accountId: card.account.accountId
+                    name: card.account.name
                     size: 56
                 }
 
@@ -59,7 +59,7 @@ Item {
 
                             objectName: "accountCardName"
                             width: Math.min(implicitWidth, parent.width - badge.width - parent.spacing)
-                            text: card.model.accountName
+                            text: card.account.name
                             style: ZvTheme.text.titleSmall.withSize(16)
                             maxLines: 1
                         }
@@ -88,7 +88,7 @@ Item {
                     ZvLabel {
                         objectName: "accountCardKind"
                         width: parent.width
-                        text: card.model.accountKindLine
+                        text: card.account.kindLine
                         style: ZvTheme.text.caption
                         color: ZvTheme.textSecondary
                         elide: Text.ElideRight
@@ -98,7 +98,7 @@ Item {
                     ZvLabel {
                         objectName: "accountCardCounts"
                         width: parent.width
-                        text: card.model.accountCountsLine
+                        text: card.account.countsLine
                         style: ZvTheme.text.caption
                         color: ZvTheme.textMuted
                         elide: Text.ElideRight
@@ -111,7 +111,7 @@ Item {
                 objectName: "accountCardSecretsProblem"
                 width: parent.width
                 visible: text !== ""
-                text: card.model.accountSecretsProblem
+                text: card.account.secretsProblem
                 style: ZvTheme.text.bodySmall
                 color: ZvTheme.errorLight
                 wrapMode: Text.WordWrap
@@ -139,7 +139,7 @@ Item {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.user
                     label: L10n.switchAccount
-                    onTap: card.model.manageAccounts()
+                    onTap: card.account.manageAccounts()
                 }
 
                 ZvButton {
@@ -150,9 +150,9 @@ Item {
                     variant: ZvButtonVariant.Tonal
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.refresh
-                    label: card.model.refreshing ? L10n.refreshingLists : L10n.refreshLists
-                    enabled: !card.model.refreshing
-                    onTap: card.model.refreshLists()
+                    label: card.account.refreshing ? L10n.refreshingLists : L10n.refreshLists
+                    enabled: !card.account.refreshing
+                    onTap: card.account.refreshLists()
                 }
             }
         }

@@ -6,7 +6,7 @@ import Zelvo
 Item {
     id: header
 
-    required property SettingsViewModel model
+    required property SettingsSearch search
 
     implicitHeight: 48
 
@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 12
-        opacity: header.model.searchOpen ? 0 : 1
+        opacity: header.search.active ? 0 : 1
         visible: opacity > 0
 
         Behavior on opacity {
@@ -47,7 +47,7 @@ Item {
             variant: ZvIconButtonVariant.Plain
             size: ZvIconButtonSize.Md
             semanticLabel: L10n.searchSettings
-            onTap: header.model.openSearch()
+            onTap: header.search.open()
         }
     }
 
@@ -57,8 +57,8 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 12
-        active: header.model.searchOpen
-        opacity: header.model.searchOpen ? 1 : 0
+        active: header.search.active
+        opacity: header.search.active ? 1 : 0
         visible: opacity > 0
 
         Behavior on opacity {
@@ -76,9 +76,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 height: 44
                 hint: L10n.searchSettings
-                text: header.model.query
+                text: header.search.query
                 autofocus: true
-                onChanged: text => header.model.query = text
+                onChanged: text => header.search.query = text
             }
 
             ZvIconButton {
@@ -91,7 +91,7 @@ Item {
                 variant: ZvIconButtonVariant.Plain
                 size: ZvIconButtonSize.Md
                 semanticLabel: L10n.cancel
-                onTap: header.model.closeSearch()
+                onTap: header.search.close()
             }
         }
     }

@@ -21,11 +21,11 @@ Rectangle {
 
     // Each reads the revision, so that its binding follows the search.
     function shows(entry) {
-        return settings.shownRevision >= 0 && settings.shows(entry);
+        return settings.search.revision >= 0 && settings.search.shows(entry);
     }
 
     function showsSection(section) {
-        return settings.shownRevision >= 0 && settings.showsSection(section);
+        return settings.search.revision >= 0 && settings.search.showsSection(section);
     }
 
     SettingsViewModel {
@@ -35,7 +35,7 @@ Rectangle {
         audioSheet: audioSheet
         subtitleSheet: subtitleSheet
         sourcesSheet: sourcesSheet
-        clearDialog: clearDialog
+        storage.clearDialog: clearDialog
     }
 
     ZvAmbient {
@@ -67,7 +67,7 @@ Rectangle {
                 objectName: "settingsHeader"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(648, parent.width)
-                model: settings
+                search: settings.search
             }
 
             Column {
@@ -82,8 +82,8 @@ Rectangle {
                 SettingsAccountCard {
                     objectName: "accountCard"
                     width: parent.width
-                    visible: settings.accountCardShown
-                    model: settings
+                    visible: settings.search.accountCardShown
+                    account: settings.accountCard
                 }
 
                 SettingsSection {
@@ -204,7 +204,7 @@ Rectangle {
                     objectName: "section_guide"
                     width: parent.width
                     title: L10n.tvGuideEpg
-                    visible: settings.hasAccount && root.showsSection("guide")
+                    visible: settings.accountCard.active && root.showsSection("guide")
 
                     ZvListRow {
                         objectName: "row_guideSources"
@@ -284,7 +284,7 @@ Rectangle {
                         icon: ZvIcons.server
                         value: settings.accountsValue
                         chevron: true
-                        onTap: settings.manageAccounts()
+                        onTap: settings.accountCard.manageAccounts()
                     }
                 }
 
@@ -297,7 +297,7 @@ Rectangle {
                     SettingsStorageCard {
                         objectName: "storageCard"
                         visible: root.shows("cache")
-                        model: settings
+                        storage: settings.storage
                     }
                 }
 
@@ -328,7 +328,7 @@ Rectangle {
                 Item {
                     width: parent.width
                     height: noMatch.height + 24
-                    visible: settings.noMatchText.length > 0
+                    visible: settings.search.noMatchText.length > 0
 
                     ZvLabel {
                         id: noMatch
@@ -338,7 +338,7 @@ Rectangle {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: settings.noMatchText
+                        text: settings.search.noMatchText
                         style: ZvTheme.text.body
                         color: ZvTheme.textSecondary
                     }

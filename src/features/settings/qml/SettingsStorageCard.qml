@@ -7,7 +7,7 @@ import Zelvo
 Item {
     id: card
 
-    required property SettingsViewModel model
+    required property SettingsStorage storage
     // Rounded by the group it is in.
     property real topCornerRadius: 0
     property real bottomCornerRadius: 0
@@ -68,8 +68,8 @@ Item {
                 ZvLabel {
                     objectName: "storageBreakdown"
                     width: parent.width
-                    visible: card.model.storageKnown
-                    text: card.model.storageBreakdown
+                    visible: card.storage.known
+                    text: card.storage.breakdown
                     style: ZvTheme.text.caption
                     color: ZvTheme.textSecondary
                     wrapMode: Text.Wrap
@@ -81,8 +81,8 @@ Item {
 
                 objectName: "storageTotal"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.model.storageKnown
-                text: card.model.storageTotal
+                visible: card.storage.known
+                text: card.storage.total
                 style: ZvTheme.text.numeric.withSize(13)
                 readingDirection: Qt.LeftToRight
             }
@@ -98,7 +98,7 @@ Item {
             Row {
                 id: segments
 
-                readonly property var weights: card.model.storageSegments
+                readonly property var weights: card.storage.segments
                 readonly property real totalWeight: weights.reduce((sum, segment) => sum + segment.weight, 0)
                 readonly property real filledWidth: width - spacing * Math.max(0, weights.length - 1)
 
@@ -129,7 +129,7 @@ Item {
             size: ZvButtonSize.Sm
             icon: ZvIcons.trash
             label: L10n.clearCache
-            onTap: card.model.clearCache()
+            onTap: card.storage.clearCache()
         }
     }
 }

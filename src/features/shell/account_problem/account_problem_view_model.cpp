@@ -11,9 +11,7 @@
 #include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
-#include "shared/l10n/app_locale.h"
 #include "shared/l10n/app_localizations.h"
-#include "shared/l10n/l10n_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 
@@ -27,11 +25,11 @@ AccountProblemViewModel::AccountProblemViewModel(QObject* parent) : ViewModel(pa
 AccountProblemViewModel::~AccountProblemViewModel() = default;
 
 QString AccountProblemViewModel::statusLabel() const {
-  return l10n_ ? l10n_->status() : QString();
+  return l10n() ? l10n()->status() : QString();
 }
 
 QString AccountProblemViewModel::retryingLabel() const {
-  return l10n_ ? l10n_->retryingAutomatically() : QString();
+  return l10n() ? l10n()->retryingAutomatically() : QString();
 }
 
 int AccountProblemViewModel::primaryIcon() const {
@@ -49,13 +47,12 @@ void AccountProblemViewModel::setActive(bool active) {
 
 void AccountProblemViewModel::onAttached(Providers& providers) {
   problems_ = providers.share(accountProblemProvider);
-  locale_ = providers.share(appLocaleProvider);
   sync_ = providers.share(syncControllerProvider);
   online_ = providers.share(onlineProvider);
   router_ = providers.share(appRouterProvider);
   channels_ = providers.share(messageChannelsProvider);
   scheduler_ = providers.share(schedulerProvider);
-  locale_->resolvedLocaleName().watch(this, [this](const QString& name) { speak(name); });
+  followLanguage(providers);
   problems_->watch(this, [this](const std::optional<AccountProblem>& problem) { follow(problem); });
 }
 
@@ -64,14 +61,13 @@ void AccountProblemViewModel::follow(const std::optional<AccountProblem>& proble
   refresh();
 }
 
-void AccountProblemViewModel::speak(const QString& localeName) {
-  l10n_ = lookupAppLocalizations(localeName);
+void AccountProblemViewModel::onLanguageChanged() {
   refresh();
 }
 
 void AccountProblemViewModel::refresh() {
   content_ =
-      problem_ && l10n_ ? std::optional(accountProblemContent(*problem_, *l10n_)) : std::nullopt;
+      problem_ && l10n() ? std::optional(accountProblemContent(*problem_, *l10n())) : std::nullopt;
   Q_EMIT contentChanged();
   updateCountdown();
 }

@@ -16,8 +16,6 @@
 
 namespace zelvo {
 
-class AppLocale;
-class AppLocalizations;
 class OnlineFlag;
 class Router;
 class SyncController;
@@ -95,7 +93,7 @@ class AccountProblemViewModel : public ViewModel {
 
  private:
   void follow(const std::optional<AccountProblem>& problem);
-  void speak(const QString& localeName);
+  void onLanguageChanged() override;
   void refresh();
   // Starts the countdown at 10 when it should run and does not, stops it when it should not run.
   void updateCountdown();
@@ -104,13 +102,11 @@ class AccountProblemViewModel : public ViewModel {
   void retry();
 
   std::shared_ptr<const Observable<std::optional<AccountProblem>>> problems_;
-  std::shared_ptr<AppLocale> locale_;
   std::shared_ptr<SyncController> sync_;
   std::shared_ptr<OnlineFlag> online_;
   std::shared_ptr<Router> router_;
   std::shared_ptr<engine::MessageChannels> channels_;
   std::shared_ptr<Scheduler> scheduler_;
-  std::unique_ptr<AppLocalizations> l10n_;
   std::optional<AccountProblem> problem_;
   std::optional<AccountProblemContent> content_;
   ServerCountdown countdown_;

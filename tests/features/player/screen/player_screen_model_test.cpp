@@ -136,11 +136,11 @@ class PlayerScreenModelTest : protected testing::FakeWindowRunner, public ::test
     engine().reportPosition(position);
   }
   void hideChrome() {
-    if (model->controlsShown()) {
-      model->toggleControls();
+    if (model->chrome()->controlsShown()) {
+      model->chrome()->toggleControls();
     }
   }
-  bool key(int key) { return model->handleKey(key, false, false); }
+  bool key(int key) { return model->input()->handleKey(key, false, false); }
 
   QStringList opened() const {
     QStringList addresses;
@@ -163,39 +163,39 @@ class PlayerScreenModelTest : protected testing::FakeWindowRunner, public ::test
 TEST_F(PlayerScreenModelTest, ChromeHidesFourSecondsAfterTheLastActivityOnlyWhilePlaying) {
   open(PlayTarget::movie(u"m1"_s));
   model->start();
-  EXPECT_TRUE(model->controlsShown());
+  EXPECT_TRUE(model->chrome()->controlsShown());
   advance(10s);
-  EXPECT_TRUE(model->controlsShown()) << "not playing yet";
+  EXPECT_TRUE(model->chrome()->controlsShown()) << "not playing yet";
 
   play(kTwoHours);
   advance(3'999ms);
-  EXPECT_TRUE(model->controlsShown());
+  EXPECT_TRUE(model->chrome()->controlsShown());
   advance(1ms);
-  EXPECT_FALSE(model->controlsShown()) << "4 s after playback started";
+  EXPECT_FALSE(model->chrome()->controlsShown()) << "4 s after playback started";
 
-  model->hover();
+  model->input()->hover();
   advance(2s);
-  model->hover();
+  model->input()->hover();
   advance(3'999ms);
-  EXPECT_TRUE(model->controlsShown()) << "movement restarts the delay";
+  EXPECT_TRUE(model->chrome()->controlsShown()) << "movement restarts the delay";
   advance(1ms);
-  EXPECT_FALSE(model->controlsShown());
+  EXPECT_FALSE(model->chrome()->controlsShown());
 
   EXPECT_TRUE(key(Qt::Key_Return)) << "the first key is taken only to show the chrome";
-  EXPECT_TRUE(model->controlsShown());
+  EXPECT_TRUE(model->chrome()->controlsShown());
   engine().pause();
   advance(10s);
-  EXPECT_TRUE(model->controlsShown()) << "a paused player keeps its controls";
+  EXPECT_TRUE(model->chrome()->controlsShown()) << "a paused player keeps its controls";
   engine().play();
   advance(4s);
-  EXPECT_FALSE(model->controlsShown()) << "resuming starts the delay again";
+  EXPECT_FALSE(model->chrome()->controlsShown()) << "resuming starts the delay again";
 
-  model->openPanel(PlayerPanel::Channels);
+  model->chrome()->openPanel(PlayerPanel::Channels);
   advance(10s);
-  EXPECT_TRUE(model->controlsShown()) << "an open panel keeps the chrome";
-  model->closePanel();
+  EXPECT_TRUE(model->chrome()->controlsShown()) << "an open panel keeps the chrome";
+  model->chrome()->closePanel();
   advance(4s);
-  EXPECT_FALSE(model->controlsShown());
+  EXPECT_FALSE(model->chrome()->controlsShown());
 }
 
 TEST_F(PlayerScreenModelTest, ArrowsWithTheChromeHiddenSeekAndShowOneBadgePerDirection) {
@@ -206,28 +206,29 @@ TEST_F(PlayerScreenModelTest, ArrowsWithTheChromeHiddenSeekAndShowOneBadgePerDir
   EXPECT_TRUE(key(Qt::Key_Left));
   advance(500ms);
   EXPECT_TRUE(key(Qt::Key_Left));
-  EXPECT_TRUE(model->seekBadgeVisible());
-  EXPECT_FALSE(model->seekBadgeForward());
-  EXPECT_EQ(model->seekBadgeSeconds(), 20) << "a second press within 800 ms adds up";
+  EXPECT_TRUE(model->input()->seekBadgeVisible());
+  EXPECT_FALSE(model->input()->seekBadgeForward());
+  EXPECT_EQ(model->input()->seekBadgeSeconds(), 20) << "a second press within 800 ms adds up";
   EXPECT_EQ(engineCalls(u"seek"_s), (QStringList{u"seek 990000"_s, u"seek 990000"_s}));
 
   EXPECT_TRUE(key(Qt::Key_Right));
-  EXPECT_TRUE(model->seekBadgeForward());
-  EXPECT_EQ(model->seekBadgeSeconds(), 10) << "the other way starts afresh";
-  EXPECT_FALSE(model->controlsShown()) << "seeking leaves the chrome hidden";
+  EXPECT_TRUE(model->input()->seekBadgeForward());
+  EXPECT_EQ(model->input()->seekBadgeSeconds(), 10) << "the other way starts afresh";
+  EXPECT_FALSE(model->chrome()->controlsShown()) << "seeking leaves the chrome hidden";
   advance(799ms);
-  EXPECT_TRUE(model->seekBadgeVisible());
+  EXPECT_TRUE(model->input()->seekBadgeVisible());
   advance(1ms);
-  EXPECT_FALSE(model->seekBadgeVisible());
+  EXPECT_FALSE(model->input()->seekBadgeVisible());
 
   EXPECT_TRUE(key(Qt::Key_Up)) << "a movie has no channels: the key only shows the chrome";
-  EXPECT_TRUE(model->controlsShown());
+  EXPECT_TRUE(model->chrome()->controlsShown());
   EXPECT_FALSE(key(Qt::Key_Left)) << "with the chrome shown the arrow goes on to the controls";
-  EXPECT_FALSE(model->handleKey(Qt::Key_Left, false, true)) << "releases are not looked at";
+  EXPECT_FALSE(model->input()->handleKey(Qt::Key_Left, false, true))
+      << "releases are not looked at";
   EXPECT_EQ(engineCalls(u"seek"_s).size(), 3);
-  EXPECT_FALSE(model->seekBadgeVisible());
+  EXPECT_FALSE(model->input()->seekBadgeVisible());
 
-  EXPECT_TRUE(model->handleKey(Qt::Key_Space, true, false)) << "a repeat counts";
+  EXPECT_TRUE(model->input()->handleKey(Qt::Key_Space, true, false)) << "a repeat counts";
   EXPECT_EQ(engineCalls(u"pause"_s).size(), 1);
 }
 
@@ -235,21 +236,21 @@ TEST_F(PlayerScreenModelTest, EscapeClosesAPanelThenLeavesFullScreenThenThePlaye
   open(PlayTarget::movie(u"m1"_s));
   ASSERT_EQ(router().location(), u"/play/movie/m1"_s);
 
-  model->setLocked(true);
+  model->chrome()->setLocked(true);
   EXPECT_TRUE(key(Qt::Key_Escape));
-  EXPECT_TRUE(model->lockHint()) << "locked, Escape only shows the hint";
+  EXPECT_TRUE(model->chrome()->lockHint()) << "locked, Escape only shows the hint";
   EXPECT_FALSE(model->canLeave());
-  model->refuseLeave();
-  EXPECT_TRUE(model->lockHint());
-  model->setLocked(false);
+  model->chrome()->refuseLeave();
+  EXPECT_TRUE(model->chrome()->lockHint());
+  model->chrome()->setLocked(false);
 
   EXPECT_TRUE(key(Qt::Key_F));
   ASSERT_TRUE(waitUntil([this] { return model->fullscreen(); }));
-  model->openPanel(PlayerPanel::Channels);
+  model->chrome()->openPanel(PlayerPanel::Channels);
   EXPECT_FALSE(model->canLeave());
 
   EXPECT_TRUE(key(Qt::Key_Escape));
-  EXPECT_EQ(model->panel(), PlayerPanel::None);
+  EXPECT_EQ(model->chrome()->panel(), PlayerPanel::None);
   EXPECT_TRUE(model->canLeave());
   EXPECT_TRUE(model->fullscreen());
 
@@ -292,7 +293,8 @@ TEST_F(PlayerScreenModelTest, ArrowDownOnLiveWithTheChromeHiddenPlaysTheNextChan
   EXPECT_TRUE(key(Qt::Key_Down));
   ASSERT_TRUE(waitUntil([this] { return opened().size() == 2; }));
   EXPECT_EQ(opened().last(), streamOf(u"ch3"_s));
-  ASSERT_TRUE(waitUntil([this] { return model->controlsShown(); })) << "a finished zap bumps";
+  ASSERT_TRUE(waitUntil([this] { return model->chrome()->controlsShown(); }))
+      << "a finished zap bumps";
 
   hideChrome();
   EXPECT_TRUE(key(Qt::Key_PageUp));
@@ -300,9 +302,9 @@ TEST_F(PlayerScreenModelTest, ArrowDownOnLiveWithTheChromeHiddenPlaysTheNextChan
   EXPECT_EQ(opened().last(), streamOf(u"ch2"_s));
 
   EXPECT_FALSE(key(Qt::Key_Down)) << "shown chrome: the arrow goes on to the controls";
-  testing::waitFor(model->zapToAdjacent(false));
+  testing::waitFor(model->zapping()->zapToAdjacent(false));
   EXPECT_EQ(opened().last(), streamOf(u"ch1"_s));
-  testing::waitFor(model->zapToAdjacent(false));
+  testing::waitFor(model->zapping()->zapToAdjacent(false));
   EXPECT_EQ(opened().size(), 4) << "nothing before the first channel";
 }
 
@@ -314,7 +316,7 @@ TEST_F(PlayerScreenModelTest, ALockedChannelAsksForThePinAndARefusalKeepsTheCurr
 
   for (const bool verified : {false, true}) {
     SCOPED_TRACE(verified);
-    QCoro::Task<> zap = model->zapToAdjacent(true);
+    QCoro::Task<> zap = model->zapping()->zapToAdjacent(true);
     ASSERT_TRUE(waitUntil([this] { return router().location() == u"/pin"; }));
     EXPECT_EQ(opened().size(), 1) << "nothing plays before the PIN";
     router().pop(verified);
@@ -324,15 +326,15 @@ TEST_F(PlayerScreenModelTest, ALockedChannelAsksForThePinAndARefusalKeepsTheCurr
       << "only the verified entry plays the locked channel";
 
   parental().unlock();
-  testing::waitFor(model->zapToAdjacent(false));
-  testing::waitFor(model->zapToAdjacent(true));
+  testing::waitFor(model->zapping()->zapToAdjacent(false));
+  testing::waitFor(model->zapping()->zapToAdjacent(true));
   EXPECT_EQ(opened().last(), streamOf(u"ch4"_s)) << "within the unlock period it plays at once";
   EXPECT_EQ(router().location(), u"/play/live/ch3"_s);
 }
 
 TEST_F(PlayerScreenModelTest, WithoutAPinALockedChannelPlaysAtOnce) {
   open(PlayTarget::live(u"ch3"_s));
-  testing::waitFor(model->zapToAdjacent(true));
+  testing::waitFor(model->zapping()->zapToAdjacent(true));
   EXPECT_EQ(opened().last(), streamOf(u"ch4"_s));
   EXPECT_EQ(router().location(), u"/play/live/ch3"_s);
 }
@@ -342,7 +344,7 @@ TEST_F(PlayerScreenModelTest, AZapWaitingForThePinEndsQuietlyWhenTheScreenCloses
   testing::waitFor(parental().setPin(u"1234"_s));
   parental().relock();
   open(PlayTarget::live(u"ch3"_s));
-  QCoro::Task<> zap = model->zapToAdjacent(true);
+  QCoro::Task<> zap = model->zapping()->zapToAdjacent(true);
   ASSERT_TRUE(waitUntil([this] { return router().location() == u"/pin"; }));
   close();
 
@@ -370,7 +372,7 @@ TEST_F(PlayerScreenModelTest, ZapsFromQmlAndTheFirstFrameFollowsTheItem) {
                      .categoryId = u"news"_s,
                      .catchupDays = 0,
                      .sortIndex = 2};
-  model->zap(QVariant::fromValue(next));
+  model->zapping()->zap(QVariant::fromValue(next));
   ASSERT_TRUE(waitUntil([this] { return opened().size() == 2; }));
   EXPECT_EQ(opened().last(), streamOf(u"ch2"_s));
   ASSERT_TRUE(waitUntil([this] { return !model->firstFrameShown(); }))
@@ -378,10 +380,10 @@ TEST_F(PlayerScreenModelTest, ZapsFromQmlAndTheFirstFrameFollowsTheItem) {
   play();
   EXPECT_TRUE(model->firstFrameShown());
 
-  model->zap(u"ch3"_s);  // the channel panel's way, by id
+  model->zapping()->zap(u"ch3"_s);  // the channel panel's way, by id
   ASSERT_TRUE(waitUntil([this] { return opened().size() == 3; }));
   EXPECT_EQ(opened().last(), streamOf(u"ch3"_s));
-  testing::waitFor(model->zapToId(u"gone"_s));
+  testing::waitFor(model->zapping()->zapToId(u"gone"_s));
   EXPECT_EQ(opened().size(), 3) << "an unknown id plays nothing";
 }
 
@@ -401,42 +403,42 @@ TEST_F(PlayerScreenModelTest, SwipesScrubOnRelease) {
     SCOPED_TRACE(what);
     play(duration, position);
     hideChrome();
-    model->scaleStart(0, 300, 1);
-    model->scaleUpdate(13, 300, 1, 1);
-    EXPECT_EQ(model->drag(), PlayerDrag::None) << "below 14 px";
-    model->scaleUpdate(1000, 310, 1, 1);
-    EXPECT_EQ(model->drag(), PlayerDrag::Scrub);
-    EXPECT_EQ(model->scrubTarget(), target);
-    EXPECT_TRUE(model->controlsShown());
+    model->input()->scaleStart(0, 300, 1);
+    model->input()->scaleUpdate(13, 300, 1, 1);
+    EXPECT_EQ(model->input()->drag(), PlayerDrag::None) << "below 14 px";
+    model->input()->scaleUpdate(1000, 310, 1, 1);
+    EXPECT_EQ(model->input()->drag(), PlayerDrag::Scrub);
+    EXPECT_EQ(model->input()->scrubTarget(), target);
+    EXPECT_TRUE(model->chrome()->controlsShown());
     advance(10s);
-    EXPECT_TRUE(model->controlsShown()) << "no hiding during a drag";
+    EXPECT_TRUE(model->chrome()->controlsShown()) << "no hiding during a drag";
     const qsizetype seeks = engineCalls(u"seek"_s).size();
-    model->scaleEnd();
+    model->input()->scaleEnd();
     EXPECT_EQ(engineCalls(u"seek"_s).size(), seeks + 1) << "exactly one seek";
     EXPECT_EQ(engineCalls(u"seek"_s).last(), u"seek "_s + QString::number(target));
-    EXPECT_EQ(model->scrubTarget(), -1);
-    EXPECT_EQ(model->drag(), PlayerDrag::None);
+    EXPECT_EQ(model->input()->scrubTarget(), -1);
+    EXPECT_EQ(model->input()->drag(), PlayerDrag::None);
     advance(4s);
-    EXPECT_FALSE(model->controlsShown()) << "the end of the drag restarts the delay";
+    EXPECT_FALSE(model->chrome()->controlsShown()) << "the end of the drag restarts the delay";
   }
 }
 
 TEST_F(PlayerScreenModelTest, OnLiveAHorizontalSwipeWaitsAndAVerticalOneSetsTheVolume) {
   open(PlayTarget::live(u"ch1"_s));
   play();
-  model->scaleStart(500, 300, 1);
-  model->scaleUpdate(600, 300, 1, 1);
-  EXPECT_EQ(model->drag(), PlayerDrag::None);
-  model->scaleUpdate(600, 200, 1, 1);
-  EXPECT_EQ(model->drag(), PlayerDrag::Volume) << "as far up as across";
-  EXPECT_NEAR(model->level(), 0.5 + 100 / 450.0, 1e-9);
+  model->input()->scaleStart(500, 300, 1);
+  model->input()->scaleUpdate(600, 300, 1, 1);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::None);
+  model->input()->scaleUpdate(600, 200, 1, 1);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::Volume) << "as far up as across";
+  EXPECT_NEAR(model->input()->level(), 0.5 + 100 / 450.0, 1e-9);
   EXPECT_NEAR(lastVolume(), 100 * (0.5 + 100 / 450.0), 1e-3);  // the fake shows 6 digits
-  model->scaleEnd();
-  EXPECT_EQ(model->drag(), PlayerDrag::Volume) << "the pill stays a little";
+  model->input()->scaleEnd();
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::Volume) << "the pill stays a little";
   advance(699ms);
-  EXPECT_EQ(model->drag(), PlayerDrag::Volume);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::Volume);
   advance(1ms);
-  EXPECT_EQ(model->drag(), PlayerDrag::None);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::None);
   EXPECT_TRUE(engineCalls(u"seek"_s).isEmpty());
 }
 
@@ -450,10 +452,10 @@ TEST_F(PlayerScreenModelTest, APinchChoosesZoomOrFitAndNothingElse) {
   } cases[] = {{1.05, AspectMode::Fill}, {1.1, AspectMode::Zoom}, {0.9, AspectMode::Fit}};
   for (const auto& [scale, aspect] : cases) {
     SCOPED_TRACE(scale);
-    model->scaleStart(500, 300, 2);
-    model->scaleUpdate(900, 300, 2, scale);
-    model->scaleUpdate(100, 300, 1, scale);  // still a pinch with one finger left
-    model->scaleEnd();
+    model->input()->scaleStart(500, 300, 2);
+    model->input()->scaleUpdate(900, 300, 2, scale);
+    model->input()->scaleUpdate(100, 300, 1, scale);  // still a pinch with one finger left
+    model->input()->scaleEnd();
     EXPECT_EQ(model->aspect(), aspect);
   }
   EXPECT_TRUE(engineCalls(u"seek"_s).isEmpty());
@@ -463,90 +465,90 @@ TEST_F(PlayerScreenModelTest, APinchChoosesZoomOrFitAndNothingElse) {
 TEST_F(PlayerScreenModelTest, AWheelStepMovesTheVolumeFivePoints) {
   open(PlayTarget::movie(u"m1"_s));
   play(kTwoHours);
-  model->wheel(120);
+  model->input()->wheel(120);
   EXPECT_NEAR(lastVolume(), 55, 1e-9) << "scrolling up raises the volume";
-  EXPECT_EQ(model->drag(), PlayerDrag::Volume);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::Volume);
   advance(400ms);
-  model->wheel(120);
+  model->input()->wheel(120);
   EXPECT_NEAR(lastVolume(), 60, 1e-9) << "from the level still showing";
   advance(699ms);
-  EXPECT_EQ(model->drag(), PlayerDrag::Volume);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::Volume);
   advance(1ms);
-  EXPECT_EQ(model->drag(), PlayerDrag::None);
-  model->wheel(-120);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::None);
+  model->input()->wheel(-120);
   EXPECT_NEAR(lastVolume(), 45, 1e-9) << "from the engine's volume";
 
   const qsizetype steps = engineCalls(u"volume"_s).size();
-  model->wheel(0);
-  model->openPanel(PlayerPanel::Channels);
-  model->wheel(120);
-  model->closePanel();
-  model->setLocked(true);
-  model->wheel(120);
+  model->input()->wheel(0);
+  model->chrome()->openPanel(PlayerPanel::Channels);
+  model->input()->wheel(120);
+  model->chrome()->closePanel();
+  model->chrome()->setLocked(true);
+  model->input()->wheel(120);
   EXPECT_EQ(engineCalls(u"volume"_s).size(), steps) << "no delta, a panel or the lock";
 }
 
 TEST_F(PlayerScreenModelTest, TapsAndDoubleTaps) {
   open(PlayTarget::live(u"ch1"_s));
   play();
-  model->tapUp(500, 300, false);
-  EXPECT_FALSE(model->controlsShown()) << "a touch tap toggles the chrome";
-  model->tapUp(500, 300, false);
-  EXPECT_TRUE(model->controlsShown());
+  model->input()->tapUp(500, 300, false);
+  EXPECT_FALSE(model->chrome()->controlsShown()) << "a touch tap toggles the chrome";
+  model->input()->tapUp(500, 300, false);
+  EXPECT_TRUE(model->chrome()->controlsShown());
 
-  model->doubleTap(900, 300, false);
+  model->input()->doubleTap(900, 300, false);
   EXPECT_TRUE(engineCalls(u"seek"_s).isEmpty()) << "nothing ahead at the live edge";
-  model->tapUp(500, 300, true);
+  model->input()->tapUp(500, 300, true);
   EXPECT_EQ(engine().calls().last(), u"pause"_s) << "a click toggles playback";
   EXPECT_TRUE(controller().behindLive().value());
-  model->doubleTap(900, 300, false);
+  model->input()->doubleTap(900, 300, false);
   EXPECT_EQ(engineCalls(u"seek"_s).size(), 1) << "behind live it seeks forward";
-  EXPECT_TRUE(model->seekBadgeForward());
-  model->doubleTap(100, 300, false);
+  EXPECT_TRUE(model->input()->seekBadgeForward());
+  model->input()->doubleTap(100, 300, false);
   EXPECT_EQ(engineCalls(u"seek"_s).size(), 2);
-  EXPECT_FALSE(model->seekBadgeForward());
-  model->doubleTap(500, 300, false);
+  EXPECT_FALSE(model->input()->seekBadgeForward());
+  model->input()->doubleTap(500, 300, false);
   EXPECT_EQ(engine().calls().last(), u"play"_s);
 
-  model->doubleTap(100, 300, true);
+  model->input()->doubleTap(100, 300, true);
   ASSERT_TRUE(waitUntil([this] { return model->fullscreen(); })) << "a double click";
   EXPECT_EQ(engineCalls(u"seek"_s).size(), 2);
 
-  model->openPanel(PlayerPanel::Channels);
-  model->tapUp(500, 300, true);
-  EXPECT_EQ(model->panel(), PlayerPanel::None) << "a click with a panel open closes it";
+  model->chrome()->openPanel(PlayerPanel::Channels);
+  model->input()->tapUp(500, 300, true);
+  EXPECT_EQ(model->chrome()->panel(), PlayerPanel::None) << "a click with a panel open closes it";
 }
 
 TEST_F(PlayerScreenModelTest, LockedOnlyTheLockHintAnswers) {
   open(PlayTarget::movie(u"m1"_s));
   play(kTwoHours);
-  model->openPanel(PlayerPanel::Channels);
-  model->setLocked(true);
-  EXPECT_EQ(model->panel(), PlayerPanel::None);
-  EXPECT_TRUE(model->lockHint());
+  model->chrome()->openPanel(PlayerPanel::Channels);
+  model->chrome()->setLocked(true);
+  EXPECT_EQ(model->chrome()->panel(), PlayerPanel::None);
+  EXPECT_TRUE(model->chrome()->lockHint());
   advance(2'999ms);
-  EXPECT_TRUE(model->lockHint());
+  EXPECT_TRUE(model->chrome()->lockHint());
   advance(1ms);
-  EXPECT_FALSE(model->lockHint());
+  EXPECT_FALSE(model->chrome()->lockHint());
 
   const QStringList calls = engine().calls();
   EXPECT_TRUE(key(Qt::Key_Space));
-  EXPECT_TRUE(model->lockHint());
+  EXPECT_TRUE(model->chrome()->lockHint());
   advance(3s);
-  model->tapUp(500, 300, true);
-  EXPECT_TRUE(model->lockHint());
-  model->doubleTap(900, 300, false);
-  model->doubleTap(900, 300, true);
-  model->scaleStart(0, 300, 1);
-  model->scaleUpdate(1000, 300, 1, 1);
-  model->scaleEnd();
+  model->input()->tapUp(500, 300, true);
+  EXPECT_TRUE(model->chrome()->lockHint());
+  model->input()->doubleTap(900, 300, false);
+  model->input()->doubleTap(900, 300, true);
+  model->input()->scaleStart(0, 300, 1);
+  model->input()->scaleUpdate(1000, 300, 1, 1);
+  model->input()->scaleEnd();
   EXPECT_EQ(engine().calls(), calls);
   EXPECT_TRUE(windowCalls.isEmpty());
-  EXPECT_EQ(model->drag(), PlayerDrag::None);
+  EXPECT_EQ(model->input()->drag(), PlayerDrag::None);
 
-  model->setLocked(false);
-  EXPECT_FALSE(model->lockHint());
-  EXPECT_TRUE(model->controlsShown());
+  model->chrome()->setLocked(false);
+  EXPECT_FALSE(model->chrome()->lockHint());
+  EXPECT_TRUE(model->chrome()->controlsShown());
   EXPECT_TRUE(model->canLeave());
 }
 
@@ -569,11 +571,11 @@ TEST_F(PlayerScreenModelTest, TheSettingsPanelPausesOnlyAPlayingMovieAndResumesI
       engine().pause();
     }
     const QStringList before = engine().calls();
-    model->openPanel(PlayerPanel::Settings);
-    EXPECT_EQ(model->panel(), PlayerPanel::Settings);
+    model->chrome()->openPanel(PlayerPanel::Settings);
+    EXPECT_EQ(model->chrome()->panel(), PlayerPanel::Settings);
     EXPECT_FALSE(model->canLeave());
-    model->refuseLeave();
-    EXPECT_EQ(model->panel(), PlayerPanel::None) << "a refused back closes the panel";
+    model->chrome()->refuseLeave();
+    EXPECT_EQ(model->chrome()->panel(), PlayerPanel::None) << "a refused back closes the panel";
     EXPECT_EQ(engine().calls().mid(before.size()), calls);
     close();
   }
@@ -583,7 +585,7 @@ TEST_F(PlayerScreenModelTest, TheSettingsPanelPausesOnlyAPlayingMovieAndResumesI
 // the screen may be left even locked.
 TEST_F(PlayerScreenModelTest, WhileTheFailureViewShowsTheScreenMayBeLeftEvenLocked) {
   open(PlayTarget::movie(u"m1"_s));
-  model->setLocked(true);
+  model->chrome()->setLocked(true);
   ASSERT_FALSE(model->canLeave());
   int changes = 0;
   QObject::connect(model.get(), &PlayerScreenModel::canLeaveChanged, model.get(),
@@ -599,16 +601,17 @@ TEST_F(PlayerScreenModelTest, PictureInPictureClosesThePanel) {
   open(PlayTarget::movie(u"m1"_s));
   model->toggleFullscreen();  // the bridge hears the runner from its first call on
   ASSERT_TRUE(waitUntil([this] { return model->fullscreen(); }));
-  model->openPanel(PlayerPanel::Channels);
+  model->chrome()->openPanel(PlayerPanel::Channels);
   bool answered = false;
   link.platformChannels().invoke(kWindow, u"pipChanged"_s, true,
                                  [&answered](const engine::MethodResult&) { answered = true; });
   ASSERT_TRUE(waitUntil([&answered] { return answered; }));
   EXPECT_TRUE(model->inPip());
-  EXPECT_EQ(model->panel(), PlayerPanel::None) << "closed directly, without a bump";
-  model->toggleControls();
-  model->hover();
-  EXPECT_FALSE(model->controlsShown()) << "movement does not show the chrome in the small window";
+  EXPECT_EQ(model->chrome()->panel(), PlayerPanel::None) << "closed directly, without a bump";
+  model->chrome()->toggleControls();
+  model->input()->hover();
+  EXPECT_FALSE(model->chrome()->controlsShown())
+      << "movement does not show the chrome in the small window";
 }
 
 TEST_F(PlayerScreenModelTest, TheDisplayStaysAwakeExactlyWhilePlaying) {

@@ -133,9 +133,9 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
       screen.advance(16ms);
       return screen.item(u"playerScreen")->property("started").toBool();
     })) << "the screen starts after its first frame";
-    model().toggleControls();
+    model().chrome()->toggleControls();
     screen.advance(300ms);
-    ASSERT_FALSE(model().controlsShown());
+    ASSERT_FALSE(model().chrome()->controlsShown());
     ASSERT_EQ(screen.item(u"playerChrome")->opacity(), 0);
 
     screen.pressKey(Qt::Key_Left);
@@ -152,7 +152,7 @@ class PlayerScreenViewTest : protected FakeWindowRunner, public ScreenTest {
     EXPECT_EQ(badge->x() + badge->width(), 880) << "its right edge 12 % from the right";
     screen.advance(800ms);
     EXPECT_FALSE(badge->isVisible());
-    EXPECT_FALSE(model().controlsShown()) << "seeking leaves the chrome hidden";
+    EXPECT_FALSE(model().chrome()->controlsShown()) << "seeking leaves the chrome hidden";
   }
 
   // The centre of an item, in the window.
@@ -422,9 +422,9 @@ TEST_F(PlayerScreenViewTest, BesideTheChannelPanelTheLiveChromeShowsOnlyWhatFits
     SCOPED_TRACE(int(c.language));
     open(u"live"_s, u"ch1"_s, c.size, c.language);
     play(0ms);
-    model().openPanel(PlayerPanel::Channels);
+    model().chrome()->openPanel(PlayerPanel::Channels);
     screen.advance(300ms);
-    ASSERT_TRUE(model().controlsShown());
+    ASSERT_TRUE(model().chrome()->controlsShown());
     const QRectF panel = sceneRect(screen.item(u"playerChannelPanel"_s));
     ASSERT_EQ(panel.width(), 300);
     std::vector<QQuickItem*> parts;
@@ -508,15 +508,15 @@ TEST_F(PlayerScreenViewTest, TheNowLineAndTheUpNextCountdownAreOverlines) {
 TEST_F(PlayerScreenViewTest, TheFavouriteChipAddsAndRemovesTheChannel) {
   open(u"live"_s, u"ch1"_s);
   QQuickItem* chip = screen.item(u"favoriteChip");
-  ASSERT_FALSE(model().favorite());
+  ASSERT_FALSE(model().info()->favorite());
   EXPECT_FALSE(attached(chip, u"Accessible.checked"_s).toBool());
 
   screen.click(chip);
-  ASSERT_TRUE(waitUntil([this] { return model().favorite(); }));
+  ASSERT_TRUE(waitUntil([this] { return model().info()->favorite(); }));
   EXPECT_TRUE(attached(chip, u"Accessible.checked"_s).toBool());
 
   screen.click(chip);
-  ASSERT_TRUE(waitUntil([this] { return !model().favorite(); }));
+  ASSERT_TRUE(waitUntil([this] { return !model().info()->favorite(); }));
   EXPECT_FALSE(attached(chip, u"Accessible.checked"_s).toBool());
 }
 
@@ -540,7 +540,7 @@ TEST_F(PlayerScreenViewTest, TheSubtitleChipFollowsTheAspectSpeedAndQualityOnceT
               u"Français"_s);
 
     screen.click(u"subtitleChip");
-    EXPECT_EQ(model().panel(), PlayerPanel::Settings);
+    EXPECT_EQ(model().chrome()->panel(), PlayerPanel::Settings);
     screen.close();
     router().go(u"/live"_s);
   }
@@ -563,27 +563,27 @@ TEST_F(PlayerScreenViewTest, WithTheChromeShownArrowsMoveTheFocusAndSpaceStaysTh
 
   screen.pressKey(Qt::Key_Left);
   EXPECT_TRUE(screen.item(u"playerBack10")->hasActiveFocus()) << "the key reached the focus";
-  EXPECT_FALSE(model().seekBadgeVisible());
+  EXPECT_FALSE(model().input()->seekBadgeVisible());
   EXPECT_TRUE(engineCalls(u"seek"_s).isEmpty());
 
   QQuickItem* lock = screen.item(u"playerLockButton");
   lock->forceActiveFocus(Qt::TabFocusReason);
   screen.pressKey(Qt::Key_Space);
   EXPECT_EQ(engineCalls(u"pause"_s).size(), 1) << "Space toggles playback once";
-  EXPECT_FALSE(model().locked()) << "the focused button did not take Space";
+  EXPECT_FALSE(model().chrome()->locked()) << "the focused button did not take Space";
 }
 
 TEST_F(PlayerScreenViewTest, EscapeClosesThePanelThenLeavesFullScreenThenThePlayer) {
   open(u"movie"_s, u"m1"_s);
   play(kTwoHours);
   screen.click(u"playerSettingsButton");
-  ASSERT_EQ(model().panel(), PlayerPanel::Settings);
+  ASSERT_EQ(model().chrome()->panel(), PlayerPanel::Settings);
   ASSERT_NE(screen.find(u"playerSettingsPanel"), nullptr);
   model().toggleFullscreen();
   ASSERT_TRUE(waitUntil([this] { return model().fullscreen(); }));
 
   screen.pressKey(Qt::Key_Escape);
-  EXPECT_EQ(model().panel(), PlayerPanel::None);
+  EXPECT_EQ(model().chrome()->panel(), PlayerPanel::None);
   EXPECT_TRUE(model().fullscreen());
 
   const qsizetype before = windowCalls.size();
@@ -600,7 +600,7 @@ TEST_F(PlayerScreenViewTest, LockedEscapeOnlyShowsTheLockHint) {
   open(u"movie"_s, u"m1"_s);
   play(kTwoHours);
   screen.click(u"playerLockButton");
-  ASSERT_TRUE(model().locked());
+  ASSERT_TRUE(model().chrome()->locked());
   screen.advance(3'100ms);
   EXPECT_FALSE(screen.item(u"playerTopPill")->isVisible());
 
@@ -613,7 +613,7 @@ TEST_F(PlayerScreenViewTest, LockedEscapeOnlyShowsTheLockHint) {
   EXPECT_EQ(screen.item(u"playerChrome")->opacity(), 0) << "locked, the chrome is hidden";
 
   screen.click(pill);
-  EXPECT_FALSE(model().locked());
+  EXPECT_FALSE(model().chrome()->locked());
 }
 
 // Through the whole program's view: while the controls are locked, every other way back is
@@ -627,7 +627,7 @@ TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
   play(kTwoHours);
   model().toggleFullscreen();
   ASSERT_TRUE(waitUntil([this] { return model().fullscreen(); }));
-  model().setLocked(true);
+  model().chrome()->setLocked(true);
 
   QQuickWindow* window = screen.item(u"playerScreen")->window();
   const struct {
@@ -655,7 +655,7 @@ TEST_F(PlayerScreenViewTest, LockedEveryOtherWayBackOnlyShowsTheLockHint) {
   }
 
   screen.click(u"playerTopPill");
-  ASSERT_FALSE(model().locked());
+  ASSERT_FALSE(model().chrome()->locked());
   const qsizetype before = windowCalls.size();
   const QPointer<PlayerScreenModel> player(&model());
   screen.pressKey(Qt::Key_Left, Qt::AltModifier);
@@ -681,7 +681,7 @@ TEST_F(PlayerScreenViewTest, TheGuideChipGoesToTheGuideAlsoWithTheChannelPanelOp
     if (panelOpen) {
       screen.click(u"channelsChip");
       screen.advance(300ms);
-      ASSERT_EQ(model().panel(), PlayerPanel::Channels);
+      ASSERT_EQ(model().chrome()->panel(), PlayerPanel::Channels);
     }
     const QPointer<PlayerScreenModel> player(&model());
 
@@ -712,8 +712,8 @@ TEST_F(PlayerScreenViewTest, OnlyTouchAndPenDragsScrubAndChangeTheVolume) {
     play(kTwoHours, 1'000'000ms);
     // The chrome leaves the middle of the picture free (a mouse that moves brings it back).
     const auto hideChrome = [this] {
-      if (model().controlsShown()) {
-        model().toggleControls();
+      if (model().chrome()->controlsShown()) {
+        model().chrome()->toggleControls();
       }
       screen.advance(300ms);
     };
@@ -750,7 +750,7 @@ TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
     SCOPED_TRACE(c.width);
     open(u"movie"_s, u"m1"_s, {c.width, 600});
     play(kTwoHours, 12'000ms);
-    model().openPanel(PlayerPanel::Settings);
+    model().chrome()->openPanel(PlayerPanel::Settings);
     screen.advance(300ms);
 
     EXPECT_EQ(engineCalls(u"pause"_s).size(), 1) << "the panel pauses a playing movie";
@@ -765,7 +765,7 @@ TEST_F(PlayerScreenViewTest, SettingsPanelFrameFollowsTheWindowWidth) {
     }
     EXPECT_EQ(screen.item(u"playerChrome")->opacity(), 0) << "the panel hides the chrome";
 
-    model().closePanel();
+    model().chrome()->closePanel();
     EXPECT_EQ(engineCalls(u"play"_s).size(), 1) << "closing resumes the movie";
     screen.close();
     router().go(u"/live"_s);
@@ -798,7 +798,7 @@ TEST_F(PlayerScreenViewTest, TheSettingsPanelDrawsItsStartLineOnItsOwnFill) {
     SCOPED_TRACE(int(c.language));
     open(u"movie"_s, u"m1"_s, {c.width, 600}, c.language);
     play(kTwoHours, 12'000ms);
-    model().openPanel(PlayerPanel::Settings);
+    model().chrome()->openPanel(PlayerPanel::Settings);
     screen.advance(300ms);
     const QImage picture = screen.grab();
     const QColor start = picture.pixelColor(c.start, 300);

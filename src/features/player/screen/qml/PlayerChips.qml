@@ -12,30 +12,30 @@ PlayerChipStrip {
 
     PlayerChip {
         objectName: "aspectChip"
-        label: root.screen.aspectLabel
+        label: root.screen.info.aspectLabel
         icon: ZvIcons.aspect
         onActivated: root.screen.cycleAspect()
     }
 
     PlayerChip {
         objectName: "speedChip"
-        label: root.screen.speedLabel
+        label: root.screen.info.speedLabel
         icon: ZvIcons.speed
         onActivated: root.screen.cycleSpeed()
     }
 
     PlayerChip {
         objectName: "qualityChip"
-        label: root.screen.qualityLabel
+        label: root.screen.info.qualityLabel
         icon: ZvIcons.hd
-        onActivated: root.screen.openPanel(PlayerPanel.Settings)
+        onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
     }
 
     PlayerChip {
         objectName: "subtitleChip"
-        visible: root.screen.subtitleLabel !== ""
-        label: root.screen.subtitleLabel
+        visible: root.screen.info.subtitleLabel !== ""
+        label: root.screen.info.subtitleLabel
         icon: ZvIcons.cc
-        onActivated: root.screen.openPanel(PlayerPanel.Settings)
+        onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
     }
 }

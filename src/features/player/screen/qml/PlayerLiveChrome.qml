@@ -13,8 +13,8 @@ Item {
     id: root
 
     required property PlayerScreenModel screen
-    readonly property var guide: screen.guide
-    readonly property bool panelOpen: screen.panel === PlayerPanel.Channels
+    readonly property var guide: screen.info.guide
+    readonly property bool panelOpen: screen.chrome.panel === PlayerPanel.Channels
     readonly property bool panelBetweenRows: panelOpen && ZvTheme.windowSizeOf(width) === ZvWindowSize.Compact
     // The room kept clear at the end edge.
     readonly property real endRoom: panelOpen && !panelBetweenRows ? 330 : 20
@@ -46,8 +46,8 @@ Item {
         ZvQualityBadge {
             objectName: "playerLiveQuality"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.screen.liveQuality !== ""
-            label: root.screen.liveQuality
+            visible: root.screen.info.liveQuality !== ""
+            label: root.screen.info.liveQuality
             dense: true
         }
     }
@@ -88,7 +88,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: topRow.identityShown
             size: 40
-            name: root.screen.title
+            name: root.screen.info.title
             logo: root.guide.logo
         }
 
@@ -99,7 +99,7 @@ Item {
             readonly property bool badgesBeside: Math.ceil(titleMetrics.advanceWidth) + nameRow.spacing + besideBadges.implicitWidth <= width
             readonly property real captionRoom: badgesBeside ? width : width - belowBadges.implicitWidth - captionRow.spacing
             // Beside badges a mere ellipsis would say nothing.
-            readonly property bool captionShown: root.screen.channelCaption !== "" && (badgesBeside || captionRoom >= 48)
+            readonly property bool captionShown: root.screen.info.channelCaption !== "" && (badgesBeside || captionRoom >= 48)
 
             objectName: "playerNameBlock"
             anchors.verticalCenter: parent.verticalCenter
@@ -121,7 +121,7 @@ Item {
                     // The title's own width, measured apart: a wrapping text's implicit width
                     // follows the width it is given.
                     width: Math.min(Math.ceil(titleMetrics.advanceWidth), nameBlock.badgesBeside ? parent.width - besideBadges.width - parent.spacing : parent.width)
-                    text: root.screen.title
+                    text: root.screen.info.title
                     maxLines: 1
                     style: ZvTheme.text.titleSmall.withSize(15).withColor(ZvTheme.textPrimary)
 
@@ -162,7 +162,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: nameBlock.captionRoom
                     visible: nameBlock.captionShown
-                    text: root.screen.channelCaption
+                    text: root.screen.info.channelCaption
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     style: ZvTheme.text.caption.withColor(ZvTheme.textSecondary)
@@ -192,7 +192,7 @@ Item {
                 label: L10n.playbackSettings
                 diameter: 40
                 iconSize: 20
-                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+                onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
             }
 
             PlayerIconButton {
@@ -202,7 +202,7 @@ Item {
                 diameter: 40
                 iconSize: 20
                 outlined: true
-                onActivated: root.screen.setLocked(true)
+                onActivated: root.screen.chrome.setLocked(true)
             }
         }
     }
@@ -229,7 +229,7 @@ Item {
                 label: L10n.channelUp
                 diameter: 44
                 iconSize: 20
-                onActivated: root.screen.zapAdjacent(false)
+                onActivated: root.screen.zapping.zapAdjacent(false)
             }
 
             Item {
@@ -252,7 +252,7 @@ Item {
                 label: L10n.channelDown
                 diameter: 44
                 iconSize: 20
-                onActivated: root.screen.zapAdjacent(true)
+                onActivated: root.screen.zapping.zapAdjacent(true)
             }
         }
     }
@@ -293,7 +293,7 @@ Item {
                 label: L10n.back10Seconds
                 diameter: 52
                 iconSize: 28
-                onActivated: root.screen.seekBy(false)
+                onActivated: root.screen.input.seekBy(false)
             }
 
             PlayPauseButton {
@@ -310,7 +310,7 @@ Item {
                 label: L10n.forward10Seconds
                 diameter: 52
                 iconSize: 28
-                onActivated: root.screen.seekBy(true)
+                onActivated: root.screen.input.seekBy(true)
             }
         }
     }
@@ -476,12 +476,12 @@ Item {
                 label: L10n.channelsLabel
                 icon: ZvIcons.list
                 active: root.panelOpen
-                onActivated: root.panelOpen ? root.screen.closePanel() : root.screen.openPanel(PlayerPanel.Channels)
+                onActivated: root.panelOpen ? root.screen.chrome.closePanel() : root.screen.chrome.openPanel(PlayerPanel.Channels)
             }
 
             PlayerChip {
                 objectName: "aspectChip"
-                label: root.screen.aspectLabel
+                label: root.screen.info.aspectLabel
                 icon: ZvIcons.aspect
                 onActivated: root.screen.cycleAspect()
             }
@@ -489,10 +489,10 @@ Item {
             PlayerChip {
                 objectName: "favoriteChip"
                 label: L10n.favorite
-                icon: root.screen.favorite ? ZvIcons.heartFill : ZvIcons.heart
-                iconColor: root.screen.favorite ? ZvTheme.accent : undefined
-                toggled: root.screen.favorite
-                onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.channelId)
+                icon: root.screen.info.favorite ? ZvIcons.heartFill : ZvIcons.heart
+                iconColor: root.screen.info.favorite ? ZvTheme.accent : undefined
+                toggled: root.screen.info.favorite
+                onActivated: favorites.toggle(FavoriteToggle.Live, root.screen.info.channelId)
             }
         }
     }

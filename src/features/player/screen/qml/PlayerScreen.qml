@@ -95,7 +95,7 @@ FocusScope {
         MouseArea {
             objectName: "playerSettingsScrim"
             anchors.fill: parent
-            onClicked: frame.screen.closePanel()
+            onClicked: frame.screen.chrome.closePanel()
 
             Rectangle {
                 anchors.fill: parent
@@ -189,7 +189,7 @@ FocusScope {
                 controller: frame.screen.controller
                 aspect: frame.screen.aspect
                 onAspectChosen: mode => frame.screen.aspect = mode
-                onClose: frame.screen.closePanel()
+                onClose: frame.screen.chrome.closePanel()
             }
         }
     }
@@ -208,8 +208,8 @@ FocusScope {
 
         ZvImage {
             anchors.fill: parent
-            visible: failure.screen.artwork !== ""
-            source: failure.screen.artwork
+            visible: failure.screen.info.artwork !== ""
+            source: failure.screen.info.artwork
             opacity: 0.18
             Accessible.ignored: true
         }
@@ -290,7 +290,7 @@ FocusScope {
     BackGuard {
         entry: root.entry
         canLeave: player.canLeave
-        onRefused: player.refuseLeave()
+        onRefused: player.chrome.refuseLeave()
     }
 
     // The screen started: it has drawn its first frame, holds the keyboard focus and has started
@@ -323,7 +323,7 @@ FocusScope {
 
     // The pointer hides with the chrome.
     HoverHandler {
-        cursorShape: player.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
+        cursorShape: player.chrome.controlsShown ? Qt.ArrowCursor : Qt.BlankCursor
     }
 
     // 1. Video, and the artwork before the picture has a size.
@@ -340,7 +340,7 @@ FocusScope {
         objectName: "playerArtwork"
         anchors.fill: parent
         visible: root.layers.artworkShown
-        source: player.artwork
+        source: player.info.artwork
         opacity: 0.45
         Accessible.ignored: true
     }
@@ -349,13 +349,13 @@ FocusScope {
     PlayerGestureSurface {
         objectName: "playerGestures"
         anchors.fill: parent
-        onTapUp: (x, y, isMouse) => player.tapUp(x, y, isMouse)
-        onDoubleTap: (x, y, isMouse) => player.doubleTap(x, y, isMouse)
-        onScaleStart: (x, y, count) => player.scaleStart(x, y, count)
-        onScaleUpdate: (x, y, count, scale) => player.scaleUpdate(x, y, count, scale)
-        onScaleEnd: player.scaleEnd()
-        onWheel: deltaY => player.wheel(deltaY)
-        onHovered: player.hover()
+        onTapUp: (x, y, isMouse) => player.input.tapUp(x, y, isMouse)
+        onDoubleTap: (x, y, isMouse) => player.input.doubleTap(x, y, isMouse)
+        onScaleStart: (x, y, count) => player.input.scaleStart(x, y, count)
+        onScaleUpdate: (x, y, count, scale) => player.input.scaleUpdate(x, y, count, scale)
+        onScaleEnd: player.input.scaleEnd()
+        onWheel: deltaY => player.input.wheel(deltaY)
+        onHovered: player.input.hover()
     }
 
     // 3. Buffering spinner.
@@ -438,7 +438,7 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.layers.levelPillShown
         icon: ZvIcons.volume
-        level: player.level
+        level: player.input.level
         fill: ZvTheme.accent
         label: L10n.volume
     }
@@ -446,12 +446,12 @@ FocusScope {
     // 7. Seek badge: backwards on the left, forwards on the right, 12 % of the width in.
     SeekBadge {
         objectName: "playerSeekBadge"
-        x: player.seekBadgeForward ? root.width * 0.88 - width : root.width * 0.12
+        x: player.input.seekBadgeForward ? root.width * 0.88 - width : root.width * 0.12
         anchors.verticalCenter: parent.verticalCenter
         enabled: false
-        visible: player.seekBadgeVisible
-        forward: player.seekBadgeForward
-        seconds: player.seekBadgeSeconds
+        visible: player.input.seekBadgeVisible
+        forward: player.input.seekBadgeForward
+        seconds: player.input.seekBadgeSeconds
     }
 
     // 8. Top pill.
@@ -460,7 +460,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 16
         kind: root.layers.topPill
-        onUnlock: player.setLocked(false)
+        onUnlock: player.chrome.setLocked(false)
     }
 
     // 9. Settings panel in its frame.
@@ -488,11 +488,11 @@ FocusScope {
         width: 300
         active: root.layers.channelPanelPresent
         sourceComponent: ChannelPanel {
-            channelId: player.channelId
-            categoryId: player.categoryId
-            categoryName: player.categoryName
-            onZap: id => player.zap(id)
-            onClose: player.closePanel()
+            channelId: player.info.channelId
+            categoryId: player.info.categoryId
+            categoryName: player.info.categoryName
+            onZap: id => player.zapping.zap(id)
+            onClose: player.chrome.closePanel()
         }
     }
 

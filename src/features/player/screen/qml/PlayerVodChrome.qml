@@ -44,7 +44,7 @@ Item {
             ZvContentText {
                 objectName: "playerTitle"
                 width: parent.width
-                text: root.screen.title
+                text: root.screen.info.title
                 maxLines: 1
                 style: ZvTheme.text.titleSmall.withSize(16).withColor(ZvTheme.textPrimary)
             }
@@ -55,7 +55,7 @@ Item {
                 clip: true
 
                 Repeater {
-                    model: root.screen.captionRuns
+                    model: root.screen.info.captionRuns
 
                     ZvContentText {
                         required property var modelData
@@ -79,7 +79,7 @@ Item {
                 label: L10n.subtitles
                 diameter: 44
                 iconSize: 20
-                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+                onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
             }
 
             PlayerIconButton {
@@ -88,7 +88,7 @@ Item {
                 label: L10n.audioTrack
                 diameter: 44
                 iconSize: 20
-                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+                onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
             }
 
             PlayerIconButton {
@@ -97,7 +97,7 @@ Item {
                 label: L10n.playbackSettings
                 diameter: 44
                 iconSize: 20
-                onActivated: root.screen.openPanel(PlayerPanel.Settings)
+                onActivated: root.screen.chrome.openPanel(PlayerPanel.Settings)
             }
 
             Item {
@@ -113,7 +113,7 @@ Item {
                 diameter: 40
                 iconSize: 20
                 outlined: true
-                onActivated: root.screen.setLocked(true)
+                onActivated: root.screen.chrome.setLocked(true)
             }
         }
     }
@@ -130,8 +130,8 @@ Item {
             id: previousEpisode
 
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.screen.episode
-            enabled: root.screen.hasPreviousEpisode
+            visible: root.screen.info.episode
+            enabled: root.screen.info.hasPreviousEpisode
             KeyNavigation.right: back10
             icon: ZvIcons.prev
             label: L10n.previousEpisode
@@ -152,7 +152,7 @@ Item {
             label: L10n.back10Seconds
             diameter: 56
             iconSize: 28
-            onActivated: root.screen.seekBy(false)
+            onActivated: root.screen.input.seekBy(false)
         }
 
         PlayPauseButton {
@@ -176,15 +176,15 @@ Item {
             label: L10n.forward10Seconds
             diameter: 56
             iconSize: 28
-            onActivated: root.screen.seekBy(true)
+            onActivated: root.screen.input.seekBy(true)
         }
 
         PlayerIconButton {
             id: nextEpisode
 
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.screen.episode
-            enabled: root.screen.hasNextEpisode
+            visible: root.screen.info.episode
+            enabled: root.screen.info.hasNextEpisode
             KeyNavigation.left: forward10
             icon: ZvIcons.next
             label: L10n.nextEpisode
@@ -210,10 +210,10 @@ Item {
             position: root.screen.position
             duration: root.screen.duration
             buffered: root.screen.buffered
-            preview: root.screen.scrubTarget
+            preview: root.screen.input.scrubTarget
             onSeek: position => root.screen.seekTo(position)
-            onScrubStarted: root.screen.holdChrome()
-            onScrubEnded: root.screen.bump()
+            onScrubStarted: root.screen.chrome.holdChrome()
+            onScrubEnded: root.screen.chrome.bump()
         }
 
         Row {

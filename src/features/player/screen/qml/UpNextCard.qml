@@ -32,7 +32,7 @@ VideoGlass {
                 width: 120
                 height: 68
                 radius: 10
-                source: root.screen.nextImage
+                source: root.screen.info.nextImage
                 scrim: true
                 progress: root.progress
             }
@@ -44,19 +44,19 @@ VideoGlass {
 
                 ZvLabel {
                     objectName: "upNextCountdown"
-                    text: ZvTheme.text.overlineText(L10n.upNextIn(root.screen.upNextSeconds))
+                    text: ZvTheme.text.overlineText(L10n.upNextIn(root.screen.info.upNextSeconds))
                     style: ZvTheme.text.overline.withColor(ZvTheme.accentLight)
                 }
 
                 ZvContentText {
                     width: parent.width
-                    text: root.screen.nextTitle
+                    text: root.screen.info.nextTitle
                     maxLines: 2
                     style: ZvTheme.text.titleSmall.withSize(14)
                 }
 
                 ZvLabel {
-                    text: root.screen.nextSeasonEpisode
+                    text: root.screen.info.nextSeasonEpisode
                     style: ZvTheme.text.caption
                 }
             }
