@@ -3,13 +3,17 @@
 #include <QColor>
 #include <QVariantMap>
 
+#include "shared/design/design_tokens.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
 namespace {
 
-QVariant gradientOf(QRgb light, QRgb dark) {
-  return QVariant::fromValue(LogoGradient{QColor(light), QColor(dark)});
+// A sample's gradient: a row of one of the gradient tables of the design tokens.
+template <typename Row>
+QVariant gradientOf(const Row& row) {
+  return QVariant::fromValue(LogoGradient{QColor::fromRgba(row.light), QColor::fromRgba(row.dark)});
 }
 
 }  // namespace
@@ -18,7 +22,7 @@ QVariantList GallerySamples::channelRows() const {
   return {
       QVariantMap{{u"number"_s, u"101"_s},
                   {u"name"_s, u"Meridian News"_s},
-                  {u"gradient"_s, gradientOf(0x2F7DFF, 0x13306B)},
+                  {u"gradient"_s, gradientOf(tokens::logoGradients[0])},
                   {u"quality"_s, u"HD"_s},
                   {u"subtitle"_s, u"The Evening Bulletin · 20:00–21:00"_s},
                   {u"progress"_s, 0.75},
@@ -36,7 +40,7 @@ QVariantList GallerySamples::channelRows() const {
                   {u"tapText"_s, u"Open Pulse Sports 1"_s}},
       QVariantMap{{u"number"_s, u"190"_s},
                   {u"name"_s, u"Late Night Cinema"_s},
-                  {u"gradient"_s, gradientOf(0x5A5A6E, 0x1E1E28)},
+                  {u"gradient"_s, gradientOf(tokens::accountGradients[4])},
                   {u"quality"_s, u"HD"_s},
                   {u"subtitle"_s, u"Locked by parental control"_s},
                   {u"progress"_s, 0.0},
@@ -48,16 +52,18 @@ QVariantList GallerySamples::channelRows() const {
 
 QVariantList GallerySamples::channelTiles() const {
   return {
-      QVariantMap{{u"name"_s, u"Meridian"_s}, {u"gradient"_s, gradientOf(0x2F7DFF, 0x13306B)}},
-      QVariantMap{{u"name"_s, u"Cine Prime"_s}, {u"gradient"_s, gradientOf(0xFF7A3D, 0x6B1E05)}},
-      QVariantMap{{u"name"_s, u"Kitezoo"_s}, {u"gradient"_s, gradientOf(0xFFB547, 0x7A4A0B)}},
-      QVariantMap{{u"name"_s, u"Wave"_s}, {u"gradient"_s, gradientOf(0xE2508F, 0x4E1235)}},
+      QVariantMap{{u"name"_s, u"Meridian"_s},
+                  {u"gradient"_s, gradientOf(tokens::logoGradients[0])}},
+      QVariantMap{{u"name"_s, u"Cine Prime"_s},
+                  {u"gradient"_s, gradientOf(tokens::logoGradients[3])}},
+      QVariantMap{{u"name"_s, u"Kitezoo"_s}, {u"gradient"_s, gradientOf(tokens::logoGradients[5])}},
+      QVariantMap{{u"name"_s, u"Wave"_s}, {u"gradient"_s, gradientOf(tokens::logoGradients[6])}},
       QVariantMap{{u"name"_s, u"Atlas Docs"_s}, {u"gradient"_s, QVariant()}},
   };
 }
 
 LogoGradient GallerySamples::sportsGradient() const {
-  return {QColor(0x2F, 0xBF, 0x71), QColor(0x0E, 0x4A, 0x2B)};
+  return logoGradientOf(tokens::logoGradients[1]);
 }
 
 }  // namespace zelvo

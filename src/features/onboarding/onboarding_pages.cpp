@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/design/design_tokens.h"
 #include "shared/design/typography.h"
 #include "shared/l10n/app_localizations.h"
 
@@ -19,12 +20,12 @@ QString onboardingStepLabel(const AppLocalizations& messages, const ZvTypography
 
 std::array<OnboardingGlow, 2> onboardingGlows(int page) {
   static const std::array<std::array<OnboardingGlow, 2>, kOnboardingPageCount> glows = {{
-      {{{QColor(0xFF, 0x7A, 0x3D), 320, 320, 0.2, 46, 150},
-        {QColor(0x7C, 0xC4, 0xFF), 200, 200, 0.12, 220, 320}}},
-      {{{QColor(0x7A, 0x4B, 0xFF), 340, 300, 0.18, 36, 180},
-        {QColor(0xFF, 0x7A, 0x3D), 240, 240, 0.2, 150, 330}}},
-      {{{QColor(0xFF, 0x7A, 0x3D), 320, 320, 0.2, 50, 170},
-        {QColor(0x7C, 0xC4, 0xFF), 220, 220, 0.1, 10, 360}}},
+      {{{QColor::fromRgba(tokens::accent), 320, 320, 0.2, 46, 150},
+        {QColor::fromRgba(tokens::info), 200, 200, 0.12, 220, 320}}},
+      {{{QColor::fromRgba(tokens::onboardingViolet), 340, 300, 0.18, 36, 180},
+        {QColor::fromRgba(tokens::accent), 240, 240, 0.2, 150, 330}}},
+      {{{QColor::fromRgba(tokens::accent), 320, 320, 0.2, 50, 170},
+        {QColor::fromRgba(tokens::info), 220, 220, 0.1, 10, 360}}},
   }};
   return glows[std::size_t(std::clamp(page, 0, kOnboardingPageCount - 1))];
 }

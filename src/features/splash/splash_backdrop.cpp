@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QSizeF>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
@@ -37,8 +39,8 @@ SplashOrbits::SplashOrbits(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void SplashOrbits::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::Antialiasing);
   const QPointF centre(width() / 2, height() / 2);
-  paintOrbit(*painter, centre, {QSizeF(620, 210), QColor(0xFF, 0xFF, 0xFF, 15)});
-  paintOrbit(*painter, centre, {QSizeF(470, 150), QColor(0xFF, 0x7A, 0x3D, 36)});
+  paintOrbit(*painter, centre, {QSizeF(620, 210), QColor::fromRgba(tokens::splashOrbitOuter)});
+  paintOrbit(*painter, centre, {QSizeF(470, 150), QColor::fromRgba(tokens::splashOrbitInner)});
 }
 
 }  // namespace zelvo

@@ -2,12 +2,14 @@
 
 #include <QColor>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
 constexpr double kTaglineSize = 14;
 constexpr int kTaglineWeight = 600;
-constexpr QRgb kTaglineColor = 0xFFB4B0BA;
+constexpr QRgb kTaglineColor = tokens::textSecondary;
 constexpr double kTaglineLatinSpacing = 0.28;
 constexpr double kNoticeSize = 11;
 constexpr double kNoticeLineHeight = 1.5;

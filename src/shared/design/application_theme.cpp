@@ -35,8 +35,8 @@ constexpr std::array<std::pair<const char*, QRgb>, 20> kPalette{{
     {"mid", tokens::scrollBarThumb},
     {"dark", tokens::sheetHandleColor},
     {"shadow", tokens::shadow},
-    {"toolTipBase", tokens::snackBackground},
-    {"toolTipText", tokens::snackTextColor},
+    {"toolTipBase", tokens::snackTones[0].background},
+    {"toolTipText", tokens::snackTones[0].text},
 }};
 
 // The application font of an interface language: the body style's families, size and weight.

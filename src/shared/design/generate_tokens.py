@@ -6,6 +6,11 @@ Usage: generate_tokens.py TOKENS_JSON CONSTANTS_HEADER QOBJECT_HEADER
 Every design value is written once, in tokens.json; both outputs are generated from it, so the
 C++ code and the QML singleton cannot drift apart.
 
+Sizes come as scales and as component tokens. "space" (gaps, margins and paddings) and "radii"
+(corner radii) are scales whose steps are numbered from the smallest up; "durations" opens with
+its scale, durationInstant to durationSlowest. A size or time only one component uses is a token
+named after that component, in "metrics" or "durations", never a number written in QML.
+
 Tables (the "tables" group) hold values that come in rows, such as a control's sizes or its colours
 per variant: each table names its columns with their kinds (real, bool, color, or color? for a
 colour a row may leave out with null) and lists its rows by key. A table reaches C++ as a constexpr
@@ -20,6 +25,7 @@ from pathlib import Path
 
 COLOR = re.compile(r"^#([0-9A-Fa-f]{6})(?:/(\d{1,3}))?$")
 IDENTIFIER = re.compile(r"^[a-z][A-Za-z0-9]*$")
+SCALES = ("space", "radii")
 
 
 def argb(text: str, name: str) -> str:
@@ -84,8 +90,13 @@ def entries(tokens: dict) -> list[tuple[str, str, str, str]]:
     for group in tokens["colors"].values():
         for name, text in group.items():
             result.append((name, "QRgb", argb(text, name), "color"))
-    for name, value in tokens["metrics"].items():
-        result.append((name, "qreal", real(value), "real"))
+    for group in SCALES:
+        steps = list(tokens[group].values())
+        if any(later <= earlier for earlier, later in zip(steps, steps[1:])):
+            sys.exit(f"{group}: a scale's steps grow from the first to the last")
+    for group in (*SCALES, "metrics"):
+        for name, value in tokens[group].items():
+            result.append((name, "qreal", real(value), "real"))
     for name, value in {**tokens["weights"], **tokens["durations"]}.items():
         result.append((name, "int", str(int(value)), "int"))
     for name, points in tokens["curves"].items():

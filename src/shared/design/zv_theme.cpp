@@ -30,7 +30,7 @@ ZvTextStyle ZvTheme::inputHintStyle() const {
 ZvTextStyle ZvTheme::snackTextStyle() const {
   return text()
       .titleSmall.withSize(tokens::snackTextSize)
-      .withColor(QColor::fromRgba(tokens::snackTextColor));
+      .withColor(QColor::fromRgba(tokens::snackTones[0].text));
 }
 
 void ZvTheme::setReduceMotion(bool reduceMotion) {

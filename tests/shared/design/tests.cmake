@@ -16,9 +16,15 @@ add_test(NAME token_generator_tests
     "${PROJECT_SOURCE_DIR}/src/shared/design/generate_tokens.py"
     "${PROJECT_SOURCE_DIR}/src/shared/design/tokens.json")
 
-# QML takes every colour from ZvTheme: no hex or Qt.rgba colour is written under src/.
-add_test(NAME shared_design_qml_colours
-  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/qml_colours_test.py"
+# Colours come from the design tokens: no hex, named or Qt.rgba colour in QML, and no hex colour in
+# C++ outside src/shared/design.
+add_test(NAME shared_design_colours
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/colours_test.py"
+    "${PROJECT_SOURCE_DIR}/src")
+
+# QML takes every radius, spacing, margin, padding and animation time from ZvTheme.
+add_test(NAME shared_design_qml_scales
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_SOURCE_DIR}/shared/design/qml_scales_test.py"
     "${PROJECT_SOURCE_DIR}/src")
 
 if(ZELVO_GUI)

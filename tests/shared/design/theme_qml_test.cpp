@@ -46,6 +46,9 @@ TEST_F(ThemeQmlTest, TokensMatchTheCppConstants) {
   EXPECT_EQ(evaluate(u"ZvTheme.inputRadius"_s).toReal(), 14);
   EXPECT_EQ(evaluate(u"ZvTheme.snackTextSize"_s).toReal(), 13.5);
   EXPECT_EQ(evaluate(u"ZvTheme.pageTransitionDuration"_s).toInt(), tokens::pageTransitionDuration);
+  EXPECT_EQ(evaluate(u"ZvTheme.space6"_s).toReal(), 12);
+  EXPECT_EQ(evaluate(u"ZvTheme.radius10"_s).toReal(), tokens::radius10);
+  EXPECT_EQ(evaluate(u"ZvTheme.durationMedium"_s).toInt(), 240);
   EXPECT_EQ(evaluate(u"ZvTheme.standardCurve"_s).toList(),
             (QVariantList{0.2, 0.8, 0.2, 1.0, 1.0, 1.0}));
 }

@@ -45,6 +45,11 @@ class TokenTables(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("inline constexpr QRgb primary = 0xFFFF7A3Du;", constants)
         self.assertIn("inline constexpr qreal focusRingWidth = 2.0;", constants)
+        self.assertIn("inline constexpr qreal space1 = 2.0;", constants)
+        self.assertIn("inline constexpr qreal radius15 = 30.0;", constants)
+        self.assertIn("inline constexpr int durationFast = 140;", constants)
+        self.assertIn("{0xFFF2EEE8u, 0xFF121216u, std::nullopt, 0xFFC93F0Eu, 0xFFC24A10u},"
+                      "  // neutral", constants)
         self.assertIn("struct ButtonSizesRow {\n  qreal fontSize;\n  qreal gap;", constants)
         self.assertIn("{13.5, 8.0, 38.0, 18.0, 16.0, 12.0},  // sm", constants)
         self.assertIn("{0xFFFF7A3Du, 0xFFFF9663u, 0xFFE86A30u, 0xFF1C0C04u},  // primary", constants)
@@ -81,6 +86,17 @@ class TokenTables(unittest.TestCase):
         result, _ = run_generator(with_table(TOKENS, "primary", table))
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("primary: token names are unique", result.stderr)
+
+
+    def test_a_scale_out_of_order_is_refused(self):
+        for group in ("space", "radii"):
+            with self.subTest(group):
+                changed = copy.deepcopy(TOKENS)
+                first, second = list(changed[group])[:2]
+                changed[group][second] = changed[group][first]
+                result, _ = run_generator(changed)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn(f"{group}: a scale's steps grow", result.stderr)
 
 
 if __name__ == "__main__":

@@ -14,8 +14,8 @@ Rectangle {
     // Set once the first frame's view is in place: that one shows at once, later ones fade.
     property bool settled: false
 
-    readonly property real sidePadding: 34
-    readonly property real endPadding: 24
+    readonly property real sidePadding: ZvTheme.accountPagePadding
+    readonly property real endPadding: ZvTheme.space12
     readonly property real contentWidth: 420
 
     objectName: "accountSetupScreen"
@@ -45,7 +45,7 @@ Rectangle {
             enabled: root.settled
 
             NumberAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
@@ -78,7 +78,7 @@ Rectangle {
 
         required property var row
 
-        spacing: 6
+        spacing: ZvTheme.space3
 
         Item {
             width: section.width
@@ -90,7 +90,7 @@ Rectangle {
                 objectName: "sectionTitle"
                 anchors.left: parent.left
                 anchors.right: sectionFigure.left
-                anchors.rightMargin: 12
+                anchors.rightMargin: ZvTheme.space6
                 anchors.verticalCenter: parent.verticalCenter
                 text: section.row.title
                 style: ZvTheme.text.bodySmall
@@ -119,7 +119,7 @@ Rectangle {
             objectName: "sectionDoneBar"
             width: section.width
             height: 3
-            radius: 3
+            radius: ZvTheme.radius2
             visible: section.row.solidBar
             color: ZvTheme.success
         }
@@ -139,7 +139,7 @@ Rectangle {
         required property var stat
 
         implicitHeight: statColumn.height + 2 * 14
-        radius: 14
+        radius: ZvTheme.radius8
         color: ZvTheme.surfaceContainerLow
         border.width: 1
         border.color: ZvTheme.outlineVariant
@@ -149,9 +149,9 @@ Rectangle {
 
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.margins: 14
+            anchors.margins: ZvTheme.space7
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+            spacing: ZvTheme.space2
 
             ZvLabel {
                 objectName: "statValue"
@@ -225,7 +225,7 @@ Rectangle {
 
                 Column {
                     width: parent.width
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     Repeater {
                         model: setup.sections
@@ -306,7 +306,7 @@ Rectangle {
             ZvRadialBackdrop {
                 anchors.fill: parent
                 centre: Qt.point(0, -0.3)
-                radius: 0.62
+                reach: 0.62
                 stops: [{
                         "position": 0,
                         "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.success, 0.14))
@@ -339,8 +339,8 @@ Rectangle {
                             objectName: "setupStats"
                             width: summaryState.width
                             columns: 2
-                            columnSpacing: 10
-                            rowSpacing: 10
+                            columnSpacing: ZvTheme.space5
+                            rowSpacing: ZvTheme.space5
 
                             Repeater {
                                 model: setup.stats

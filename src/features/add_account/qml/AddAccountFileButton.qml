@@ -24,13 +24,13 @@ ZvPressable {
     semanticLabel: (chosen ? fileName : L10n.chooseALocalFile) + ", " + (error.length > 0 ? error : L10n.m3uOrM3u8FromThisDevice)
 
     ZvFocusRing {
-        radius: 16
+        radius: ZvTheme.radius9
         shown: root.interaction.focused
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: ZvTheme.radius9
         color: ZvTheme.cardFill
     }
 
@@ -107,11 +107,11 @@ ZvPressable {
         id: tile
 
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
         width: 40
         height: 40
-        radius: 12
+        radius: ZvTheme.radius7
         color: root.chosen ? Qt.alpha(ZvTheme.success, 0.14) : Qt.alpha(ZvTheme.white, 0.06)
 
         ZvIcon {
@@ -124,11 +124,11 @@ ZvPressable {
 
     Column {
         anchors.left: tile.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: ZvTheme.space7
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        spacing: ZvTheme.fileButtonTextSpacing
 
         ZvContentText {
             objectName: "fileButtonName"

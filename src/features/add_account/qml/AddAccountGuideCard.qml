@@ -20,7 +20,7 @@ Rectangle {
     readonly property real openHeight: header.height + field.height + 16
 
     implicitHeight: open ? openHeight : header.height
-    radius: 16
+    radius: ZvTheme.radius9
     color: ZvTheme.cardFill
     border.width: 1
     border.color: root.status === ZvFieldStatus.Error ? ZvTheme.errorLight : Qt.alpha(ZvTheme.white, 0.10)
@@ -28,7 +28,7 @@ Rectangle {
 
     Behavior on implicitHeight  {
         NumberAnimation {
-            duration: 240
+            duration: ZvTheme.durationMedium
             easing.type: Easing.BezierSpline
             easing.bezierCurve: ZvTheme.standardCurve
         }
@@ -48,7 +48,7 @@ Rectangle {
         onTap: root.toggled()
 
         ZvFocusRing {
-            radius: 16
+            radius: ZvTheme.radius9
             shown: header.interaction.focused
         }
 
@@ -56,7 +56,7 @@ Rectangle {
             id: glyph
 
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: ZvTheme.space8
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.epg
             size: 20
@@ -67,11 +67,11 @@ Rectangle {
             id: titles
 
             anchors.left: glyph.right
-            anchors.leftMargin: 12
+            anchors.leftMargin: ZvTheme.space6
             anchors.right: chevron.left
-            anchors.rightMargin: 12
+            anchors.rightMargin: ZvTheme.space6
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: ZvTheme.space1
 
             ZvLabel {
                 width: parent.width
@@ -96,7 +96,7 @@ Rectangle {
 
             objectName: "guideCardChevron"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: ZvTheme.space8
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.chevD
             size: 18
@@ -107,7 +107,7 @@ Rectangle {
                 enabled: !ZvTheme.reduceMotion
 
                 NumberAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }
@@ -121,7 +121,7 @@ Rectangle {
         objectName: "guideField"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 12
+        anchors.margins: ZvTheme.space6
         y: header.height
         visible: root.open || root.height > header.height
         hint: "https://guide.example-tv.com/guide.xml"

@@ -114,7 +114,7 @@ Rectangle {
                 ZvIconButton {
                     objectName: "addAccountBack"
                     anchors.left: parent.left
-                    anchors.leftMargin: -8
+                    anchors.leftMargin: -ZvTheme.space4
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZvIcons.back
                     semanticLabel: L10n.back
@@ -199,7 +199,7 @@ Rectangle {
                 width: parent.width
                 height: visible ? callout.implicitHeight + 28 : 0
                 visible: model.credentialsRejected
-                radius: 14
+                radius: ZvTheme.radius8
                 color: Qt.alpha(ZvTheme.errorLight, 0.10)
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.errorLight, 0.30)
@@ -210,9 +210,9 @@ Rectangle {
                     id: calloutIcon
 
                     anchors.left: parent.left
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: ZvTheme.space7
                     anchors.top: parent.top
-                    anchors.topMargin: 14
+                    anchors.topMargin: ZvTheme.space7
                     icon: ZvIcons.alert
                     size: 18
                     color: ZvTheme.errorLight
@@ -222,11 +222,11 @@ Rectangle {
                     id: callout
 
                     anchors.left: calloutIcon.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: ZvTheme.space5
                     anchors.right: parent.right
-                    anchors.rightMargin: 14
+                    anchors.rightMargin: ZvTheme.space7
                     anchors.top: parent.top
-                    anchors.topMargin: 14
+                    anchors.topMargin: ZvTheme.space7
                     text: L10n.usernameOrPasswordIsIncorrect
                     style: ZvTheme.text.bodySmall.withColor(ZvTheme.errorMessage)
                     wrapMode: Text.WordWrap
@@ -243,7 +243,7 @@ Rectangle {
                 objectName: "xtreamFields"
                 width: parent.width
                 visible: root.xtream
-                spacing: 16
+                spacing: ZvTheme.space8
 
                 ZvTextField {
                     objectName: "nameField"
@@ -279,7 +279,7 @@ Rectangle {
                     id: credentialsRow
 
                     width: parent.width
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     ZvTextField {
                         id: userField
@@ -330,7 +330,7 @@ Rectangle {
                 objectName: "playlistFields"
                 width: parent.width
                 visible: !root.xtream
-                spacing: 16
+                spacing: ZvTheme.space8
 
                 ZvTextField {
                     objectName: "playlistNameField"
@@ -383,7 +383,7 @@ Rectangle {
                     objectName: "orDivider"
                     width: parent.width
                     visible: model.mode === 1
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -442,9 +442,9 @@ Rectangle {
                     id: saveLabel
 
                     anchors.left: shield.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: ZvTheme.space5
                     anchors.right: saveSwitch.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ZvTheme.space6
                     anchors.verticalCenter: parent.verticalCenter
                     text: saveSwitch.semanticLabel
                     style: ZvTheme.text.bodySmall.withColor(ZvTheme.textSecondary)
@@ -481,7 +481,7 @@ Rectangle {
             x: (parent.width - width) / 2
             y: 16
             width: root.formWidth
-            spacing: 12
+            spacing: ZvTheme.space6
 
             ZvButton {
                 objectName: "testButton"
@@ -540,7 +540,7 @@ Rectangle {
         objectName: "testPanel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16 + root.insetBottom
+        anchors.bottomMargin: ZvTheme.space8 + root.insetBottom
         width: Math.min(520, parent.width - 32)
         visible: root.testShown
         panelModel: model.panel

@@ -13,14 +13,14 @@ Column {
     objectName: "connectFailureSheet"
     width: parent ? parent.width : implicitWidth
     spacing: 0
-    topPadding: 8
-    bottomPadding: 8
+    topPadding: ZvTheme.space4
+    bottomPadding: ZvTheme.space4
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 64
         height: 64
-        radius: 32
+        radius: width / 2
         color: Qt.alpha(ZvTheme.errorLight, 0.14)
 
         ZvIcon {
@@ -71,7 +71,7 @@ Column {
         width: parent.width
         height: visible ? detailText.height + 24 : 0
         visible: sheet.detail.length > 0
-        radius: 12
+        radius: ZvTheme.radius7
         color: Qt.alpha(ZvTheme.black, 0.35)
 
         ZvLabel {
@@ -96,7 +96,7 @@ Column {
 
     Row {
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvButton {
             objectName: "editDetailsButton"

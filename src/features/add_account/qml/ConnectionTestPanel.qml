@@ -21,7 +21,7 @@ Item {
     signal retryRequested
     signal connectRequested
 
-    readonly property real padding: 20
+    readonly property real padding: ZvTheme.space10
 
     objectName: "connectionTestPanel"
     implicitWidth: 520
@@ -62,21 +62,21 @@ Item {
         objectName: "testPanelGlass"
         anchors.fill: parent
         backdrop: root.backdrop
-        radius: 26
+        radius: ZvTheme.testPanelRadius
         padding: root.padding
 
         ColumnLayout {
             id: content
 
             width: parent.width
-            spacing: 16
+            spacing: ZvTheme.space8
 
             RowLayout {
                 id: header
 
                 objectName: "testPanelHeader"
                 Layout.fillWidth: true
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 Accessible.role: Accessible.Grouping
                 Accessible.name: line.visible ? root.panelModel.title + ". " + root.panelModel.line : root.panelModel.title
@@ -104,7 +104,7 @@ Item {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: ZvTheme.space1
 
                     ZvLabel {
                         objectName: "testPanelTitle"
@@ -141,7 +141,7 @@ Item {
             ColumnLayout {
                 objectName: "testPanelSteps"
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 Repeater {
                     id: steps
@@ -172,7 +172,7 @@ Item {
                 objectName: "testPanelActions"
                 Layout.fillWidth: true
                 visible: root.panelModel.finished
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 ZvButton {
                     objectName: "testPanelBack"

@@ -30,7 +30,7 @@ Item {
         id: line
 
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         TestPanelStatusDot {
             objectName: "stepDot"
@@ -69,7 +69,7 @@ Item {
         anchors.leftMargin: root.barIndent
         anchors.right: parent.right
         anchors.top: line.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: ZvTheme.space4
         value: root.progress
     }
 }

@@ -20,7 +20,7 @@ Item {
 
         objectName: "devBack"
         anchors.left: parent.left
-        anchors.leftMargin: 4
+        anchors.leftMargin: ZvTheme.space2
         anchors.verticalCenter: parent.verticalCenter
         icon: ZvIcons.back
         semanticLabel: L10n.back
@@ -32,9 +32,9 @@ Item {
     ZvLabel {
         objectName: "devTitle"
         anchors.left: backButton.right
-        anchors.leftMargin: 8
+        anchors.leftMargin: ZvTheme.space4
         anchors.right: trailing.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: parent.verticalCenter
         text: root.title
         style: root.narrow ? ZvTheme.text.title : ZvTheme.appBarTitleStyle
@@ -48,7 +48,7 @@ Item {
         id: trailing
 
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
 
@@ -60,7 +60,7 @@ Item {
 
         DevLocaleToggle {
             anchors.verticalCenter: parent.verticalCenter
-            padding: root.narrow ? 6 : 12
+            padding: root.narrow ? ZvTheme.space3 : ZvTheme.space6
         }
     }
 }

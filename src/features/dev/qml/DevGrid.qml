@@ -7,7 +7,7 @@ Grid {
     id: root
 
     property real minimumTile: 100
-    property real gap: 14
+    property real gap: ZvTheme.space7
     readonly property real tileWidth: (width - (columns - 1) * gap) / columns
 
     columns: DevFoundations.columns(width, minimumTile, gap)

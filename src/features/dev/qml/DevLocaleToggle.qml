@@ -6,7 +6,7 @@ import Zelvo
 ZvPressable {
     id: root
 
-    property real padding: 12
+    property real padding: ZvTheme.space6
 
     objectName: "devLocaleToggle"
     implicitWidth: row.implicitWidth + 2 * padding
@@ -22,7 +22,7 @@ ZvPressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 14
+        radius: ZvTheme.radius8
         color: root.interaction.hovered || root.interaction.pressed ? ZvTheme.hoverColor : "transparent"
     }
 
@@ -30,7 +30,7 @@ ZvPressable {
         id: row
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: ZvTheme.space3
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +48,7 @@ ZvPressable {
     }
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: root.interaction.focused
     }
 }

@@ -7,7 +7,7 @@ Flickable {
     id: root
 
     // Around a focused control: its focus ring and a little air.
-    readonly property real revealMargin: 12
+    readonly property real revealMargin: ZvTheme.space6
 
     contentWidth: width
     boundsBehavior: Flickable.StopAtBounds

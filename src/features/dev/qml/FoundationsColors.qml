@@ -6,7 +6,7 @@ import Zelvo
 Column {
     id: root
 
-    spacing: 24
+    spacing: ZvTheme.space12
 
     component Swatch: Column {
         id: swatch
@@ -14,12 +14,12 @@ Column {
         required property var modelData
 
         objectName: "swatch_" + modelData.name
-        spacing: 6
+        spacing: ZvTheme.space3
 
         Rectangle {
             width: parent.width
             height: 64
-            radius: 16
+            radius: ZvTheme.radius9
             color: swatch.modelData.color
             border.width: 1
             border.color: Qt.alpha(ZvTheme.white, 0.078)
@@ -60,7 +60,7 @@ Column {
 
             width: root.width
             minimumTile: 104
-            gap: 14
+            gap: ZvTheme.space7
 
             Repeater {
                 model: grid.modelData
@@ -75,7 +75,7 @@ Column {
     Rectangle {
         width: parent.width
         height: contrast.height + 2 * 16
-        radius: 16
+        radius: ZvTheme.radius9
         color: ZvTheme.devCardFill
         border.width: 1
         border.color: Qt.alpha(ZvTheme.white, 0.059)
@@ -90,7 +90,7 @@ Column {
 
             ZvShadow {
                 anchors.fill: pill
-                radius: 12
+                radius: ZvTheme.radius7
                 color: Qt.alpha(ZvTheme.accent, 0.65)
                 offsetY: 10
                 blur: 30
@@ -104,7 +104,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: play.implicitWidth + 2 * 16
                 height: 38
-                radius: 12
+                radius: ZvTheme.radius7
                 color: ZvTheme.accent
 
                 ZvLabel {
@@ -121,7 +121,7 @@ Column {
                 id: note
 
                 anchors.left: pill.right
-                anchors.leftMargin: 14
+                anchors.leftMargin: ZvTheme.space7
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Ember buttons carry dark ink text (#1C0C04) — 7.3 : 1 contrast"

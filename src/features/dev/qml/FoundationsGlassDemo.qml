@@ -12,7 +12,7 @@ Item {
         id: artwork
 
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
@@ -35,9 +35,9 @@ Item {
 
     ZvGlass {
         anchors.fill: parent
-        anchors.margins: 14
+        anchors.margins: ZvTheme.space7
         backdrop: artwork
-        radius: 12
+        radius: ZvTheme.radius7
         tint: ZvTheme.devGlassPanel
         borderColor: Qt.alpha(ZvTheme.white, 0.078)
     }

@@ -13,7 +13,7 @@ Item {
 
         anchors.fill: parent
         centre: Qt.point(-0.7, 0)
-        radius: 1.2
+        reach: 1.2
         stops: [{
                 "position": 0,
                 "color": ZvTheme.devHeaderGlow
@@ -28,12 +28,12 @@ Item {
 
         anchors.fill: parent
         source: glow
-        radius: 28
+        radius: ZvTheme.radius14
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 28
+        radius: ZvTheme.radius14
         color: "transparent"
         border.width: 1
         border.color: Qt.alpha(ZvTheme.white, 0.059)
@@ -45,7 +45,7 @@ Item {
         x: 24
         y: 24
         width: parent.width - 48
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvLabel {
             objectName: "headerWordmark"

@@ -6,7 +6,7 @@ import Zelvo
 Column {
     id: root
 
-    spacing: 16
+    spacing: ZvTheme.space8
 
     ZvLabel {
         objectName: "iconCaption"
@@ -23,7 +23,7 @@ Column {
         objectName: "iconTiles"
         width: parent.width
         minimumTile: 76
-        gap: 10
+        gap: ZvTheme.space5
 
         Repeater {
             model: ZvIcons.count
@@ -36,7 +36,7 @@ Column {
                 objectName: "iconTile_" + ZvIcons.displayName(index)
                 width: icons.tileWidth
                 height: glyph.height + name.height + 8 + 2 * 14
-                radius: 14
+                radius: ZvTheme.radius8
                 color: ZvTheme.devCardFill
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.white, 0.051)
@@ -55,7 +55,7 @@ Column {
 
                     x: 4
                     anchors.top: glyph.bottom
-                    anchors.topMargin: 8
+                    anchors.topMargin: ZvTheme.space4
                     width: parent.width - 8
                     text: ZvIcons.displayName(tile.index)
                     style: ZvTheme.typographyEn.caption.withSize(10.5)
@@ -69,7 +69,7 @@ Column {
 
     Flow {
         width: parent.width
-        spacing: 16
+        spacing: ZvTheme.space8
 
         Repeater {
             model: [14, 18, 20, 24, 28, 36, 48]

@@ -9,7 +9,7 @@ Column {
     property real windowWidth
     property real windowHeight
 
-    spacing: 8
+    spacing: ZvTheme.space4
 
     Repeater {
         model: DevFoundations.motion
@@ -21,7 +21,7 @@ Column {
 
             width: root.width
             height: Math.max(name.height, description.height) + 2 * 12
-            radius: 14
+            radius: ZvTheme.radius8
             color: ZvTheme.devCardFill
             border.width: 1
             border.color: Qt.alpha(ZvTheme.white, 0.051)
@@ -34,7 +34,7 @@ Column {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 32
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 ZvLabel {
                     id: name
@@ -78,7 +78,7 @@ Column {
         objectName: "windowCard"
         width: parent.width
         height: lines.height + 2 * 18
-        radius: 20
+        radius: ZvTheme.radius11
         color: ZvTheme.devCardFill
         border.width: 1
         border.color: Qt.alpha(ZvTheme.white, 0.059)
@@ -89,7 +89,7 @@ Column {
             x: 18
             y: 18
             width: parent.width - 36
-            spacing: 8
+            spacing: ZvTheme.space4
 
             ZvLabel {
                 width: parent.width

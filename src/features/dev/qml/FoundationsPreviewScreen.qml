@@ -40,7 +40,7 @@ Rectangle {
             x: page.compact ? 20 : 32
             y: 16
             width: scroll.width - 2 * x
-            spacing: 40
+            spacing: ZvTheme.space15
 
             FoundationsHeader {
                 width: parent.width

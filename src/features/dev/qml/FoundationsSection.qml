@@ -30,7 +30,7 @@ Column {
             id: titleLabel
 
             anchors.left: numberLabel.right
-            anchors.leftMargin: 14
+            anchors.leftMargin: ZvTheme.space7
             anchors.right: parent.right
             text: root.title
             style: ZvTheme.typographyEn.headlineSmall

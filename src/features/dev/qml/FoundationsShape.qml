@@ -5,7 +5,7 @@ import Zelvo
 Column {
     id: root
 
-    spacing: 32
+    spacing: ZvTheme.space14
 
     component Tile: Column {
         id: tile
@@ -14,7 +14,7 @@ Column {
         property string note
         default property alias sample: holder.data
 
-        spacing: 8
+        spacing: ZvTheme.space4
 
         Item {
             id: holder
@@ -43,7 +43,7 @@ Column {
     Column {
         objectName: "spacingScale"
         width: parent.width
-        spacing: 10
+        spacing: ZvTheme.space5
 
         Repeater {
             model: DevFoundations.spacing
@@ -53,7 +53,7 @@ Column {
 
                 required property var modelData
 
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 ZvLabel {
                     width: 30
@@ -66,7 +66,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: step.modelData.value
                     height: 12
-                    radius: 3
+                    radius: ZvTheme.radius2
                     color: Qt.alpha(ZvTheme.accent, 0.85)
                 }
 
@@ -86,7 +86,7 @@ Column {
         objectName: "radiusTiles"
         width: parent.width
         minimumTile: 110
-        gap: 14
+        gap: ZvTheme.space7
 
         Repeater {
             model: DevFoundations.radii
@@ -118,7 +118,7 @@ Column {
         objectName: "elevationTiles"
         width: parent.width
         minimumTile: 150
-        gap: 14
+        gap: ZvTheme.space7
 
         Tile {
             width: elevation.tileWidth
@@ -128,7 +128,7 @@ Column {
             Rectangle {
                 width: parent.width
                 height: 88
-                radius: 18
+                radius: ZvTheme.radius10
                 color: ZvTheme.surfaceContainerLow
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.white, 0.078)
@@ -142,7 +142,7 @@ Column {
 
             ZvShadow {
                 anchors.fill: raised
-                radius: 18
+                radius: ZvTheme.radius10
                 color: Qt.alpha(ZvTheme.black, 0.35)
                 offsetY: 10
                 blur: 30
@@ -154,7 +154,7 @@ Column {
 
                 width: parent.width
                 height: 88
-                radius: 18
+                radius: ZvTheme.radius10
                 color: ZvTheme.surfaceContainer
             }
         }
@@ -166,7 +166,7 @@ Column {
 
             ZvShadow {
                 anchors.fill: overlay
-                radius: 18
+                radius: ZvTheme.radius10
                 color: Qt.alpha(ZvTheme.black, 0.55)
                 offsetY: 24
                 blur: 60
@@ -178,7 +178,7 @@ Column {
 
                 width: parent.width
                 height: 88
-                radius: 18
+                radius: ZvTheme.radius10
                 color: ZvTheme.dialog
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.white, 0.12)

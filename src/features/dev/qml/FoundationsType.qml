@@ -11,8 +11,8 @@ Grid {
 
     objectName: "typeBlocks"
     columns: sideBySide ? 2 : 1
-    columnSpacing: 40
-    rowSpacing: 32
+    columnSpacing: ZvTheme.space15
+    rowSpacing: ZvTheme.space14
 
     component Block: Column {
         id: block
@@ -37,7 +37,7 @@ Grid {
 
                     y: 12
                     width: parent.width
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     ZvLabel {
                         objectName: "specLabel"

@@ -9,7 +9,7 @@ Column {
 
     required property GalleryViewModel gallery
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     GalleryLab {
         label: "Variants"

@@ -8,7 +8,7 @@ Column {
 
     required property GalleryViewModel gallery
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     GalleryLab {
         label: "Filter chips"
@@ -16,7 +16,7 @@ Column {
 
     GalleryWrap {
         width: parent.width
-        gap: 8
+        gap: ZvTheme.space4
 
         ZvChip {
             objectName: "chipAll"
@@ -72,7 +72,7 @@ Column {
 
     GalleryWrap {
         width: parent.width
-        gap: 8
+        gap: ZvTheme.space4
 
         ZvLiveBadge {}
 
@@ -98,7 +98,7 @@ Column {
 
     GalleryWrap {
         width: parent.width
-        gap: 8
+        gap: ZvTheme.space4
 
         ZvLiveBadge {
             dense: true

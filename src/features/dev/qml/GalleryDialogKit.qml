@@ -8,7 +8,7 @@ Column {
 
     required property GalleryViewModel gallery
 
-    spacing: 14
+    spacing: ZvTheme.space7
 
     component Sample: ZvDialog {
         id: dialog

@@ -8,7 +8,7 @@ Column {
 
     required property GalleryViewModel gallery
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     ZvTextField {
         width: parent.width
@@ -32,7 +32,7 @@ Column {
         readonly property real fieldWidth: (width - spacing) / 2
 
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvTextField {
             width: pair.fieldWidth
@@ -61,7 +61,7 @@ Column {
 
     Flow {
         width: parent.width
-        spacing: 22
+        spacing: ZvTheme.space11
 
         Repeater {
             model: [{
@@ -78,7 +78,7 @@ Column {
                 required property var modelData
                 readonly property bool on: root.gallery[modelData.key]
 
-                spacing: 10
+                spacing: ZvTheme.space5
 
                 ZvSwitch {
                     objectName: switchPair.modelData.key

@@ -12,7 +12,7 @@ Rectangle {
     default property alias body: holder.data
 
     implicitHeight: header.height + 18 + holder.height + 2 * 24
-    radius: 28
+    radius: ZvTheme.radius14
     color: ZvTheme.devPanelFill
     border.width: 1
     border.color: Qt.alpha(ZvTheme.white, 0.07)
@@ -41,9 +41,9 @@ Rectangle {
 
             objectName: "kitTitle"
             anchors.left: codeLabel.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: ZvTheme.space5
             anchors.right: noteLabel.left
-            anchors.rightMargin: noteLabel.width > 0 ? 10 : 0
+            anchors.rightMargin: noteLabel.width > 0 ? ZvTheme.space5 : 0
             text: root.title
             style: ZvTheme.typographyEn.headlineSmall.withSize(17)
             wrapMode: Text.Wrap
@@ -68,7 +68,7 @@ Rectangle {
 
         x: 24
         anchors.top: header.bottom
-        anchors.topMargin: 18
+        anchors.topMargin: ZvTheme.space9
         width: parent.width - 48
         height: childrenRect.height
     }

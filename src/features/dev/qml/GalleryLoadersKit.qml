@@ -6,11 +6,11 @@ import Zelvo
 Column {
     id: root
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     Column {
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvProgressBar {
             width: parent.width
@@ -32,7 +32,7 @@ Column {
 
     GalleryWrap {
         width: parent.width
-        gap: 26
+        gap: ZvTheme.galleryLoadersGap
 
         ZvOrbitLoader {
             size: 56
@@ -50,7 +50,7 @@ Column {
         }
 
         Row {
-            spacing: 8
+            spacing: ZvTheme.space4
 
             ZvLiveDot {
                 anchors.verticalCenter: parent.verticalCenter
@@ -72,48 +72,48 @@ Column {
 
     Row {
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvSkeleton {
             width: 84
             height: 126
-            radius: 14
+            radius: ZvTheme.radius8
         }
 
         Column {
             id: posterTexts
 
             width: parent.width - 84 - parent.spacing
-            spacing: 10
+            spacing: ZvTheme.space5
 
             ZvSkeleton {
                 width: posterTexts.width
                 height: 74
-                radius: 14
+                radius: ZvTheme.radius8
             }
 
             ZvSkeleton {
                 width: posterTexts.width * 0.7
                 height: 14
-                radius: 10
+                radius: ZvTheme.radius6
             }
 
             ZvSkeleton {
                 width: posterTexts.width * 0.45
                 height: 12
-                radius: 10
+                radius: ZvTheme.radius6
             }
         }
     }
 
     Row {
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvSkeleton {
             width: 42
             height: 42
-            radius: 12
+            radius: ZvTheme.radius7
         }
 
         Column {
@@ -121,18 +121,18 @@ Column {
 
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 42 - parent.spacing
-            spacing: 8
+            spacing: ZvTheme.space4
 
             ZvSkeleton {
                 width: rowTexts.width * 0.5
                 height: 12
-                radius: 10
+                radius: ZvTheme.radius6
             }
 
             ZvSkeleton {
                 width: rowTexts.width * 0.8
                 height: 10
-                radius: 10
+                radius: ZvTheme.radius6
             }
         }
     }

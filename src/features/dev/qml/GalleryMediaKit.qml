@@ -8,14 +8,14 @@ Column {
 
     required property GalleryViewModel gallery
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     component Captioned: Column {
         id: captioned
 
         property string caption
         property zvTextStyle captionStyle: ZvTheme.text.caption
-        property real gap: 6
+        property real gap: ZvTheme.space3
         default property alias card: holder.data
 
         spacing: gap
@@ -42,7 +42,7 @@ Column {
         readonly property real cell: (width - 3 * spacing) / 4
 
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         Captioned {
             width: posters.cell
@@ -112,18 +112,18 @@ Column {
         readonly property real cell: (width - spacing) / 2
 
         width: parent.width
-        spacing: 12
+        spacing: ZvTheme.space6
 
         Captioned {
             width: thumbs.cell
             caption: "Continue card"
             captionStyle: ZvTheme.text.titleSmall.withSize(13)
-            gap: 8
+            gap: ZvTheme.space4
 
             ZvThumb {
                 width: parent.width
                 source: "assets/demo/e-1.jpg"
-                radius: 14
+                radius: ZvTheme.radius8
                 scrim: true
                 progress: 0.64
                 semanticLabel: "Continue S2 E4"
@@ -135,12 +135,12 @@ Column {
             width: thumbs.cell
             caption: "Live card"
             captionStyle: ZvTheme.text.titleSmall.withSize(13)
-            gap: 8
+            gap: ZvTheme.space4
 
             ZvThumb {
                 width: parent.width
                 source: "assets/demo/b-stadium.jpg"
-                radius: 14
+                radius: ZvTheme.radius8
                 scrim: true
                 semanticLabel: "Pulse Sports 1, live"
                 topStart: ZvLiveBadge {}
@@ -160,7 +160,7 @@ Column {
 
     Column {
         width: parent.width
-        spacing: 2
+        spacing: ZvTheme.space1
 
         Repeater {
             model: GallerySamples.channelRows

@@ -9,7 +9,7 @@ Row {
     required property GalleryViewModel gallery
     readonly property real cell: (width - 2 * spacing) / 3
 
-    spacing: 12
+    spacing: ZvTheme.space6
 
     component Cell: Rectangle {
         id: cell
@@ -19,7 +19,7 @@ Row {
 
         width: root.cell
         height: 18 + 72 + 12 + label.height + 18
-        radius: 18
+        radius: ZvTheme.radius10
         color: ZvTheme.surfaceContainerLow
 
         Item {
@@ -36,7 +36,7 @@ Row {
 
             x: 8
             anchors.top: stage.bottom
-            anchors.topMargin: 12
+            anchors.topMargin: ZvTheme.space6
             width: parent.width - 16
             text: cell.caption
             style: ZvTheme.text.caption

@@ -9,7 +9,7 @@ Column {
     required property GalleryViewModel gallery
     readonly property var barItems: [ZvNav.item(ZvIcons.home, L10n.home), ZvNav.item(ZvIcons.live, L10n.liveTv), ZvNav.item(ZvIcons.film, L10n.movies), ZvNav.item(ZvIcons.series, L10n.series), ZvNav.item(ZvIcons.heart, L10n.favorites), ZvNav.item(ZvIcons.user, L10n.profile)]
 
-    spacing: 18
+    spacing: ZvTheme.space9
 
     // A panel of artwork cut to rounded corners, with a bottom bar floating over it.
     component BarOverArtwork: Item {
@@ -32,14 +32,14 @@ Column {
 
             anchors.fill: parent
             source: artwork
-            radius: 22
+            radius: ZvTheme.radius12
         }
 
         ZvBottomNav {
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: ZvTheme.space4
+            anchors.rightMargin: ZvTheme.space4
             anchors.bottom: parent.bottom
             anchors.bottomMargin: panel.barBottom
             compact: panel.compact
@@ -86,7 +86,7 @@ Column {
 
     Row {
         width: parent.width
-        spacing: 14
+        spacing: ZvTheme.space7
 
         Item {
             id: railHolder
@@ -113,25 +113,25 @@ Column {
 
                 anchors.fill: rail
                 source: rail
-                radius: 20
+                radius: ZvTheme.radius11
             }
         }
 
         Column {
             width: parent.width - railHolder.width - parent.spacing
-            spacing: 10
+            spacing: ZvTheme.space5
 
             Rectangle {
                 width: parent.width
                 height: 56
-                radius: 18
+                radius: ZvTheme.radius10
                 color: ZvTheme.surfaceContainerLow
 
                 ZvLogoMark {
                     id: mark
 
                     anchors.left: parent.left
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: ZvTheme.space7
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24
                     animate: true
@@ -143,7 +143,7 @@ Column {
 
                     anchors.left: mark.right
                     anchors.right: parent.right
-                    anchors.rightMargin: 6
+                    anchors.rightMargin: ZvTheme.space3
                     height: parent.height
 
                     Row {
@@ -211,7 +211,7 @@ Column {
 
             anchors.fill: parent
             source: neon
-            radius: 18
+            radius: ZvTheme.radius10
         }
 
         ZvTopBar {

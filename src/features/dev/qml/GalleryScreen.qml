@@ -78,7 +78,7 @@ Rectangle {
             x: page.compact ? 20 : 32
             y: 16
             width: scroll.width - 2 * x
-            spacing: 24
+            spacing: ZvTheme.space12
 
             Repeater {
                 model: page.columns
@@ -89,7 +89,7 @@ Rectangle {
                     required property var modelData
 
                     width: body.columnWidth
-                    spacing: 24
+                    spacing: ZvTheme.space12
 
                     Repeater {
                         model: column.modelData

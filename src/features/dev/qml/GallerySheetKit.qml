@@ -21,7 +21,7 @@ Column {
             "label": "Favorites first"
         }]
 
-    spacing: 14
+    spacing: ZvTheme.space7
 
     // The four rows; `pick` gets the index of the row tapped.
     component SortRows: Column {
@@ -50,7 +50,7 @@ Column {
     Rectangle {
         width: parent.width
         height: drawn.height + 12
-        radius: 28
+        radius: ZvTheme.radius14
         color: ZvTheme.sheet
 
         // The top border: a line of light along the upper edge.
@@ -84,7 +84,7 @@ Column {
                     y: 10
                     width: 40
                     height: 4
-                    radius: 4
+                    radius: ZvTheme.radius3
                     color: Qt.alpha(ZvTheme.white, 0.22)
                 }
             }

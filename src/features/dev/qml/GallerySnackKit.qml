@@ -5,7 +5,7 @@ import Zelvo
 Column {
     id: root
 
-    spacing: 12
+    spacing: ZvTheme.space6
 
     ZvSnack {
         width: parent.width

@@ -3,7 +3,7 @@ import Zelvo
 
 // A flowing group of samples: in reading order, `gap` between samples and between runs.
 ZvWrapRow {
-    property real gap: 10
+    property real gap: ZvTheme.space5
 
     spacing: gap
     runSpacing: gap

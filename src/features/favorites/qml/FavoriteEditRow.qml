@@ -42,7 +42,7 @@ Item {
 
         running: false
         to: 1
-        duration: 180
+        duration: ZvTheme.favoriteLiftDuration
         easing.type: Easing.OutCubic
     }
 
@@ -59,14 +59,14 @@ Item {
         Behavior on y {
             enabled: !root.dragged
             NumberAnimation {
-                duration: 160
+                duration: ZvTheme.favoriteShiftDuration
                 easing.type: Easing.OutCubic
             }
         }
 
         ZvShadow {
             anchors.fill: parent
-            radius: 18
+            radius: ZvTheme.radius10
             offsetY: 18
             blur: 40
             color: Qt.alpha(ZvTheme.black, 0.6 * root.lift)
@@ -75,8 +75,8 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -1.5
-            radius: 19.5
+            anchors.margins: -ZvTheme.favoriteDragRingWidth
+            radius: ZvTheme.radius10 + ZvTheme.favoriteDragRingWidth
             color: "transparent"
             border.width: 1.5
             border.color: Qt.alpha(ZvTheme.accent, 0.55 * root.lift)
@@ -85,14 +85,14 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: ZvTheme.radius10
             color: ZvTheme.surfaceContainer
             opacity: root.lift
         }
 
         Row {
             anchors.fill: parent
-            spacing: 12
+            spacing: ZvTheme.space6
 
             // Also moves its row a place at a time with the arrow keys, keeping the focus.
             Item {
@@ -126,8 +126,8 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    anchors.margins: 4
-                    radius: 10
+                    anchors.margins: ZvTheme.space2
+                    radius: ZvTheme.radius6
                     color: "transparent"
                     border.width: 2
                     border.color: ZvTheme.accent
@@ -188,7 +188,7 @@ Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 36 - 22 - 44 - 44 - 4 * 12
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 ZvContentText {
                     width: parent.width
@@ -219,7 +219,7 @@ Item {
                     anchors.centerIn: parent
                     width: 22
                     height: 22
-                    radius: 11
+                    radius: width / 2
                     color: "transparent"
                     border.width: 1.8
                     border.color: ZvTheme.errorLight
@@ -228,7 +228,7 @@ Item {
                         anchors.centerIn: parent
                         width: 10
                         height: 2
-                        radius: 1
+                        radius: height / 2
                         color: ZvTheme.errorLight
                     }
                 }
@@ -257,7 +257,7 @@ Item {
                 anchors.centerIn: parent
                 width: 30
                 height: 45
-                radius: 6
+                radius: ZvTheme.radius4
                 source: root.face.image
             }
         }

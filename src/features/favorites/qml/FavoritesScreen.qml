@@ -126,9 +126,9 @@ Rectangle {
                 width: Math.min(parent.width, root.listWidth)
                 height: parent.height
                 model: screenModel.rows
-                spacing: 2
-                topMargin: 12
-                bottomMargin: ZvChromeInsets.bottom + 24
+                spacing: ZvTheme.space1
+                topMargin: ZvTheme.space6
+                bottomMargin: ZvChromeInsets.bottom + ZvTheme.space12
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: ZvChannelRow {
                     required property favoriteRow row
@@ -174,7 +174,7 @@ Rectangle {
 
                 Column {
                     width: parent.width
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     ZvPoster {
                         objectName: "favoritePoster_" + cell.itemId
@@ -213,9 +213,9 @@ Rectangle {
                     objectName: "editHint"
                     x: 20
                     width: parent.width - 40
-                    topPadding: 14
-                    bottomPadding: 6
-                    spacing: 8
+                    topPadding: ZvTheme.space7
+                    bottomPadding: ZvTheme.space3
+                    spacing: ZvTheme.space4
 
                     ZvIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -248,8 +248,8 @@ Rectangle {
                     height: parent.height - y
                     clip: true
                     model: screenModel.rows
-                    topMargin: 4
-                    bottomMargin: ZvChromeInsets.bottom + 24
+                    topMargin: ZvTheme.space2
+                    bottomMargin: ZvChromeInsets.bottom + ZvTheme.space12
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: draggedIndex < 0
                     delegate: FavoriteEditRow {

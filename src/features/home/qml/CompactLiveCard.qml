@@ -11,13 +11,13 @@ ZvThumb {
 
     width: 196
     height: 110
-    radius: 12
+    radius: ZvTheme.radius7
     scrim: true
     semanticLabel: card.semanticLabel()
     image: LiveArtwork {
         width: root.width
         height: root.height
-        radius: 12
+        radius: ZvTheme.radius7
         source: root.card.artwork
         channelName: root.card.channelName
     }
@@ -25,7 +25,7 @@ ZvThumb {
     onTap: ZelvoNav.playChannel(root.card.channelId)
     bottomStart: Column {
         width: root.width - 16
-        spacing: 6
+        spacing: ZvTheme.space3
         Accessible.ignored: true
 
         ZvContentText {

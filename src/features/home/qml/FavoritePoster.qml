@@ -19,20 +19,20 @@ ZvPressable {
     onTap: ZelvoNav.openMovie(root.movieId)
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: root.interaction.focused
     }
 
     ZvImage {
         anchors.fill: parent
         source: root.source
-        radius: 14
+        radius: ZvTheme.radius8
     }
 
     ZvIcon {
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 6
+        anchors.margins: ZvTheme.space3
         icon: ZvIcons.heartFill
         size: 18
         color: ZvTheme.accent

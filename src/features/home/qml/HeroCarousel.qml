@@ -60,7 +60,7 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 600
+                        duration: ZvTheme.durationSlower
                     }
                 }
             }
@@ -166,7 +166,7 @@ Item {
                 opacity: index === carousel.current ? 1 : 0
                 visible: opacity > 0
                 anchors.left: parent.left
-                anchors.leftMargin: root.tablet ? 36 : (root.compact ? 16 : 20)
+                anchors.leftMargin: root.tablet ? ZvTheme.heroTabletSideMargin : (root.compact ? ZvTheme.space8 : ZvTheme.space10)
                 width: root.tablet ? 380 : root.width - 2 * anchors.leftMargin
                 y: root.tablet ? (root.height - height) / 2 : root.height - height - (root.compact ? 20 : 26)
 
@@ -182,7 +182,7 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 600
+                        duration: ZvTheme.durationSlower
                     }
                 }
             }
@@ -195,9 +195,9 @@ Item {
             current: carousel.current
             onImage: true
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: ZvTheme.space12
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 22
+            anchors.bottomMargin: ZvTheme.space11
         }
     }
 

@@ -15,7 +15,7 @@ Column {
     readonly property bool compact: layout === "compact"
     readonly property bool tablet: layout === "tablet"
 
-    spacing: compact ? 10 : (tablet ? 14 : 12)
+    spacing: compact ? ZvTheme.space5 : (tablet ? ZvTheme.space7 : ZvTheme.space6)
 
     ZvFreshBadge {
         objectName: "heroFresh"
@@ -67,7 +67,7 @@ Column {
         objectName: "heroButtons"
         anchors.left: parent.left
         width: root.tablet ? implicitWidth : root.width
-        spacing: root.compact ? 8 : 10
+        spacing: root.compact ? ZvTheme.space4 : ZvTheme.space5
         readonly property real favoriteSide: root.compact ? 46 : 50
         // On the phone Play and More info share the row beside the favourite button, More info
         // never narrower than its label.
@@ -76,7 +76,7 @@ Column {
         readonly property real playWidth: free - infoWidth
 
         ZvPlayGlow {
-            borderRadius: 14
+            borderRadius: ZvTheme.radius8
 
             ZvButton {
                 objectName: "heroPlay"

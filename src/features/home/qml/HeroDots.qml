@@ -9,7 +9,7 @@ Row {
     property int current: 0
     property bool onImage: false
 
-    spacing: 5
+    spacing: ZvTheme.heroDotsSpacing
     Accessible.ignored: true
 
     Repeater {
@@ -20,18 +20,18 @@ Row {
 
             width: index === root.current ? 22 : 8
             height: 4
-            radius: 4
+            radius: ZvTheme.radius3
             color: index === root.current ? Qt.alpha(ZvTheme.white, 0.95) : Qt.alpha(ZvTheme.white, (root.onImage ? 77 : 71) / 255)
 
             Behavior on width {
                 NumberAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                 }
             }
 
             Behavior on color {
                 ColorAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                 }
             }
         }

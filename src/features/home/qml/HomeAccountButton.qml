@@ -20,7 +20,7 @@ ZvPressable {
     onTap: ZelvoRouter.go("/accounts")
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: root.interaction.focused
     }
 

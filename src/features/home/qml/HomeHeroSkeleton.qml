@@ -11,7 +11,7 @@ Column {
     ZvSkeleton {
         width: root.width
         height: Math.max(0, root.height - 18 - 22 - 10 - 12 - 10 - 12)
-        radius: 22
+        radius: ZvTheme.radius12
     }
 
     Item {
@@ -24,7 +24,7 @@ Column {
         anchors.left: parent.left
         width: root.width * 0.6
         height: 22
-        radius: 6
+        radius: ZvTheme.radius4
     }
 
     Item {
@@ -36,7 +36,7 @@ Column {
         anchors.left: parent.left
         width: root.width * 0.85
         height: 12
-        radius: 6
+        radius: ZvTheme.radius4
     }
 
     Item {
@@ -48,6 +48,6 @@ Column {
         anchors.left: parent.left
         width: root.width * 0.7
         height: 12
-        radius: 6
+        radius: ZvTheme.radius4
     }
 }

@@ -8,8 +8,8 @@ Column {
 
     property real inset: 20
 
-    topPadding: 8
-    spacing: 12
+    topPadding: ZvTheme.space4
+    spacing: ZvTheme.space6
 
     ZvSkeleton {
         objectName: "railSkeletonTitle"
@@ -17,7 +17,7 @@ Column {
         anchors.leftMargin: root.inset
         width: (root.width - 2 * root.inset) * 0.4
         height: 16
-        radius: 6
+        radius: ZvTheme.radius4
     }
 
     Item {
@@ -29,7 +29,7 @@ Column {
             objectName: "railSkeletonPosters"
             anchors.left: parent.left
             anchors.leftMargin: root.inset
-            spacing: 10
+            spacing: ZvTheme.space5
 
             Repeater {
                 model: 8
@@ -37,7 +37,7 @@ Column {
                 ZvSkeleton {
                     width: 96
                     height: 144
-                    radius: 14
+                    radius: ZvTheme.radius8
                 }
             }
         }

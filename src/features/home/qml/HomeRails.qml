@@ -14,7 +14,7 @@ Column {
     property bool wide: false
     property real inset: 20
 
-    spacing: compact ? 18 : 30
+    spacing: compact ? ZvTheme.space9 : ZvTheme.landingSectionSpacing
 
     RailSection {
         objectName: "continueRail"
@@ -48,7 +48,7 @@ Column {
         model: root.home.liveRail
         count: root.home.liveRail.count
         railHeight: root.compact ? 110 : 196
-        gap: root.compact ? 10 : 12
+        gap: root.compact ? ZvTheme.space5 : ZvTheme.space6
         sidePadding: root.inset
         actionLabel: root.compact ? L10n.all : L10n.allChannels
         onAction: ZelvoRouter.go("/live")
@@ -85,7 +85,7 @@ Column {
         model: root.home.popularMoviesRail
         count: root.home.popularMoviesRail.count
         railHeight: root.compact ? 144 : 226
-        gap: root.compact ? 10 : 12
+        gap: root.compact ? ZvTheme.space5 : ZvTheme.space6
         sidePadding: root.inset
         actionLabel: root.compact ? L10n.all : L10n.seeAll
         onAction: ZelvoRouter.go("/movies")
@@ -143,7 +143,7 @@ Column {
         model: root.home.finishedRail
         count: root.home.finishedRail.count
         railHeight: 156
-        gap: 10
+        gap: ZvTheme.space5
         sidePadding: root.inset
         delegate: WatchedPoster {
             required property homeTile tile
@@ -163,7 +163,7 @@ Column {
         model: root.home.favoritesRail
         count: root.home.favoritesRail.count
         railHeight: 120
-        gap: 10
+        gap: ZvTheme.space5
         sidePadding: root.inset
         actionLabel: L10n.manage
         onAction: ZelvoRouter.go("/favorites")

@@ -53,7 +53,7 @@ Rectangle {
                 id: content
 
                 width: page.width
-                bottomPadding: ZvChromeInsets.bottom + 24
+                bottomPadding: ZvChromeInsets.bottom + ZvTheme.space12
 
                 Item {
                     objectName: "heroArea"
@@ -72,9 +72,9 @@ Rectangle {
                     HomeHeroSkeleton {
                         objectName: "heroSkeleton"
                         anchors.fill: parent
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 16
-                        anchors.topMargin: 64
+                        anchors.leftMargin: ZvTheme.space8
+                        anchors.rightMargin: ZvTheme.space8
+                        anchors.topMargin: ZvTheme.homeTopMargin
                         visible: homeModel.heroItems.length === 0 && homeModel.loading
                     }
 
@@ -135,8 +135,8 @@ Rectangle {
                 id: content
 
                 width: page.width
-                topPadding: 20
-                bottomPadding: ZvChromeInsets.bottom + 32
+                topPadding: ZvTheme.space10
+                bottomPadding: ZvChromeInsets.bottom + ZvTheme.space14
 
                 Item {
                     objectName: "homeHeader"
@@ -147,9 +147,9 @@ Rectangle {
                         id: headerText
 
                         anchors.left: parent.left
-                        anchors.leftMargin: 32
+                        anchors.leftMargin: ZvTheme.space14
                         anchors.right: headerEnd.left
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: ZvTheme.space4
                         anchors.verticalCenter: parent.verticalCenter
 
                         ZvLabel {
@@ -171,9 +171,9 @@ Rectangle {
                         id: headerEnd
 
                         anchors.right: parent.right
-                        anchors.rightMargin: 28
+                        anchors.rightMargin: ZvTheme.space13
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                        spacing: ZvTheme.space4
 
                         ZvSearchField {
                             objectName: "homeSearchField"
@@ -207,14 +207,14 @@ Rectangle {
                         id: heroSlot
 
                         anchors.left: parent.left
-                        anchors.leftMargin: 32
+                        anchors.leftMargin: ZvTheme.space14
                         anchors.right: liveColumn.visible ? liveColumn.left : parent.right
-                        anchors.rightMargin: liveColumn.visible ? 20 : 28
+                        anchors.rightMargin: liveColumn.visible ? ZvTheme.space10 : ZvTheme.space13
                         height: parent.height
 
                         ZvShadow {
                             anchors.fill: parent
-                            radius: 28
+                            radius: ZvTheme.radius14
                             offsetY: 18
                             blur: 40
                             color: Qt.alpha(ZvTheme.accent, 0.18)
@@ -234,12 +234,12 @@ Rectangle {
                         ZvRoundedClip {
                             anchors.fill: parent
                             source: hero.visible ? hero : null
-                            radius: 28
+                            radius: ZvTheme.radius14
                         }
 
                         Rectangle {
                             anchors.fill: parent
-                            radius: 28
+                            radius: ZvTheme.radius14
                             color: "transparent"
                             border.width: 1
                             border.color: Qt.alpha(ZvTheme.white, 0.08)
@@ -249,7 +249,7 @@ Rectangle {
                         ZvSkeleton {
                             objectName: "heroSkeleton"
                             anchors.fill: parent
-                            radius: 28
+                            radius: ZvTheme.radius14
                             visible: homeModel.heroItems.length === 0
                         }
                     }
@@ -259,10 +259,10 @@ Rectangle {
 
                         objectName: "liveColumn"
                         anchors.right: parent.right
-                        anchors.rightMargin: 28
+                        anchors.rightMargin: ZvTheme.space13
                         width: 330
                         height: parent.height
-                        spacing: 10
+                        spacing: ZvTheme.space5
                         visible: homeModel.liveRail.count > 0
 
                         Item {
@@ -279,7 +279,7 @@ Rectangle {
 
                             ZvLabel {
                                 anchors.left: liveDot.right
-                                anchors.leftMargin: 8
+                                anchors.leftMargin: ZvTheme.space4
                                 anchors.right: allChannels.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: L10n.liveNow

@@ -15,7 +15,7 @@ Item {
     ZvBrandLockup {
         objectName: "homeBrand"
         anchors.left: parent.left
-        anchors.leftMargin: root.compact ? 16 : 20
+        anchors.leftMargin: root.compact ? ZvTheme.space8 : ZvTheme.space10
         anchors.verticalCenter: parent.verticalCenter
         markSize: root.compact ? 24 : 26
         wordSize: root.compact ? 13 : 15
@@ -23,9 +23,9 @@ Item {
 
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: root.compact ? 8 : 12
+        anchors.rightMargin: root.compact ? ZvTheme.space4 : ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: ZvTheme.space1
 
         ZvIconButton {
             objectName: "homeSearch"

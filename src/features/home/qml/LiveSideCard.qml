@@ -16,13 +16,13 @@ ZvPressable {
     onTap: ZelvoNav.playChannel(root.card.channelId)
 
     ZvFocusRing {
-        radius: 18
+        radius: ZvTheme.radius10
         shown: root.interaction.focused
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         color: ZvTheme.surfaceContainerLow
         border.width: 1
         border.color: ZvTheme.outlineVariant
@@ -34,12 +34,12 @@ ZvPressable {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.margins: 8
+        anchors.margins: ZvTheme.space4
         width: 132
 
         LiveArtwork {
             anchors.fill: parent
-            radius: 12
+            radius: ZvTheme.radius7
             source: root.card.artwork
             channelName: root.card.channelName
         }
@@ -47,8 +47,8 @@ ZvPressable {
         ZvChannelLogo {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.leftMargin: -2
-            anchors.bottomMargin: -2
+            anchors.leftMargin: -ZvTheme.space1
+            anchors.bottomMargin: -ZvTheme.space1
             size: 28
             name: root.card.channelName
             logo: root.card.logo
@@ -57,11 +57,11 @@ ZvPressable {
 
     Column {
         anchors.left: thumb.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: ZvTheme.space5
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 5
+        spacing: ZvTheme.liveSideCardTextSpacing
         Accessible.ignored: true
 
         ZvContentText {

@@ -50,7 +50,7 @@ Item {
             target: root
             property: "progress"
             to: 1
-            duration: 9000
+            duration: ZvTheme.heroPanZoomDuration
             easing.type: Easing.Bezier
             easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
         }
@@ -59,7 +59,7 @@ Item {
             target: root
             property: "progress"
             to: 0
-            duration: 9000
+            duration: ZvTheme.heroPanZoomDuration
             easing.type: Easing.Bezier
             easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
         }

@@ -17,8 +17,8 @@ ZvPoster {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 8
-        spacing: 4
+        anchors.margins: ZvTheme.space4
+        spacing: ZvTheme.space2
         Accessible.ignored: true
 
         ZvIcon {

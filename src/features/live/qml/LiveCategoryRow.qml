@@ -26,7 +26,7 @@ ZvPressable {
     Rectangle {
         objectName: "categoryRowBox"
         anchors.fill: parent
-        radius: 14
+        radius: ZvTheme.radius8
         color: root.current ? Qt.alpha(ZvTheme.accent, 0.14)
                             : root.interaction.hovered || root.interaction.focused ? ZvTheme.cardFill : "transparent"
 
@@ -34,13 +34,13 @@ ZvPressable {
             enabled: !ZvTheme.reduceMotion
 
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: root.interaction.focused
     }
 
@@ -48,7 +48,7 @@ ZvPressable {
         id: glyph
 
         anchors.left: parent.left
-        anchors.leftMargin: 14
+        anchors.leftMargin: ZvTheme.space7
         anchors.verticalCenter: parent.verticalCenter
         icon: root.icon
         size: 18
@@ -58,7 +58,7 @@ ZvPressable {
             enabled: !ZvTheme.reduceMotion
 
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
@@ -66,9 +66,9 @@ ZvPressable {
     ZvContentText {
         objectName: "categoryRowLabel"
         anchors.left: glyph.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.right: count.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         style: ZvTheme.text.titleSmall.withSize(14).withColor(root.labelColor)
@@ -81,7 +81,7 @@ ZvPressable {
 
         objectName: "categoryRowCount"
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: ZvTheme.space7
         anchors.verticalCenter: parent.verticalCenter
         text: root.countText
         style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textMuted)

@@ -39,14 +39,14 @@ Item {
             x: 24
             y: root.topInset
             width: scroller.width - 48
-            spacing: 18
+            spacing: ZvTheme.space9
 
             LivePreview {
                 objectName: "livePreview"
                 width: column.width
                 channel: root.live.selectedChannel
                 nowNext: root.live.selectedNowNext
-                radius: 22
+                radius: ZvTheme.radius12
                 active: root.visible && root.live.hasSelection
                 onFullScreen: root.live.playSelected()
             }
@@ -70,15 +70,15 @@ Item {
                     id: texts
 
                     anchors.left: logo.right
-                    anchors.leftMargin: 14
+                    anchors.leftMargin: ZvTheme.space7
                     anchors.right: heart.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: ZvTheme.space4
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    spacing: ZvTheme.space1
 
                     Row {
                         width: parent.width
-                        spacing: 6
+                        spacing: ZvTheme.space3
 
                         ZvContentText {
                             objectName: "paneChannel"
@@ -113,7 +113,7 @@ Item {
 
                     objectName: "paneFavorite"
                     anchors.right: guideButton.left
-                    anchors.rightMargin: 6
+                    anchors.rightMargin: ZvTheme.space3
                     anchors.verticalCenter: parent.verticalCenter
                     isFavorite: root.live.selectedFavorite
                     onChanged: root.favorites.toggle(FavoriteToggle.Live, root.live.selectedId)

@@ -21,14 +21,14 @@ Item {
         objectName: "channelList"
         anchors.fill: parent
         sideInset: root.sideInset
-        bottomMargin: ZvChromeInsets.bottom + 16
+        bottomMargin: ZvChromeInsets.bottom + ZvTheme.space8
         live: root.live
         favorites: root.favorites
 
         header: Column {
             width: list.width
-            bottomPadding: 8
-            spacing: 12
+            bottomPadding: ZvTheme.space4
+            spacing: ZvTheme.space6
 
             ScreenHeader {
                 width: parent.width
@@ -59,7 +59,7 @@ Item {
             Column {
                 x: root.sideInset
                 width: parent.width - 2 * root.sideInset
-                spacing: 12
+                spacing: ZvTheme.space6
                 visible: root.live.hasSelection
 
                 LivePreview {
@@ -67,7 +67,7 @@ Item {
                     width: parent.width
                     channel: root.live.selectedChannel
                     nowNext: root.live.selectedNowNext
-                    radius: 20
+                    radius: ZvTheme.radius11
                     active: visible
                     onFullScreen: root.live.playSelected()
                 }
@@ -88,7 +88,7 @@ Item {
                 width: parent.width
                 height: 50
                 orientation: ListView.Horizontal
-                spacing: 8
+                spacing: ZvTheme.space4
                 leftMargin: root.sideInset
                 rightMargin: root.sideInset
                 boundsBehavior: Flickable.StopAtBounds

@@ -16,7 +16,7 @@ ZvPressable {
 
     property var channel
     property var nowNext
-    property real radius: 22
+    property real radius: ZvTheme.radius12
     property bool muted: true
     // Whether its place is shown; false pauses the video.
     property bool active: true
@@ -115,7 +115,7 @@ ZvPressable {
             objectName: "previewLiveBadge"
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 14
+            anchors.margins: ZvTheme.space7
         }
 
         Item {
@@ -124,16 +124,16 @@ ZvPressable {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 14
-            anchors.rightMargin: 8
-            anchors.bottomMargin: 8
+            anchors.leftMargin: ZvTheme.space7
+            anchors.rightMargin: ZvTheme.space4
+            anchors.bottomMargin: ZvTheme.space4
             height: 36
 
             // Start time, progress and stop time from the start edge; each time reads left to right.
             Item {
                 anchors.left: parent.left
                 anchors.right: muteButton.left
-                anchors.rightMargin: 6
+                anchors.rightMargin: ZvTheme.space3
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
 
@@ -159,8 +159,8 @@ ZvPressable {
                         objectName: "previewProgress"
                         anchors.left: startTime.right
                         anchors.right: stopTime.left
-                        anchors.leftMargin: 10
-                        anchors.rightMargin: 10
+                        anchors.leftMargin: ZvTheme.space5
+                        anchors.rightMargin: ZvTheme.space5
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root.face.hasNow
                         value: root.face.progress

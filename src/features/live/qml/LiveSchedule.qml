@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: schedule.rows.length > 0 ? rows.implicitHeight + 12 : 0
     visible: schedule.rows.length > 0
-    radius: 20
+    radius: ZvTheme.radius11
     color: ZvTheme.cardFill
     border.width: 1
     border.color: ZvTheme.outlineVariant
@@ -32,7 +32,7 @@ Rectangle {
         x: 6
         y: 6
         width: root.width - 12
-        spacing: 4
+        spacing: ZvTheme.space2
 
         Repeater {
             model: schedule.rows
@@ -46,7 +46,7 @@ Rectangle {
                 objectName: "scheduleRow" + index
                 width: rows.width
                 height: 48
-                radius: 14
+                radius: ZvTheme.radius8
                 color: modelData.onAir ? Qt.alpha(ZvTheme.accent, 0.12) : "transparent"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.label + ", " + modelData.title + ", " + modelData.range
@@ -56,7 +56,7 @@ Rectangle {
 
                     objectName: "scheduleRange"
                     anchors.left: parent.left
-                    anchors.leftMargin: 12
+                    anchors.leftMargin: ZvTheme.space6
                     anchors.verticalCenter: parent.verticalCenter
                     width: 92
                     text: row.modelData.range
@@ -68,9 +68,9 @@ Rectangle {
                 ZvContentText {
                     objectName: "scheduleTitle"
                     anchors.left: range.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: ZvTheme.space5
                     anchors.right: mark.left
-                    anchors.rightMargin: 10
+                    anchors.rightMargin: ZvTheme.space5
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.title
                     style: ZvTheme.text.body.withSize(13.5).withColor(
@@ -84,7 +84,7 @@ Rectangle {
 
                     objectName: "scheduleMark"
                     anchors.right: parent.right
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ZvTheme.space6
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label
                     style: ZvTheme.text.caption.withWeight(700).withColor(

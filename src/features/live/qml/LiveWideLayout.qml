@@ -31,9 +31,9 @@ Item {
 
             objectName: "liveTitle"
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: ZvTheme.space10
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: ZvTheme.space6
             y: root.toolsTop + (root.toolsHeight - height) / 2
             text: L10n.liveTvTitle
             style: ZvTheme.text.headlineSmall
@@ -46,15 +46,15 @@ Item {
         ListView {
             objectName: "categoryColumn"
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: ZvTheme.space4
             anchors.right: parent.right
-            anchors.rightMargin: 4
+            anchors.rightMargin: ZvTheme.space2
             anchors.top: parent.top
             anchors.topMargin: root.rowsTop
             anchors.bottom: parent.bottom
             clip: true
-            spacing: 2
-            bottomMargin: ZvChromeInsets.bottom + 16
+            spacing: ZvTheme.space1
+            bottomMargin: ZvChromeInsets.bottom + ZvTheme.space8
             boundsBehavior: Flickable.StopAtBounds
             model: root.live.categories
             Accessible.role: Accessible.List
@@ -87,9 +87,9 @@ Item {
             id: tools
 
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: ZvTheme.space4
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: ZvTheme.space4
             y: root.toolsTop
             height: root.toolsHeight
 
@@ -97,7 +97,7 @@ Item {
                 objectName: "liveFilter"
                 anchors.left: parent.left
                 anchors.right: sortButton.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ZvTheme.space4
                 height: root.toolsHeight
                 hint: root.live.filterHint
                 // The kept filter, when the field is made anew after the window was narrow.
@@ -130,7 +130,7 @@ Item {
             anchors.bottom: parent.bottom
             clip: true
             sideInset: 8
-            bottomMargin: ZvChromeInsets.bottom + 16
+            bottomMargin: ZvChromeInsets.bottom + ZvTheme.space8
             live: root.live
             favorites: root.favorites
             visible: root.live.count > 0

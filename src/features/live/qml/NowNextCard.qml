@@ -15,7 +15,7 @@ Rectangle {
     readonly property liveGuideFace face: guide.face
 
     implicitHeight: content.implicitHeight + 32
-    radius: 20
+    radius: ZvTheme.radius11
     color: ZvTheme.cardFill
     border.width: 1
     border.color: ZvTheme.outlineVariant
@@ -38,7 +38,7 @@ Rectangle {
         x: 16
         y: 16
         width: root.width - 32
-        spacing: 12
+        spacing: ZvTheme.space6
 
         Item {
             width: parent.width
@@ -58,15 +58,15 @@ Rectangle {
                 id: heading
 
                 anchors.left: logo.right
-                anchors.leftMargin: 12
+                anchors.leftMargin: ZvTheme.space6
                 anchors.right: heart.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ZvTheme.space4
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 Row {
                     width: parent.width
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     ZvContentText {
                         objectName: "cardChannelName"
@@ -112,7 +112,7 @@ Rectangle {
             objectName: "cardSlots"
             width: parent.width
             visible: root.face.hasNow
-            spacing: 10
+            spacing: ZvTheme.space5
 
             ScheduleSlot {
                 objectName: "nowSlot"

@@ -14,7 +14,7 @@ Rectangle {
     default property alias trailing: trailingSlot.data
 
     implicitHeight: column.implicitHeight + 24
-    radius: 14
+    radius: ZvTheme.radius8
     color: highlighted ? Qt.alpha(ZvTheme.accent, 0.12)
                        : Qt.alpha(ZvTheme.white, 0.04)
     border.width: 1
@@ -29,7 +29,7 @@ Rectangle {
         x: 12
         y: 12
         width: root.width - 24
-        spacing: 6
+        spacing: ZvTheme.space3
 
         ZvLabel {
             id: slotLabel

@@ -10,7 +10,7 @@ Column {
     readonly property var gradient: ZvChannelLogos.gradientFor(modelData)
 
     width: 76
-    spacing: 8
+    spacing: ZvTheme.space4
     Accessible.role: Accessible.StaticText
     Accessible.name: modelData
 
@@ -18,7 +18,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 72
         height: 72
-        radius: 36
+        radius: width / 2
         // From the top start to the bottom end, whichever way the layout runs.
         from: LayoutMirroring.enabled ? root.gradient.dark : Qt.alpha(root.gradient.light, 0.7)
         to: LayoutMirroring.enabled ? Qt.alpha(root.gradient.light, 0.7) : root.gradient.dark

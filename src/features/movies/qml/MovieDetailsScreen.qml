@@ -100,13 +100,13 @@ Rectangle {
                 x: (parent.width - root.columnWidth) / 2 + root.sideInset
                 y: 300
                 width: root.columnWidth - 2 * root.sideInset
-                spacing: 22
+                spacing: ZvTheme.space11
 
                 Row {
                     id: heading
 
                     width: parent.width
-                    spacing: 16
+                    spacing: ZvTheme.space8
 
                     Item {
                         id: poster
@@ -116,7 +116,7 @@ Rectangle {
 
                         ZvShadow {
                             anchors.fill: parent
-                            radius: 12
+                            radius: ZvTheme.radius7
                             color: Qt.alpha(ZvTheme.shadow, 0.8)
                             offsetY: 14
                             blur: 30
@@ -127,7 +127,7 @@ Rectangle {
                         ZvImage {
                             objectName: "moviePoster"
                             anchors.fill: parent
-                            radius: 12
+                            radius: ZvTheme.radius7
                             source: root.face.poster
                             Accessible.ignored: true
                         }
@@ -136,7 +136,7 @@ Rectangle {
                     Column {
                         anchors.bottom: poster.bottom
                         width: heading.width - poster.width - heading.spacing
-                        spacing: 8
+                        spacing: ZvTheme.space4
 
                         ZvBadge {
                             objectName: "movieFresh"
@@ -169,7 +169,7 @@ Rectangle {
                     objectName: "movieGenres"
                     width: parent.width
                     visible: root.face.genres.length > 0
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     Repeater {
                         model: root.face.genres
@@ -185,11 +185,11 @@ Rectangle {
 
                 Column {
                     width: parent.width
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     ZvPlayGlow {
                         width: parent.width
-                        borderRadius: 18
+                        borderRadius: ZvTheme.radius10
 
                         ZvButton {
                             objectName: "moviePlay"
@@ -208,7 +208,7 @@ Rectangle {
                         objectName: "movieProgress"
                         width: parent.width
                         visible: root.face.showsProgress
-                        spacing: 12
+                        spacing: ZvTheme.space6
 
                         ZvProgressBar {
                             anchors.verticalCenter: parent.verticalCenter
@@ -233,7 +233,7 @@ Rectangle {
 
                     objectName: "movieActions"
                     width: parent.width
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     MovieActionTile {
                         objectName: "trailerTile"
@@ -279,7 +279,7 @@ Rectangle {
                     objectName: "movieText"
                     width: parent.width
                     visible: root.face.showsText
-                    spacing: 14
+                    spacing: ZvTheme.space7
 
                     ZvContentText {
                         objectName: "moviePlot"
@@ -328,7 +328,7 @@ Rectangle {
                 objectName: "movieRails"
                 y: content.y + content.height + 32
                 width: parent.width
-                spacing: 30
+                spacing: ZvTheme.landingSectionSpacing
 
                 RailSection {
                     objectName: "castRail"
@@ -337,7 +337,7 @@ Rectangle {
                     model: root.face.cast
                     count: root.face.cast.length
                     railHeight: 124
-                    gap: 16
+                    gap: ZvTheme.space8
                     sidePadding: root.sideInset
                     delegate: MovieCastMember {}
                 }
@@ -349,7 +349,7 @@ Rectangle {
                     model: page.related
                     count: page.related.count
                     railHeight: 180
-                    gap: 12
+                    gap: ZvTheme.space6
                     sidePadding: root.sideInset
                     delegate: ZvPoster {
                         required property var model
@@ -370,7 +370,7 @@ Rectangle {
                     model: page.recommended
                     count: page.recommended.count
                     railHeight: 136
-                    gap: 12
+                    gap: ZvTheme.space6
                     sidePadding: root.sideInset
                     delegate: MovieRecoCard {
                         onOpen: page.openMovie(model.itemId)
@@ -381,7 +381,7 @@ Rectangle {
                     objectName: "moreLikeThis"
                     width: parent.width
                     visible: page.moreLikeThis.count > 0
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     ZvSectionHeader {
                         width: parent.width
@@ -394,7 +394,7 @@ Rectangle {
 
                         x: root.sideInset
                         width: parent.width - 2 * root.sideInset
-                        spacing: 12
+                        spacing: ZvTheme.space6
 
                         Repeater {
                             model: page.moreLikeThis
@@ -428,9 +428,9 @@ Rectangle {
     Item {
         objectName: "movieTopBar"
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         anchors.right: parent.right
-        anchors.rightMargin: root.sideInset - 8
+        anchors.rightMargin: root.sideInset - ZvTheme.space4
         y: 8
         height: backButton.height
 

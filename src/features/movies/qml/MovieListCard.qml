@@ -37,14 +37,14 @@ ZvPressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         color: ZvTheme.cardFill
         border.width: 1
         border.color: ZvTheme.outlineVariant
     }
 
     ZvFocusRing {
-        radius: 18
+        radius: ZvTheme.radius10
         shown: root.interaction.focused
     }
 
@@ -55,26 +55,26 @@ ZvPressable {
         y: 10
         width: parent.width - 20
         height: poster.height
-        spacing: 14
+        spacing: ZvTheme.space7
 
         ZvImage {
             id: poster
 
             width: 62
             height: 93
-            radius: 10
+            radius: ZvTheme.radius6
             source: root.posterSource
         }
 
         Column {
             width: row.width - poster.width - (playButton.visible ? playButton.width + row.spacing : 0) - row.spacing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 5
+            spacing: ZvTheme.movieListCardTextSpacing
             Accessible.ignored: true
 
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvLabel {
                     id: rankLabel

@@ -27,13 +27,13 @@ ZvPressable {
 
     ZvImage {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         source: details.backdrop.length > 0 ? details.backdrop : root.model.poster
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         gradient: Gradient {
             GradientStop {
                 position: 0.3
@@ -48,7 +48,7 @@ ZvPressable {
     }
 
     ZvFocusRing {
-        radius: 18
+        radius: ZvTheme.radius10
         shown: root.interaction.focused
     }
 
@@ -56,8 +56,8 @@ ZvPressable {
         x: 14
         width: parent.width - 28
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        spacing: 2
+        anchors.bottomMargin: ZvTheme.space6
+        spacing: ZvTheme.space1
         Accessible.ignored: true
 
         ZvContentText {

@@ -13,7 +13,7 @@ Column {
     readonly property alias current: pager.currentIndex
 
     objectName: "moviesFeatured"
-    spacing: 14
+    spacing: ZvTheme.space7
 
     ListView {
         id: pager
@@ -26,7 +26,7 @@ Column {
         highlightRangeMode: ListView.StrictlyEnforceRange
         preferredHighlightBegin: root.sideInset
         preferredHighlightEnd: root.sideInset + root.cardWidth + 12
-        highlightMoveDuration: 240
+        highlightMoveDuration: ZvTheme.durationMedium
         boundsBehavior: Flickable.StopAtBounds
         clip: false
         model: root.screen.featured
@@ -49,7 +49,7 @@ Column {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                 }
             }
 
@@ -59,14 +59,14 @@ Column {
 
                 ZvImage {
                     anchors.fill: parent
-                    radius: 24
+                    radius: ZvTheme.radius13
                     source: card.modelData.image
                     Accessible.ignored: true
                 }
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: 24
+                    radius: ZvTheme.radius13
                     gradient: Gradient {
                         GradientStop {
                             position: 0
@@ -86,13 +86,13 @@ Column {
                 }
 
                 ZvFocusRing {
-                    radius: 24
+                    radius: ZvTheme.radius13
                     shown: card.interaction.focused
                 }
 
                 ZvBadge {
                     anchors.left: parent.left
-                    anchors.leftMargin: 18
+                    anchors.leftMargin: ZvTheme.space9
                     y: 16
                     label: L10n.featured
                     tone: ZvBadgeTone.fresh
@@ -100,12 +100,12 @@ Column {
 
                 Column {
                     anchors.left: parent.left
-                    anchors.leftMargin: 18
+                    anchors.leftMargin: ZvTheme.space9
                     anchors.right: play.left
-                    anchors.rightMargin: 12
+                    anchors.rightMargin: ZvTheme.space6
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 16
-                    spacing: 6
+                    anchors.bottomMargin: ZvTheme.space8
+                    spacing: ZvTheme.space3
                     Accessible.ignored: true
 
                     ZvContentText {
@@ -135,9 +135,9 @@ Column {
                     id: play
 
                     anchors.right: parent.right
-                    anchors.rightMargin: 18
+                    anchors.rightMargin: ZvTheme.space9
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 16
+                    anchors.bottomMargin: ZvTheme.space8
 
                     ZvIconButton {
                         objectName: "featuredPlay"
@@ -157,7 +157,7 @@ Column {
     Row {
         objectName: "featuredBars"
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 5
+        spacing: ZvTheme.featuredBarsSpacing
 
         Repeater {
             model: root.screen.featured.length
@@ -167,12 +167,12 @@ Column {
 
                 width: index === pager.currentIndex ? 22 : 8
                 height: 4
-                radius: 4
+                radius: ZvTheme.radius3
                 color: index === pager.currentIndex ? ZvTheme.textPrimary : Qt.alpha(ZvTheme.white, 64 / 255)
 
                 Behavior on width {
                     NumberAnimation {
-                        duration: 240
+                        duration: ZvTheme.durationMedium
                     }
                 }
             }

@@ -14,8 +14,8 @@ Column {
     readonly property real recentTileWidth: (innerWidth - 12 * (recentColumns - 1)) / recentColumns
 
     objectName: "moviesLanding"
-    topPadding: 18
-    spacing: 30
+    topPadding: ZvTheme.space9
+    spacing: ZvTheme.landingSectionSpacing
 
     component TitledPoster: ZvPoster {
         required property var model
@@ -54,7 +54,7 @@ Column {
         model: root.screen.trending
         count: root.screen.trending.count
         railHeight: 180
-        gap: 12
+        gap: ZvTheme.space6
         sidePadding: root.sideInset
         delegate: TitledPoster {}
     }
@@ -63,7 +63,7 @@ Column {
         objectName: "topRatedSection"
         width: root.width
         visible: root.screen.topRated.count > 0
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvSectionHeader {
             width: parent.width
@@ -74,7 +74,7 @@ Column {
         Flow {
             x: root.sideInset
             width: root.innerWidth
-            spacing: 10
+            spacing: ZvTheme.space5
 
             Repeater {
                 model: root.screen.topRated
@@ -106,7 +106,7 @@ Column {
         objectName: "recentSection"
         width: root.width
         visible: root.screen.recent.count > 0
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvSectionHeader {
             width: parent.width
@@ -117,7 +117,7 @@ Column {
         Flow {
             x: root.sideInset
             width: root.innerWidth
-            spacing: 12
+            spacing: ZvTheme.space6
 
             Repeater {
                 model: root.screen.recent
@@ -128,7 +128,7 @@ Column {
                     objectName: "recentTile_" + model.itemId
                     width: root.recentTileWidth
                     // 18 between runs: the flow's 12 and 6 more.
-                    bottomPadding: 6
+                    bottomPadding: ZvTheme.space3
                     source: model.poster
                     title: model.title
                     showTitle: true
@@ -147,7 +147,7 @@ Column {
         model: root.screen.recommended
         count: root.screen.recommended.count
         railHeight: 180
-        gap: 12
+        gap: ZvTheme.space6
         sidePadding: root.sideInset
         delegate: TitledPoster {}
     }

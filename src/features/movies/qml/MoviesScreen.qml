@@ -199,7 +199,7 @@ Rectangle {
         ListView {
             objectName: "movieList"
             model: screenModel.categoryMovies
-            spacing: 10
+            spacing: ZvTheme.space5
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             header: Column {

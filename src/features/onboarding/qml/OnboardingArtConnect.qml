@@ -62,7 +62,7 @@ Item {
 
         ZvShadow {
             anchors.fill: card
-            radius: 24
+            radius: ZvTheme.radius13
             color: Qt.alpha(ZvTheme.shadow, 0.55)
             offsetY: 24
             blur: 60
@@ -73,23 +73,23 @@ Item {
 
             width: parent.width
             height: cardContent.implicitHeight + 36
-            radius: 24
-            padding: 18
+            radius: ZvTheme.radius13
+            padding: ZvTheme.space9
 
             ColumnLayout {
                 id: cardContent
 
                 width: parent.width
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     Rectangle {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        radius: 12
+                        radius: ZvTheme.radius7
                         color: Qt.alpha(ZvTheme.accent, 0.16)
 
                         ZvIcon {
@@ -102,7 +102,7 @@ Item {
 
                     Column {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: ZvTheme.space1
 
                         ZvContentText {
                             width: parent.width
@@ -125,7 +125,7 @@ Item {
                     Rectangle {
                         Layout.preferredWidth: online.implicitWidth + 14
                         Layout.preferredHeight: 20
-                        radius: 6
+                        radius: ZvTheme.radius4
                         color: Qt.alpha(ZvTheme.success, 0.14)
 
                         ZvLabel {
@@ -140,7 +140,7 @@ Item {
 
                 Column {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     OnboardingMockField {
                         width: parent.width
@@ -158,12 +158,12 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: ZvTheme.space5
 
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 3
-                        radius: 3
+                        radius: ZvTheme.radius2
                         color: ZvTheme.success
                     }
 
@@ -238,7 +238,7 @@ Item {
 
         ZvShadow {
             anchors.fill: playTile
-            radius: 18
+            radius: ZvTheme.radius10
             color: Qt.alpha(ZvTheme.accent, 0.6)
             offsetY: 10
             blur: 30
@@ -249,7 +249,7 @@ Item {
             id: playTile
 
             anchors.fill: parent
-            radius: 18
+            radius: ZvTheme.radius10
             color: ZvTheme.accent
 
             ZvIcon {

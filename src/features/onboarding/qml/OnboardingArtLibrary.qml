@@ -51,7 +51,7 @@ Item {
 
         ZvShadow {
             anchors.fill: parent
-            radius: 14
+            radius: ZvTheme.radius8
             color: Qt.alpha(ZvTheme.shadow, 0.7)
             offsetY: 30
             blur: 60
@@ -70,7 +70,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: ZvTheme.radius8
             color: "transparent"
             border.width: 1
             border.color: Qt.alpha(ZvTheme.white, 0.12)
@@ -90,19 +90,19 @@ Item {
 
             width: parent.width
             height: nowPlayingRow.implicitHeight + 24
-            radius: 20
-            padding: 12
+            radius: ZvTheme.radius11
+            padding: ZvTheme.space6
 
             RowLayout {
                 id: nowPlayingRow
 
                 width: parent.width
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 ZvThumb {
                     Layout.preferredWidth: 96
                     Layout.preferredHeight: 54
-                    radius: 12
+                    radius: ZvTheme.radius7
                     source: "assets/onboarding/b-stadium.jpg"
                     // A picture without words: the texts beside it speak for it.
                     Accessible.ignored: true
@@ -113,7 +113,7 @@ Item {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     ZvContentText {
                         Layout.fillWidth: true

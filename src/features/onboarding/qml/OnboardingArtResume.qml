@@ -23,20 +23,20 @@ Item {
 
             width: parent.width
             height: resumeColumn.implicitHeight + 20
-            radius: 24
-            padding: 10
+            radius: ZvTheme.radius13
+            padding: ZvTheme.space5
 
             Column {
                 id: resumeColumn
 
                 width: parent.width
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 ZvThumb {
                     id: frame
 
                     width: parent.width
-                    radius: 16
+                    radius: ZvTheme.radius9
                     scrim: true
                     source: "assets/onboarding/b-hollow.jpg"
                     // A picture without words: the texts beside it speak for it.
@@ -44,7 +44,7 @@ Item {
                     centre: ZvGlass {
                         width: 58
                         height: 58
-                        radius: 29
+                        radius: width / 2
                         light: true
 
                         ZvIcon {
@@ -58,12 +58,12 @@ Item {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        anchors.margins: 14
-                        spacing: 8
+                        anchors.margins: ZvTheme.space7
+                        spacing: ZvTheme.space4
 
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: ZvTheme.space4
 
                             ZvContentText {
                                 Layout.fillWidth: true
@@ -88,7 +88,7 @@ Item {
                 RowLayout {
                     x: 6
                     width: parent.width - 12
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     ZvLabel {
                         Layout.fillWidth: true
@@ -126,17 +126,17 @@ Item {
 
             width: parent.width
             height: favoritesRow.implicitHeight + 28
-            radius: 20
+            radius: ZvTheme.radius11
 
             RowLayout {
                 id: favoritesRow
 
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: ZvTheme.space8
+                anchors.rightMargin: ZvTheme.space8
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
+                spacing: ZvTheme.space5
 
                 Repeater {
                     model: [

@@ -8,7 +8,7 @@ Row {
     property int current: 0
     property int count: 3
 
-    spacing: 6
+    spacing: ZvTheme.space3
     Accessible.ignored: true
 
     Repeater {
@@ -20,19 +20,19 @@ Row {
             objectName: "onboardingDot" + index
             width: index === dots.current ? 26 : 6
             height: 6
-            radius: 6
+            radius: ZvTheme.radius4
             color: index === dots.current ? ZvTheme.accent : Qt.alpha(ZvTheme.white, 0.22)
 
             Behavior on width {
                 NumberAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }
             }
             Behavior on color {
                 ColorAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }

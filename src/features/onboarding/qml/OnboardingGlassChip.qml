@@ -11,14 +11,14 @@ ZvGlass {
 
     width: row.implicitWidth + 28
     height: 40
-    radius: 20
+    radius: ZvTheme.radius11
     light: true
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: 8
+        spacing: ZvTheme.space4
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

@@ -16,7 +16,7 @@ Item {
 
         from: 0
         to: 1
-        duration: 1800
+        duration: ZvTheme.heartBeatDuration
         loops: Animation.Infinite
         running: !ZvTheme.reduceMotion
     }

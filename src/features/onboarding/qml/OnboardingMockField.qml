@@ -11,18 +11,18 @@ Rectangle {
     property bool masked: false
 
     height: 38
-    radius: 10
+    radius: ZvTheme.radius6
     color: Qt.alpha(ZvTheme.white, 0.05)
     border.width: 1
     border.color: Qt.alpha(ZvTheme.white, 0.07)
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
-        spacing: 10
+        spacing: ZvTheme.space5
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +41,7 @@ Rectangle {
 
     ZvLabel {
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
         LayoutMirroring.enabled: false
         visible: field.masked

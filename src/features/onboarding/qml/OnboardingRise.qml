@@ -28,7 +28,7 @@ Item {
             property: "progress"
             from: 0
             to: 1
-            duration: 700
+            duration: ZvTheme.onboardingRiseDuration
             easing.type: Easing.BezierSpline
             easing.bezierCurve: ZvTheme.standardCurve
         }

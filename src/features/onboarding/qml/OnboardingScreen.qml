@@ -86,8 +86,8 @@ Item {
             objectName: "onboardingTopBar"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 20
-            anchors.rightMargin: 14
+            anchors.leftMargin: ZvTheme.space10
+            anchors.rightMargin: ZvTheme.space7
             height: 44
 
             ZvBrandLockup {
@@ -226,9 +226,9 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.leftMargin: 28
-                    anchors.rightMargin: 28
-                    spacing: 14
+                    anchors.leftMargin: ZvTheme.space13
+                    anchors.rightMargin: ZvTheme.space13
+                    spacing: ZvTheme.space7
 
                     ZvLabel {
                         objectName: "onboardingStep" + page.index
@@ -263,9 +263,9 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 28
-            anchors.rightMargin: 28
-            anchors.bottomMargin: 28
+            anchors.leftMargin: ZvTheme.space13
+            anchors.rightMargin: ZvTheme.space13
+            anchors.bottomMargin: ZvTheme.space13
             height: (viewModel.lastPage ? finishColumn.height : nextButton.height) + 24
 
             OnboardingDots {
@@ -298,7 +298,7 @@ Item {
                 anchors.right: parent.right
                 y: 24
                 visible: viewModel.lastPage
-                spacing: 18
+                spacing: ZvTheme.space9
 
                 // Holds the place of the dots above the button.
                 Item {

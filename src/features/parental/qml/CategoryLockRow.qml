@@ -20,9 +20,9 @@ Item {
         id: texts
 
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: ZvTheme.space8
         anchors.right: pill.left
-        anchors.rightMargin: 12
+        anchors.rightMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
 
         ZvContentText {
@@ -48,7 +48,7 @@ Item {
 
         objectName: "categoryLockPill"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
         width: pillContent.implicitWidth + 24
         height: 34
@@ -71,7 +71,7 @@ Item {
 
             Behavior on color  {
                 ColorAnimation {
-                    duration: 140
+                    duration: ZvTheme.durationFast
                 }
             }
         }
@@ -85,7 +85,7 @@ Item {
             id: pillContent
 
             anchors.centerIn: parent
-            spacing: 6
+            spacing: ZvTheme.space3
 
             ZvIcon {
                 anchors.verticalCenter: parent.verticalCenter

@@ -8,7 +8,7 @@ Column {
 
     objectName: "channelPicker"
     width: parent ? parent.width : 0
-    spacing: 12
+    spacing: ZvTheme.space6
 
     ChannelPickerModel {
         id: pickerModel

@@ -28,11 +28,11 @@ Item {
     Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: -1
-        anchors.bottomMargin: -1
+        anchors.rightMargin: -ZvTheme.lockBadgeOverhang
+        anchors.bottomMargin: -ZvTheme.lockBadgeOverhang
         width: 18
         height: 18
-        radius: 6
+        radius: ZvTheme.radius4
         color: ZvTheme.warning
 
         ZvIcon {

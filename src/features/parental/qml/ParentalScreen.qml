@@ -28,7 +28,7 @@ Item {
         anchors.right: parent.right
         height: Math.min(parent.height, 520)
         centre: Qt.point(0, -1)
-        radius: 1.1
+        reach: 1.1
         stops: [{
                 "position": 0,
                 "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.warning, 0.1))
@@ -49,7 +49,7 @@ Item {
 
             objectName: "parentalBack"
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: ZvTheme.space4
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.back
             variant: ZvIconButtonVariant.Plain
@@ -60,9 +60,9 @@ Item {
 
         ZvLabel {
             anchors.left: backButton.right
-            anchors.leftMargin: 4
+            anchors.leftMargin: ZvTheme.space2
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: ZvTheme.space6
             anchors.verticalCenter: parent.verticalCenter
             text: L10n.parentalControls
             style: ZvTheme.text.title.withSize(22)
@@ -129,8 +129,8 @@ Item {
             Column {
                 x: scroller.sideInset
                 width: scroller.columnWidth
-                topPadding: 18
-                spacing: 22
+                topPadding: ZvTheme.space9
+                spacing: ZvTheme.space11
 
                 // The status card: gold while a PIN is set.
                 Rectangle {
@@ -138,7 +138,7 @@ Item {
                     opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
                     width: parent.width
                     height: statusRow.height + 40
-                    radius: 24
+                    radius: ZvTheme.radius13
                     color: parental.hasPin ? Qt.tint(ZvTheme.surfaceContainerLow, Qt.alpha(ZvTheme.warning, 0.1)) : ZvTheme.surfaceContainerLow
                     border.width: 1
                     border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.35) : Qt.alpha(ZvTheme.white, 0.08)
@@ -149,12 +149,12 @@ Item {
                         x: 20
                         y: 20
                         width: parent.width - 40
-                        spacing: 16
+                        spacing: ZvTheme.space8
 
                         Rectangle {
                             width: 60
                             height: 60
-                            radius: 18
+                            radius: ZvTheme.radius10
                             color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.16) : Qt.alpha(ZvTheme.white, 0.06)
                             border.width: 1
                             border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.5) : Qt.alpha(ZvTheme.white, 0.1)
@@ -170,7 +170,7 @@ Item {
                         Column {
                             width: parent.width - 76
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
+                            spacing: ZvTheme.space2
 
                             ZvLabel {
                                 objectName: "parentalStatusTitle"
@@ -254,7 +254,7 @@ Item {
 
                         ZvLabel {
                             anchors.left: parent.left
-                            anchors.leftMargin: 6
+                            anchors.leftMargin: ZvTheme.space3
                             anchors.verticalCenter: parent.verticalCenter
                             text: ZvTheme.text.overlineText(L10n.lockedCategories)
                             style: ZvTheme.text.overline
@@ -264,7 +264,7 @@ Item {
                         ZvLabel {
                             objectName: "lockedOfTotal"
                             anchors.right: parent.right
-                            anchors.rightMargin: 6
+                            anchors.rightMargin: ZvTheme.space3
                             anchors.verticalCenter: parent.verticalCenter
                             text: parental.lockedOfTotal
                             style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
@@ -292,13 +292,13 @@ Item {
         id: lockedChannels
 
         Column {
-            topPadding: 22
-            bottomPadding: 40
+            topPadding: ZvTheme.space11
+            bottomPadding: ZvTheme.space15
 
             Column {
                 objectName: "lockedChannelsSection"
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 Item {
                     width: parent.width
@@ -306,7 +306,7 @@ Item {
 
                     ZvLabel {
                         anchors.left: parent.left
-                        anchors.leftMargin: 6
+                        anchors.leftMargin: ZvTheme.space3
                         anchors.verticalCenter: parent.verticalCenter
                         text: ZvTheme.text.overlineText(L10n.lockedChannels)
                         style: ZvTheme.text.overline
@@ -387,7 +387,7 @@ Item {
         required property bool locked
         readonly property bool first: index === 0
         readonly property bool last: index === ListView.view.count - 1
-        readonly property real cornerRadius: 20
+        readonly property real cornerRadius: ZvTheme.radius11
         readonly property real gap: first ? 0 : ZvTheme.dividerSpace
 
         x: scroller.sideInset
@@ -444,7 +444,7 @@ Item {
             property var options: []
 
             width: parent ? parent.width : 0
-            spacing: 6
+            spacing: ZvTheme.space3
 
             Repeater {
                 model: relockOptions.options

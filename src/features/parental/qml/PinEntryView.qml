@@ -55,7 +55,7 @@ Item {
     ZvRadialBackdrop {
         anchors.fill: parent
         centre: Qt.point(0, -0.4)
-        radius: 0.9
+        reach: 0.9
         stops: [{
                 "position": 0,
                 "color": root.glow
@@ -74,7 +74,7 @@ Item {
     ZvIconButton {
         objectName: "pinCancel"
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         y: 8
         z: 1
         icon: ZvIcons.close
@@ -90,7 +90,7 @@ Item {
 
         x: root.entryPaneX + (root.paneWidth - width) / 2
         y: root.twoHalves ? root.entryTop : 56 + 2 * root.unit
-        spacing: 16
+        spacing: ZvTheme.space8
         width: Math.min(parent.width - 48, 420)
 
         Item {
@@ -115,7 +115,7 @@ Item {
                 NumberAnimation on phase  {
                     from: 0
                     to: 1
-                    duration: 2000
+                    duration: ZvTheme.pinPulseDuration
                     loops: Animation.Infinite
                     running: !ZvTheme.reduceMotion && root.visible
                 }
@@ -161,14 +161,14 @@ Item {
             visible: root.hasChannel || root.title.length > 0
             width: pillRow.width + 28
             height: 40
-            radius: 20
+            radius: ZvTheme.radius11
             light: true
 
             Row {
                 id: pillRow
 
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvChannelLogo {
                     anchors.verticalCenter: parent.verticalCenter
@@ -217,7 +217,7 @@ Item {
             property: "shake"
             from: 0
             to: 1
-            duration: 420
+            duration: ZvTheme.durationSlow
         }
 
         Repeater {
@@ -233,14 +233,14 @@ Item {
                 x: index * 38
                 width: 16
                 height: 16
-                radius: 8
+                radius: ZvTheme.radius5
                 color: filled ? (entry.failing ? ZvTheme.error : ZvTheme.accent) : "transparent"
                 border.width: filled ? 0 : 2
                 border.color: next ? ZvTheme.textPrimary : Qt.alpha(ZvTheme.white, 0.3)
 
                 Behavior on color  {
                     ColorAnimation {
-                        duration: 140
+                        duration: ZvTheme.durationFast
                     }
                 }
             }
@@ -273,7 +273,7 @@ Item {
                     target: messageLine
                     property: "opacity"
                     to: 0
-                    duration: 70
+                    duration: ZvTheme.durationInstant
                 }
                 PropertyAction {
                 }
@@ -281,7 +281,7 @@ Item {
                     target: messageLine
                     property: "opacity"
                     to: 1
-                    duration: 70
+                    duration: ZvTheme.durationInstant
                 }
             }
         }
@@ -297,8 +297,8 @@ Item {
         y: root.twoHalves ? (root.height - height) / 2 : messageLine.y + messageLine.height + root.unit
         width: Math.min(340, (root.twoHalves ? root.width / 2 - 48 : root.width - 48 - 72))
         columns: 3
-        columnSpacing: 18
-        rowSpacing: 14
+        columnSpacing: ZvTheme.space9
+        rowSpacing: ZvTheme.space7
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
@@ -346,7 +346,7 @@ Item {
         x: root.entryPaneX + (root.paneWidth - width) / 2
         y: root.twoHalves ? messageLine.y + messageLine.height + 20 : keypad.y + keypad.height + root.unit
         width: Math.min(root.width - 48, 420)
-        spacing: 2
+        spacing: ZvTheme.space1
         opacity: entry.offersReset ? 1 : 0
         visible: entry.offersReset
 

@@ -18,7 +18,7 @@ ZvPressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 22
+        radius: ZvTheme.radius12
         visible: !key.plain
         color: key.interaction.pressed ? Qt.alpha(ZvTheme.accent, 0.2) : Qt.alpha(ZvTheme.white, 0.06)
         border.width: 1
@@ -26,7 +26,7 @@ ZvPressable {
     }
 
     ZvFocusRing {
-        radius: 22
+        radius: ZvTheme.radius12
         shown: key.interaction.focused
     }
 

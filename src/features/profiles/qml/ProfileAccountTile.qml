@@ -23,7 +23,7 @@ ZvPressable {
 
     readonly property real side: Math.min(108, width)
     readonly property bool ringShown: highlighted || interaction.focused
-    readonly property int changeDuration: 240
+    readonly property int changeDuration: ZvTheme.durationMedium
 
     pressedScale: 0.97
     button: true
@@ -54,7 +54,7 @@ ZvPressable {
                 ZvShadow {
                     objectName: "tileRestShadow"
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     color: Qt.alpha(ZvTheme.shadow, 0.8)
                     offsetY: 14
                     blur: 30
@@ -70,7 +70,7 @@ ZvPressable {
                 ZvShadow {
                     objectName: "tileGlow"
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     color: Qt.alpha(ZvTheme.accent, 0.7)
                     offsetY: 18
                     blur: 36
@@ -86,7 +86,7 @@ ZvPressable {
                 ZvShadow {
                     objectName: "tileRing"
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     color: tile.interaction.focused ? ZvTheme.textPrimary : ZvTheme.accent
                     spread: 5
                     opacity: tile.ringShown ? 1 : 0
@@ -105,7 +105,7 @@ ZvPressable {
 
                 ZvShadow {
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     color: ZvTheme.background
                     spread: 3
                     opacity: tile.ringShown ? 1 : 0
@@ -119,7 +119,7 @@ ZvPressable {
                 AccountSquare {
                     objectName: "tileSquare"
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     decorated: true
                     startColor: tile.gradientStart
                     endColor: tile.gradientEnd
@@ -139,10 +139,10 @@ ZvPressable {
                     objectName: "tileBadge"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 8
+                    anchors.margins: ZvTheme.space4
                     width: badgeText.width + 14
                     height: 20
-                    radius: 6
+                    radius: ZvTheme.radius4
                     color: Qt.alpha(ZvTheme.black, 0.45)
 
                     ZvLabel {
@@ -160,10 +160,10 @@ ZvPressable {
                     objectName: "tileDefaultStar"
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
-                    anchors.margins: 8
+                    anchors.margins: ZvTheme.space4
                     width: 26
                     height: 26
-                    radius: 9
+                    radius: ZvTheme.profileBadgeRadius
                     color: Qt.alpha(ZvTheme.black, 0.45)
                     visible: tile.isDefault
 
@@ -178,7 +178,7 @@ ZvPressable {
                 Rectangle {
                     objectName: "tileEditingLayer"
                     anchors.fill: parent
-                    radius: 30
+                    radius: ZvTheme.radius15
                     color: Qt.alpha(ZvTheme.black, 0.4)
                     visible: tile.editing
 
@@ -186,7 +186,7 @@ ZvPressable {
                         anchors.centerIn: parent
                         icon: ZvIcons.more
                         size: 24
-                        color: "white"
+                        color: ZvTheme.white
                     }
                 }
             }

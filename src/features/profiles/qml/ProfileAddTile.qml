@@ -28,7 +28,7 @@ ZvPressable {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: tile.side
                 height: tile.side
-                radius: 30
+                radius: ZvTheme.radius15
                 color: "transparent"
                 border.width: 1.5
                 border.color: Qt.alpha(ZvTheme.white, 0.22)
@@ -41,7 +41,7 @@ ZvPressable {
                 }
 
                 ZvFocusRing {
-                    radius: 30
+                    radius: ZvTheme.radius15
                     shown: tile.interaction.focused
                 }
             }

@@ -17,12 +17,12 @@ ZvPressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 14
+        radius: ZvTheme.radius8
         color: Qt.alpha(ZvTheme.error, 0.08)
     }
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: option.interaction.focused
     }
 
@@ -31,10 +31,10 @@ ZvPressable {
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: ZvTheme.space8
+        anchors.rightMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 14
+        spacing: ZvTheme.space7
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

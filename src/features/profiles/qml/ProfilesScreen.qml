@@ -11,7 +11,7 @@ Item {
     // Whether the screen opens in edit mode (edit mode otherwise starts off).
     property bool editingAtStart: false
 
-    readonly property real sidePadding: 20
+    readonly property real sidePadding: ZvTheme.space10
 
     ProfilesViewModel {
         id: profiles
@@ -24,7 +24,7 @@ Item {
     ZvRadialBackdrop {
         anchors.fill: parent
         centre: Qt.point(0, -1)
-        radius: 1.1
+        reach: 1.1
         stops: [{
                 "position": 0,
                 "color": ZvTheme.profilesGlow
@@ -74,7 +74,7 @@ Item {
             objectName: "profilesScroller"
             anchors.top: bar.bottom
             anchors.bottom: panel.top
-            anchors.bottomMargin: 14
+            anchors.bottomMargin: ZvTheme.space7
             width: page.width
             contentWidth: width
             contentHeight: content.height
@@ -86,8 +86,8 @@ Item {
 
                 x: root.sidePadding
                 width: scroller.width - 2 * root.sidePadding
-                topPadding: 24
-                bottomPadding: 24
+                topPadding: ZvTheme.space12
+                bottomPadding: ZvTheme.space12
 
                 ZvLabel {
                     objectName: "profilesHeading"
@@ -185,15 +185,15 @@ Item {
             objectName: "profilesPanel"
             x: root.sidePadding
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: ZvTheme.space10
             width: page.width - 2 * root.sidePadding
-            spacing: 14
+            spacing: ZvTheme.space7
 
             Rectangle {
                 objectName: "openDefaultBox"
                 width: parent.width
                 height: switchRow.implicitHeight + 28
-                radius: 18
+                radius: ZvTheme.radius10
                 color: ZvTheme.surfaceContainerLow
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.white, 0.06)
@@ -203,10 +203,10 @@ Item {
 
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
+                    anchors.leftMargin: ZvTheme.space8
+                    anchors.rightMargin: ZvTheme.space8
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     ZvIcon {
                         anchors.verticalCenter: parent.verticalCenter

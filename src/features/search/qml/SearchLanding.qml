@@ -27,7 +27,7 @@ Flickable {
             objectName: "recentSearches"
             width: parent.width
             visible: root.screen.recentSearches.length > 0
-            bottomPadding: 22
+            bottomPadding: ZvTheme.space11
 
             Item {
                 width: parent.width
@@ -81,9 +81,9 @@ Flickable {
 
                     ZvContentText {
                         anchors.left: historyIcon.right
-                        anchors.leftMargin: 14
+                        anchors.leftMargin: ZvTheme.space7
                         anchors.right: remove.left
-                        anchors.rightMargin: 14
+                        anchors.rightMargin: ZvTheme.space7
                         anchors.verticalCenter: parent.verticalCenter
                         text: recent.modelData
                         style: ZvTheme.text.titleSmall.withSize(15)
@@ -113,12 +113,12 @@ Flickable {
             objectName: "popularTitles"
             width: parent.width
             visible: root.screen.popular.length > 0
-            spacing: 12
-            bottomPadding: 26
+            spacing: ZvTheme.space6
+            bottomPadding: ZvTheme.searchLandingBottomPadding
 
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -136,7 +136,7 @@ Flickable {
 
             Flow {
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 Repeater {
                     model: root.screen.popular
@@ -169,7 +169,7 @@ Flickable {
                             x: 15
                             width: parent.width - 30
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
+                            spacing: ZvTheme.space3
 
                             ZvLabel {
                                 id: rank
@@ -210,7 +210,7 @@ Flickable {
         Flow {
             objectName: "browseTiles"
             width: parent.width
-            spacing: 10
+            spacing: ZvTheme.space5
 
             Repeater {
                 model: root.screen.browseTiles
@@ -232,13 +232,13 @@ Flickable {
                         id: tileBox
 
                         anchors.fill: parent
-                        radius: 18
+                        radius: ZvTheme.radius10
                         color: ZvTheme.surfaceContainerLow
                         clip: true
 
                         ZvImage {
                             anchors.fill: parent
-                            radius: 18
+                            radius: ZvTheme.radius10
                             source: browseTile.modelData.image
                             visible: source.length > 0
                         }
@@ -246,7 +246,7 @@ Flickable {
                         // The shade runs from the left edge in both directions.
                         Rectangle {
                             anchors.fill: parent
-                            radius: 18
+                            radius: ZvTheme.radius10
                             gradient: Gradient {
                                 orientation: Gradient.Horizontal
 
@@ -265,9 +265,9 @@ Flickable {
 
                     Row {
                         anchors.left: parent.left
-                        anchors.leftMargin: 14
+                        anchors.leftMargin: ZvTheme.space7
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 10
+                        spacing: ZvTheme.space5
 
                         ZvIcon {
                             anchors.verticalCenter: parent.verticalCenter

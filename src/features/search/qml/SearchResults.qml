@@ -26,7 +26,7 @@ Flickable {
             width: parent.width - 24
             height: hits.height + 12
             visible: root.screen.topHits.length > 0
-            radius: 20
+            radius: ZvTheme.radius11
             color: ZvTheme.surfaceContainerLow
             border.width: 1
             border.color: ZvTheme.cardFill
@@ -61,7 +61,7 @@ Flickable {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 32
                             height: 32
-                            radius: 10
+                            radius: ZvTheme.radius6
                             color: ZvTheme.cardFill
 
                             ZvIcon {
@@ -74,9 +74,9 @@ Flickable {
 
                         Column {
                             anchors.left: tile.right
-                            anchors.leftMargin: 12
+                            anchors.leftMargin: ZvTheme.space6
                             anchors.right: arrow.left
-                            anchors.rightMargin: 12
+                            anchors.rightMargin: ZvTheme.space6
                             anchors.verticalCenter: parent.verticalCenter
 
                             SearchHighlight {
@@ -158,11 +158,11 @@ Flickable {
 
                     Column {
                         anchors.left: logo.right
-                        anchors.leftMargin: 12
+                        anchors.leftMargin: ZvTheme.space6
                         anchors.right: badge.left
-                        anchors.rightMargin: 12
+                        anchors.rightMargin: ZvTheme.space6
                         anchors.verticalCenter: logo.verticalCenter
-                        spacing: 2
+                        spacing: ZvTheme.space1
 
                         SearchHighlight {
                             width: parent.width
@@ -215,9 +215,9 @@ Flickable {
                 width: parent.width
                 height: 186
                 orientation: ListView.Horizontal
-                spacing: 10
-                leftMargin: 20
-                rightMargin: 20
+                spacing: ZvTheme.space5
+                leftMargin: ZvTheme.space10
+                rightMargin: ZvTheme.space10
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.screen.tiles
                 delegate: Column {
@@ -226,7 +226,7 @@ Flickable {
                     required property var modelData
 
                     width: 104
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     ZvPoster {
                         objectName: "tileHit_" + tile.modelData.itemId

@@ -49,7 +49,7 @@ Rectangle {
 
                 objectName: "searchBack"
                 anchors.left: parent.left
-                anchors.leftMargin: 8
+                anchors.leftMargin: ZvTheme.space4
                 anchors.verticalCenter: field.verticalCenter
                 icon: ZvIcons.back
                 variant: ZvIconButtonVariant.Plain
@@ -63,9 +63,9 @@ Rectangle {
 
                 objectName: "searchField"
                 anchors.left: backButton.right
-                anchors.leftMargin: 6
+                anchors.leftMargin: ZvTheme.space3
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: ZvTheme.space8
                 y: 8
                 hint: L10n.channelsMoviesSeries
                 autofocus: true
@@ -96,12 +96,12 @@ Rectangle {
                 id: chips
 
                 x: LayoutMirroring.enabled ? chipRow.contentWidth - width : 0
-                leftPadding: 20
-                rightPadding: 20
-                topPadding: 14
-                bottomPadding: 2
+                leftPadding: ZvTheme.space10
+                rightPadding: ZvTheme.space10
+                topPadding: ZvTheme.space7
+                bottomPadding: ZvTheme.space1
                 height: parent.height
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 Repeater {
                     model: screenModel.typeChips
@@ -189,7 +189,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Math.max(34, (parent.height - height) / 2)
                 width: Math.min(parent.width - 68, 400)
-                spacing: 18
+                spacing: ZvTheme.space9
 
                 ZvStateView {
                     objectName: "noMatches"
@@ -219,7 +219,7 @@ Rectangle {
                     objectName: "suggestions"
                     x: Math.max(0, (parent.width - childrenRect.width) / 2)
                     width: parent.width
-                    spacing: 8
+                    spacing: ZvTheme.space4
                     visible: screenModel.suggestions.length > 0
 
                     Repeater {

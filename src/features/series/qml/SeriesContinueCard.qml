@@ -14,12 +14,12 @@ Column {
     signal play
 
     width: 210
-    spacing: 9
+    spacing: ZvTheme.continueCardSpacing
 
     ZvThumb {
         objectName: "continueThumb"
         width: root.width
-        radius: 14
+        radius: ZvTheme.radius8
         source: root.card.artwork
         scrim: true
         progress: root.card.fraction
@@ -33,7 +33,7 @@ Column {
 
     Column {
         width: root.width
-        spacing: 2
+        spacing: ZvTheme.space1
         Accessible.ignored: true
 
         ZvContentText {

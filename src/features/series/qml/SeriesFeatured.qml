@@ -23,7 +23,7 @@ ZvPressable {
 
     ZvShadow {
         anchors.fill: parent
-        radius: 24
+        radius: ZvTheme.radius13
         color: Qt.alpha(ZvTheme.accent, 0.28)
         offsetY: 14
         blur: 30
@@ -32,14 +32,14 @@ ZvPressable {
 
     ZvImage {
         anchors.fill: parent
-        radius: 24
+        radius: ZvTheme.radius13
         source: root.face.image
         Accessible.ignored: true
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 24
+        radius: ZvTheme.radius13
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -59,13 +59,13 @@ ZvPressable {
     }
 
     ZvFocusRing {
-        radius: 24
+        radius: ZvTheme.radius13
         shown: root.interaction.focused
     }
 
     ZvFreshBadge {
         anchors.left: parent.left
-        anchors.leftMargin: 18
+        anchors.leftMargin: ZvTheme.space9
         y: 16
         visible: root.face.fresh
     }
@@ -73,11 +73,11 @@ ZvPressable {
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 18
-        anchors.rightMargin: 18
+        anchors.leftMargin: ZvTheme.space9
+        anchors.rightMargin: ZvTheme.space9
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 18
-        spacing: 10
+        anchors.bottomMargin: ZvTheme.space9
+        spacing: ZvTheme.space5
 
         ZvLabel {
             objectName: "featuredOverline"
@@ -106,7 +106,7 @@ ZvPressable {
 
         Row {
             anchors.left: parent.left
-            spacing: 10
+            spacing: ZvTheme.space5
 
             ZvButton {
                 objectName: "featuredPlay"

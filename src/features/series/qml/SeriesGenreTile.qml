@@ -17,13 +17,13 @@ ZvPressable {
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         color: ZvTheme.surfaceContainer
     }
 
     ZvImage {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         visible: root.genre.image.length > 0
         source: root.genre.image
         Accessible.ignored: true
@@ -36,7 +36,7 @@ ZvPressable {
         readonly property bool mirrored: LayoutMirroring.enabled
 
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
@@ -58,18 +58,18 @@ ZvPressable {
     }
 
     ZvFocusRing {
-        radius: 18
+        radius: ZvTheme.radius10
         shown: root.interaction.focused
     }
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
+        anchors.leftMargin: ZvTheme.space7
+        anchors.rightMargin: ZvTheme.space7
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        spacing: 2
+        anchors.bottomMargin: ZvTheme.space6
+        spacing: ZvTheme.space1
         Accessible.ignored: true
 
         ZvContentText {

@@ -15,8 +15,8 @@ Column {
     readonly property real genreWidth: (innerWidth - 12 * (genreColumns - 1)) / genreColumns
 
     objectName: "seriesLanding"
-    topPadding: 18
-    spacing: 30
+    topPadding: ZvTheme.space9
+    spacing: ZvTheme.landingSectionSpacing
 
     Loader {
         x: root.sideInset
@@ -45,7 +45,7 @@ Column {
         model: root.screen.continueCards
         count: root.screen.continueCards.length
         railHeight: 168
-        gap: 12
+        gap: ZvTheme.space6
         sidePadding: root.sideInset
         delegate: SeriesContinueCard {
             required property var modelData
@@ -65,7 +65,7 @@ Column {
         model: root.screen.popular
         count: root.screen.popular.count
         railHeight: 180
-        gap: 12
+        gap: ZvTheme.space6
         sidePadding: root.sideInset
         delegate: ZvPoster {
             required property homeTile tile
@@ -94,7 +94,7 @@ Column {
         model: root.screen.recent
         count: root.screen.recent.count
         railHeight: 180
-        gap: 12
+        gap: ZvTheme.space6
         sidePadding: root.sideInset
         delegate: ZvPoster {
             required property homeTile tile
@@ -117,7 +117,7 @@ Column {
         objectName: "genreSection"
         width: root.width
         visible: root.screen.genres.length > 0
-        spacing: 12
+        spacing: ZvTheme.space6
 
         ZvSectionHeader {
             width: parent.width
@@ -128,7 +128,7 @@ Column {
         Flow {
             x: root.sideInset
             width: root.innerWidth
-            spacing: 12
+            spacing: ZvTheme.space6
 
             Repeater {
                 model: root.screen.genres

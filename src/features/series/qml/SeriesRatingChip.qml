@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: row.width + 14
     implicitHeight: 22
-    radius: 11
+    radius: height / 2
     color: Qt.alpha(ZvTheme.black, 0.62)
     Accessible.ignored: true
 
@@ -20,7 +20,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        spacing: 4
+        spacing: ZvTheme.space2
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

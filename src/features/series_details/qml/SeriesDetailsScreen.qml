@@ -52,7 +52,7 @@ Rectangle {
 
             BackButton {
                 anchors.left: parent.left
-                anchors.leftMargin: root.twoPane ? 14 : 10
+                anchors.leftMargin: root.twoPane ? ZvTheme.space7 : ZvTheme.space5
                 y: 8
             }
         }
@@ -142,8 +142,8 @@ Rectangle {
                 EpisodeList {
                     objectName: "seriesEpisodesScroller"
                     anchors.fill: parent
-                    topMargin: 24
-                    bottomMargin: 24
+                    topMargin: ZvTheme.space12
+                    bottomMargin: ZvTheme.space12
                     header: Component {
                         EpisodesPane {
                             width: ListView.view.width
@@ -159,7 +159,7 @@ Rectangle {
 
         EpisodeList {
             objectName: "seriesScroller"
-            bottomMargin: 40
+            bottomMargin: ZvTheme.space15
             header: Component {
                 Column {
                     width: ListView.view.width
@@ -196,7 +196,7 @@ Rectangle {
             if (atTop)
                 positionViewAtBeginning();
         }
-        spacing: root.twoPane ? 18 : 14
+        spacing: root.twoPane ? ZvTheme.space9 : ZvTheme.space7
         // The rows come once the list is made and its header has its height: the first fill then
         // makes only the rows that show below the header.
         Component.onCompleted: model = page.episodes
@@ -290,9 +290,9 @@ Rectangle {
         Item {
             objectName: "seriesTopBar"
             anchors.left: parent.left
-            anchors.leftMargin: root.twoPane ? 14 : 10
+            anchors.leftMargin: root.twoPane ? ZvTheme.space7 : ZvTheme.space5
             anchors.right: parent.right
-            anchors.rightMargin: root.twoPane ? 14 : 12
+            anchors.rightMargin: root.twoPane ? ZvTheme.space7 : ZvTheme.space6
             y: 8
             height: backButton.height
 
@@ -320,13 +320,13 @@ Rectangle {
             x: pane.sideInset
             y: root.twoPane ? 360 : 292
             width: pane.width - 2 * pane.sideInset
-            spacing: root.twoPane ? 18 : 20
+            spacing: root.twoPane ? ZvTheme.space9 : ZvTheme.space10
 
             Row {
                 id: heading
 
                 width: parent.width
-                spacing: 16
+                spacing: ZvTheme.space8
 
                 Loader {
                     id: poster
@@ -339,7 +339,7 @@ Rectangle {
                     sourceComponent: Item {
                         ZvShadow {
                             anchors.fill: parent
-                            radius: 12
+                            radius: ZvTheme.radius7
                             color: Qt.alpha(ZvTheme.shadow, 0.8)
                             offsetY: 14
                             blur: 30
@@ -349,7 +349,7 @@ Rectangle {
 
                         ZvImage {
                             anchors.fill: parent
-                            radius: 12
+                            radius: ZvTheme.radius7
                             source: root.face.poster
                             Accessible.ignored: true
                         }
@@ -359,7 +359,7 @@ Rectangle {
                 Column {
                     anchors.bottom: root.twoPane ? undefined : poster.bottom
                     width: heading.width - poster.width - (poster.visible ? heading.spacing : 0)
-                    spacing: 10
+                    spacing: ZvTheme.space5
 
                     Loader {
                         anchors.left: parent.left
@@ -405,12 +405,12 @@ Rectangle {
 
             Column {
                 width: parent.width
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 ZvPlayGlow {
                     objectName: "seriesPlayGlow"
                     width: parent.width
-                    borderRadius: 18
+                    borderRadius: ZvTheme.radius10
                     enabled: root.face.canPlay
 
                     ZvButton {
@@ -433,7 +433,7 @@ Rectangle {
                     visible: active
 
                     sourceComponent: Row {
-                        spacing: 12
+                        spacing: ZvTheme.space6
 
                         ZvProgressBar {
                             anchors.verticalCenter: parent.verticalCenter
@@ -459,7 +459,7 @@ Rectangle {
 
                 objectName: "seriesActions"
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 MovieActionTile {
                     objectName: "seriesTrailerTile"
@@ -509,7 +509,7 @@ Rectangle {
                 visible: active
 
                 sourceComponent: Column {
-                    spacing: 8
+                    spacing: ZvTheme.space4
 
                     Repeater {
                         model: [{
@@ -553,9 +553,9 @@ Rectangle {
         readonly property real sideInset: root.twoPane ? 24 : (root.compact ? 20 : 32)
         readonly property bool segmented: root.twoPane && root.face.seasons.length >= 2 && root.face.seasons.length <= 5
 
-        topPadding: root.twoPane ? 16 : 20
+        topPadding: root.twoPane ? ZvTheme.space8 : ZvTheme.space10
         bottomPadding: spacing
-        spacing: root.twoPane ? 18 : 14
+        spacing: root.twoPane ? ZvTheme.space9 : ZvTheme.space7
 
         Item {
             x: episodesPane.sideInset
@@ -568,7 +568,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (seasonButton.visible ? seasonButton.width + 12 : 0)
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 ZvLabel {
                     objectName: "episodesHeading"
@@ -664,7 +664,7 @@ Rectangle {
                 // Only the chips in view are made: a long run of seasons costs the page's first
                 // frame nothing for those out of sight.
                 cacheBuffer: 0
-                spacing: 8
+                spacing: ZvTheme.space4
                 leftMargin: episodesPane.sideInset
                 rightMargin: episodesPane.sideInset
                 boundsBehavior: Flickable.StopAtBounds
@@ -693,18 +693,18 @@ Rectangle {
                 objectName: "episodePlaceholder"
                 x: episodesPane.sideInset
                 width: episodesPane.width - 2 * episodesPane.sideInset
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 ZvSkeleton {
                     width: 140
                     height: 79
-                    radius: 12
+                    radius: ZvTheme.radius7
                 }
 
                 ZvSkeleton {
                     width: parent.width - 154
                     height: 40
-                    radius: 10
+                    radius: ZvTheme.radius6
                 }
             }
         }

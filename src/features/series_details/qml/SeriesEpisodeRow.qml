@@ -34,14 +34,14 @@ ZvPressable {
     ZvRoundedBox {
         anchors.fill: parent
         visible: root.twoPane
-        radius: 18
+        radius: ZvTheme.radius10
         color: root.inProgress ? Qt.alpha(ZvTheme.accent, 0.1) : Qt.alpha(ZvTheme.accent, 0)
         borderWidth: root.inProgress ? 1 : 0
         borderColor: Qt.alpha(ZvTheme.accent, 0.25)
 
         Behavior on color {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
@@ -55,13 +55,13 @@ ZvPressable {
         y: inset
         width: root.width - 2 * inset
         height: implicitHeight + 2 * inset
-        spacing: 10
+        spacing: ZvTheme.space5
 
         Grid {
             width: parent.width
             columns: root.stacked ? 1 : 2
-            columnSpacing: 14
-            rowSpacing: 10
+            columnSpacing: ZvTheme.space7
+            rowSpacing: ZvTheme.space5
 
             // The still as a plain picture rather than a thumbnail control: the row is the one
             // pressable, and a long season makes many of these.
@@ -83,7 +83,7 @@ ZvPressable {
                 Loader {
                     anchors.left: parent.left
                     anchors.top: parent.top
-                    anchors.margins: 8
+                    anchors.margins: ZvTheme.space4
                     active: root.twoPane && root.runtime.length > 0
 
                     sourceComponent: ZvBadge {
@@ -99,7 +99,7 @@ ZvPressable {
                     sourceComponent: Rectangle {
                         width: 32
                         height: 32
-                        radius: 16
+                        radius: ZvTheme.radius9
                         color: Qt.alpha(ZvTheme.shadow, 0.6)
 
                         ZvIcon {
@@ -127,7 +127,7 @@ ZvPressable {
 
             Column {
                 width: root.stacked ? parent.width : parent.width - thumb.width - parent.columnSpacing
-                spacing: 4
+                spacing: ZvTheme.space2
 
                 ZvLabel {
                     objectName: "episodeState"
@@ -177,14 +177,14 @@ ZvPressable {
 
         // The picture fades in over the field's fill.
         ZvRoundedBox {
-            radius: 12
+            radius: ZvTheme.radius7
             color: ZvTheme.fieldFill
 
             ZvImage {
                 objectName: "thumbImage"
                 anchors.fill: parent
                 source: root.still
-                radius: 12
+                radius: ZvTheme.radius7
             }
         }
     }
@@ -195,7 +195,7 @@ ZvPressable {
         ZvRoundedBox {
             objectName: "thumbImage"
             color: ZvTheme.surfaceContainer
-            radius: 12
+            radius: ZvTheme.radius7
         }
     }
 }

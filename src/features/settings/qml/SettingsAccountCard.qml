@@ -14,7 +14,7 @@ Item {
 
     ZvShadow {
         anchors.fill: glass
-        radius: 24
+        radius: ZvTheme.radius13
         color: ZvTheme.shadow
         offsetY: 8
         blur: 24
@@ -26,18 +26,18 @@ Item {
         objectName: "accountCardGlass"
         width: parent.width
         height: column.height + 32
-        radius: 24
-        padding: 16
+        radius: ZvTheme.radius13
+        padding: ZvTheme.space8
 
         Column {
             id: column
 
             width: glass.width - 32
-            spacing: 14
+            spacing: ZvTheme.space7
 
             Row {
                 width: parent.width
-                spacing: 14
+                spacing: ZvTheme.space7
 
                 AccountAvatar {
                     accountId: card.account.accountId
@@ -48,11 +48,11 @@ Item {
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 56 - parent.spacing
-                    spacing: 3
+                    spacing: ZvTheme.accountCardTextSpacing
 
                     Row {
                         width: parent.width
-                        spacing: 8
+                        spacing: ZvTheme.space4
 
                         ZvContentText {
                             id: accountName
@@ -127,8 +127,8 @@ Item {
 
                 width: parent.width
                 columns: stacked ? 1 : 2
-                columnSpacing: 10
-                rowSpacing: 10
+                columnSpacing: ZvTheme.space5
+                rowSpacing: ZvTheme.space5
 
                 ZvButton {
                     id: switchButton

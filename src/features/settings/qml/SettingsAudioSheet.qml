@@ -60,11 +60,11 @@ Column {
             Rectangle {
                 objectName: "audioPlace"
                 anchors.right: parent.right
-                anchors.rightMargin: 16
+                anchors.rightMargin: ZvTheme.space8
                 anchors.verticalCenter: parent.verticalCenter
                 width: 26
                 height: 26
-                radius: 13
+                radius: width / 2
                 visible: language.place > 0
                 color: ZvTheme.accent
 

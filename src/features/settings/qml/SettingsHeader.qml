@@ -14,14 +14,14 @@ Item {
         id: titleState
 
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 12
+        anchors.leftMargin: ZvTheme.space10
+        anchors.rightMargin: ZvTheme.space6
         opacity: header.search.active ? 0 : 1
         visible: opacity > 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: ZvTheme.reduceMotion ? 0 : 240
+                duration: ZvTheme.reduceMotion ? 0 : ZvTheme.durationMedium
             }
         }
 
@@ -55,15 +55,15 @@ Item {
         id: searchState
 
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 12
+        anchors.leftMargin: ZvTheme.space10
+        anchors.rightMargin: ZvTheme.space6
         active: header.search.active
         opacity: header.search.active ? 1 : 0
         visible: opacity > 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: ZvTheme.reduceMotion ? 0 : 240
+                duration: ZvTheme.reduceMotion ? 0 : ZvTheme.durationMedium
             }
         }
 
@@ -72,7 +72,7 @@ Item {
                 objectName: "settingsSearchField"
                 anchors.left: parent.left
                 anchors.right: cancelButton.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ZvTheme.space4
                 anchors.verticalCenter: parent.verticalCenter
                 height: 44
                 hint: L10n.searchSettings

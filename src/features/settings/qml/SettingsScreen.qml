@@ -60,8 +60,8 @@ Rectangle {
             id: body
 
             width: page.width
-            topPadding: 16
-            bottomPadding: ZvChromeInsets.bottom + 24
+            topPadding: ZvTheme.space8
+            bottomPadding: ZvChromeInsets.bottom + ZvTheme.space12
 
             SettingsHeader {
                 objectName: "settingsHeader"
@@ -76,8 +76,8 @@ Rectangle {
                 objectName: "settingsContent"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(640, body.width - 32)
-                topPadding: 16
-                spacing: 22
+                topPadding: ZvTheme.space8
+                spacing: ZvTheme.space11
 
                 SettingsAccountCard {
                     objectName: "accountCard"

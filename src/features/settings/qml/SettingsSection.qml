@@ -8,7 +8,7 @@ Column {
     property string title
     default property alias rows: group.rows
 
-    spacing: 10
+    spacing: ZvTheme.space5
 
     ZvLabel {
         objectName: "sectionTitle"

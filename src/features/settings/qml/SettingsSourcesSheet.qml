@@ -11,7 +11,7 @@ Column {
     // The user's own guide address, or the empty text.
     required property string mine
 
-    spacing: 10
+    spacing: ZvTheme.space5
 
     // The rows come and go with the sheet: they stand in a column of their own inside the group,
     // which lays its dividers between the children it was made with.

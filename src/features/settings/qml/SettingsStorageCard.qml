@@ -31,16 +31,16 @@ Item {
         x: 16
         y: 16
         width: card.width - 32
-        spacing: 12
+        spacing: ZvTheme.space6
 
         Row {
             width: parent.width
-            spacing: 12
+            spacing: ZvTheme.space6
 
             Rectangle {
                 width: 38
                 height: 38
-                radius: 12
+                radius: ZvTheme.radius7
                 color: ZvTheme.surfaceContainerHigh
 
                 ZvIcon {
@@ -54,7 +54,7 @@ Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 38 - total.width - 2 * parent.spacing
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 ZvLabel {
                     objectName: "storageTitle"
@@ -92,7 +92,7 @@ Item {
             objectName: "storageTrack"
             width: parent.width
             height: 6
-            radius: 6
+            radius: ZvTheme.radius4
             color: Qt.alpha(ZvTheme.white, 0.08)
 
             Row {
@@ -103,7 +103,7 @@ Item {
                 readonly property real filledWidth: width - spacing * Math.max(0, weights.length - 1)
 
                 anchors.fill: parent
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 Repeater {
                     model: segments.weights
@@ -115,7 +115,7 @@ Item {
                         objectName: "storageSegment_" + modelData.part
                         width: segments.filledWidth * modelData.weight / segments.totalWeight
                         height: segments.height
-                        radius: 6
+                        radius: ZvTheme.radius4
                         opacity: modelData.part === "free" ? 0 : 1
                         color: card.colourOf(modelData.part)
                     }

@@ -8,13 +8,13 @@ Column {
 
     required property SettingsViewModel model
 
-    spacing: 12
+    spacing: ZvTheme.space6
 
     DiagonalGradient {
         objectName: "subtitlePreview"
         width: parent.width
         height: 120
-        radius: 16
+        radius: ZvTheme.radius9
         from: sheet.model.sampleStart
         to: sheet.model.sampleEnd
 
@@ -25,14 +25,14 @@ Column {
 
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 14
+            anchors.bottomMargin: ZvTheme.space7
             width: sampleText.width + (style === 2 ? 16 : 0)
             height: sampleText.height + (style === 2 ? 4 : 0)
 
             Rectangle {
                 anchors.fill: parent
                 visible: sample.style === 2
-                radius: 4
+                radius: ZvTheme.radius3
                 color: Qt.alpha(ZvTheme.black, 0.7)
             }
 

@@ -22,17 +22,17 @@ Item {
         x: 16
         y: 14
         width: block.width - 32
-        spacing: 12
+        spacing: ZvTheme.space6
 
         Row {
             width: parent.width
-            spacing: 12
+            spacing: ZvTheme.space6
 
             Rectangle {
                 objectName: "themeIcon"
                 width: 34
                 height: 34
-                radius: 10
+                radius: ZvTheme.radius6
                 color: ZvTheme.surfaceContainerHigh
 
                 ZvIcon {

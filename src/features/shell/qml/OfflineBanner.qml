@@ -52,7 +52,7 @@ Item {
 
             Row {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvIcon {
                     anchors.verticalCenter: parent.verticalCenter

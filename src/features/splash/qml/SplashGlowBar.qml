@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 3
+        radius: ZvTheme.radius2
         color: ZvTheme.splashTrack
     }
 
@@ -32,14 +32,14 @@ Item {
 
         ZvShadow {
             anchors.fill: parent
-            radius: 3
+            radius: ZvTheme.radius2
             color: Qt.alpha(ZvTheme.accent, 0.8)
             blur: 12
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: 3
+            radius: ZvTheme.radius2
             gradient: Gradient {
                 orientation: Gradient.Horizontal
 

@@ -60,47 +60,47 @@ Item {
             property: "logoIn"
             from: 0
             to: 1
-            duration: 1200
+            duration: ZvTheme.splashLogoInDuration
             easing.type: Easing.BezierSpline
             easing.bezierCurve: ZvTheme.standardCurve
         }
         SequentialAnimation {
             PauseAnimation {
-                duration: 500
+                duration: ZvTheme.splashTaglineDelay
             }
             NumberAnimation {
                 target: root
                 property: "textIn"
                 from: 0
                 to: 1
-                duration: 900
+                duration: ZvTheme.durationSlowest
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: ZvTheme.standardCurve
             }
         }
         SequentialAnimation {
             PauseAnimation {
-                duration: 900
+                duration: ZvTheme.durationSlowest
             }
             NumberAnimation {
                 target: root
                 property: "progressIn"
                 from: 0
                 to: 1
-                duration: 600
+                duration: ZvTheme.durationSlower
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: ZvTheme.standardCurve
             }
         }
         PauseAnimation {
-            duration: 1800
+            duration: ZvTheme.splashHoldDuration
         }
     }
 
     ZvRadialBackdrop {
         anchors.fill: parent
         centre: Qt.point(0, -0.08)
-        radius: 1
+        reach: 1
         stops: [{
                 "position": 0,
                 "color": ZvTheme.splashGlow
@@ -174,7 +174,7 @@ Item {
 
             sourceComponent: Column {
                 objectName: "splashText"
-                spacing: 10
+                spacing: ZvTheme.space5
                 opacity: root.textIn
                 visible: opacity > 0
                 transform: Translate {
@@ -214,14 +214,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 64
-        anchors.rightMargin: 64
-        anchors.bottomMargin: 120
+        anchors.leftMargin: ZvTheme.splashSideMargin
+        anchors.rightMargin: ZvTheme.splashSideMargin
+        anchors.bottomMargin: ZvTheme.splashBottomMargin
         active: root.progressIn > 0
 
         sourceComponent: Column {
             objectName: "splashProgress"
-            spacing: 14
+            spacing: ZvTheme.space7
             opacity: root.progressIn
             visible: opacity > 0
 
@@ -247,9 +247,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 32
-        anchors.rightMargin: 32
-        anchors.bottomMargin: 40
+        anchors.leftMargin: ZvTheme.space14
+        anchors.rightMargin: ZvTheme.space14
+        anchors.bottomMargin: ZvTheme.space15
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         style: SplashStyle.notice(ZvTheme.text.caption)

@@ -102,7 +102,7 @@ Item {
         property: "opacity"
         from: 0
         to: 1
-        duration: ZvTheme.reduceMotion ? 240 : 600
+        duration: ZvTheme.reduceMotion ? ZvTheme.durationMedium : ZvTheme.durationSlower
         easing.type: Easing.BezierSpline
         easing.bezierCurve: ZvTheme.standardCurve
     }

@@ -13,7 +13,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: Math.min(page.width - 48, 420)
-        spacing: 8
+        spacing: ZvTheme.space4
 
         ZvLabel {
             objectName: "placeholderTitle"

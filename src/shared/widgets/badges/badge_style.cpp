@@ -5,17 +5,19 @@
 #include <array>
 #include <cmath>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
-// Opacities as whole alphas: 70 % is 179, 45 % 115, 28 % 71, 8 % 20, 12 % 31, 30 % 77.
-QColor rgba(QRgb rgb, int alpha) {
-  QColor color = QColor::fromRgb(rgb);
-  color.setAlpha(alpha);
-  return color;
-}
-
-const QColor kNone = QColor(Qt::transparent);
+// The tones' rows of the token table, in the order of ZvBadgeTone.
+static_assert(tokens::badgeTonesKeys.size() == kZvBadgeToneCount);
+static_assert(tokens::badgeTonesKeys[int(ZvBadgeTone::uhd)] == "uhd" &&
+              tokens::badgeTonesKeys[int(ZvBadgeTone::hd)] == "hd" &&
+              tokens::badgeTonesKeys[int(ZvBadgeTone::live)] == "live" &&
+              tokens::badgeTonesKeys[int(ZvBadgeTone::fresh)] == "fresh" &&
+              tokens::badgeTonesKeys[int(ZvBadgeTone::soft)] == "soft" &&
+              tokens::badgeTonesKeys[int(ZvBadgeTone::lock)] == "lock");
 
 // Bézier coordinate at parameter t for control values a and b (end points 0 and 1).
 qreal bezier(qreal a, qreal b, qreal t) {
@@ -26,21 +28,9 @@ qreal bezier(qreal a, qreal b, qreal t) {
 }  // namespace
 
 BadgeColors badgeColorsOf(ZvBadgeTone tone) {
-  switch (tone) {
-    case ZvBadgeTone::uhd:
-      return {QColor(0x7CC4FF), rgba(0x0A1E32, 179), rgba(0x7CC4FF, 115)};
-    case ZvBadgeTone::hd:
-      return {QColor(0xF5F1EB), rgba(0x000000, 115), rgba(0xFFFFFF, 71)};
-    case ZvBadgeTone::live:
-      return {QColor(0xFFFFFF), QColor(0xC93F0E), kNone};
-    case ZvBadgeTone::fresh:
-      return {QColor(0x1C0C04), QColor(0xFF7A3D), kNone};
-    case ZvBadgeTone::soft:
-      return {QColor(0xB4B0BA), rgba(0xFFFFFF, 20), kNone};
-    case ZvBadgeTone::lock:
-      return {QColor(0xFFC65C), rgba(0xFFC65C, 31), rgba(0xFFC65C, 77)};
-  }
-  return badgeColorsOf(ZvBadgeTone::hd);
+  const tokens::BadgeTonesRow& row = tokens::badgeTones.at(std::size_t(tone));
+  return {QColor::fromRgba(row.text), QColor::fromRgba(row.fill),
+          row.border ? QColor::fromRgba(*row.border) : QColor(Qt::transparent)};
 }
 
 ZvBadgeTone badgeToneOfQuality(QStringView label) {

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/design/design_tokens.h"
 #include "shared/widgets/badges/logo_geometry.h"
 #include "shared/widgets/effects/shadow_painter.h"
 
 namespace zelvo {
 namespace {
 
-constexpr QRgb kLight = 0xFFF5F1EB;
-constexpr QRgb kAccent = 0xFFFF7A3D;
+constexpr QRgb kLight = tokens::textPrimary;
+constexpr QRgb kAccent = tokens::accent;
 
 QColor accentAt(int alpha) {
   QColor color = QColor::fromRgba(kAccent);

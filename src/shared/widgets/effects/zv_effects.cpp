@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/design/design_tokens.h"
 #include "shared/widgets/effects/shadow_image_provider.h"
 #include "shared/widgets/effects/shadow_painter.h"
 
@@ -19,12 +20,13 @@ QColor withAlpha(QColor color, qreal alpha) {
 }  // namespace
 
 GlassStyle glassStyle(bool light, const QColor& tint, const QColor& border) {
-  const GlassStyle own = light ? GlassStyle{.sigma = 8,
-                                            .tint = withAlpha(Qt::white, 0.08),
-                                            .border = withAlpha(Qt::white, 0.12)}
-                               : GlassStyle{.sigma = 11,
-                                            .tint = withAlpha(QColor(0x10, 0x10, 0x16), 0.62),
-                                            .border = withAlpha(Qt::white, 0.08)};
+  const GlassStyle own =
+      light ? GlassStyle{.sigma = 8,
+                         .tint = withAlpha(Qt::white, 0.08),
+                         .border = withAlpha(Qt::white, 0.12)}
+            : GlassStyle{.sigma = 11,
+                         .tint = withAlpha(QColor::fromRgba(tokens::glassPanelTint), 0.62),
+                         .border = withAlpha(Qt::white, 0.08)};
   return GlassStyle{.sigma = own.sigma,
                     .tint = tint.isValid() ? tint : own.tint,
                     .border = border.isValid() ? border : own.border};

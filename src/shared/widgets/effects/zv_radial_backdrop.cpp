@@ -15,11 +15,11 @@ constexpr int kReduction = 4;
 
 }  // namespace
 
-QRadialGradient radialBackdropGradient(QSizeF size, QPointF alignment, qreal radius,
+QRadialGradient radialBackdropGradient(QSizeF size, QPointF alignment, qreal reach,
                                        const QGradientStops& stops) {
   const QPointF centre((alignment.x() + 1) / 2 * size.width(),
                        (alignment.y() + 1) / 2 * size.height());
-  QRadialGradient gradient(centre, radius * std::min(size.width(), size.height()));
+  QRadialGradient gradient(centre, reach * std::min(size.width(), size.height()));
   gradient.setStops(stops);
   return gradient;
 }
@@ -38,11 +38,11 @@ void ZvRadialBackdrop::setCentre(QPointF centre) {
   update();
 }
 
-void ZvRadialBackdrop::setRadius(qreal radius) {
-  if (radius_ == radius) {
+void ZvRadialBackdrop::setReach(qreal reach) {
+  if (reach_ == reach) {
     return;
   }
-  radius_ = radius;
+  reach_ = reach;
   Q_EMIT looksChanged();
   update();
 }
@@ -65,7 +65,7 @@ void ZvRadialBackdrop::setStops(const QVariantList& stops) {
 void ZvRadialBackdrop::paint(QPainter* painter) {
   const QSizeF size(width(), height());
   painter->fillRect(QRectF(QPointF(0, 0), size),
-                    radialBackdropGradient(size, centre_, radius_, gradientStops_));
+                    radialBackdropGradient(size, centre_, reach_, gradientStops_));
 }
 
 void ZvRadialBackdrop::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

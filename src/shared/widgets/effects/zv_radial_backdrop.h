@@ -12,12 +12,12 @@
 namespace zelvo {
 
 // The gradient of a radial backdrop in a box of `size`: centred at `alignment` (−1 to 1 on each
-// axis, (0, 0) the middle), reaching `radius` times the box's shorter side, with `stops` from the
+// axis, (0, 0) the middle), reaching `reach` times the box's shorter side, with `stops` from the
 // centre outwards; beyond the last stop its colour goes on.
-QRadialGradient radialBackdropGradient(QSizeF size, QPointF alignment, qreal radius,
+QRadialGradient radialBackdropGradient(QSizeF size, QPointF alignment, qreal reach,
                                        const QGradientStops& stops);
 
-// A screen's background: a radial gradient filling the item, given by its centre, radius and
+// A screen's background: a radial gradient filling the item, given by its centre, reach and
 // colour stops, which should be opaque. The gradient has no edges to keep sharp, so it is drawn
 // at a quarter of the item's resolution and scaled up: a sixteenth of the pixels to paint and
 // upload. The picture is kept and drawn again only when the size or the looks change. Decorative.
@@ -26,8 +26,9 @@ class ZvRadialBackdrop : public QQuickPaintedItem {
   QML_ELEMENT
   // The centre as an alignment: −1 to 1 on each axis, (0, 0) the middle.
   Q_PROPERTY(QPointF centre READ centre WRITE setCentre NOTIFY looksChanged)
-  // The radius as a share of the item's shorter side.
-  Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY looksChanged)
+  // How far the gradient reaches, as a share of the item's shorter side: a proportion of the
+  // item, not a corner radius.
+  Q_PROPERTY(qreal reach READ reach WRITE setReach NOTIFY looksChanged)
   // The colours from the centre outwards, each as { position: 0 to 1, color }.
   Q_PROPERTY(QVariantList stops READ stops WRITE setStops NOTIFY looksChanged)
 
@@ -36,8 +37,8 @@ class ZvRadialBackdrop : public QQuickPaintedItem {
 
   QPointF centre() const { return centre_; }
   void setCentre(QPointF centre);
-  qreal radius() const { return radius_; }
-  void setRadius(qreal radius);
+  qreal reach() const { return reach_; }
+  void setReach(qreal reach);
   QVariantList stops() const { return stops_; }
   void setStops(const QVariantList& stops);
 
@@ -51,7 +52,7 @@ class ZvRadialBackdrop : public QQuickPaintedItem {
 
  private:
   QPointF centre_;
-  qreal radius_ = 1;
+  qreal reach_ = 1;
   QVariantList stops_;
   QGradientStops gradientStops_;
 };

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <numbers>
 
+#include "shared/design/design_tokens.h"
 #include "shared/widgets/lists/list_math.h"
 
 namespace zelvo {
 namespace {
 
-constexpr QRgb kDashColor = 0x1FFFFFFF;  // white at 12 %
+constexpr QRgb kDashColor = tokens::dashedRingColor;
 constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <array>
+
+#include "shared/design/design_tokens.h"
 
 namespace zelvo {
 
@@ -24,17 +27,19 @@ struct LogoGradient {
   friend bool operator==(const LogoGradient&, const LogoGradient&) = default;
 };
 
+// A row of the logo gradients of the design tokens.
+inline LogoGradient logoGradientOf(const tokens::LogoGradientsRow& row) {
+  return {QColor::fromRgba(row.light), QColor::fromRgba(row.dark)};
+}
+
 // The eight pairs a channel without a logo picture is drawn on, chosen by its name.
-inline const std::array<LogoGradient, 8> kLogoPalette = {{
-    {QColor(0x2F, 0x7D, 0xFF), QColor(0x13, 0x30, 0x6B)},
-    {QColor(0x2F, 0xBF, 0x71), QColor(0x0E, 0x4A, 0x2B)},
-    {QColor(0x1F, 0xA8, 0x8A), QColor(0x0B, 0x3A, 0x33)},
-    {QColor(0xFF, 0x7A, 0x3D), QColor(0x6B, 0x1E, 0x05)},
-    {QColor(0x4F, 0xD1, 0xC5), QColor(0x0F, 0x4C, 0x4A)},
-    {QColor(0xFF, 0xB5, 0x47), QColor(0x7A, 0x4A, 0x0B)},
-    {QColor(0xE2, 0x50, 0x8F), QColor(0x4E, 0x12, 0x35)},
-    {QColor(0x8B, 0x6C, 0xFF), QColor(0x2B, 0x1A, 0x6B)},
-}};
+inline const std::array<LogoGradient, 8> kLogoPalette = [] {
+  std::array<LogoGradient, 8> palette;
+  static_assert(tokens::logoGradients.size() == palette.size());
+  std::transform(tokens::logoGradients.begin(), tokens::logoGradients.end(), palette.begin(),
+                 logoGradientOf);
+  return palette;
+}();
 
 // What a logo picture sits on: white from 14 % down to 2 %, so that a failed picture's initials
 // stay on the same neutral ground.

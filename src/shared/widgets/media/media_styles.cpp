@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
@@ -14,10 +16,10 @@ constexpr qreal kTitleLineHeight = 1.35;
 constexpr qreal kChannelNumberSize = 11.5;
 constexpr qreal kChannelNameSize = 14;
 constexpr qreal kChannelLineHeight = 1.2;
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kMuted(0x8E, 0x8A, 0x97);
-const QColor kLightAccent(0xFF, 0x96, 0x63);
-const QColor kRingLight(0xF5, 0xF1, 0xEB);
+const QColor kWhite = QColor::fromRgba(tokens::white);
+const QColor kMuted = QColor::fromRgba(tokens::textMuted);
+const QColor kLightAccent = QColor::fromRgba(tokens::accentLight);
+const QColor kRingLight = QColor::fromRgba(tokens::textPrimary);
 
 QColor withAlpha(QColor color, qreal alpha) {
   color.setAlphaF(static_cast<float>(alpha));
@@ -52,7 +54,7 @@ PosterLook posterLookOf(const ZvInteraction& interaction, bool reduceMotion) {
 
 QColor channelRowFill(bool playing, const ZvInteraction& interaction) {
   if (playing) {
-    return withAlpha(QColor(0xFF, 0x7A, 0x3D), 0.10);
+    return withAlpha(QColor::fromRgba(tokens::accent), 0.10);
   }
   if (interaction.hovered || interaction.focused || interaction.pressed) {
     return withAlpha(Qt::white, 0.05);
@@ -61,8 +63,8 @@ QColor channelRowFill(bool playing, const ZvInteraction& interaction) {
 }
 
 QColor channelTileFill(const ZvInteraction& interaction) {
-  return interaction.hovered || interaction.focused ? QColor(0x17, 0x17, 0x1E)
-                                                    : QColor(0x10, 0x10, 0x15);
+  return interaction.hovered || interaction.focused ? QColor::fromRgba(tokens::surfaceContainer)
+                                                    : QColor::fromRgba(tokens::surfaceContainerLow);
 }
 
 ZvTextStyle logoInitialsStyle(qreal size) {

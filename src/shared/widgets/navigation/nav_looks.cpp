@@ -21,7 +21,7 @@ QColor pillFill(bool selected, bool lit) {
   if (selected) {
     return rgba(tokens::accent, kSelectedPillAlpha);
   }
-  return lit ? rgba(0xFFFFFF, kHoveredPillAlpha) : rgba(0xFFFFFF, 0);
+  return lit ? rgba(tokens::white, kHoveredPillAlpha) : rgba(tokens::white, 0);
 }
 
 QColor iconColor(bool selected) {

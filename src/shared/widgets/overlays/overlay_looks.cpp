@@ -3,6 +3,8 @@
 #include <QEasingCurve>
 #include <algorithm>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
@@ -23,21 +25,23 @@ QEasingCurve standardCurve() {
 DialogToneColors dialogToneColors(ZvDialogTone tone) {
   switch (tone) {
     case ZvDialogTone::Danger:
-      return {.tile = withAlpha(0xFF6B6B, 31), .glyph = QColor(0xFF8C8C)};
+      return {.tile = QColor::fromRgba(tokens::dangerTileFill),
+              .glyph = QColor::fromRgba(tokens::errorLight)};
     case ZvDialogTone::Neutral:
       break;
   }
-  return {.tile = QColor(0x20202A), .glyph = QColor(0xF5F1EB)};
+  return {.tile = QColor::fromRgba(tokens::surfaceContainerHigh),
+          .glyph = QColor::fromRgba(tokens::textPrimary)};
 }
 
 QColor sheetOptionBackground(bool selected, bool hovered, bool focused) {
   if (selected) {
-    return withAlpha(0xFF7A3D, 26);
+    return QColor::fromRgba(tokens::sheetOptionSelectedFill);
   }
   if (hovered || focused) {
-    return withAlpha(0xFFFFFF, 20);
+    return QColor::fromRgba(tokens::hoverColor);
   }
-  return withAlpha(0xFFFFFF, 0);
+  return withAlpha(tokens::white, 0);
 }
 
 ActionRowLayout layoutActionRow(const QList<QSizeF>& sizes, qreal width, qreal spacing,

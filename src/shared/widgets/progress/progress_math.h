@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "shared/design/design_tokens.h"
+
 namespace zelvo::progress {
 
 // The pure maths behind the progress bar, the loaders and the skeletons. `loop` is a loader's
@@ -29,7 +31,7 @@ double pingScale(double loop);
 double pingOpacity(double loop);
 
 // The skeleton's base fill.
-inline constexpr QRgb kSkeletonFill = 0xFF17171D;
+inline constexpr QRgb kSkeletonFill = tokens::skeletonFill;
 // Where the skeleton's highlight band stands, in block widths from the block's left edge: it
 // sweeps from one block width left of the block (-1) to one block width right of it (1).
 double shimmerBandOffset(double clock);

@@ -32,7 +32,7 @@ ZvTextStyle derived(const ZvTextStyle& base, qreal size, int weight, qreal heigh
 SwitchLook switchLook(bool on) {
   return SwitchLook{
       .track = on ? fromArgb(tokens::accent) : fromArgb(tokens::surfaceContainerHighest),
-      .thumb = on ? QColor(Qt::white) : fromArgb(0xFFCFCBD4)};
+      .thumb = on ? QColor(Qt::white) : fromArgb(tokens::switchThumbOff)};
 }
 
 qreal switchThumbX(qreal travel, bool mirrored) {
@@ -52,11 +52,11 @@ SegmentLook segmentLook(bool selected) {
   if (selected) {
     return SegmentLook{.background = fromArgb(tokens::surfaceContainerHighest),
                        .foreground = fromArgb(tokens::textPrimary),
-                       .shadow = rgba(0x000000, 89)};
+                       .shadow = rgba(tokens::black, 89)};
   }
   return SegmentLook{.background = rgba(tokens::surfaceContainerHighest, 0),
                      .foreground = fromArgb(tokens::textSecondary),
-                     .shadow = rgba(0x000000, 0)};
+                     .shadow = rgba(tokens::black, 0)};
 }
 
 QColor tabLabelColor(bool selected, bool hovered, bool focused) {
@@ -68,7 +68,7 @@ ChipLook chipLook(ZvChipTone tone, bool selected, bool small) {
   ChipLook look{.height = small ? 30.0 : 36.0, .padding = small ? 12.0 : 15.0};
   if (selected) {
     look.background = fromArgb(tokens::textPrimary);
-    look.foreground = fromArgb(0xFF0D0D10);
+    look.foreground = fromArgb(tokens::onTextPrimary);
     look.border = rgba(tokens::textPrimary, 0);
   } else if (tone == ZvChipTone::Ember) {
     look.background = rgba(tokens::accent, 41);

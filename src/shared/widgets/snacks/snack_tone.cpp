@@ -1,21 +1,25 @@
 #include "shared/widgets/snacks/snack_tone.h"
 
+#include <cstddef>
+
+#include "shared/design/design_tokens.h"
+
 namespace zelvo {
 namespace {
 
-constexpr qreal kTextSize = 13.5;
+// The tones' rows of the token table, in the order of SnackTone.
+static_assert(tokens::snackTonesKeys.size() == kSnackToneCount);
+static_assert(tokens::snackTonesKeys[int(SnackTone::neutral)] == "neutral" &&
+              tokens::snackTonesKeys[int(SnackTone::info)] == "info" &&
+              tokens::snackTonesKeys[int(SnackTone::success)] == "success" &&
+              tokens::snackTonesKeys[int(SnackTone::error)] == "error");
+
 constexpr qreal kLineHeight = 1.35;
 constexpr int kActionWeight = 800;
 
-QColor rgba(QRgb rgb, int alpha) {
-  QColor color = QColor::fromRgb(rgb);
-  color.setAlpha(alpha);
-  return color;
-}
-
 ZvTextStyle snackTextStyle(const ZvTypography& typography, const QColor& color) {
   ZvTextStyle style = typography.titleSmall;
-  style.size = kTextSize;
+  style.size = tokens::snackTextSize;
   style.height = kLineHeight;
   style.color = color;
   return style;
@@ -28,33 +32,12 @@ SnackTone snackToneOf(int tone) {
 }
 
 SnackColors snackColorsOf(SnackTone tone) {
-  switch (tone) {
-    case SnackTone::neutral:
-      return {.background = QColor(0xF2EEE8),
-              .text = QColor(0x121216),
-              .border = QColor(Qt::transparent),
-              .glyph = QColor(0xC93F0E),
-              .action = QColor(0xC24A10)};
-    case SnackTone::info:
-      return {.background = QColor(0x1C1C24),
-              .text = QColor(0xF5F1EB),
-              .border = rgba(0xFFFFFF, 26),
-              .glyph = QColor(0x7CC4FF),
-              .action = QColor(0xFF9663)};
-    case SnackTone::success:
-      return {.background = QColor(0x10261B),
-              .text = QColor(0xCFF5E2),
-              .border = rgba(0x5BD69B, 89),
-              .glyph = QColor(0x5BD69B),
-              .action = QColor(0x5BD69B)};
-    case SnackTone::error:
-      return {.background = QColor(0x2A1414),
-              .text = QColor(0xFFD6D6),
-              .border = rgba(0xFF6B6B, 89),
-              .glyph = QColor(0xFF8C8C),
-              .action = QColor(0xFFB4A0)};
-  }
-  return snackColorsOf(SnackTone::neutral);
+  const tokens::SnackTonesRow& row = tokens::snackTones.at(std::size_t(tone));
+  return {.background = QColor::fromRgba(row.background),
+          .text = QColor::fromRgba(row.text),
+          .border = row.border ? QColor::fromRgba(*row.border) : QColor(Qt::transparent),
+          .glyph = QColor::fromRgba(row.glyph),
+          .action = QColor::fromRgba(row.action)};
 }
 
 QColor snackGlyphColor(SnackTone tone, const QColor& iconColor) {

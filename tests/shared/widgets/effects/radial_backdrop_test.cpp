@@ -39,7 +39,7 @@ struct Look {
   const char* name;
   QSize size;
   QPointF centre;
-  qreal radius;
+  qreal reach;
   QPointF expectedCentre;
   qreal expectedRadius;
 };
@@ -58,7 +58,7 @@ TEST(RadialBackdropTest, TheGradientLiesAtItsAlignmentAndReachesItsShareOfTheSho
     SCOPED_TRACE(look.name);
     ZvRadialBackdrop backdrop;
     backdrop.setCentre(look.centre);
-    backdrop.setRadius(look.radius);
+    backdrop.setReach(look.reach);
     backdrop.setStops({stop(0, inner), stop(0.5, middle), stop(1, outer)});
     const QImage picture = paintedAt(backdrop, look.size);
 
@@ -79,7 +79,7 @@ TEST(RadialBackdropTest, StopsTakeColourNamesAndColoursAndARepaintIsAskedOnlyFor
   const QVariantList stops{stop(0, u"#1A0E0A"_s), stop(1, QColor(0x05, 0x05, 0x07))};
   backdrop.setStops(stops);
   backdrop.setStops(stops);
-  backdrop.setRadius(1);
+  backdrop.setReach(1);
   backdrop.setCentre({});
   EXPECT_EQ(changes, 1);
 

@@ -32,7 +32,7 @@ Item {
         width: parent.width
         height: parent.height - 22
         orientation: ListView.Horizontal
-        spacing: 8
+        spacing: ZvTheme.space4
         clip: false
         boundsBehavior: Flickable.StopAtBounds
         leftMargin: root.sideInset

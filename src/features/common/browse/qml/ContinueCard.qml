@@ -12,14 +12,14 @@ Column {
     property continueCardFace card
 
     width: 220
-    spacing: 10
+    spacing: ZvTheme.space5
 
     ZvThumb {
         id: thumb
 
         objectName: "continueThumb"
         width: root.width
-        radius: 14
+        radius: ZvTheme.radius8
         source: root.card.artwork
         scrim: true
         progress: root.card.fraction
@@ -39,7 +39,7 @@ Column {
             y: 2
             width: 34
             height: 34
-            radius: 17
+            radius: width / 2
             light: true
             tint: Qt.alpha(ZvTheme.white, 0.18)
             borderColor: "transparent"
@@ -56,12 +56,12 @@ Column {
 
     Row {
         width: root.width
-        spacing: 6
+        spacing: ZvTheme.space3
         Accessible.ignored: true
 
         Column {
             width: parent.width - more.width - 6
-            spacing: 2
+            spacing: ZvTheme.space1
 
             ZvContentText {
                 objectName: "continueTitle"

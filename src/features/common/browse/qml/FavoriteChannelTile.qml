@@ -21,13 +21,13 @@ ZvPressable {
     onTap: ZelvoNav.playChannel(root.channelId)
 
     ZvFocusRing {
-        radius: 18
+        radius: ZvTheme.radius10
         shown: root.interaction.focused
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ZvTheme.radius10
         color: ZvTheme.surfaceContainerLow
         border.width: 1
         border.color: ZvTheme.outlineVariant
@@ -36,10 +36,10 @@ ZvPressable {
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: ZvTheme.space4
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: ZvTheme.space5
 
         ZvChannelLogo {
             anchors.horizontalCenter: parent.horizontalCenter

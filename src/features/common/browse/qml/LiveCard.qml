@@ -14,14 +14,14 @@ Column {
     property liveCardFace card
 
     width: 232
-    spacing: 10
+    spacing: ZvTheme.space5
 
     ZvThumb {
         id: thumb
 
         objectName: "liveThumb"
         width: root.width
-        radius: 14
+        radius: ZvTheme.radius8
         scrim: true
         semanticLabel: root.card.semanticLabel()
         onTap: ZelvoNav.playChannel(root.card.channelId)
@@ -30,7 +30,7 @@ Column {
             anchors.fill: parent
             source: root.card.artwork
             channelName: root.card.channelName
-            radius: 14
+            radius: ZvTheme.radius8
         }
 
         // Closer to the corners than the thumbnail's slots (8): 2 from the start edge, so that
@@ -39,14 +39,14 @@ Column {
             objectName: "liveBadge"
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 2
+            anchors.margins: ZvTheme.space1
         }
 
         ZvChannelLogo {
             objectName: "liveLogo"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            anchors.margins: 2
+            anchors.margins: ZvTheme.space1
             size: 38
             name: root.card.channelName
             logo: root.card.logo
@@ -56,7 +56,7 @@ Column {
             objectName: "liveTimeRange"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 10
+            anchors.margins: ZvTheme.space5
             visible: root.card.hasProgramme
             text: root.card.timeRange
             style: ZvTheme.typographyEn.numeric.withSize(11).withColor(ZvTheme.textPrimary)
@@ -66,7 +66,7 @@ Column {
 
     Column {
         width: root.width
-        spacing: 6
+        spacing: ZvTheme.space3
         Accessible.ignored: true
 
         ZvContentText {
@@ -80,7 +80,7 @@ Column {
 
         Row {
             width: parent.width
-            spacing: 8
+            spacing: ZvTheme.space4
 
             ZvContentText {
                 id: channelName

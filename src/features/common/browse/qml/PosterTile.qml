@@ -23,7 +23,7 @@ Column {
 
     signal tap
 
-    spacing: 8
+    spacing: ZvTheme.space4
 
     ZvPoster {
         id: poster
@@ -41,7 +41,7 @@ Column {
         objectName: "tileCaption"
         width: root.width
         visible: root.hasCaption
-        spacing: 2
+        spacing: ZvTheme.space1
         Accessible.ignored: true
 
         ZvContentText {
@@ -59,7 +59,7 @@ Column {
             objectName: "tileMeta"
             width: parent.width
             visible: root.hasMetaRow
-            spacing: 6
+            spacing: ZvTheme.space3
 
             ZvContentText {
                 objectName: "tileMetaText"
@@ -76,7 +76,7 @@ Column {
 
                 objectName: "tileRating"
                 visible: root.ratingText.length > 0
-                spacing: 4
+                spacing: ZvTheme.space2
 
                 ZvIcon {
                     anchors.verticalCenter: parent.verticalCenter

@@ -16,15 +16,15 @@ Column {
     property real railHeight: 196
     property Component leading: null
     property string actionLabel
-    property real gap: 12
-    property real sidePadding: 20
+    property real gap: ZvTheme.space6
+    property real sidePadding: ZvTheme.space10
     readonly property alias rail: rail
 
     signal action
 
     visible: count > 0
     height: visible ? implicitHeight : 0
-    spacing: actionLabel.length > 0 ? 2 : 12
+    spacing: actionLabel.length > 0 ? ZvTheme.space1 : ZvTheme.space6
 
     ZvSectionHeader {
         objectName: "railHeader"

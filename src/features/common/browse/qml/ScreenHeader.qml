@@ -22,7 +22,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: root.startInset
         anchors.right: actionRow.left
-        anchors.rightMargin: 8
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: actionRow.verticalCenter
         text: root.title
         style: ZvTheme.text.headlineSmall.withSize(28)
@@ -37,9 +37,9 @@ Item {
 
         objectName: "screenActions"
         anchors.right: parent.right
-        anchors.rightMargin: root.startInset - 8
+        anchors.rightMargin: root.startInset - ZvTheme.space4
         y: root.topSafeInset + 10 + (48 - height) / 2
         height: childrenRect.height
-        spacing: 4
+        spacing: ZvTheme.space2
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: row.width + 6
     implicitHeight: row.height + 6
-    radius: 14
+    radius: ZvTheme.radius8
     color: ZvTheme.fieldFill
     border.width: 1
     border.color: ZvTheme.outlineVariant
@@ -34,12 +34,12 @@ Rectangle {
         Rectangle {
             objectName: "viewToggleFill"
             anchors.fill: parent
-            radius: 11
+            radius: ZvTheme.viewToggleRadius
             color: button.current ? ZvTheme.surfaceContainerHighest : "transparent"
 
             Behavior on color {
                 ColorAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }
@@ -47,7 +47,7 @@ Rectangle {
         }
 
         ZvFocusRing {
-            radius: 11
+            radius: ZvTheme.viewToggleRadius
             shown: button.interaction.focused
         }
 
@@ -59,7 +59,7 @@ Rectangle {
 
             Behavior on color {
                 ColorAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }

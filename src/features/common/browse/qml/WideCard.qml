@@ -15,7 +15,7 @@ Column {
     signal tap
 
     width: 272
-    spacing: 10
+    spacing: ZvTheme.space5
 
     ZvPressable {
         id: card
@@ -30,13 +30,13 @@ Column {
         onTap: root.tap()
 
         ZvFocusRing {
-            radius: 18
+            radius: ZvTheme.radius10
             shown: card.interaction.focused
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: ZvTheme.radius10
             color: ZvTheme.fieldFill
         }
 
@@ -44,12 +44,12 @@ Column {
             objectName: "wideImage"
             anchors.fill: parent
             source: root.source
-            radius: 18
+            radius: ZvTheme.radius10
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: ZvTheme.radius10
             gradient: Gradient {
                 GradientStop {
                     position: 0.4
@@ -67,9 +67,9 @@ Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            anchors.bottomMargin: 12
+            anchors.leftMargin: ZvTheme.space7
+            anchors.rightMargin: ZvTheme.space7
+            anchors.bottomMargin: ZvTheme.space6
             text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
             style: ZvTheme.text.upperCaseOverlines ? ZvTheme.typographyEn.headlineSmall.withSize(17).withLetterSpacing(-0.17) : ZvTheme.text.titleSmall.withSize(17)
             maxLines: 1
@@ -80,7 +80,7 @@ Column {
     Row {
         objectName: "wideReason"
         width: root.width
-        spacing: 6
+        spacing: ZvTheme.space3
         Accessible.ignored: true
 
         ZvIcon {

@@ -27,26 +27,26 @@ ZvPressable {
 
     ZvRoundedBox {
         anchors.fill: parent
-        radius: 16
+        radius: ZvTheme.radius9
         color: root.active ? Qt.alpha(root.color, 0.12) : ZvTheme.cardFill
         borderWidth: 1
         borderColor: root.active ? Qt.alpha(root.color, 0.3) : Qt.alpha(ZvTheme.white, 0.06)
 
         Behavior on color {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
 
         Behavior on borderColor {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
 
     ZvFocusRing {
-        radius: 16
+        radius: ZvTheme.radius9
         shown: root.interaction.focused
     }
 
@@ -55,7 +55,7 @@ ZvPressable {
 
         y: 12
         width: parent.width
-        spacing: 8
+        spacing: ZvTheme.space4
 
         ZvIcon {
             id: glyph
@@ -76,7 +76,7 @@ ZvPressable {
                     property: "scale"
                     from: 1
                     to: 1.35
-                    duration: 270
+                    duration: ZvTheme.actionPopGrowDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: [0.34, 1.56, 0.64, 1, 1, 1]
                 }
@@ -85,7 +85,7 @@ ZvPressable {
                     target: glyph
                     property: "scale"
                     to: 0.9
-                    duration: 225
+                    duration: ZvTheme.actionPopSettleDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: [0.34, 1.56, 0.64, 1, 1, 1]
                 }
@@ -94,7 +94,7 @@ ZvPressable {
                     target: glyph
                     property: "scale"
                     to: 1
-                    duration: 405
+                    duration: ZvTheme.actionPopRestDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: [0.34, 1.56, 0.64, 1, 1, 1]
                 }

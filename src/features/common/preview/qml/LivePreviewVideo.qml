@@ -40,7 +40,7 @@ Item {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 420
+                duration: ZvTheme.durationSlow
             }
         }
     }

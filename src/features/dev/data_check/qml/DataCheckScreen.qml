@@ -46,7 +46,7 @@ Rectangle {
             objectName: "dataCheckBack"
             anchors.left: parent.left
             // The glyph lines up with the content below.
-            anchors.leftMargin: root.sideInset - 12
+            anchors.leftMargin: root.sideInset - ZvTheme.space6
             anchors.verticalCenter: parent.verticalCenter
             icon: ZvIcons.back
             semanticLabel: L10n.back
@@ -59,8 +59,8 @@ Rectangle {
             objectName: "dataCheckTitle"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: backButton.width + 16
-            anchors.rightMargin: backButton.width + 16
+            anchors.leftMargin: backButton.width + ZvTheme.space8
+            anchors.rightMargin: backButton.width + ZvTheme.space8
             anchors.verticalCenter: parent.verticalCenter
             text: "Data layer check"
             style: ZvTheme.text.title

@@ -150,7 +150,7 @@ Item {
 
         target: ruler.view
         property: "contentX"
-        duration: 420
+        duration: ZvTheme.durationSlow
         easing.type: Easing.BezierSpline
         easing.bezierCurve: ZvTheme.standardCurve
     }
@@ -201,7 +201,7 @@ Item {
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
-            bottomMargin: root.bottomInset + (root.metrics.wide ? 200 : 24)
+            bottomMargin: root.bottomInset + (root.metrics.wide ? ZvTheme.guideWideBottomRoom : ZvTheme.space12)
             Accessible.role: Accessible.List
             // No row is current, so that none is held back when it leaves the view; new rows would
             // make the first one current.

@@ -66,7 +66,7 @@ ZvPressable {
         x: block.metrics.blockPadding + block.shift
         width: Math.max(0, block.width - x - block.metrics.blockPadding)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 1
+        spacing: ZvTheme.guideBlockTextSpacing
 
         ZvContentText {
             objectName: "guideBlockTitle"

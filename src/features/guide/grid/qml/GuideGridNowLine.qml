@@ -47,7 +47,7 @@ Item {
             y: line.pillTop
             width: pillText.width + 14
             height: 22
-            radius: 8
+            radius: ZvTheme.radius5
             color: ZvTheme.accent
 
             ZvLabel {

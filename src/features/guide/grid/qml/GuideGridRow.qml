@@ -122,7 +122,7 @@ Item {
                 x: 16
                 width: parent.width - 32
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 ZvLabel {
                     width: 26
@@ -161,7 +161,7 @@ Item {
         Item {
             Column {
                 anchors.centerIn: parent
-                spacing: 3
+                spacing: ZvTheme.guideChannelCellSpacing
 
                 ZvChannelLogo {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -31,7 +31,7 @@ Column {
                     anchors.centerIn: parent
                     width: 34
                     height: 34
-                    radius: 10
+                    radius: ZvTheme.radius6
                 }
             }
 
@@ -40,7 +40,7 @@ Column {
                 y: 6
                 width: Math.max(0, placeholderRow.width - x - 4)
                 height: skeleton.metrics.rowHeight - 8 - 12
-                spacing: 4
+                spacing: ZvTheme.space2
 
                 ZvSkeleton {
                     id: first
@@ -48,7 +48,7 @@ Column {
                     objectName: "guideSkeletonBlock"
                     width: (37 * placeholderRow.index) % 90 + 60
                     height: parent.height
-                    radius: 10
+                    radius: ZvTheme.radius6
                 }
 
                 ZvSkeleton {
@@ -57,14 +57,14 @@ Column {
                     objectName: "guideSkeletonBlock"
                     width: (53 * placeholderRow.index) % 110 + 80
                     height: parent.height
-                    radius: 10
+                    radius: ZvTheme.radius6
                 }
 
                 ZvSkeleton {
                     objectName: "guideSkeletonBlock"
                     width: Math.max(0, parent.width - first.width - second.width - 2 * parent.spacing)
                     height: parent.height
-                    radius: 10
+                    radius: ZvTheme.radius6
                 }
             }
 

@@ -77,10 +77,10 @@ Rectangle {
         objectName: "guideHeader"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: root.wide ? 24 : 8
-        anchors.rightMargin: root.wide ? 24 : 12
+        anchors.leftMargin: root.wide ? ZvTheme.space12 : ZvTheme.space4
+        anchors.rightMargin: root.wide ? ZvTheme.space12 : ZvTheme.space6
         y: root.wide ? 22 : 10
-        spacing: root.wide ? 12 : 4
+        spacing: root.wide ? ZvTheme.space6 : ZvTheme.space2
 
         Item {
             visible: !root.wide
@@ -101,14 +101,14 @@ Rectangle {
             visible: guide.updatingPercent >= 0
             implicitWidth: updatingRow.implicitWidth + 20
             implicitHeight: 26
-            radius: 6
+            radius: ZvTheme.radius4
             color: Qt.alpha(ZvTheme.white, 20 / 255)
 
             Row {
                 id: updatingRow
 
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: ZvTheme.space3
 
                 ZvSpinner {
                     anchors.verticalCenter: parent.verticalCenter
@@ -134,7 +134,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             orientation: ListView.Horizontal
-            spacing: 12
+            spacing: ZvTheme.space6
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: guide.dayChips
@@ -211,9 +211,9 @@ Rectangle {
         anchors.top: header.bottom
         height: visible ? 68 : 0
         visible: !root.wide
-        topMargin: 10
+        topMargin: ZvTheme.space5
         orientation: ListView.Horizontal
-        spacing: 6
+        spacing: ZvTheme.space3
         boundsBehavior: Flickable.StopAtBounds
         model: guide.dayCards
         header: Item {
@@ -242,7 +242,7 @@ Rectangle {
 
             Rectangle {
                 anchors.fill: parent
-                radius: 16
+                radius: ZvTheme.radius9
                 color: card.modelData.selected ? ZvTheme.textPrimary : ZvTheme.surfaceContainerLow
                 border.width: card.modelData.selected ? 0 : 1
                 border.color: Qt.alpha(ZvTheme.white, 20 / 255)
@@ -251,13 +251,13 @@ Rectangle {
                     enabled: !ZvTheme.reduceMotion
 
                     ColorAnimation {
-                        duration: 240
+                        duration: ZvTheme.durationMedium
                     }
                 }
             }
 
             ZvFocusRing {
-                radius: 16
+                radius: ZvTheme.radius9
                 shown: card.interaction.focused
             }
 
@@ -265,7 +265,7 @@ Rectangle {
                 readonly property color ink: card.modelData.selected ? ZvTheme.onTextPrimary : ZvTheme.textPrimary
 
                 anchors.centerIn: parent
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 ZvLabel {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -291,7 +291,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: root.wide ? header.bottom : dayStrip.bottom
-        anchors.topMargin: root.wide ? 16 : 14
+        anchors.topMargin: root.wide ? ZvTheme.space8 : ZvTheme.space7
         height: 1
         color: ZvTheme.dividerColor
     }
@@ -370,15 +370,15 @@ Rectangle {
         objectName: "detailsPanel"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 20 + root.bottomInset
+        anchors.rightMargin: ZvTheme.space10
+        anchors.bottomMargin: ZvTheme.space10 + root.bottomInset
         width: 380
         height: panelDetails.implicitHeight + 28
         visible: root.wide && guide.hasSelection
 
         ZvShadow {
             anchors.fill: parent
-            radius: 24
+            radius: ZvTheme.radius13
             color: Qt.alpha(ZvTheme.black, 140 / 255)
             offsetY: 24
             blur: 60
@@ -387,8 +387,8 @@ Rectangle {
         ZvGlass {
             anchors.fill: parent
             backdrop: grid
-            radius: 24
-            padding: 14
+            radius: ZvTheme.radius13
+            padding: ZvTheme.space7
 
             // Made only while shown, so that the sheet's details are the only ones by their names.
             Loader {

@@ -69,17 +69,17 @@ Item {
         Column {
             objectName: "detailsPanelLayout"
             width: parent.width
-            spacing: 12
+            spacing: ZvTheme.space6
 
             ZvThumb {
                 objectName: "detailsThumb"
                 width: parent.width
-                radius: 16
+                radius: ZvTheme.radius9
                 scrim: true
                 progress: root.face.onAir ? root.face.fraction : undefined
                 semanticLabel: root.face.title
                 image: Artwork {
-                    radius: 16
+                    radius: ZvTheme.radius9
                 }
                 topStart: ZvBadge {
                     objectName: "detailsOnNow"
@@ -140,7 +140,7 @@ Item {
 
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 WatchButton {
                     width: parent.width - panelFavorite.width - parent.spacing
@@ -169,21 +169,21 @@ Item {
                 objectName: "detailsSheetLayout"
                 x: 12
                 width: parent.width - 24
-                spacing: 12
+                spacing: ZvTheme.space6
 
                 Row {
                     width: parent.width
-                    spacing: 12
+                    spacing: ZvTheme.space6
 
                     ZvThumb {
                         id: sheetThumb
 
                         objectName: "detailsSheetThumb"
                         width: 112
-                        radius: 12
+                        radius: ZvTheme.radius7
                         semanticLabel: root.face.title
                         image: Artwork {
-                            radius: 12
+                            radius: ZvTheme.radius7
                         }
                         topStart: ZvLiveBadge {
                             objectName: "detailsLive"
@@ -193,7 +193,7 @@ Item {
 
                     Column {
                         width: parent.width - sheetThumb.width - parent.spacing
-                        spacing: 4
+                        spacing: ZvTheme.space2
 
                         ZvContentText {
                             objectName: "detailsSheetLine"
@@ -232,7 +232,7 @@ Item {
 
                 Row {
                     width: parent.width
-                    spacing: 10
+                    spacing: ZvTheme.space5
 
                     WatchButton {
                         width: parent.width - sheetFavorite.width - parent.spacing

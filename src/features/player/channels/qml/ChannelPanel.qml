@@ -45,17 +45,17 @@ Item {
     VideoGlass {
         objectName: "channelPanelGlass"
         anchors.fill: parent
-        radius: 24
+        radius: ZvTheme.radius13
 
         Item {
             id: header
 
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: ZvTheme.space8
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: ZvTheme.space5
             anchors.top: parent.top
-            anchors.topMargin: 14
+            anchors.topMargin: ZvTheme.space7
             height: Math.max(heading.height, closeButton.height)
 
             Column {
@@ -63,7 +63,7 @@ Item {
 
                 anchors.left: parent.left
                 anchors.right: closeButton.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: ZvTheme.space4
                 anchors.verticalCenter: parent.verticalCenter
 
                 ZvContentText {
@@ -125,13 +125,13 @@ Item {
 
             objectName: "channelPanelList"
             anchors.left: parent.left
-            anchors.leftMargin: 6
+            anchors.leftMargin: ZvTheme.space3
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: ZvTheme.space3
             anchors.top: header.bottom
-            anchors.topMargin: 8
+            anchors.topMargin: ZvTheme.space4
             anchors.bottom: parent.bottom
-            bottomMargin: 8
+            bottomMargin: ZvTheme.space4
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: panel.rows

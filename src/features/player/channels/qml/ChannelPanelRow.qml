@@ -18,7 +18,7 @@ ZvPressable {
     // The screen's, given once by the panel.
     property real devicePixelRatio: 1
 
-    readonly property real radius: 14
+    readonly property real radius: ZvTheme.radius8
 
     implicitHeight: 60
     pressedScale: 0.97
@@ -52,7 +52,7 @@ ZvPressable {
         id: numberSlot
 
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: numberLabel.height
@@ -74,7 +74,7 @@ ZvPressable {
 
         objectName: "panelRowLogo"
         anchors.left: numberSlot.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         anchors.verticalCenter: parent.verticalCenter
         size: 36
         name: root.name
@@ -86,9 +86,9 @@ ZvPressable {
         id: lines
 
         anchors.left: logo.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: ZvTheme.space5
         anchors.verticalCenter: parent.verticalCenter
 
         Item {
@@ -113,9 +113,9 @@ ZvPressable {
                 id: marks
 
                 anchors.left: nameLabel.right
-                anchors.leftMargin: 6
+                anchors.leftMargin: ZvTheme.space3
                 anchors.verticalCenter: nameLabel.verticalCenter
-                spacing: 6
+                spacing: ZvTheme.space3
 
                 // Made on the playing row only.
                 Loader {

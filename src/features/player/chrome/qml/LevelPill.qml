@@ -16,7 +16,7 @@ VideoGlass {
 
     implicitWidth: 44
     implicitHeight: 150
-    radius: 22
+    radius: ZvTheme.radius12
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: label
@@ -26,9 +26,9 @@ VideoGlass {
 
     Column {
         anchors.fill: parent
-        anchors.topMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 10
+        anchors.topMargin: ZvTheme.space6
+        anchors.bottomMargin: ZvTheme.space6
+        spacing: ZvTheme.space5
 
         ZvIcon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,7 +44,7 @@ VideoGlass {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 4
             height: parent.height - 18 - number.height - 2 * parent.spacing
-            radius: 4
+            radius: ZvTheme.radius3
             color: Qt.alpha(ZvTheme.white, 0.2)
 
             Rectangle {
@@ -52,7 +52,7 @@ VideoGlass {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: parent.height * Math.max(0, Math.min(1, root.level))
-                radius: 4
+                radius: ZvTheme.radius3
                 color: root.fill
             }
         }

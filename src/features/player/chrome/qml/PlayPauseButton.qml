@@ -24,12 +24,12 @@ ZvPressable {
 
         anchors.centerIn: parent
         size: 36
-        color: "white"
+        color: ZvTheme.white
         opacity: shown ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 140
+                duration: ZvTheme.durationFast
             }
         }
     }

@@ -14,7 +14,7 @@ ZvPressable {
     property var iconColor
     property bool active: false
 
-    readonly property color foreground: active ? ZvTheme.onTextPrimary : "white"
+    readonly property color foreground: active ? ZvTheme.onTextPrimary : ZvTheme.white
 
     signal activated
 
@@ -47,7 +47,7 @@ ZvPressable {
         id: content
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: ZvTheme.space3
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

@@ -87,7 +87,7 @@ Item {
 
             x: root.mirrored ? flickable.contentWidth - width - root.ringOutset : root.ringOutset
             y: root.ringOutset
-            spacing: 8
+            spacing: ZvTheme.space4
         }
 
         layer.enabled: root.fades

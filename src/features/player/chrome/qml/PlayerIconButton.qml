@@ -52,7 +52,7 @@ ZvPressable {
             anchors.centerIn: parent
             icon: root.icon
             size: root.iconSize
-            color: "white"
+            color: ZvTheme.white
         }
     }
 }

@@ -22,7 +22,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 4
-        radius: 4
+        radius: ZvTheme.radius3
         color: Qt.alpha(ZvTheme.white, 0.2)
     }
 
@@ -31,7 +31,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * root.shown
         height: 4
-        radius: 4
+        radius: ZvTheme.radius3
         color: ZvTheme.accent
     }
 
@@ -41,7 +41,7 @@ Item {
         x: parent.width * root.progress - width / 2
         width: 14
         height: 14
-        radius: 7
-        color: "white"
+        radius: width / 2
+        color: ZvTheme.white
     }
 }

@@ -51,7 +51,7 @@ Item {
     component Bar: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         height: 4
-        radius: 4
+        radius: ZvTheme.radius3
     }
 
     component TimeText: ZvLabel {
@@ -82,9 +82,9 @@ Item {
 
         objectName: "scrubTrack"
         anchors.left: shownTime.right
-        anchors.leftMargin: 14
+        anchors.leftMargin: ZvTheme.space7
         anchors.right: remainingTime.left
-        anchors.rightMargin: 14
+        anchors.rightMargin: ZvTheme.space7
         height: 28
         anchors.verticalCenter: parent.verticalCenter
 
@@ -129,7 +129,7 @@ Item {
                 enabled: !ZvTheme.reduceMotion
 
                 NumberAnimation {
-                    duration: 140
+                    duration: ZvTheme.durationFast
                 }
             }
 
@@ -143,7 +143,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: "white"
+                color: ZvTheme.white
             }
         }
 
@@ -154,7 +154,7 @@ Item {
             y: track.height - 30 - height
             width: 80
             height: bubbleText.height + 8
-            radius: 8
+            radius: ZvTheme.radius5
             color: Qt.alpha(ZvTheme.black, 0.6)
             border.width: 1.5
             border.color: ZvTheme.textPrimary

@@ -22,19 +22,19 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: ZvTheme.space2
 
         ZvIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             icon: root.forward ? ZvIcons.fwd : ZvIcons.rew
             size: 28
-            color: "white"
+            color: ZvTheme.white
         }
 
         ZvLabel {
             objectName: "seekBadgeText"
             anchors.horizontalCenter: parent.horizontalCenter
-            style: ZvTheme.typographyEn.numeric.withSize(12).withWeight(700).withColor("white")
+            style: ZvTheme.typographyEn.numeric.withSize(12).withWeight(700).withColor(ZvTheme.white)
             readingDirection: Qt.LeftToRight
             text: root.text
         }

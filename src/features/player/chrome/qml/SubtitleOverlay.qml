@@ -47,7 +47,7 @@ Item {
     clip: true
 
     component Inset: NumberAnimation {
-        duration: 240
+        duration: ZvTheme.durationMedium
         easing.type: Easing.BezierSpline
         easing.bezierCurve: ZvTheme.standardCurve
     }
@@ -111,8 +111,8 @@ Item {
 
                     required property var modelData
                     readonly property string shownText: (modelData.rightToLeft ? "\u200F" : "\u200E") + modelData.text
-                    readonly property real sidePadding: root.boxed ? 8 : 0
-                    readonly property real verticalPadding: root.boxed ? 1 : 0
+                    readonly property real sidePadding: root.boxed ? ZvTheme.space4 : 0
+                    readonly property real verticalPadding: root.boxed ? ZvTheme.subtitleBoxPaddingVertical : 0
                     // As wide as the text on one line, at most the width the insets leave.
                     readonly property real textWidth: Math.min(Math.ceil(metrics.advanceWidth) + 1, area.width - 2 * sidePadding)
 
@@ -155,7 +155,7 @@ Item {
 
                         objectName: "subtitleText"
                         shownText: line.shownText
-                        color: "white"
+                        color: ZvTheme.white
                         Accessible.role: Accessible.StaticText
                         Accessible.name: line.modelData.text
                     }

@@ -34,7 +34,7 @@ Item {
     // The live and quality badges of the name, beside it or, when the name would have to give
     // way to them, at the start of the line below.
     component LiveBadges: Row {
-        spacing: 8
+        spacing: ZvTheme.space4
 
         ZvBadge {
             anchors.verticalCenter: parent.verticalCenter
@@ -66,10 +66,10 @@ Item {
         objectName: "playerTopRow"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
+        anchors.leftMargin: ZvTheme.space10
         anchors.rightMargin: root.endRoom
         y: 16
-        spacing: 10
+        spacing: ZvTheme.space5
 
         PlayerIconButton {
             id: back
@@ -105,13 +105,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: topRow.identityShown
             width: Math.max(0, topRow.nameWidth)
-            spacing: 2
+            spacing: ZvTheme.space1
 
             Row {
                 id: nameRow
 
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvContentText {
                     id: title
@@ -147,7 +147,7 @@ Item {
 
                 width: parent.width
                 visible: !nameBlock.badgesBeside || nameBlock.captionShown
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 LiveBadges {
                     id: belowBadges
@@ -175,7 +175,7 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             visible: topRow.trailingShown
-            spacing: 10
+            spacing: ZvTheme.space5
 
             PlayerIconButton {
                 objectName: "playerFullscreen"
@@ -212,11 +212,11 @@ Item {
 
         objectName: "playerZapColumn"
         anchors.left: parent.left
-        anchors.leftMargin: 24
+        anchors.leftMargin: ZvTheme.space12
         anchors.verticalCenter: parent.verticalCenter
         width: 52
         height: zapColumn.implicitHeight + 12
-        radius: 26
+        radius: width / 2
 
         Column {
             id: zapColumn
@@ -270,7 +270,7 @@ Item {
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.rightMargin: root.endRoom - 20
+        anchors.rightMargin: root.endRoom - ZvTheme.space10
         anchors.top: parent.top
         anchors.bottom: parent.bottom
 
@@ -284,7 +284,7 @@ Item {
             // The row itself is never mirrored: the shift goes left in a mirrored chrome.
             anchors.horizontalCenterOffset: transportArea.LayoutMirroring.enabled ? -transportArea.shift : transportArea.shift
             visible: !root.panelBetweenRows && transportArea.width - transportArea.zapColumnEnd >= width
-            spacing: 26
+            spacing: ZvTheme.liveTransportSpacing
 
             PlayerIconButton {
                 objectName: "playerBack10"
@@ -329,21 +329,21 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 28
-        anchors.rightMargin: root.endRoom + 8
-        anchors.bottomMargin: 18
-        spacing: 12
+        anchors.leftMargin: ZvTheme.space13
+        anchors.rightMargin: root.endRoom + ZvTheme.space4
+        anchors.bottomMargin: ZvTheme.space9
+        spacing: ZvTheme.space6
 
         Row {
             objectName: "playerGuideRow"
             width: parent.width
             visible: width >= livePill.implicitWidth + spacing + bottomBlock.minimumGuideWidth
-            spacing: 16
+            spacing: ZvTheme.space8
 
             Column {
                 anchors.bottom: parent.bottom
                 width: parent.width - livePill.width - parent.spacing
-                spacing: 4
+                spacing: ZvTheme.space2
 
                 ZvLabel {
                     width: parent.width
@@ -407,12 +407,12 @@ Item {
                     id: pillRow
 
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     ZvLiveDot {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 8
-                        color: root.screen.behindLive ? ZvTheme.textMuted : "white"
+                        color: root.screen.behindLive ? ZvTheme.textMuted : ZvTheme.white
                     }
 
                     ZvLabel {
@@ -420,7 +420,7 @@ Item {
 
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.screen.behindLive ? L10n.backToLive : L10n.liveBadge
-                        style: ZvTheme.text.bodySmall.withSize(12).withWeight(800).withColor("white")
+                        style: ZvTheme.text.bodySmall.withSize(12).withWeight(800).withColor(ZvTheme.white)
                     }
                 }
             }
@@ -432,7 +432,7 @@ Item {
             LayoutMirroring.childrenInherit: true
             width: parent.width
             visible: root.guide.hasNow && width >= startTime.implicitWidth + endTime.implicitWidth + 2 * spacing + bottomBlock.minimumBarWidth
-            spacing: 12
+            spacing: ZvTheme.space6
 
             ZvLabel {
                 id: startTime

@@ -14,7 +14,7 @@ Item {
     PlayerIconButton {
         objectName: "playerBack"
         anchors.left: parent.left
-        anchors.leftMargin: 20
+        anchors.leftMargin: ZvTheme.space10
         y: 16
         icon: ZvIcons.back
         label: L10n.back

@@ -21,7 +21,7 @@ FocusScope {
 
     readonly property var layers: player.layers
     // The chrome and its fading layer are drawn over the picture.
-    readonly property int fadeDuration: 240
+    readonly property int fadeDuration: ZvTheme.durationMedium
 
     objectName: "playerScreen"
     focus: true
@@ -57,7 +57,7 @@ FocusScope {
             id: pillRow
 
             anchors.centerIn: parent
-            spacing: 10
+            spacing: ZvTheme.space5
 
             ZvIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -114,7 +114,7 @@ FocusScope {
 
             Row {
                 width: parent.width
-                spacing: 8
+                spacing: ZvTheme.space4
 
                 ZvIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -161,7 +161,7 @@ FocusScope {
                 y: -1
                 width: parent.width + overhang
                 height: parent.height + 2
-                radius: frame.layers.settingsRoundedStart ? 28 : 0
+                radius: frame.layers.settingsRoundedStart ? ZvTheme.radius14 : 0
                 color: ZvTheme.sheet
                 antialiasing: radius > 0
 
@@ -182,10 +182,10 @@ FocusScope {
             PlayerSettingsPanel {
                 objectName: "playerSettingsPanel"
                 anchors.fill: parent
-                anchors.topMargin: 18
-                anchors.bottomMargin: 18
-                anchors.leftMargin: 20
-                anchors.rightMargin: 20
+                anchors.topMargin: ZvTheme.space9
+                anchors.bottomMargin: ZvTheme.space9
+                anchors.leftMargin: ZvTheme.space10
+                anchors.rightMargin: ZvTheme.space10
                 controller: frame.screen.controller
                 aspect: frame.screen.aspect
                 onAspectChosen: mode => frame.screen.aspect = mode
@@ -257,7 +257,7 @@ FocusScope {
 
         PlayerIconButton {
             anchors.left: parent.left
-            anchors.leftMargin: 20
+            anchors.leftMargin: ZvTheme.space10
             y: 16
             icon: ZvIcons.back
             label: L10n.back
@@ -269,7 +269,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: ZvTheme.black
     }
 
     PlayerScreenModel {
@@ -482,9 +482,9 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        anchors.margins: 12
-        anchors.topMargin: placedByChrome ? chrome.item.panelTop : 12
-        anchors.bottomMargin: placedByChrome ? chrome.item.panelBottom : 12
+        anchors.margins: ZvTheme.space6
+        anchors.topMargin: placedByChrome ? chrome.item.panelTop : ZvTheme.space6
+        anchors.bottomMargin: placedByChrome ? chrome.item.panelBottom : ZvTheme.space6
         width: 300
         active: root.layers.channelPanelPresent
         sourceComponent: ChannelPanel {
@@ -501,7 +501,7 @@ FocusScope {
         objectName: "playerUpNext"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 24
+        anchors.margins: ZvTheme.space12
         width: 340
         active: root.layers.upNextPresent
         sourceComponent: UpNextCard {

@@ -21,10 +21,10 @@ Item {
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
+        anchors.leftMargin: ZvTheme.space10
+        anchors.rightMargin: ZvTheme.space10
         y: 16
-        spacing: 6
+        spacing: ZvTheme.space3
 
         PlayerIconButton {
             id: back
@@ -71,7 +71,7 @@ Item {
         Row {
             id: trailing
 
-            spacing: 6
+            spacing: ZvTheme.space3
 
             PlayerIconButton {
                 visible: !root.compact
@@ -124,7 +124,7 @@ Item {
         LayoutMirroring.childrenInherit: true
         anchors.horizontalCenter: parent.horizontalCenter
         y: (parent.height - height) / 2 * (1 - 0.12)
-        spacing: root.compact ? 18 : 30
+        spacing: root.compact ? ZvTheme.space9 : ZvTheme.landingSectionSpacing
 
         PlayerIconButton {
             id: previousEpisode
@@ -199,10 +199,10 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 28
-        anchors.rightMargin: 28
-        anchors.bottomMargin: 18
-        spacing: 10
+        anchors.leftMargin: ZvTheme.space13
+        anchors.rightMargin: ZvTheme.space13
+        anchors.bottomMargin: ZvTheme.space9
+        spacing: ZvTheme.space5
 
         ScrubBar {
             objectName: "playerScrubBar"
@@ -218,7 +218,7 @@ Item {
 
         Row {
             width: parent.width
-            spacing: 8
+            spacing: ZvTheme.space4
 
             PlayerChips {
                 objectName: "playerVodChips"

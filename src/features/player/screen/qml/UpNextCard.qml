@@ -11,8 +11,8 @@ VideoGlass {
     // How far the countdown has run, 0 to 1.
     property real progress: 0
 
-    radius: 20
-    padding: 14
+    radius: ZvTheme.radius11
+    padding: ZvTheme.space7
     shadowColor: Qt.alpha(ZvTheme.shadow, 0.55)
     shadowOffsetY: 24
     shadowBlur: 60
@@ -22,16 +22,16 @@ VideoGlass {
         id: column
 
         width: parent.width
-        spacing: 10
+        spacing: ZvTheme.space5
 
         Row {
             width: parent.width
-            spacing: 12
+            spacing: ZvTheme.space6
 
             ZvThumb {
                 width: 120
                 height: 68
-                radius: 10
+                radius: ZvTheme.radius6
                 source: root.screen.info.nextImage
                 scrim: true
                 progress: root.progress
@@ -40,7 +40,7 @@ VideoGlass {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 120 - parent.spacing
-                spacing: 2
+                spacing: ZvTheme.space1
 
                 ZvLabel {
                     objectName: "upNextCountdown"
@@ -64,7 +64,7 @@ VideoGlass {
 
         Row {
             width: parent.width
-            spacing: 8
+            spacing: ZvTheme.space4
 
             ZvButton {
                 objectName: "upNextPlayNow"

@@ -25,19 +25,19 @@ ZvPressable {
     semanticLabel: label
 
     ZvFocusRing {
-        radius: 12
+        radius: ZvTheme.radius7
         shown: root.interaction.focused
     }
 
     Rectangle {
         objectName: "optionFill"
         anchors.fill: parent
-        radius: 12
+        radius: ZvTheme.radius7
         color: root.selected ? ZvTheme.optionSelectedFill : "transparent"
 
         Behavior on color {
             ColorAnimation {
-                duration: 140
+                duration: ZvTheme.durationFast
             }
         }
     }
@@ -46,25 +46,25 @@ ZvPressable {
         id: parts
 
         anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: ZvTheme.space5
 
         Rectangle {
             objectName: "radioMark"
             anchors.verticalCenter: parent.verticalCenter
             width: 18
             height: 18
-            radius: 9
+            radius: width / 2
             color: "transparent"
             border.width: 2
             border.color: root.selected ? root.accent : Qt.alpha(ZvTheme.white, 0.3)
 
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 3
+                anchors.margins: ZvTheme.radioMarkInset
                 radius: width / 2
                 color: root.accent
                 visible: root.selected

@@ -46,7 +46,7 @@ Item {
             objectName: "settingsTitle"
             anchors.left: parent.left
             anchors.right: closeButton.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: ZvTheme.space4
             anchors.verticalCenter: parent.verticalCenter
             text: L10n.playbackSettings
             style: ZvTheme.text.title.withSize(17)
@@ -78,7 +78,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: ZvTheme.space6
         anchors.bottom: parent.bottom
         clip: true
         contentWidth: width
@@ -90,12 +90,12 @@ Item {
             id: sections
 
             readonly property real columnWidth: root.twoColumns ? (width - columnSpacing) / 2 : width
-            readonly property real sectionSpacing: root.twoColumns ? 14 : 16
+            readonly property real sectionSpacing: root.twoColumns ? ZvTheme.space7 : ZvTheme.space8
 
             width: scroller.width
             columns: root.twoColumns ? 2 : 1
-            columnSpacing: 22
-            rowSpacing: 16
+            columnSpacing: ZvTheme.space11
+            rowSpacing: ZvTheme.space8
 
             Column {
                 objectName: "settingsFirstColumn"
@@ -110,7 +110,7 @@ Item {
 
                     Column {
                         width: parent.width
-                        spacing: 4
+                        spacing: ZvTheme.space2
 
                         Repeater {
                             model: panel.audioOptions
@@ -138,11 +138,11 @@ Item {
 
                     Column {
                         width: parent.width
-                        spacing: 8
+                        spacing: ZvTheme.space4
 
                         Flow {
                             width: parent.width
-                            spacing: 6
+                            spacing: ZvTheme.space3
 
                             Repeater {
                                 model: panel.subtitleChips
@@ -174,7 +174,7 @@ Item {
                             onTap: panel.toggleStyle()
 
                             ZvFocusRing {
-                                radius: 8
+                                radius: ZvTheme.radius5
                                 shown: styleToggle.interaction.focused
                             }
 
@@ -182,7 +182,7 @@ Item {
                                 id: styleRow
 
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: 4
+                                spacing: ZvTheme.space2
 
                                 ZvLabel {
                                     anchors.verticalCenter: parent.verticalCenter
@@ -275,7 +275,7 @@ Item {
 
                     Column {
                         width: parent.width
-                        spacing: 4
+                        spacing: ZvTheme.space2
 
                         Repeater {
                             model: panel.qualityOptions
@@ -303,7 +303,7 @@ Item {
 
                     Flow {
                         width: parent.width
-                        spacing: 6
+                        spacing: ZvTheme.space3
 
                         Repeater {
                             model: panel.aspectChips

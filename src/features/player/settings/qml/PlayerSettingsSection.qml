@@ -14,10 +14,10 @@ Column {
     required property int icon
     required property string heading
 
-    spacing: 10
+    spacing: ZvTheme.space5
 
     Row {
-        spacing: 6
+        spacing: ZvTheme.space3
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

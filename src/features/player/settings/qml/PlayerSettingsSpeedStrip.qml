@@ -12,7 +12,7 @@ Rectangle {
     signal chosen(int index)
 
     implicitHeight: 34 + 2 * 4
-    radius: 14
+    radius: ZvTheme.radius8
     color: ZvTheme.surfaceContainer
 
     Row {
@@ -21,8 +21,8 @@ Rectangle {
         readonly property real cellWidth: repeater.count > 0 ? (width - (repeater.count - 1) * spacing) / repeater.count : 0
 
         anchors.fill: parent
-        anchors.margins: 4
-        spacing: 4
+        anchors.margins: ZvTheme.space2
+        spacing: ZvTheme.space2
 
         Repeater {
             id: repeater
@@ -45,19 +45,19 @@ Rectangle {
                 onTap: root.chosen(index)
 
                 ZvFocusRing {
-                    radius: 10
+                    radius: ZvTheme.radius6
                     shown: cell.interaction.focused
                 }
 
                 Rectangle {
                     objectName: "speedFill"
                     anchors.fill: parent
-                    radius: 10
+                    radius: ZvTheme.radius6
                     color: cell.selected ? ZvTheme.accent : "transparent"
 
                     Behavior on color {
                         ColorAnimation {
-                            duration: 140
+                            duration: ZvTheme.durationFast
                         }
                     }
                 }
@@ -71,7 +71,7 @@ Rectangle {
 
                     Behavior on color {
                         ColorAnimation {
-                            duration: 140
+                            duration: ZvTheme.durationFast
                         }
                     }
                 }

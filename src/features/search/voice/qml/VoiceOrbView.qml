@@ -96,7 +96,7 @@ Item {
 
         Row {
             anchors.centerIn: parent
-            spacing: 5
+            spacing: ZvTheme.voiceBarsSpacing
 
             Repeater {
                 model: 5
@@ -107,7 +107,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 6
                     height: VoiceOrb.barHeight(index, orb.t, orb.active)
-                    radius: 4
+                    radius: ZvTheme.radius3
                     color: ZvTheme.onAccent
                 }
             }

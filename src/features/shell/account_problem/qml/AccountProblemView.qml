@@ -12,7 +12,7 @@ Rectangle {
     // The window's bottom safe-area inset (the system's reserved area): 0 on the desktop.
     property real insetBottom: 0
 
-    readonly property real padding: 34
+    readonly property real padding: ZvTheme.accountPagePadding
 
     color: ZvTheme.canvas
 
@@ -25,10 +25,10 @@ Rectangle {
     // A box of the view's extras: the status row and the countdown.
     component ExtraBox: Rectangle {
         default property alias content: box.data
-        property real verticalPadding: 12
+        property real verticalPadding: ZvTheme.space6
 
         implicitHeight: box.implicitHeight + 2 * verticalPadding
-        radius: 14
+        radius: ZvTheme.radius8
         color: ZvTheme.surfaceContainerLow
         border.width: 1
         border.color: ZvTheme.outlineVariant
@@ -37,11 +37,11 @@ Rectangle {
             id: box
 
             anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
+            anchors.leftMargin: ZvTheme.space7
+            anchors.rightMargin: ZvTheme.space7
             anchors.topMargin: parent.verticalPadding
             anchors.bottomMargin: parent.verticalPadding
-            spacing: 10
+            spacing: ZvTheme.space5
         }
     }
 
@@ -72,7 +72,7 @@ Rectangle {
         objectName: "problemCountdownBox"
         width: stateView.width
         visible: model.countsDown
-        verticalPadding: 10
+        verticalPadding: ZvTheme.space5
 
         ZvOrbitLoader {
             size: 22

@@ -50,8 +50,8 @@ ZvRoundedBox {
                 objectName: "pulseDot"
                 width: 6
                 height: 6
-                radius: 3
-                color: "white"
+                radius: ZvTheme.radius2
+                color: ZvTheme.white
                 scale: ZvBadgeTone.pulseScale(phase)
                 opacity: ZvBadgeTone.pulseOpacity(phase)
 

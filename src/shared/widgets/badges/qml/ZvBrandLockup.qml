@@ -8,7 +8,7 @@ Row {
     property real markSize: 26
     property real wordSize: 15
 
-    spacing: 9
+    spacing: ZvTheme.brandLockupSpacing
 
     ZvLogoMark {
         anchors.verticalCenter: parent.verticalCenter

@@ -5,6 +5,6 @@ import Zelvo
 Rectangle {
     implicitWidth: 3
     implicitHeight: 3
-    radius: 1.5
+    radius: implicitWidth / 2
     color: ZvTheme.textMuted
 }

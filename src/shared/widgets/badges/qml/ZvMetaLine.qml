@@ -11,8 +11,8 @@ ZvWrapRow {
 
     property var items: []
 
-    spacing: 7
-    runSpacing: 4
+    spacing: ZvTheme.metaLineSpacing
+    runSpacing: ZvTheme.space2
     mirrored: LayoutMirroring.enabled
     separated: true
 

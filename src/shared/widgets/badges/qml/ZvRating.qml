@@ -7,7 +7,7 @@ Row {
 
     property string value
 
-    spacing: 4
+    spacing: ZvTheme.space2
 
     Accessible.role: Accessible.StaticText
     Accessible.name: value

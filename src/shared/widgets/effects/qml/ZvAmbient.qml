@@ -10,7 +10,7 @@ import Zelvo
 Image {
     id: ambient
 
-    property color color: "white"
+    property color color: ZvTheme.white
     property size size
     property real intensity: 1
     // Not a number when not given; `coreLeft` wins when both are.

@@ -16,7 +16,7 @@ Item {
 
     // The shape's corner radius (height / 2 for a pill or a circle).
     property real radius: 0
-    property color color: "black"
+    property color color: ZvTheme.black
     property real offsetX: 0
     property real offsetY: 0
     // A box shadow's blur; a `sigma` of 0 or more is used as given instead.

@@ -67,13 +67,13 @@ ZvSearchFieldBase {
 
         Behavior on border.color {
             ColorAnimation {
-                duration: 140
+                duration: ZvTheme.durationFast
             }
         }
 
         Behavior on glow {
             ColorAnimation {
-                duration: 140
+                duration: ZvTheme.durationFast
             }
         }
 
@@ -81,9 +81,9 @@ ZvSearchFieldBase {
             id: row
 
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 7
-            spacing: 10
+            anchors.leftMargin: ZvTheme.space8
+            anchors.rightMargin: ZvTheme.searchFieldEndPadding
+            spacing: ZvTheme.space5
 
             ZvIcon {
                 id: glyph

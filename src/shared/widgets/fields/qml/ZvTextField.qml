@@ -60,7 +60,7 @@ Item {
         id: column
 
         width: root.width
-        spacing: 7
+        spacing: ZvTheme.fieldLabelSpacing
 
         ZvLabel {
             objectName: "fieldLabel"
@@ -91,20 +91,20 @@ Item {
 
                 objectName: "fieldBox"
                 anchors.fill: parent
-                radius: 14
+                radius: ZvTheme.inputRadius
                 color: ZvTheme.fieldFill
-                border.width: 1
+                border.width: ZvTheme.inputBorderWidth
                 border.color: ZvFieldLook.textFieldBorder(root.status, root.focused)
 
                 Behavior on border.color {
                     ColorAnimation {
-                        duration: 140
+                        duration: ZvTheme.durationFast
                     }
                 }
 
                 Behavior on glow {
                     ColorAnimation {
-                        duration: 140
+                        duration: ZvTheme.durationFast
                     }
                 }
 
@@ -112,9 +112,9 @@ Item {
                     id: row
 
                     anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: root.obscure ? 6 : 16
-                    spacing: 10
+                    anchors.leftMargin: ZvTheme.inputPaddingHorizontal
+                    anchors.rightMargin: root.obscure ? ZvTheme.space3 : ZvTheme.inputPaddingHorizontal
+                    spacing: ZvTheme.space5
 
                     ZvIcon {
                         id: leading

@@ -36,8 +36,8 @@ Menu {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.leftMargin: 14
-                anchors.rightMargin: 14
+                anchors.leftMargin: ZvTheme.space7
+                anchors.rightMargin: ZvTheme.space7
                 text: entry.text
                 style: ZvTheme.text.titleSmall.withWeight(600)
                 elide: Text.ElideRight
@@ -45,14 +45,14 @@ Menu {
         }
 
         background: Rectangle {
-            radius: 10
+            radius: ZvTheme.radius6
             color: entry.highlighted ? ZvTheme.hoverColor : "transparent"
         }
     }
 
     objectName: "textMenu"
-    padding: 6
-    margins: 8
+    padding: ZvTheme.space3
+    margins: ZvTheme.space4
 
     background: Item {
         implicitWidth: 180
@@ -69,7 +69,7 @@ Menu {
             id: panel
 
             anchors.fill: parent
-            radius: 14
+            radius: ZvTheme.radius8
             color: ZvTheme.surfaceContainerHigh
             border.width: 1
             border.color: ZvTheme.outline

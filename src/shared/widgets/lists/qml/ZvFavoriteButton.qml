@@ -70,7 +70,7 @@ ZvSwitchBase {
         property: "burstValue"
         from: 0
         to: 1
-        duration: 900
+        duration: ZvTheme.durationSlowest
     }
 
     ZvFocusRing {
@@ -108,7 +108,7 @@ ZvSwitchBase {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 140
+                    duration: ZvTheme.durationFast
                 }
             }
         }
@@ -122,7 +122,7 @@ ZvSwitchBase {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 140
+                    duration: ZvTheme.durationFast
                 }
             }
         }

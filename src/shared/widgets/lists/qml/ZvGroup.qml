@@ -19,7 +19,7 @@ Rectangle {
     id: group
 
     default property alias rows: column.data
-    readonly property real cornerRadius: 20
+    readonly property real cornerRadius: ZvTheme.radius11
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight

@@ -62,7 +62,7 @@ Item {
 
             Behavior on color {
                 ColorAnimation {
-                    duration: 140
+                    duration: ZvTheme.durationFast
                 }
             }
         }
@@ -103,7 +103,7 @@ Item {
             objectName: "rowIconTile"
             anchors.fill: parent
             visible: row.leading === null && row.icon >= 0
-            radius: 12
+            radius: ZvTheme.radius7
             color: row.iconBackground
 
             ZvIcon {

@@ -36,7 +36,7 @@ Item {
         id: column
 
         width: view.width
-        spacing: 16
+        spacing: ZvTheme.space8
 
         Item {
             objectName: "stateEmblem"
@@ -86,7 +86,7 @@ Item {
             objectName: "stateExtras"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: view.extras.length > 0
-            spacing: 16
+            spacing: ZvTheme.space8
             children: view.extras
 
             // Each extra centred under the texts.
@@ -112,7 +112,7 @@ Item {
             sourceComponent: Column {
                 objectName: "stateActions"
                 width: view.width
-                spacing: 10
+                spacing: ZvTheme.space5
                 children: view.actions
 
                 // Each action as wide as the view.

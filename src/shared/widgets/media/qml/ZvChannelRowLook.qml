@@ -26,7 +26,7 @@ Item {
     property bool showsFavorite: true
     property zvInteraction interaction
 
-    readonly property real radius: 16
+    readonly property real radius: ZvTheme.radius9
 
     implicitWidth: 360
     implicitHeight: 66
@@ -39,7 +39,7 @@ Item {
 
         Behavior on color {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: ZvTheme.standardCurve
             }
@@ -56,10 +56,10 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.topMargin: 16
-        anchors.bottomMargin: 16
+        anchors.topMargin: ZvTheme.space8
+        anchors.bottomMargin: ZvTheme.space8
         width: 3
-        radius: 3
+        radius: ZvTheme.radius2
         color: ZvTheme.accent
         visible: root.playing
     }
@@ -69,7 +69,7 @@ Item {
         id: numberSlot
 
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: ZvTheme.space5
         anchors.verticalCenter: parent.verticalCenter
         width: 26
         height: numberLabel.height
@@ -91,7 +91,7 @@ Item {
 
         objectName: "rowLogo"
         anchors.left: numberSlot.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
         size: 42
         name: root.name
@@ -103,11 +103,11 @@ Item {
         id: lines
 
         anchors.left: logo.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: ZvTheme.space6
         anchors.right: root.showsFavorite ? heart.left : parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ZvTheme.space6
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 5
+        spacing: ZvTheme.channelRowTextSpacing
 
         Item {
             width: lines.width
@@ -131,9 +131,9 @@ Item {
                 id: marks
 
                 anchors.left: nameLabel.right
-                anchors.leftMargin: 6
+                anchors.leftMargin: ZvTheme.space3
                 anchors.verticalCenter: nameLabel.verticalCenter
-                spacing: 6
+                spacing: ZvTheme.space3
 
                 ZvQualityBadge {
                     anchors.verticalCenter: parent.verticalCenter

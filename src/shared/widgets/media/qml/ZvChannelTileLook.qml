@@ -11,7 +11,7 @@ Item {
     property var gradient
     property zvInteraction interaction
 
-    readonly property real radius: 18
+    readonly property real radius: ZvTheme.radius10
 
     implicitWidth: 96
     implicitHeight: 112
@@ -31,7 +31,7 @@ Item {
 
         Behavior on color {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: ZvTheme.standardCurve
             }
@@ -41,10 +41,10 @@ Item {
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.leftMargin: ZvTheme.space4
+        anchors.rightMargin: ZvTheme.space4
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: ZvTheme.space4
 
         ZvChannelLogo {
             anchors.horizontalCenter: parent.horizontalCenter

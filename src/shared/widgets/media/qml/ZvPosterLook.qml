@@ -17,7 +17,7 @@ Item {
     property real titleSize: 16
     property zvInteraction interaction
 
-    readonly property real radius: 14
+    readonly property real radius: ZvTheme.radius8
     readonly property zvPosterLook look: ZvMediaStyle.posterLook(interaction, ZvTheme.reduceMotion)
     readonly property bool showsProgress: progress !== undefined && progress !== null && !locked
 
@@ -25,7 +25,7 @@ Item {
     implicitHeight: width * 3 / 2
 
     component Eased: NumberAnimation {
-        duration: 240
+        duration: ZvTheme.durationMedium
         easing.type: Easing.BezierSpline
         easing.bezierCurve: ZvTheme.standardCurve
     }
@@ -118,7 +118,7 @@ Item {
                     anchors.left: titleLabel.left
                     anchors.right: titleLabel.right
                     anchors.top: titleLabel.top
-                    anchors.topMargin: 2
+                    anchors.topMargin: ZvTheme.space1
                     text: titleLabel.text
                     style: titleLabel.style
                     color: Qt.alpha(ZvTheme.black, 0.6)
@@ -135,7 +135,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.margins: 10
+                    anchors.margins: ZvTheme.space5
                     text: ZvTheme.text.upperCaseOverlines ? ZvTheme.text.overlineText(root.title) : root.title
                     style: ZvMediaStyle.posterTitle(ZvTheme.text, root.titleSize)
                     maxLines: 3
@@ -151,8 +151,8 @@ Item {
             objectName: "posterBadges"
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 8
-            spacing: 4
+            anchors.margins: ZvTheme.space4
+            spacing: ZvTheme.space2
         }
 
         Item {
@@ -160,7 +160,7 @@ Item {
 
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 8
+            anchors.margins: ZvTheme.space4
             width: childrenRect.width
             height: childrenRect.height
         }
@@ -171,7 +171,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 6
+            anchors.margins: ZvTheme.space3
             active: root.showsProgress
             visible: active
 
@@ -189,7 +189,7 @@ Item {
             visible: active
 
             sourceComponent: Rectangle {
-                radius: 14
+                radius: ZvTheme.radius8
                 color: Qt.alpha(ZvTheme.black, 0.5)
                 border.width: 1
                 border.color: Qt.alpha(ZvTheme.warning, 0.4)

@@ -11,7 +11,7 @@ import Zelvo
 ListView {
     id: root
 
-    property real gap: 12
+    property real gap: ZvTheme.space6
     property real startPadding: 0
     property real endPadding: 0
 

@@ -48,7 +48,7 @@ Item {
 
             objectName: "sectionTitle"
             anchors.left: leadingHolder.right
-            anchors.leftMargin: leadingHolder.width > 0 ? 10 : 0
+            anchors.leftMargin: leadingHolder.width > 0 ? ZvTheme.space5 : 0
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
@@ -78,7 +78,7 @@ Item {
             id: actionRow
 
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: ZvTheme.space1
 
             ZvLabel {
                 anchors.verticalCenter: parent.verticalCenter

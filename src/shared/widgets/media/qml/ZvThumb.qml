@@ -19,7 +19,7 @@ ZvPressable {
     id: root
 
     property string source
-    property real radius: 14
+    property real radius: ZvTheme.radius8
     // 0 to 1, or undefined for none.
     property var progress
     property bool scrim: false
@@ -44,14 +44,14 @@ ZvPressable {
     Rectangle {
         objectName: "thumbRing"
         anchors.fill: parent
-        anchors.margins: -2
-        radius: root.radius + 2
+        anchors.margins: -ZvTheme.space1
+        radius: root.radius + ZvTheme.radius1
         color: ZvTheme.focusRingColor
         opacity: root.interaction.focused ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: ZvTheme.standardCurve
             }
@@ -105,7 +105,7 @@ ZvPressable {
 
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 8
+        anchors.margins: ZvTheme.space4
     }
 
     Slot {
@@ -113,7 +113,7 @@ ZvPressable {
 
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 8
+        anchors.margins: ZvTheme.space4
     }
 
     Slot {
@@ -121,14 +121,14 @@ ZvPressable {
 
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: 8
+        anchors.margins: ZvTheme.space4
     }
 
     ZvLabel {
         objectName: "thumbBottomEnd"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 10
+        anchors.margins: ZvTheme.space5
         visible: text.length > 0
         text: root.bottomEndText
         style: ZvTheme.text.caption.withWeight(700).withColor(ZvTheme.textPrimary)

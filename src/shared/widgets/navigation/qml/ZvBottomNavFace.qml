@@ -105,7 +105,7 @@ Item {
 
                 ZvShadow {
                     anchors.fill: parent
-                    radius: 2
+                    radius: ZvTheme.radius1
                     color: Qt.alpha(ZvTheme.accent, 0.7)
                     blur: 10
                     spread: 2
@@ -113,7 +113,7 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: 2
+                    radius: ZvTheme.radius1
                     color: ZvTheme.accent
                 }
             }

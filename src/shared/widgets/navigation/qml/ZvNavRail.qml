@@ -105,7 +105,7 @@ Item {
             id: content
 
             // Between the last item and the first trailing one when the rail scrolls.
-            readonly property real leastGap: 6
+            readonly property real leastGap: ZvTheme.space3
 
             y: scroller.topPadding
             width: scroller.width
@@ -130,7 +130,7 @@ Item {
 
                 Column {
                     width: parent.width
-                    spacing: 6
+                    spacing: ZvTheme.space3
 
                     Repeater {
                         model: root.items
@@ -149,7 +149,7 @@ Item {
 
                 anchors.bottom: parent.bottom
                 width: parent.width
-                spacing: 6
+                spacing: ZvTheme.space3
 
                 Repeater {
                     model: root.trailing

@@ -24,7 +24,7 @@ Item {
     Rectangle {
         objectName: "railBlock"
         anchors.fill: parent
-        radius: 16
+        radius: ZvTheme.radius9
         color: face.look.blockFill
 
         ZvFocusRing {
@@ -39,14 +39,14 @@ Item {
 
         y: 8
         width: parent.width
-        spacing: 5
+        spacing: ZvTheme.railItemSpacing
 
         Rectangle {
             objectName: "railPill"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56
             height: 34
-            radius: 17
+            radius: height / 2
             color: face.look.pillFill
 
             Behavior on color {

@@ -71,7 +71,7 @@ Item {
             objectName: "topBarActions"
             x: root.mirrored ? 12 : line.width - 12 - width
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: ZvTheme.space1
         }
     }
 }

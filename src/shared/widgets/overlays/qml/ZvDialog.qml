@@ -36,7 +36,7 @@ Item {
     // An input between the message and the actions.
     property Item field: null
 
-    readonly property real padding: 24
+    readonly property real padding: ZvTheme.space12
 
     width: Math.min(400, parent ? parent.width : 400)
     implicitWidth: 400
@@ -86,7 +86,7 @@ Item {
         x: dialog.padding
         y: dialog.padding
         width: dialog.width - 2 * dialog.padding
-        spacing: 14
+        spacing: ZvTheme.space7
 
         Rectangle {
             objectName: "dialogIconTile"
@@ -95,7 +95,7 @@ Item {
             x: LayoutMirroring.enabled ? column.width - width : 0
             width: 48
             height: 48
-            radius: 16
+            radius: ZvTheme.radius9
             color: ZvOverlays.dialogTile(dialog.tone)
 
             ZvIcon {

@@ -18,7 +18,7 @@ ZvOverlayHostBase {
     property real progress: 0
     readonly property real t: ZvOverlays.eased(progress)
     readonly property bool sheet: entry.sheet
-    readonly property int duration: sheet ? 420 : 240
+    readonly property int duration: sheet ? ZvTheme.durationSlow : ZvTheme.durationMedium
     // The item made from the entry's component.
     property Item content: null
 
@@ -108,7 +108,7 @@ ZvOverlayHostBase {
 
                 objectName: "dialogContent"
                 anchors.fill: parent
-                anchors.margins: 24
+                anchors.margins: ZvTheme.space12
                 opacity: frame.t
                 scale: ZvTheme.reduceMotion ? 1 : 0.96 + 0.04 * frame.t
 

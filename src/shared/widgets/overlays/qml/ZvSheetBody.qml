@@ -18,7 +18,7 @@ Item {
     // A drag let go far or fast enough to throw the sheet away.
     signal dismissRequested
 
-    readonly property real bottomPadding: 12
+    readonly property real bottomPadding: ZvTheme.space6
 
     Item {
         id: body
@@ -92,14 +92,14 @@ Item {
                 id: dragColumn
 
                 width: parent.width
-                topPadding: 10
+                topPadding: ZvTheme.space5
 
                 Rectangle {
                     objectName: "sheetHandle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: ZvTheme.sheetHandleWidth
                     height: ZvTheme.sheetHandleHeight
-                    radius: 4
+                    radius: ZvTheme.radius3
                     color: ZvTheme.sheetHandleColor
                 }
 

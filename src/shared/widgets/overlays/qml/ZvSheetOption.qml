@@ -33,19 +33,19 @@ ZvPressable {
     Rectangle {
         objectName: "sheetOptionBox"
         anchors.fill: parent
-        radius: 14
+        radius: ZvTheme.radius8
         color: ZvOverlays.sheetOptionBackground(option.selected === true, option.interaction.hovered,
                                                 option.interaction.focused)
 
         Behavior on color {
             ColorAnimation {
-                duration: 240
+                duration: ZvTheme.durationMedium
             }
         }
     }
 
     ZvFocusRing {
-        radius: 14
+        radius: ZvTheme.radius8
         shown: option.interaction.focused
     }
 
@@ -54,10 +54,10 @@ ZvPressable {
 
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: ZvTheme.space8
+        anchors.rightMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 14
+        spacing: ZvTheme.space7
 
         ZvIcon {
             objectName: "sheetOptionIcon"

@@ -31,7 +31,7 @@ Item {
         id: bars
 
         height: root.height
-        spacing: 2
+        spacing: ZvTheme.space1
 
         Repeater {
             model: 3
@@ -43,7 +43,7 @@ Item {
                 y: bars.height - height
                 width: 3
                 height: ZvProgressMath.equalizerBarHeight(loop.value, index, bars.height)
-                radius: 2
+                radius: ZvTheme.radius1
                 color: root.color
             }
         }

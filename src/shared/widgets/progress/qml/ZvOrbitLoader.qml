@@ -67,7 +67,7 @@ Item {
 
             ZvShadow {
                 anchors.fill: parent
-                radius: 6
+                radius: ZvTheme.radius4
                 color: Qt.alpha(ZvTheme.accent, 0.5)
                 sigma: 6
             }
@@ -76,7 +76,7 @@ Item {
                 anchors.centerIn: parent
                 width: 7
                 height: 7
-                radius: 3.5
+                radius: width / 2
                 color: ZvTheme.accent
             }
         }

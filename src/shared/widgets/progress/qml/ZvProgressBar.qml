@@ -42,7 +42,7 @@ Item {
 
             Behavior on width {
                 NumberAnimation {
-                    duration: 240
+                    duration: ZvTheme.durationMedium
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: ZvTheme.standardCurve
                 }

@@ -74,7 +74,7 @@ Item {
         id: content
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: ZvTheme.space3
 
         Glyph {
             glyph: face.icon

@@ -40,7 +40,7 @@ Item {
         id: box
 
         anchors.fill: parent
-        radius: 10
+        radius: ZvTheme.radius6
         color: ZvSelectionLooks.segmentBackground(face.selected)
 
         Behavior on color {
@@ -57,7 +57,7 @@ Item {
         id: content
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: ZvTheme.space3
 
         ZvIcon {
             anchors.verticalCenter: parent.verticalCenter

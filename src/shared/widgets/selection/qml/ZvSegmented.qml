@@ -53,7 +53,7 @@ Item {
         readonly property real inset: 4 + border.width
 
         anchors.fill: parent
-        radius: 14
+        radius: ZvTheme.radius8
         color: ZvTheme.fieldFill
         border.width: 1
         border.color: ZvTheme.outlineVariant
@@ -66,7 +66,7 @@ Item {
 
         anchors.fill: parent
         anchors.margins: box.inset
-        spacing: 4
+        spacing: ZvTheme.space2
 
         Repeater {
             id: cells

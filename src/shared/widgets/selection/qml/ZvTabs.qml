@@ -88,7 +88,7 @@ Item {
 
             x: root.LayoutMirroring.enabled ? strip.contentWidth - width - root.horizontalPadding : root.horizontalPadding
             y: root.verticalPadding
-            spacing: 22
+            spacing: ZvTheme.space11
 
             Repeater {
                 id: tabs

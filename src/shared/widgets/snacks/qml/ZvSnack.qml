@@ -46,7 +46,7 @@ Item {
 
     ZvShadow {
         anchors.fill: parent
-        radius: 16
+        radius: ZvTheme.snackRadius
         color: ZvTheme.snackShadow
         offsetY: 16
         blur: 40
@@ -55,7 +55,7 @@ Item {
     Rectangle {
         objectName: "snackBackground"
         anchors.fill: parent
-        radius: 16
+        radius: ZvTheme.snackRadius
         color: ZvSnackTone.background(root.tone)
         border.width: root.inset
         border.color: ZvSnackTone.borderColor(root.tone)
@@ -65,11 +65,11 @@ Item {
         id: row
 
         anchors.fill: parent
-        anchors.leftMargin: 16 + root.inset
-        anchors.rightMargin: (root.hasAction ? 10 : 16) + root.inset
-        anchors.topMargin: 10 + root.inset
-        anchors.bottomMargin: 10 + root.inset
-        spacing: 12
+        anchors.leftMargin: ZvTheme.space8 + root.inset
+        anchors.rightMargin: (root.hasAction ? ZvTheme.space5 : ZvTheme.space8) + root.inset
+        anchors.topMargin: ZvTheme.space5 + root.inset
+        anchors.bottomMargin: ZvTheme.space5 + root.inset
+        spacing: ZvTheme.space6
 
         ZvIcon {
             objectName: "snackIcon"

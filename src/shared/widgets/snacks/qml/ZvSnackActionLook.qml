@@ -25,7 +25,7 @@ Item {
     }
 
     ZvFocusRing {
-        radius: 10
+        radius: ZvTheme.radius6
         shown: root.interaction.focused
     }
 }
