@@ -310,7 +310,7 @@ void BM_SettingsSearch(benchmark::State& state) {
     const auto openSettings = [&] {
       root.setProperty("settingsOpen", true);
       page.awaitFrame();
-      world.model().openSearch();
+      world.model().search()->open();
       page.awaitFrame();
       page.awaitFrame();
       root.findChild<QQuickItem*>(u"settingsSearchField"_s)
@@ -327,9 +327,9 @@ void BM_SettingsSearch(benchmark::State& state) {
         kKeystrokes,
         [&] {
           openSettings();
-          settings.push_back(
-              world.keystroke([&] { return world.model().shownEntries().size() < allEntries; },
-                              [&] { return world.model().shownEntries().size() == allEntries; }));
+          settings.push_back(world.keystroke(
+              [&] { return world.model().search()->shownEntries().size() < allEntries; },
+              [&] { return world.model().search()->shownEntries().size() == allEntries; }));
         },
         [&] {
           openPlain();
@@ -352,7 +352,7 @@ void BM_ClearCache(benchmark::State& state) {
     SettingsWorld world(database);
     BenchPage& page = world.page();
     const qint64 before = bytesOnDisk(world.databasePath());
-    if (!testing::waitUntil([&] { return world.model().storageKnown(); })) {
+    if (!testing::waitUntil([&] { return world.model().storage()->known(); })) {
       throw std::runtime_error("the storage was never measured");
     }
     const std::vector<double> idle = world.frames(kIdleFrames);
@@ -361,7 +361,7 @@ void BM_ClearCache(benchmark::State& state) {
     ListReader lists(page.providers().get(databaseProvider));
 
     SnackHost& snacks = page.providers().get(snackHostProvider);
-    world.model().clearCache();
+    world.model().storage()->clearCache();
     QQuickItem* confirm = nullptr;
     for (int frame = 0; confirm == nullptr; ++frame) {
       if (frame == 600) {

@@ -17,6 +17,7 @@
 #include "features/common/parental/settings_gate.h"
 #include "features/profiles/account_menu.h"
 #include "shared/l10n/app_locale.h"
+#include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/routing/launch_location.h"
 #include "shared/routing/router.h"

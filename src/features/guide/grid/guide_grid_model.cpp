@@ -10,6 +10,7 @@
 #include "features/common/live/live_providers.h"
 #include "features/guide/grid/guide_day.h"
 #include "features/guide/grid/guide_filter.h"
+#include "shared/l10n/app_localizations.h"
 #include "shared/l10n/l10n_providers.h"
 
 using namespace Qt::Literals::StringLiterals;
