@@ -3,7 +3,10 @@
 Each probe is a source of one line, preprocessed with the very command line the build gives a
 source of the named layer, from a folder of its own so that only the include roots can find it.
 
-Usage: include_roots_test.py SOURCE_ROOT COMPILE_COMMANDS_JSON
+Usage: include_roots_test.py SOURCE_ROOT COMPILE_COMMANDS_JSON WITH_GUI
+
+WITH_GUI is 1 when the build makes the interface (shared, features, app); a build of the lower
+layers alone (the sanitizer build) has no command line to probe those with.
 """
 
 import json
@@ -35,6 +38,9 @@ CASES = [
     ("engine/", '"core/async/observable.h"', False),
 ]
 
+# The layers a build without the interface leaves out.
+INTERFACE_LAYERS = ("src/shared/", "src/features/", "src/app/")
+
 # Options that name the source, its outputs and its dependency file; the probe has its own.
 DROPPED_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ", "-include"}
 DROPPED = {"-c", "-MD", "-MMD", "-Winvalid-pch"}
@@ -56,6 +62,7 @@ def probe_command(entry, probe):
 class IncludeRoots(unittest.TestCase):
     root = pathlib.Path()
     commands = []
+    with_interface = True
 
     def entry_for(self, prefix):
         for entry in self.commands:
@@ -68,6 +75,8 @@ class IncludeRoots(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             for index, (prefix, included, compiles) in enumerate(CASES):
                 with self.subTest(layer=prefix, included=included):
+                    if not self.with_interface and prefix.startswith(INTERFACE_LAYERS):
+                        continue
                     entry = self.entry_for(prefix)
                     probe = pathlib.Path(folder) / f"probe_{index}.cpp"
                     probe.write_text(f"#include {included}\n", encoding="utf-8")
@@ -81,4 +90,5 @@ class IncludeRoots(unittest.TestCase):
 if __name__ == "__main__":
     IncludeRoots.root = pathlib.Path(sys.argv.pop(1)).resolve()
     IncludeRoots.commands = json.loads(pathlib.Path(sys.argv.pop(1)).read_text(encoding="utf-8"))
+    IncludeRoots.with_interface = sys.argv.pop(1) == "1"
     unittest.main(verbosity=2)
