@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "data/images/image_downloads.h"

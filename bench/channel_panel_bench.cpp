@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "core/async/observable.h"
@@ -143,7 +143,7 @@ class PanelWorld {
     const std::vector<ChannelSource> channels = loopbackChannels(logos_);
     const QList<ChannelsCompanion> channelRows = channelCompanions(kAccount, channels);
     testing::waitFor(providers.get(databaseProvider).write([&](db::Writer& writer) {
-      writeCatalogue(writer, kAccount, channelRows);
+      writeCatalog(writer, kAccount, channelRows);
     }));
     engine.rootContext()->setContextProperty(u"plainChannels"_s, &plain_.model());
     playingId_ = channels[kPlayingIndex].id;

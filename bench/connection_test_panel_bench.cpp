@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
 #include "bench/server_thread.h"
 #include "core/time/clock.h"

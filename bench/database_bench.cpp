@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "data/db/zelvo_database.h"
 #include "support/wait_for.h"
 

@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/sqlite_columns.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
 #include "bench/stall_probe.h"
 #include "core/async/detached_task.h"
@@ -263,7 +263,7 @@ Item {
     const QList<SeriesTableCompanion> series = seriesCompanions(kAccount);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     testing::writeRows(providers, [&](db::Writer& writer) {
-      writeCatalogue(writer, kAccount, channels);
+      writeCatalog(writer, kAccount, channels);
       writer.insertAll<db::MoviesTable>(movies);
       writer.insertAll<db::SeriesTable>(series);
       for (int i = 0; i < 12; ++i) {

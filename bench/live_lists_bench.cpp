@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/stall_probe.h"
 #include "core/async/background_release.h"
 #include "core/async/detached_task.h"
@@ -66,30 +66,29 @@ auto offTheUiThread(Make make) {
 }
 
 // One catalogue as a playlist sync writes it: 400 live categories and their channels.
-CatalogSnapshot catalogueOf(const std::vector<ChannelSource>& sources) {
-  CatalogSnapshot catalogue;
+CatalogSnapshot catalogOf(const std::vector<ChannelSource>& sources) {
+  CatalogSnapshot catalog;
   for (int index = 1; index <= kCategoryCount; ++index) {
-    catalogue.categories.append(
-        {.id = Utf8Text(QString::number(index)),
-         .kind = ContentKind::live,
-         .name = Utf8Text(u"UK | Entertainment "_s + QString::number(index)),
-         .sortIndex = index,
-         .isAdult = false});
+    catalog.categories.append({.id = Utf8Text(QString::number(index)),
+                               .kind = ContentKind::live,
+                               .name = Utf8Text(u"UK | Entertainment "_s + QString::number(index)),
+                               .sortIndex = index,
+                               .isAdult = false});
   }
-  catalogue.channels.reserve(qsizetype(sources.size()));
+  catalog.channels.reserve(qsizetype(sources.size()));
   for (const ChannelSource& source : sources) {
-    catalogue.channels.append({.id = Utf8Text(source.id),
-                               .name = Utf8Text(source.name),
-                               .number = source.number,
-                               .logo = source.logo ? Utf8Text(*source.logo) : Utf8Text(),
-                               .categoryId = Utf8Text(source.categoryId),
-                               .epgId = source.epgId ? Utf8Text(*source.epgId) : Utf8Text(),
-                               .streamUrl = Utf8Text(source.streamUrl),
-                               .catchupDays = int(source.catchupDays),
-                               .sortIndex = int(source.sortIndex),
-                               .addedAt = source.addedAt});
+    catalog.channels.append({.id = Utf8Text(source.id),
+                             .name = Utf8Text(source.name),
+                             .number = source.number,
+                             .logo = source.logo ? Utf8Text(*source.logo) : Utf8Text(),
+                             .categoryId = Utf8Text(source.categoryId),
+                             .epgId = source.epgId ? Utf8Text(*source.epgId) : Utf8Text(),
+                             .streamUrl = Utf8Text(source.streamUrl),
+                             .catchupDays = int(source.catchupDays),
+                             .sortIndex = int(source.sortIndex),
+                             .addedAt = source.addedAt});
   }
-  return catalogue;
+  return catalog;
 }
 
 // The catalogue a day later: every 100th channel gone, every 50th renamed and a new channel
@@ -139,9 +138,9 @@ ListLengths lengthsOf(const std::vector<ChannelSource>& channels) {
   };
 }
 
-QCoro::Task<> syncToTheEnd(SyncController& controller, Account synced, CatalogSnapshot catalogue,
+QCoro::Task<> syncToTheEnd(SyncController& controller, Account synced, CatalogSnapshot catalog,
                            bool& done) {
-  auto syncing = controller.start(std::move(synced), std::move(catalogue));
+  auto syncing = controller.start(std::move(synced), std::move(catalog));
   co_await std::move(syncing);
   done = true;
 }
@@ -176,11 +175,11 @@ class World {
   }
 
   // Runs a full sync of the account to its end; in ms.
-  double sync(CatalogSnapshot catalogue) {
+  double sync(CatalogSnapshot catalog) {
     bool done = false;
     SyncController& controller = providers.get(syncControllerProvider);
     const auto start = SteadyClock::now();
-    runDetached(syncToTheEnd(controller, account, std::move(catalogue), done), "benchmark sync");
+    runDetached(syncToTheEnd(controller, account, std::move(catalog), done), "benchmark sync");
     testing::waitUntil([&] { return done; });
     const double elapsed = millisecondsSince(start);
     if (const auto failure = controller.record(account.id).catalog.failure()) {
@@ -314,7 +313,7 @@ Figures timedWrite(Writing writing, const std::optional<std::vector<ChannelSourc
                    const std::vector<ChannelSource>& to, Watching watching) {
   World world;
   if (from) {
-    world.sync(offTheUiThread([&] { return catalogueOf(*from); }));
+    world.sync(offTheUiThread([&] { return catalogOf(*from); }));
   }
   const ListLengths before = lengthsOf(from.value_or(std::vector<ChannelSource>()));
   const ListLengths after = lengthsOf(to);
@@ -331,7 +330,7 @@ Figures timedWrite(Writing writing, const std::optional<std::vector<ChannelSourc
   }
   std::variant<CatalogSnapshot, QList<ChannelsCompanion>> records;
   if (writing == Writing::sync) {
-    records = offTheUiThread([&] { return catalogueOf(to); });
+    records = offTheUiThread([&] { return catalogOf(to); });
   } else {
     records = offTheUiThread([&] { return channelCompanions(world.account.id, to); });
   }
@@ -345,8 +344,8 @@ Figures timedWrite(Writing writing, const std::optional<std::vector<ChannelSourc
   probe.start();
   const auto start = SteadyClock::now();
   Figures figures;
-  if (auto* catalogue = std::get_if<CatalogSnapshot>(&records)) {
-    figures.writeMs = world.sync(std::move(*catalogue));
+  if (auto* catalog = std::get_if<CatalogSnapshot>(&records)) {
+    figures.writeMs = world.sync(std::move(*catalog));
   } else {
     figures.writeMs = world.writeInBatches(std::move(std::get<QList<ChannelsCompanion>>(records)));
   }

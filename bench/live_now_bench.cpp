@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/repository_providers.h"
@@ -37,7 +37,7 @@ class World {
     const QList<EpgProgrammesCompanion> programmeRows =
         programmeCompanions(kAccount, makeProgrammes());
     testing::waitFor(database().write([&](db::Writer& writer) {
-      writeCatalogue(writer, kAccount, channelRows);
+      writeCatalog(writer, kAccount, channelRows);
       writer.insertAll<db::EpgProgrammesTable>(programmeRows);
     }));
     LibraryRepository& library = providers().get(libraryRepositoryProvider);

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
 #include "data/db/tables.h"
@@ -159,7 +159,7 @@ class LiveWorld {
     channelCount_ = int(channels.size());
     const QList<ChannelsCompanion> channelRows = channelCompanions(kAccount, channels);
     testing::writeRows(providers,
-                       [&](db::Writer& writer) { writeCatalogue(writer, kAccount, channelRows); });
+                       [&](db::Writer& writer) { writeCatalog(writer, kAccount, channelRows); });
     testing::activateAccount(providers, kAccount);
     engine.rootContext()->setContextProperty(u"plainChannels"_s, &plain_.model());
   }

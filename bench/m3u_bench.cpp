@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "data/sources/m3u/m3u_catalog.h"
 #include "data/sources/m3u/m3u_entry_fields.h"
 #include "data/sources/m3u/m3u_entry_patterns.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kEntryCount = 100'000;
 
-// A provider's playlist (bench/catalogue_data.h), made once.
+// A provider's playlist (bench/catalog_data.h), made once.
 class Playlist {
  public:
   static const QByteArray& get() {

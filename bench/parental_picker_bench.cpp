@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "core/async/observable.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/providers/core_providers.h"
@@ -69,7 +69,7 @@ class World {
                         std::make_shared<Observable<std::optional<QString>>>(kAccount));
     const QList<ChannelsCompanion> rows = channelCompanions(kAccount, makeChannels());
     testing::waitFor(providers_.get(databaseProvider).write([&](db::Writer& writer) {
-      writeCatalogue(writer, kAccount, rows);
+      writeCatalog(writer, kAccount, rows);
     }));
   }
 

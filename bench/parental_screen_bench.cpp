@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
 #include "bench/stall_probe.h"
 #include "core/async/detached_task.h"

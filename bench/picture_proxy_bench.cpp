@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/server_thread.h"
 #include "data/images/image_downloads.h"
 #include "support/environment_variable.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <variant>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "data/core/ids.h"
 #include "data/sources/playlist/playlist_files.h"
 #include "support/wait_for.h"

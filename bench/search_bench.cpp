@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
 #include "bench/stall_probe.h"
 #include "data/db/tables.h"
@@ -131,7 +131,7 @@ class SearchWorld {
     const QList<MoviesCompanion> movies = movieCompanions(kAccount);
     const QList<SeriesTableCompanion> series = seriesCompanions(kAccount);
     testing::writeRows(providers, [&](db::Writer& writer) {
-      writeCatalogue(writer, kAccount, channels);
+      writeCatalog(writer, kAccount, channels);
       writer.insertAll<db::MoviesTable>(movies);
       writer.insertAll<db::SeriesTable>(series);
     });

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
 #include "bench/stall_probe.h"
 #include "core/async/detached_task.h"
@@ -141,7 +141,7 @@ QString largeDatabase() {
     ZelvoDatabase database(making, folder);
     const QList<ChannelsCompanion> channels = channelCompanions(kAccount, makeChannels());
     testing::waitFor(
-        database.write([&](db::Writer& writer) { writeCatalogue(writer, kAccount, channels); }));
+        database.write([&](db::Writer& writer) { writeCatalog(writer, kAccount, channels); }));
     testing::waitFor(database.close());
   }
   sqlite3* database = nullptr;

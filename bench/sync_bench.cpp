@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/catalog_repository.h"
@@ -495,7 +495,7 @@ Counts countsOf(const XtreamAnswers& answers) {
 
 // A new account's first full sync: 200,000 channels, 100,000 movies and 20,000 series from the
 // loopback server into a fresh database, against the floor of the same work in the same run.
-void BM_XtreamSync_FullCatalogue(benchmark::State& state) {
+void BM_XtreamSync_FullCatalog(benchmark::State& state) {
   const XtreamAnswers* answers = answersOrSkip(state);
   if (answers == nullptr) {
     return;
@@ -524,13 +524,10 @@ void BM_XtreamSync_FullCatalogue(benchmark::State& state) {
   state.counters["floor_write_ms"] = floorParts.write / iterations;
   state.counters["rows"] = double(expected.live + expected.movies + expected.series);
 }
-BENCHMARK(BM_XtreamSync_FullCatalogue)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
+BENCHMARK(BM_XtreamSync_FullCatalog)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The catalogue as our readers give it, read once.
-struct ParsedCatalogue {
+struct ParsedCatalog {
   QList<CatalogCategory> liveCategories;
   QList<CatalogChannel> channels;
   QList<CatalogCategory> movieCategories;
@@ -539,7 +536,7 @@ struct ParsedCatalogue {
   QList<CatalogSeries> series;
 };
 
-ParsedCatalogue parseAll(const XtreamAnswers& answers) {
+ParsedCatalog parseAll(const XtreamAnswers& answers) {
   return {
       .liveCategories =
           parseXtreamCategories(CategoryAnswer(answers.liveCategories, ContentKind::live)),
@@ -561,7 +558,7 @@ void BM_XtreamSync_SectionWritesOnly(benchmark::State& state) {
     return;
   }
   ensureApplication();
-  const ParsedCatalogue catalogue = parseAll(*answers);
+  const ParsedCatalog catalog = parseAll(*answers);
   const XtreamServer server(*answers);
   const BatchReport ignored = [](qint64, qint64) {};
   compareWithFloor(
@@ -571,25 +568,25 @@ void BM_XtreamSync_SectionWritesOnly(benchmark::State& state) {
         const QString& id = world.accountId();
         const auto start = SteadyClock::now();
         testing::waitFor(world.database().write([&](db::Writer& writer) {
-          return catalog_writes::writeChannels(writer, id, catalogue.liveCategories,
-                                               catalogue.channels, ignored);
+          return catalog_writes::writeChannels(writer, id, catalog.liveCategories, catalog.channels,
+                                               ignored);
         }));
         testing::waitFor(world.database().write([&](db::Writer& writer) {
-          return catalog_writes::writeMovies(writer, id, catalogue.movieCategories,
-                                             catalogue.movies, ignored);
+          return catalog_writes::writeMovies(writer, id, catalog.movieCategories, catalog.movies,
+                                             ignored);
         }));
         testing::waitFor(world.database().write([&](db::Writer& writer) {
-          return catalog_writes::writeSeries(writer, id, catalogue.seriesCategories,
-                                             catalogue.series, {}, ignored);
+          return catalog_writes::writeSeries(writer, id, catalog.seriesCategories, catalog.series,
+                                             {}, ignored);
         }));
         return millisecondsSince(start);
       },
       [&] {
         World world(server);
         const auto start = SteadyClock::now();
-        writeRaw(world, raw::kLive, catalogue.liveCategories, catalogue.channels);
-        writeRaw(world, raw::kMovies, catalogue.movieCategories, catalogue.movies);
-        writeRaw(world, raw::kSeries, catalogue.seriesCategories, catalogue.series);
+        writeRaw(world, raw::kLive, catalog.liveCategories, catalog.channels);
+        writeRaw(world, raw::kMovies, catalog.movieCategories, catalog.movies);
+        writeRaw(world, raw::kSeries, catalog.seriesCategories, catalog.series);
         return millisecondsSince(start);
       });
 }
@@ -644,10 +641,10 @@ void BM_ChannelPageReadsDuringLiveWrite(benchmark::State& state) {
   const XtreamServer server(*answers);
   World world(server);
   const QString accountId = world.accountId();
-  const ParsedCatalogue catalogue = parseAll(*answers);
-  const QList<CatalogCategory>& categories = catalogue.liveCategories;
+  const ParsedCatalog catalog = parseAll(*answers);
+  const QList<CatalogCategory>& categories = catalog.liveCategories;
   const auto writeLiveSection = [&](db::Writer& writer) {
-    catalog_writes::writeChannels(writer, accountId, categories, catalogue.channels,
+    catalog_writes::writeChannels(writer, accountId, categories, catalog.channels,
                                   [](qint64, qint64) {});
   };
   testing::waitFor(world.database().write(writeLiveSection));

@@ -97,12 +97,12 @@ int run(const QStringList& arguments) {
       testing::waitFor(providers.get(accountRepositoryProvider)
                            .create(request->credentials, request->kind, u"zelvo_sync"_s));
   SyncController& controller = providers.get(syncControllerProvider);
-  std::optional<double> catalogueSeconds;
+  std::optional<double> catalogSeconds;
   QObject context;
   controller.state().watch(&context, [&](const SyncController::State& state) {
     const auto record = state.constFind(account.id);
-    if (!catalogueSeconds && record != state.cend() && record->catalogDone()) {
-      catalogueSeconds = secondsSince(start);
+    if (!catalogSeconds && record != state.cend() && record->catalogDone()) {
+      catalogSeconds = secondsSince(start);
     }
   });
   testing::waitFor(controller.start(account));
@@ -122,8 +122,8 @@ int run(const QStringList& arguments) {
        JsonValue(programmeCount(providers.get(databaseProvider), account.id))},
       {u"guideFailure"_s, failureOf(record.guideFailure)},
       {u"guideDays"_s, JsonValue(record.guideDays)},
-      {u"catalogueSeconds"_s, JsonValue(catalogueSeconds.value_or(totalSeconds))},
-      {u"guideSeconds"_s, JsonValue(totalSeconds - catalogueSeconds.value_or(totalSeconds))},
+      {u"catalogSeconds"_s, JsonValue(catalogSeconds.value_or(totalSeconds))},
+      {u"guideSeconds"_s, JsonValue(totalSeconds - catalogSeconds.value_or(totalSeconds))},
       {u"totalSeconds"_s, JsonValue(totalSeconds)},
   };
   QTextStream(stdout) << writeJson(JsonValue(result)) << '\n';

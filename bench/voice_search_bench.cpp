@@ -14,7 +14,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 #include "core/time/time_providers.h"
 #include "shared/platform/speech/pocketsphinx_recognizer.h"
 #include "shared/platform/speech/speech_grammar.h"
@@ -32,15 +32,15 @@ using bench::ensureApplication;
 using bench::millisecondsSince;
 
 // What the active account would name: its categories and its best rated titles.
-const QStringList kCatalogue = {u"Comedy"_s,           u"Drama"_s,          u"Action"_s,
-                                u"Documentary"_s,      u"Kids"_s,           u"Horror"_s,
-                                u"Sports"_s,           u"News"_s,           u"Music"_s,
-                                u"Thriller"_s,         u"Pulse Sports 1"_s, u"The Silent River"_s,
-                                u"Night Train"_s,      u"Ocean Drive"_s,    u"City Lights"_s,
-                                u"The Last Harbour"_s, u"Golden Hour"_s,    u"Midnight Express"_s,
-                                u"Blue Planet"_s,      u"Winter Garden"_s,  u"Red Canyon"_s,
-                                u"Silver Lake"_s,      u"Morning Show"_s,   u"Iron Will"_s,
-                                u"Lost Island"_s};
+const QStringList kCatalog = {u"Comedy"_s,           u"Drama"_s,          u"Action"_s,
+                              u"Documentary"_s,      u"Kids"_s,           u"Horror"_s,
+                              u"Sports"_s,           u"News"_s,           u"Music"_s,
+                              u"Thriller"_s,         u"Pulse Sports 1"_s, u"The Silent River"_s,
+                              u"Night Train"_s,      u"Ocean Drive"_s,    u"City Lights"_s,
+                              u"The Last Harbour"_s, u"Golden Hour"_s,    u"Midnight Express"_s,
+                              u"Blue Planet"_s,      u"Winter Garden"_s,  u"Red Canyon"_s,
+                              u"Silver Lake"_s,      u"Morning Show"_s,   u"Iron Will"_s,
+                              u"Lost Island"_s};
 
 struct Spoken {
   QString said;
@@ -73,7 +73,7 @@ const std::vector<Spoken> kSpoken = {
 class FixedPhrases final : public SpeechPhrases {
  public:
   QCoro::Task<QStringList> phrases() override {
-    QStringList phrases = kCatalogue;
+    QStringList phrases = kCatalog;
     co_return phrases;
   }
 };
@@ -129,7 +129,7 @@ void BM_VoiceSearchAgainstRawDecoding(benchmark::State& state) {
     // The floor: pocketsphinx alone, fed each whole recording at once.
     std::unique_ptr<SphinxDecoder> raw = SphinxDecoder::load(model);
     const SpeechGrammar grammar =
-        speechGrammar(kCatalogue, [&](const QString& word) { return raw->pronounces(word); });
+        speechGrammar(kCatalog, [&](const QString& word) { return raw->pronounces(word); });
     raw->useGrammar(grammar.jsgf);
     double rawMs = 0;
     int rawExact = 0;

@@ -98,14 +98,14 @@ QList<typename Table::Row> rowsOf(db::Reader& reader, const std::string& sql,
 
 // The catalogue rows of the account's favourites of one kind, by position. Driven by the
 // favourites' key, each catalogue row looked up by its own.
-template <db::TableSpec Catalogue>
-QList<typename Catalogue::Row> favoriteRows(db::Reader& reader, const QString& accountId,
-                                            ContentKind kind) {
+template <db::TableSpec Catalog>
+QList<typename Catalog::Row> favoriteRows(db::Reader& reader, const QString& accountId,
+                                          ContentKind kind) {
   static const std::string sql = "SELECT t.* FROM favorites AS f JOIN " +
-                                 db::quoted(Catalogue::name) +
+                                 db::quoted(Catalog::name) +
                                  " AS t ON t.account_id = f.account_id AND t.id = f.item_id"
                                  " WHERE f.account_id = ? AND f.kind = ? ORDER BY f.position";
-  return rowsOf<Catalogue>(reader, sql, {accountId, nameArg(kind)});
+  return rowsOf<Catalog>(reader, sql, {accountId, nameArg(kind)});
 }
 
 // The row of a left-joined table starting at column `first`; none when the join found no row, which

@@ -21,7 +21,7 @@ namespace zelvo {
 namespace {
 
 constexpr qint64 kSecondsPerHour = 60 * 60;
-constexpr qint64 kCatalogueFreshSeconds = 24 * kSecondsPerHour;
+constexpr qint64 kCatalogFreshSeconds = 24 * kSecondsPerHour;
 
 // Hands each event of the stream to `onEvent` and ends with the stream: with its failure, or none
 // when it closed.
@@ -50,7 +50,7 @@ bool reachedASection(const SyncProgress& progress) {
 // The catalogue part of a record for an account that no full sync has run for in this process:
 // every section ready with the account's stored count, so a guide refresh alone never makes the
 // catalogue look unfinished.
-AccountSync withStoredCatalogue(const Account& account) {
+AccountSync withStoredCatalog(const Account& account) {
   return {.catalog = {.live = SectionProgress::ready(account.liveCount),
                       .movies = SectionProgress::ready(account.movieCount),
                       .series = SectionProgress::ready(account.seriesCount)}};
@@ -68,8 +68,8 @@ qint64 guideDaysAhead(const QDateTime& now, const std::optional<QDateTime>& cove
 }
 
 StaleWork staleWorkFor(const Account& account, const AppSettings& settings, const QDateTime& now) {
-  if (!account.lastSyncedAt || (settings.autoUpdatePlaylist() &&
-                                account.lastSyncedAt->secsTo(now) > kCatalogueFreshSeconds)) {
+  if (!account.lastSyncedAt ||
+      (settings.autoUpdatePlaylist() && account.lastSyncedAt->secsTo(now) > kCatalogFreshSeconds)) {
     return StaleWork::fullSync;
   }
   if (account.guideUpdatedAt &&
@@ -181,8 +181,8 @@ QCoro::Task<> SyncController::start(Account account, std::optional<CatalogSnapsh
           });
         }
       };
-  auto catalogue = follow(catalogSync_->run(id, std::move(prefetched)), onProgress);
-  co_await catalogue;
+  auto catalog = follow(catalogSync_->run(id, std::move(prefetched)), onProgress);
+  co_await catalog;
   if (ledger.expired()) {
     co_return;
   }
@@ -225,7 +225,7 @@ QCoro::Task<> SyncController::refreshGuideOf(QString accountId) {
   if (!account || ledger.expired()) {
     co_return;
   }
-  const AccountSync whenNone = withStoredCatalogue(*account);
+  const AccountSync whenNone = withStoredCatalog(*account);
   const auto publish = [&ledger, &accountId, &whenNone](const Ledger::Edit& edit) {
     if (const std::shared_ptr<Ledger> alive = ledger.lock()) {
       alive->publish(accountId, edit, whenNone);

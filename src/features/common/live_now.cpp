@@ -11,10 +11,10 @@
 namespace zelvo {
 
 QList<Channel> pickLiveChannels(const QList<Channel>& favorites, const QList<Channel>& recents,
-                                const QList<Channel>& catalogue, const QSet<QString>& hidden) {
+                                const QList<Channel>& catalog, const QSet<QString>& hidden) {
   QList<Channel> picked;
   QSet<QString> pickedIds;
-  for (const QList<Channel>* source : {&favorites, &recents, &catalogue}) {
+  for (const QList<Channel>* source : {&favorites, &recents, &catalog}) {
     for (const Channel& channel : *source) {
       if (picked.size() == kLiveNowLimit) {
         return picked;

@@ -36,7 +36,7 @@ inline constexpr qsizetype kLiveNowLimit = 8;
 // catalogue's, each list in its order; a channel of a hidden category is skipped, a channel whose
 // id is listed already is not listed again, and the list ends at kLiveNowLimit channels.
 QList<Channel> pickLiveChannels(const QList<Channel>& favorites, const QList<Channel>& recents,
-                                const QList<Channel>& catalogue, const QSet<QString>& hidden);
+                                const QList<Channel>& catalog, const QSet<QString>& hidden);
 
 // The "live now" list of the active account, computed again on each tick of the clock and each
 // change of the favourite channels, the recent channels or the hidden live categories; none until

@@ -65,12 +65,12 @@ attachTo follow messageFunction messageWithArguments intArgument stringArgument
 """.split())
 
 
-class CatalogueError(Exception):
+class CatalogError(Exception):
   pass
 
 
 def fail(where, reason):
-  raise CatalogueError(f"{where}: {reason}")
+  raise CatalogError(f"{where}: {reason}")
 
 
 def reject_duplicate_fields(pairs):
@@ -186,7 +186,7 @@ def read_message(entry, where):
   }
 
 
-def read_catalogue(folder):
+def read_catalog(folder):
   files = sorted(f for f in os.listdir(folder) if f.endswith(".json"))
   messages = []
   for file_name in files:
@@ -523,8 +523,8 @@ def main():
   parser.add_argument("--output", required=True, help="the folder for the generated files")
   options = parser.parse_args()
   try:
-    messages = read_catalogue(options.messages)
-  except CatalogueError as error:
+    messages = read_catalog(options.messages)
+  except CatalogError as error:
     print(f"error: message catalogue: {error}", file=sys.stderr)
     return 1
   os.makedirs(options.output, exist_ok=True)

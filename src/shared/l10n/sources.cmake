@@ -1,7 +1,7 @@
 # Localisation: the message interface generated from the catalogue in messages/, plural rules,
 # the interface language, text direction and the QML singleton L10n.
 
-file(GLOB zelvo_l10n_catalogue CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/messages/*.json")
+file(GLOB zelvo_l10n_catalog CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/messages/*.json")
 set(zelvo_l10n_generated_dir "${CMAKE_CURRENT_BINARY_DIR}/generated/shared/l10n")
 set(zelvo_l10n_generated
   "${zelvo_l10n_generated_dir}/app_localizations.cpp"
@@ -12,7 +12,7 @@ add_custom_command(
   OUTPUT ${zelvo_l10n_generated}
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/generate_localizations.py"
     --messages "${CMAKE_CURRENT_LIST_DIR}/messages" --output "${zelvo_l10n_generated_dir}"
-  DEPENDS "${CMAKE_CURRENT_LIST_DIR}/generate_localizations.py" ${zelvo_l10n_catalogue}
+  DEPENDS "${CMAKE_CURRENT_LIST_DIR}/generate_localizations.py" ${zelvo_l10n_catalog}
   COMMENT "Generating the localisations from the message catalogue"
   VERBATIM)
 

@@ -101,7 +101,7 @@ TEST_F(ImageDownloadsTest, RequestersOfOneAddressShareOneDownloadAndTheDiskCache
   EXPECT_EQ(downloads.tally(), (DownloadTally{.started = 2, .cancelled = 0, .completed = 2}));
 }
 
-TEST_F(ImageDownloadsTest, PicturesGoThroughTheProxyTheCatalogueUses) {
+TEST_F(ImageDownloadsTest, PicturesGoThroughTheProxyTheCatalogUses) {
   testing::ForwardProxy proxy;
   server.route(u"/logo.png"_s, Response{.body = "picture bytes"});
   server.route(u"/poster.png"_s, Response{.body = "poster bytes"});

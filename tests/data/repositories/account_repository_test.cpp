@@ -68,7 +68,7 @@ class AccountRepositoryTest : public ::testing::Test {
       return counts;
     });
   }
-  void fillCatalogue(const QString& id) {
+  void fillCatalog(const QString& id) {
     write([id](db::Writer& writer) { testing::fillAccountRows(writer, id); });
   }
 
@@ -119,8 +119,8 @@ TEST_F(AccountRepositoryTest, DeletingTheDefaultEmptiesItsRowsAndHandsTheDefault
   const Account first = create(u"A"_s);
   const Account second = create(u"B"_s);
   const Account third = create(u"C"_s);
-  fillCatalogue(first.id);
-  fillCatalogue(third.id);
+  fillCatalog(first.id);
+  fillCatalog(third.id);
 
   testing::waitFor(accounts.remove(first.id));
 

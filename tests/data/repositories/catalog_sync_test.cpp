@@ -440,7 +440,7 @@ TEST_F(CatalogSyncTest, PlaylistSyncWritesTheThreeSectionsAndSavesChangedHeaderG
   EXPECT_TRUE(account(id)->lastSyncedAt);
 }
 
-TEST_F(CatalogSyncTest, PlaylistSyncReadsAnImportedFileOrWritesAPrefetchedCatalogue) {
+TEST_F(CatalogSyncTest, PlaylistSyncReadsAnImportedFileOrWritesAPrefetchedCatalog) {
   PlaylistFiles& files = container.providers.get(playlistFilesProvider);
   const QString path = testing::waitFor(files.importBytes(kPlaylist, u"imported"_s));
   const QString imported = createPlaylist(PlaylistCredentials(std::nullopt, path)).id;

@@ -236,7 +236,7 @@ TEST_F(LibraryRepositoryTest, ReorderingNumbersTheGivenIdsInTheirOrder) {
   EXPECT_EQ(idsOf(resultAfter(library.watchFavoriteMovies(kAccount))), (Ids{"c", "a", "b", "d"}));
 }
 
-TEST_F(LibraryRepositoryTest, FavoriteListsHoldTheCatalogueRowsOfTheirKindAndAccount) {
+TEST_F(LibraryRepositoryTest, FavoriteListsHoldTheCatalogRowsOfTheirKindAndAccount) {
   addChannels({u"c1"_s, u"c2"_s});
   addChannels({u"c1"_s}, kOther);
   addMovies({u"m1"_s});
@@ -463,7 +463,7 @@ TEST_F(LibraryRepositoryTest, MarkingUnwatchedForgetsTheMovie) {
   EXPECT_TRUE(resultAfter(library.watchRecentlyFinishedMovies(kAccount)).isEmpty());
 }
 
-TEST_F(LibraryRepositoryTest, ContinueWatchingListsTitlesInProgressWithTheirCatalogueRows) {
+TEST_F(LibraryRepositoryTest, ContinueWatchingListsTitlesInProgressWithTheirCatalogRows) {
   addMovies({u"m1"_s, u"m2"_s});
   addSeries(u"s1"_s);
   addEpisode(u"e1"_s, u"s1"_s);

@@ -93,7 +93,7 @@ TEST(GuideDaysAheadTest, CountsStartedDaysOfWholeHoursWithinZeroToFourteen) {
   }
 }
 
-TEST(StaleWorkTest, SyncsOldCataloguesAndRefreshesOldGuides) {
+TEST(StaleWorkTest, SyncsOldCatalogsAndRefreshesOldGuides) {
   testing::DataContainer container(kStart);
   const QDateTime now = container.time.clock().now();
   const AppSettings automatic;
@@ -192,7 +192,7 @@ class SyncControllerTest : public ::testing::Test {
   std::vector<AccountSync> published;  // every record published for the account, in order
 };
 
-TEST_F(SyncControllerTest, FullSyncPublishesTheCatalogueThenTheGuideWithItsDays) {
+TEST_F(SyncControllerTest, FullSyncPublishesTheCatalogThenTheGuideWithItsDays) {
   create();
   testing::waitFor(controller.start(*account));
 
@@ -238,7 +238,7 @@ TEST_F(SyncControllerTest, FailedSectionEndsTheSyncWithoutAGuideRefresh) {
   EXPECT_TRUE(controller.inFlight().isEmpty());
 }
 
-TEST_F(SyncControllerTest, GuideRefreshAloneLeavesTheCatalogueFinished) {
+TEST_F(SyncControllerTest, GuideRefreshAloneLeavesTheCatalogFinished) {
   create();
   testing::waitFor(controller.refreshGuide(account->id));
 
@@ -289,7 +289,7 @@ TEST_F(SyncControllerTest, RequestsForARunningJobEndAtOnce) {
   EXPECT_TRUE(controller.inFlight().isEmpty());
 }
 
-TEST_F(SyncControllerTest, OverlappingGuideRefreshNeverTurnsTheCatalogueBack) {
+TEST_F(SyncControllerTest, OverlappingGuideRefreshNeverTurnsTheCatalogBack) {
   create();
   testing::waitFor(controller.start(*account));
   guideAnswer.delayMs = 300;

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AccountSetupScreenTest, OnceTheChannelsAreInWatchLiveIsEnabledAndOpensLiveTv) {
   SetupScene& scene = prepare();
-  scene.world.serveCatalogue(248, 30);
+  scene.world.serveCatalog(248, 30);
   scene.world.stall("get_vod_streams");
   const Account account = scene.addAccount();
   openSetupRoute(account);
@@ -116,7 +116,7 @@ TEST_F(AccountSetupScreenTest, OnceTheChannelsAreInWatchLiveIsEnabledAndOpensLiv
 
 TEST_F(AccountSetupScreenTest, AFailedSyncOffersRetryAndEditDetails) {
   SetupScene& scene = prepare();
-  scene.world.serveCatalogue(3, 30);
+  scene.world.serveCatalog(3, 30);
   scene.world.answer("", Response{.status = 500});
   const Account account = scene.addAccount();
   scene.sync(account);
@@ -131,7 +131,7 @@ TEST_F(AccountSetupScreenTest, AFailedSyncOffersRetryAndEditDetails) {
   EXPECT_EQ(attached(screen.item(u"retryButton"), u"Accessible.name"_s).toString(), u"Retry"_s);
 
   // Retry syncs again: the new sync's first record brings the loading view back.
-  scene.world.serveCatalogue(3, 30);
+  scene.world.serveCatalog(3, 30);
   screen.click(u"retryButton");
   awaitRecord(account, [](const AccountSync& record) { return record.guideDone(); });
   EXPECT_EQ(scene.world.signIns(), 2);
@@ -157,10 +157,10 @@ struct SummaryCase {
 class AccountSetupSummaryTest : public AccountSetupScreenTest,
                                 public ::testing::WithParamInterface<SummaryCase> {};
 
-TEST_P(AccountSetupSummaryTest, CountsTheCatalogueAndTheDaysOfGuide) {
+TEST_P(AccountSetupSummaryTest, CountsTheCatalogAndTheDaysOfGuide) {
   const SummaryCase& example = GetParam();
   SetupScene& scene = prepare();
-  scene.world.serveCatalogue(248, example.guideHours);
+  scene.world.serveCatalog(248, example.guideHours);
   const Account account = scene.addAccount(u"Home <i>Cinema</i>"_s);
   openSetupRoute(account);
   load(account, example.language);
@@ -194,7 +194,7 @@ class AccountSetupFadeTest : public AccountSetupScreenTest,
 TEST_P(AccountSetupFadeTest, TheViewCrossFadesOver240MillisecondsAlsoUnderReducedMotion) {
   screen.setReduceMotion(GetParam());
   SetupScene& scene = prepare();
-  scene.world.serveCatalogue(3, 30);
+  scene.world.serveCatalog(3, 30);
   scene.world.answer("", Response{.status = 500});
   const Account account = scene.addAccount();
   load(account);

@@ -35,7 +35,7 @@ class EnglishSystem final : public SystemLocale {
 // secrets in memory, a manual clock) against a local Xtream server.
 class AccountSetupViewModelTest : public ::testing::Test {
  protected:
-  AccountSetupViewModelTest() { world.serveCatalogue(3, 30); }
+  AccountSetupViewModelTest() { world.serveCatalog(3, 30); }
 
   // The syncs that the tests started end before their controller goes.
   void TearDown() override {
@@ -133,7 +133,7 @@ TEST_F(AccountSetupViewModelTest, RetryStartsOneSyncAtATimeAndLeavesTheFailedVie
 
   // Once it has ended, Retry starts a new sync, whose first record puts every section back to
   // waiting.
-  world.serveCatalogue(3, 30);
+  world.serveCatalog(3, 30);
   model.retry();
   ASSERT_TRUE(testing::waitUntil([this] { return world.signIns() == 2; }));
   ASSERT_TRUE(testing::waitUntil([this] { return model.view() == AccountSetupViewModel::AllSet; }));

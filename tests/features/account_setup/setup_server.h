@@ -29,7 +29,7 @@ class SetupServer {
   explicit SetupServer(QDateTime start) : start_(std::move(start)) {}
 
   // Serves a whole catalogue of `channels` live channels and `guideHours` hours of guide.
-  void serveCatalogue(int channels, int guideHours) {
+  void serveCatalog(int channels, int guideHours) {
     server.route(kApi, Response{.body = R"({"user_info":{"auth":1,"status":"Active"}})"});
     for (const char* name :
          {"get_live_categories", "get_vod_categories", "get_series_categories"}) {

@@ -205,7 +205,7 @@ TEST_F(FeatureProvidersTest, ListsAreRebuiltForTheNewAccountOnASwitch) {
   }));
 }
 
-TEST_F(FeatureProvidersTest, LiveNowListsFavouritesThenRecentsThenTheCatalogue) {
+TEST_F(FeatureProvidersTest, LiveNowListsFavoritesThenRecentsThenTheCatalog) {
   addChannels(numbered(u"c"_s, 1, 20));
   addFavorites({u"c5"_s, u"c9"_s, u"c3"_s});
   watch(numbered(u"c"_s, 10, 19));  // c19 the most recent
@@ -217,16 +217,16 @@ TEST_F(FeatureProvidersTest, LiveNowListsFavouritesThenRecentsThenTheCatalogue) 
   // A favourite that is also recent stays at its favourite place; the catalogue fills up.
   addFavorites({u"c5"_s, u"c9"_s, u"c3"_s});  // toggled off again
   watch({u"c9"_s});
-  const QStringList recentsAndCatalogue = {u"c9"_s,  u"c19"_s, u"c18"_s, u"c17"_s,
-                                           u"c16"_s, u"c15"_s, u"c14"_s, u"c13"_s};
-  EXPECT_EQ(settledIds(*live, recentsAndCatalogue), recentsAndCatalogue);
+  const QStringList recentsAndCatalog = {u"c9"_s,  u"c19"_s, u"c18"_s, u"c17"_s,
+                                         u"c16"_s, u"c15"_s, u"c14"_s, u"c13"_s};
+  EXPECT_EQ(settledIds(*live, recentsAndCatalog), recentsAndCatalog);
   addFavorites({u"c13"_s});
-  const QStringList favouriteFirst = {u"c13"_s, u"c9"_s,  u"c19"_s, u"c18"_s,
-                                      u"c17"_s, u"c16"_s, u"c15"_s, u"c14"_s};
-  EXPECT_EQ(settledIds(*live, favouriteFirst), favouriteFirst);
+  const QStringList favoriteFirst = {u"c13"_s, u"c9"_s,  u"c19"_s, u"c18"_s,
+                                     u"c17"_s, u"c16"_s, u"c15"_s, u"c14"_s};
+  EXPECT_EQ(settledIds(*live, favoriteFirst), favoriteFirst);
 }
 
-TEST_F(FeatureProvidersTest, LiveNowTakesCatalogueChangesAtTheNextTick) {
+TEST_F(FeatureProvidersTest, LiveNowTakesCatalogChangesAtTheNextTick) {
   addChannels({u"c1"_s, u"c2"_s});
   const std::shared_ptr<const LiveNow> live = liveNowProvider.get(providers());
   EXPECT_EQ(settledIds(*live, {u"c1"_s, u"c2"_s}), (QStringList{u"c1"_s, u"c2"_s}));
@@ -240,7 +240,7 @@ TEST_F(FeatureProvidersTest, LiveNowTakesCatalogueChangesAtTheNextTick) {
             (QStringList{u"c0"_s, u"c1"_s, u"c2"_s}));
 }
 
-TEST_F(FeatureProvidersTest, AnAdultFavouriteIsLeftOutWhileTheFilterIsOn) {
+TEST_F(FeatureProvidersTest, AnAdultFavoriteIsLeftOutWhileTheFilterIsOn) {
   addLiveCategory(u"adult"_s, true);
   addLiveCategory(u"news"_s, false);
   addChannels({u"n1/news"_s, u"x1/adult"_s, u"n2/news"_s, u"free"_s});
@@ -414,7 +414,7 @@ TEST_F(FeatureProvidersTest, DetailsAreKeptButAFailureIsAskedAgain) {
   }
 }
 
-TEST_F(FeatureProvidersTest, TheCatalogueHeadSkipsExcludedCategoriesAndKeepsItsOrder) {
+TEST_F(FeatureProvidersTest, TheCatalogHeadSkipsExcludedCategoriesAndKeepsItsOrder) {
   container.write([](db::Writer& writer) {
     const struct {
       const char* id;

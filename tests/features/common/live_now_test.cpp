@@ -36,12 +36,12 @@ QStringList idsOf(const QList<Channel>& list) {
   return ids;
 }
 
-TEST(PickLiveChannels, FavouritesThenRecentsThenTheCatalogueUpToEight) {
+TEST(PickLiveChannels, FavoritesThenRecentsThenTheCatalogUpToEight) {
   const struct {
     const char* name;
     QStringList favorites;
     QStringList recents;
-    QStringList catalogue;
+    QStringList catalog;
     QStringList hidden;
     QStringList expected;
   } cases[] = {
@@ -81,15 +81,15 @@ TEST(PickLiveChannels, FavouritesThenRecentsThenTheCatalogueUpToEight) {
     SCOPED_TRACE(item.name);
     const QSet<QString> hidden(item.hidden.begin(), item.hidden.end());
     EXPECT_EQ(idsOf(pickLiveChannels(channels(item.favorites), channels(item.recents),
-                                     channels(item.catalogue), hidden)),
+                                     channels(item.catalog), hidden)),
               item.expected);
   }
 }
 
 // The provider reads only the catalogue's first eight rows: whatever favourites and recents were
 // picked, those rows hold every channel the full catalogue would add.
-TEST(PickLiveChannels, TheCataloguesFirstEightRowsGiveTheSameListAsTheWholeCatalogue) {
-  const QList<Channel> catalogue = channels(numbered(u"c"_s, 1, 30));
+TEST(PickLiveChannels, TheCatalogsFirstEightRowsGiveTheSameListAsTheWholeCatalog) {
+  const QList<Channel> catalog = channels(numbered(u"c"_s, 1, 30));
   const QList<QStringList> picks = {{},
                                     {u"c1"_s},
                                     {u"c8"_s, u"c2"_s},
@@ -99,8 +99,8 @@ TEST(PickLiveChannels, TheCataloguesFirstEightRowsGiveTheSameListAsTheWholeCatal
                                     numbered(u"x"_s, 1, 7)};
   for (const QStringList& favorites : picks) {
     SCOPED_TRACE(favorites.join(u' ').toStdString());
-    EXPECT_EQ(pickLiveChannels(channels(favorites), {}, catalogue.first(kLiveNowLimit), {}),
-              pickLiveChannels(channels(favorites), {}, catalogue, {}));
+    EXPECT_EQ(pickLiveChannels(channels(favorites), {}, catalog.first(kLiveNowLimit), {}),
+              pickLiveChannels(channels(favorites), {}, catalog, {}));
   }
 }
 

@@ -287,7 +287,7 @@ TEST_F(DevPagesTest, TheYearChipComesAndGoesAndOneFilterIsChosen) {
   }
 }
 
-TEST_F(DevPagesTest, HeartsFollowTheKitsFavourites) {
+TEST_F(DevPagesTest, HeartsFollowTheKitsFavorites) {
   open(u"/dev/gallery"_s, kExpandedWindow);
   for (const QString& row : {u"channelRow_101"_s, u"channelRow_102"_s}) {
     EXPECT_TRUE(screen.item(row)->property("favorite").toBool()) << row.toStdString();
@@ -392,10 +392,10 @@ TEST_F(DevPagesTest, TheNavigationSamplesKeepSeparateSelections) {
   const std::vector<QQuickItem*> buttons = screen.findAll(u"navButton_4");
   const auto found = std::ranges::find_if(buttons, inFullBar);
   ASSERT_NE(found, buttons.end());
-  QQuickItem* favourites = *found;
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(favourites)->text(QAccessible::Name),
+  QQuickItem* favorites = *found;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(favorites)->text(QAccessible::Name),
             u"Favorites"_s);
-  screen.click(favourites);
+  screen.click(favorites);
   screen.advance(300ms);
   EXPECT_EQ(fullBar->property("selectedIndex").toInt(), 4);
   EXPECT_EQ(screen.item(u"smallBar")->property("selectedIndex").toInt(), 0);

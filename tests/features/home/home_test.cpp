@@ -175,7 +175,7 @@ TEST(HomeGreeting, ChangesAtNoonAndAtSix) {
   EXPECT_EQ(greetingAt(*l10n, 0), u"Good morning"_s);
 }
 
-TEST(HomeLoading, OnlyWhileTheHeroWaitsOrACatalogueSyncRuns) {
+TEST(HomeLoading, OnlyWhileTheHeroWaitsOrACatalogSyncRuns) {
   const AccountSync waiting;
   AccountSync moviesFailed;
   moviesFailed.catalog.movies = {.phase = SectionPhase::failed, .failure = ZelvoFailure::offline()};
@@ -273,7 +273,7 @@ TEST_F(HomeViewModelTest, AGuideRefreshAloneLeavesTheEmptyHomeShowing) {
   EXPECT_TRUE(home.railsEmpty());
 }
 
-TEST_F(HomeViewModelTest, FavouriteChannelsComeBeforeFavouriteFilms) {
+TEST_F(HomeViewModelTest, FavoriteChannelsComeBeforeFavoriteFilms) {
   container.write([](db::Writer& writer) {
     for (int i = 0; i < 3; ++i) {
       writer.insert<db::MoviesTable>(

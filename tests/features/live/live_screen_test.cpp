@@ -249,7 +249,7 @@ class LiveShellTest : protected FakeWindowRunner, public ScreenTest {
     installShellServices(screen);
     installWindowRunner(screen.providers());
     engines = FakeEngines::install(screen.providers());
-    installLiveCatalogue(screen);
+    installLiveCatalog(screen);
   }
 
   // Loads the program at `location` in a wide window.

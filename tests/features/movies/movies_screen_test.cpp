@@ -153,7 +153,7 @@ class MovieDetailsTest : public MoviesTestBase {
   void open(const QString& movieId,
             ScriptedMovieDetails::Mode mode = ScriptedMovieDetails::Mode::answer) {
     giveStageItsOwnData(screen);
-    installFilmCatalogue(screen).mode = mode;
+    installFilmCatalog(screen).mode = mode;
     screen.load(ScreenSource::type(u"MovieDetailsScreen"_s), {{u"movieId"_s, movieId}},
                 kMediumWindow);
     ASSERT_TRUE(settles([this] { return face().hasMovie; }));
@@ -237,9 +237,9 @@ TEST_F(MovieDetailsTest, FailedDetailsLeaveThePosterAndNoTrailer) {
 }
 
 // While the film's row is awaited the page is the loader and Back, which leads away.
-TEST_F(MovieDetailsTest, AFilmNotInTheCatalogueShowsTheLoaderAndBack) {
+TEST_F(MovieDetailsTest, AFilmNotInTheCatalogShowsTheLoaderAndBack) {
   giveStageItsOwnData(screen);
-  installFilmCatalogue(screen);
+  installFilmCatalog(screen);
   router().go(u"/movies"_s);
   router().push(u"/movie/gone"_s);
   screen.load(ScreenSource::type(u"MovieDetailsScreen"_s), {{u"movieId"_s, u"gone"_s}},
@@ -299,7 +299,7 @@ TEST_F(MoviesKeyboardTest, FromTheMoviesTabAFilmStartsAndLaterResumes) {
   installShellServices(screen);
   installWindowRunner(screen.providers());
   FakeEngines::install(screen.providers());
-  installFilmCatalogue(screen);
+  installFilmCatalog(screen);
   router().go(u"/movies"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
   ASSERT_TRUE(settles([&] { return screen.find(u"rankedCard_interstellar") != nullptr; }));

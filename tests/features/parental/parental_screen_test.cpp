@@ -124,7 +124,7 @@ QVariantMap prepareParentalPinInAFile(ScreenStage& stage) {
   stage.providers().override(
       secretStoreProvider, std::shared_ptr<SecretStore>(
                                std::make_shared<FileSecretStore>(folder + u"/credentials.json"_s)));
-  installLiveCatalogue(stage);
+  installLiveCatalog(stage);
   setStagePin(stage);
   return {};
 }

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"settingsWithAPin", true, u"settings"_s, {}, true},
                       OpenCase{"channelOfAnOpenCategory", true, u"channel"_s, u"bbc-news"_s, false},
                       OpenCase{"channelLockedOnItsOwn", true, u"channel"_s, u"nba-tv"_s, true},
-                      OpenCase{"movieOutsideTheCatalogue", true, u"movie"_s, u"nowhere"_s, false}),
+                      OpenCase{"movieOutsideTheCatalog", true, u"movie"_s, u"nowhere"_s, false}),
     [](const ::testing::TestParamInfo<OpenCase>& param) { return std::string(param.param.name); });
 
 // The program's own route: "/settings/parental" opens the parental screen behind its gate.

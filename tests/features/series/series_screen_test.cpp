@@ -242,7 +242,7 @@ TEST_F(SeriesKeyboardTest, FromTheSeriesTabASeriesOpens) {
   installShellServices(screen);
   installWindowRunner(screen.providers());
   FakeEngines::install(screen.providers());
-  installSeriesCatalogue(screen);
+  installSeriesCatalog(screen);
   router().go(u"/movies"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
   ASSERT_TRUE(settles([&] { return screen.find(u"moviesScreen") != nullptr; }));

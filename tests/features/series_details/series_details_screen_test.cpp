@@ -77,7 +77,7 @@ class SeriesDetailsTest : public SeriesDetailsTestBase {
       QSize size, ScriptedSeriesDetails::Mode mode = ScriptedSeriesDetails::Mode::answer,
       const std::function<void(SeriesDetails&)>& change = {}) {
     giveStageItsOwnData(screen);
-    ScriptedSeriesDetails& details = installShowCatalogue(screen);
+    ScriptedSeriesDetails& details = installShowCatalog(screen);
     details.mode = mode;
     if (change) {
       change(details.answers[kHarbour]);
@@ -167,7 +167,7 @@ class SeriesDetailsSelectorTest : public SeriesDetailsTest,
 TEST_P(SeriesDetailsSelectorTest, ShowsTheSelectorForTheSeasonsAndTheWidth) {
   const SelectorCase& item = GetParam();
   giveStageItsOwnData(screen);
-  ScriptedSeriesDetails& details = installShowCatalogue(screen);
+  ScriptedSeriesDetails& details = installShowCatalog(screen);
   SeriesDetails& harbour = details.answers[kHarbour];
   harbour.seasons.clear();
   for (int season = 1; season <= item.seasons; ++season) {
@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Details, SeriesDetailsPlayGlowTest,
 // While the series' row is awaited the page is its loader and Back, which leads away.
 TEST_F(SeriesDetailsTest, WhileTheSeriesIsAwaitedBackLeadsAway) {
   giveStageItsOwnData(screen);
-  installShowCatalogue(screen);
+  installShowCatalog(screen);
   router().go(u"/series"_s);
   router().push(u"/series/gone"_s);
   screen.load(ScreenSource::type(u"SeriesDetailsScreen"_s), {{u"seriesId"_s, u"gone"_s}},
@@ -412,7 +412,7 @@ TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayed
   installShellServices(screen);
   installWindowRunner(screen.providers());
   const std::shared_ptr<FakeEngines> engines = FakeEngines::install(screen.providers());
-  installShowCatalogue(screen);
+  installShowCatalog(screen);
   router().go(u"/series"_s);
   screen.load(ScreenSource::type(u"ZelvoApp"_s), {}, kExpandedWindow);
   ASSERT_TRUE(settles([&] { return screen.find(u"popularPoster_harbour") != nullptr; }));

@@ -150,7 +150,7 @@ TEST(SplashViewModel, LandsWhereTheAccountsAndSettingsSay) {
   }
 }
 
-TEST(SplashViewModel, TheStartScreenOpensWhileAStaleCatalogueSyncsInTheBackground) {
+TEST(SplashViewModel, TheStartScreenOpensWhileAStaleCatalogSyncsInTheBackground) {
   testing::HttpTestServer server;
   server.route(u"/list.m3u"_s,
                testing::Response{.body = "#EXTM3U\n",

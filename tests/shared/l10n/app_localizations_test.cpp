@@ -115,7 +115,7 @@ TEST(FillPatternTest, ReplacesPlaceholdersInAnyOrderAndKeepsEscapedBraces) {
   EXPECT_EQ(l10n::fillPattern(u"{0}{0}", {u"{1}"_s}), u"{1}{1}"_s);
 }
 
-TEST(CatalogueTextInMessagesTest, KeepsToItsOwnDirectionWhileInterfaceTextsStayAsTheyAre) {
+TEST(CatalogTextInMessagesTest, KeepsToItsOwnDirectionWhileInterfaceTextsStayAsTheyAre) {
   const auto english = lookupAppLocalizations(u"en"_s);
   const auto arabic = lookupAppLocalizations(u"ar"_s);
   EXPECT_EQ(english->becauseYouWatched(u"حديث الساعة"_s),

@@ -40,7 +40,7 @@ def run_generator(files):
     return result, generated
 
 
-class RefusedCatalogues(unittest.TestCase):
+class RefusedCatalogs(unittest.TestCase):
   CASES = [
       ("invalid JSON", {"a.json": '[{"name": "x", "en": "X",}]'}, "a.json: invalid JSON"),
       ("a field twice in one object",
@@ -110,7 +110,7 @@ class RefusedCatalogues(unittest.TestCase):
         self.assertEqual(generated, {})
 
 
-class AcceptedCatalogues(unittest.TestCase):
+class AcceptedCatalogs(unittest.TestCase):
   def test_keys_name_the_members_and_variants_of_one_name(self):
     result, generated = run_generator({
         "a.json": [NO_CONNECTION, {"name": "delete", "key": "deleteAction", "en": "Delete",

@@ -50,7 +50,7 @@ void ProblemWorld::answerLogin(const QByteArray& body, int status) {
   server.route(kApi, Response{.status = status, .body = body});
 }
 
-void ProblemWorld::answerEmptyCatalogue() {
+void ProblemWorld::answerEmptyCatalog() {
   for (const char* action : {"get_live_categories", "get_vod_categories", "get_series_categories",
                              "get_live_streams", "get_vod_streams", "get_series"}) {
     server.route(kApi + u"?action="_s + QString::fromLatin1(action), Response{.body = "[]"});

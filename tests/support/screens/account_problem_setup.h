@@ -46,7 +46,7 @@ class ProblemWorld : public QObject {
   // The login answer from now on: `body` with status 200, or an empty answer with `status`.
   void answerLogin(const QByteArray& body, int status = 200);
   // Every category and stream list answers empty, so a successful sync brings nothing.
-  void answerEmptyCatalogue();
+  void answerEmptyCatalog();
   // Adds an Xtream account of this server, makes it the active one and, with `sync`, runs one
   // full sync of it; then waits until the stage's account problem has followed.
   Account addActiveAccount(const QString& name, bool sync = true);

@@ -47,7 +47,7 @@ QVariantMap setupScreenProperties(const Account& account) {
 // The channels are in, the movies are on their way and the series wait.
 QVariantMap prepareAccountSetupLoading(ScreenStage& stage) {
   SetupScene& scene = SetupScene::prepare(stage);
-  scene.world.serveCatalogue(248, 30);
+  scene.world.serveCatalog(248, 30);
   scene.world.stall("get_vod_streams");
   const Account account = scene.addAccount();
   scene.startSync(account);
@@ -59,7 +59,7 @@ QVariantMap prepareAccountSetupLoading(ScreenStage& stage) {
 // The server fails every sign-in with HTTP 500.
 QVariantMap prepareAccountSetupFailed(ScreenStage& stage) {
   SetupScene& scene = SetupScene::prepare(stage);
-  scene.world.serveCatalogue(0, 0);
+  scene.world.serveCatalog(0, 0);
   scene.world.answer("", Response{.status = 500});
   const Account account = scene.addAccount();
   scene.sync(account);
@@ -69,7 +69,7 @@ QVariantMap prepareAccountSetupFailed(ScreenStage& stage) {
 // 248 channels and five days of guide.
 QVariantMap prepareAccountSetupDone(ScreenStage& stage) {
   SetupScene& scene = SetupScene::prepare(stage);
-  scene.world.serveCatalogue(248, 5 * 24);
+  scene.world.serveCatalog(248, 5 * 24);
   const Account account = scene.addAccount();
   scene.sync(account);
   return setupScreenProperties(account);

@@ -111,8 +111,8 @@ const std::array<ShowData, 14> kShows{{
 
 }  // namespace
 
-void storeHomeCatalogue(Providers& providers, const QDateTime& now, const QString& imageBase) {
-  storeLiveCatalogue(providers, now);
+void storeHomeCatalog(Providers& providers, const QDateTime& now, const QString& imageBase) {
+  storeLiveCatalog(providers, now);
   const auto poster = [&imageBase](std::size_t i) {
     return imageBase + u"poster/%1.jpg"_s.arg(i % kPalette.size());
   };
@@ -183,15 +183,14 @@ QVariantMap prepareHome(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
   auto& artwork = stage.make<HomeArtwork>();
   giveStageItsOwnData(stage);
-  storeHomeCatalogue(stage.providers(), stage.time().clock().now(),
-                     artwork.server.url().toString());
+  storeHomeCatalog(stage.providers(), stage.time().clock().now(), artwork.server.url().toString());
   activateAccount(stage.providers(), kPlayerAccount);
   return {};
 }
 
 QVariantMap prepareHomeLoading(ScreenStage& stage) {
   SetupScene& scene = SetupScene::prepare(stage);
-  scene.world.serveCatalogue(248, 30);
+  scene.world.serveCatalog(248, 30);
   scene.world.stall("get_live_categories");
   const Account account = scene.addAccount();
   scene.startSync(account);

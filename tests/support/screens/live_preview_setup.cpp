@@ -119,7 +119,7 @@ QVariantMap prepareLivePreview(ScreenStage& stage) {
   const NowNext guide{.now = schedule[1], .next = schedule[2]};
   return {{u"channel"_s, QVariant::fromValue(channel)},
           {u"nowNext"_s, QVariant::fromValue(guide)},
-          {u"favourite"_s, true}};
+          {u"favorite"_s, true}};
 }
 
 }  // namespace zelvo::testing

@@ -106,7 +106,7 @@ const QStringList kWatched{u"aljazeera"_s, u"bbc-news"_s, u"cartoon-network"_s};
 
 }  // namespace
 
-void storeLiveCatalogue(Providers& providers, const QDateTime& now) {
+void storeLiveCatalog(Providers& providers, const QDateTime& now) {
   addPlaylistAccount(providers, kPlayerAccount, u"Home"_s);
   writeRows(providers, [now](db::Writer& writer) {
     for (qsizetype index = 0; index < kCategories.size(); ++index) {
@@ -171,15 +171,15 @@ void storeLiveCatalogue(Providers& providers, const QDateTime& now) {
   });
 }
 
-void installLiveCatalogue(ScreenStage& stage) {
-  storeLiveCatalogue(stage.providers(), stage.time().clock().now());
+void installLiveCatalog(ScreenStage& stage) {
+  storeLiveCatalog(stage.providers(), stage.time().clock().now());
   activateAccount(stage.providers(), kPlayerAccount);
 }
 
 QVariantMap prepareLiveScreen(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
   giveStageItsOwnData(stage);
-  installLiveCatalogue(stage);
+  installLiveCatalog(stage);
   return {};
 }
 

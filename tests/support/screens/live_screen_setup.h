@@ -20,10 +20,10 @@ class ScreenStage;
 // After Dark. Favourites: "bbc-news", "bein-1", "aljazeera", "mtv-hits" and the hidden
 // "late-lounge". Watched, most recent first: "aljazeera", "bbc-news", "cartoon-network". Every
 // channel but "local-info" has a programme on air at `now` with one before and one after.
-void storeLiveCatalogue(Providers& providers, const QDateTime& now);
+void storeLiveCatalog(Providers& providers, const QDateTime& now);
 
 // Stores the live catalogue in the stage's data and makes its account active.
-void installLiveCatalogue(ScreenStage& stage);
+void installLiveCatalog(ScreenStage& stage);
 
 // The live TV screen over the live catalogue in data of the stage's own, on fake engines.
 QVariantMap prepareLiveScreen(ScreenStage& stage);

@@ -72,24 +72,24 @@ const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A,
 
 QVariantMap prepareCategory(ScreenStage& stage, bool grid) {
   giveStageItsOwnData(stage);
-  installFilmCatalogue(stage);
+  installFilmCatalog(stage);
   return {{u"category"_s, u"drama"_s}, {u"grid"_s, grid}};
 }
 
 QVariantMap prepareDetails(ScreenStage& stage, ScriptedMovieDetails::Mode mode, const QString& id) {
   giveStageItsOwnData(stage);
-  installFilmCatalogue(stage).mode = mode;
+  installFilmCatalog(stage).mode = mode;
   return {{u"movieId"_s, id}};
 }
 
 }  // namespace
 
-QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t index) {
+QString catalogPicture(const QString& pictures, QStringView kind, std::size_t index) {
   return pictures.isEmpty() ? QString()
                             : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kPalette.size());
 }
 
-CataloguePictures::CataloguePictures() {
+CatalogPictures::CatalogPictures() {
   for (std::size_t i = 0; i < kPalette.size(); ++i) {
     const auto& [sky, ground] = kPalette[i];
     server.route(u"/poster/%1.jpg"_s.arg(i),
@@ -101,7 +101,7 @@ CataloguePictures::CataloguePictures() {
   }
 }
 
-void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
+void storeFilmCatalog(Providers& providers, const QDateTime& now, const QString& pictures) {
   addPlaylistAccount(providers, kFilmAccount, u"Films"_s);
   writeRows(providers, [&](db::Writer& writer) {
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
@@ -119,7 +119,7 @@ void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QStrin
            .id = QString::fromUtf16(film.id),
            .name = QString::fromUtf16(film.name),
            .poster = pictures.isEmpty() ? std::nullopt
-                                        : std::optional(cataloguePicture(pictures, u"poster", i)),
+                                        : std::optional(catalogPicture(pictures, u"poster", i)),
            .rating = film.rating > 0 ? std::optional(film.rating) : std::nullopt,
            .year = film.year,
            .addedAt = now.addDays(-film.daysAgo),
@@ -160,7 +160,7 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
     details.insert(QString::fromUtf16(kFilms[i].id),
                    MovieDetails{.genre = genres.value(QString::fromUtf16(kFilms[i].category)),
                                 .durationSecs = 5400 + qint64(i) * 300,
-                                .backdrop = cataloguePicture(pictures, u"backdrop", i)});
+                                .backdrop = catalogPicture(pictures, u"backdrop", i)});
   }
   details[u"dune"_s] = MovieDetails{
       .plot =
@@ -175,14 +175,14 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
       .director = u"Denis Villeneuve"_s,
       .genre = u"Science Fiction · Adventure / Drama"_s,
       .durationSecs = 9960,
-      .backdrop = cataloguePicture(pictures, u"backdrop", 0),
+      .backdrop = catalogPicture(pictures, u"backdrop", 0),
       .trailer = u"Way9Dexny3w"_s,
       .releaseDate = u"2024-03-01"_s};
   return details;
 }
 
-ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage) {
-  auto& pictures = stage.make<CataloguePictures>();
+ScriptedMovieDetails& installFilmCatalog(ScreenStage& stage) {
+  auto& pictures = stage.make<CatalogPictures>();
   const QString address = pictures.server.url().toString();
   auto& details = stage.make<ScriptedMovieDetails>();
   details.answers = filmDetails(address);
@@ -197,14 +197,14 @@ ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage) {
       std::static_pointer_cast<AddressOpener>(std::make_shared<RecordingAddressOpener>()));
   stage.providers().override(textSharerProvider, std::static_pointer_cast<TextSharer>(
                                                      std::make_shared<RecordingTextSharer>()));
-  storeFilmCatalogue(stage.providers(), stage.time().clock().now(), address);
+  storeFilmCatalog(stage.providers(), stage.time().clock().now(), address);
   activateAccount(stage.providers(), kFilmAccount);
   return details;
 }
 
 QVariantMap prepareMoviesScreen(ScreenStage& stage) {
   giveStageItsOwnData(stage);
-  installFilmCatalogue(stage);
+  installFilmCatalog(stage);
   return {};
 }
 

@@ -28,16 +28,16 @@ namespace zelvo::testing {
 class ScreenStage;
 
 // Posters and backdrops in five colours, served on 127.0.0.1 as long as the stage lives.
-class CataloguePictures final : public QObject {
+class CatalogPictures final : public QObject {
  public:
-  CataloguePictures();
+  CatalogPictures();
 
   HttpTestServer server;
 };
 
 // The address of picture `index` (its colour repeating every five) of `kind` ("poster" or
 // "backdrop") under `pictures` (the server's address ending in "/"); empty without a server.
-QString cataloguePicture(const QString& pictures, QStringView kind, std::size_t index);
+QString catalogPicture(const QString& pictures, QStringView kind, std::size_t index);
 
 // The playlist account of the film catalogue.
 inline const QString kFilmAccount = QStringLiteral("films");
@@ -96,14 +96,14 @@ class RecordingTextSharer final : public TextSharer {
 // with posters and backdrops at `pictures` (a server's address ending in "/", or empty for none),
 // ratings, years and times added before `now`, two favourites, one film half watched and one
 // finished. Films "dune" and "arrival" share "scifi".
-void storeFilmCatalogue(Providers& providers, const QDateTime& now, const QString& pictures);
+void storeFilmCatalog(Providers& providers, const QDateTime& now, const QString& pictures);
 
 // The details of every film of the catalogue, "dune" with a trailer, a long cast and a plot.
 QHash<QString, MovieDetails> filmDetails(const QString& pictures);
 
 // Puts the catalogue, its pictures and the fakes in place on a stage whose data folder is in place
 // (giveStageItsOwnData) and makes the account active. Returns what the details source is answered.
-ScriptedMovieDetails& installFilmCatalogue(ScreenStage& stage);
+ScriptedMovieDetails& installFilmCatalog(ScreenStage& stage);
 
 // The visual lane: the movies landing; a category as a grid and as a list; a film's page with its
 // details, while its row is still missing, and with its details failed.

@@ -65,7 +65,7 @@ QVariantMap preparePinBlocked(ScreenStage& stage) {
 QVariantMap prepareLockedChannelGate(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
   giveStageItsOwnData(stage);
-  installLiveCatalogue(stage);
+  installLiveCatalog(stage);
   setStagePin(stage);
   return {{u"target"_s, u"channel"_s}, {u"targetId"_s, u"film4"_s}};
 }
@@ -79,7 +79,7 @@ QVariantMap prepareSettingsGate(ScreenStage& stage) {
 QVariantMap prepareParentalPinOff(ScreenStage& stage) {
   FakeEngines::install(stage.providers());
   giveStageItsOwnData(stage);
-  installLiveCatalogue(stage);
+  installLiveCatalog(stage);
   return {};
 }
 

@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-QList<StoredProfile> catalogueProfiles(const QDateTime& now) {
+QList<StoredProfile> catalogProfiles(const QDateTime& now) {
   return {
       {.id = u"home-fiber"_s,
        .name = u"Home Fiber"_s,
@@ -64,7 +64,7 @@ void storeProfiles(ScreenStage& stage, const QList<StoredProfile>& profiles) {
 
 QVariantMap prepareProfiles(ScreenStage& stage) {
   prepareProfilesData(stage);
-  storeProfiles(stage, catalogueProfiles(stage.time().clock().now()));
+  storeProfiles(stage, catalogProfiles(stage.time().clock().now()));
   return {};
 }
 

@@ -24,7 +24,7 @@ const std::array kTitles{u"The Last Ferry",     u"Low Tide",         u"Salt and 
 QVariantMap prepareHarbour(ScreenStage& stage, ScriptedSeriesDetails::Mode mode,
                            bool watched = true) {
   giveStageItsOwnData(stage);
-  installShowCatalogue(stage, watched).mode = mode;
+  installShowCatalog(stage, watched).mode = mode;
   return {{u"seriesId"_s, kHarbour}};
 }
 
@@ -34,7 +34,7 @@ SeriesDetails harbourDetails(const QString& pictures) {
   SeriesDetails details{
       .series = {.id = kHarbour,
                  .name = u"Northern Harbour"_s,
-                 .backdrop = cataloguePicture(pictures, u"backdrop", 1),
+                 .backdrop = catalogPicture(pictures, u"backdrop", 1),
                  .plot =
                      u"When the last ferry of the season disappears in a storm, the keeper of a "
                      u"remote lighthouse and a young coast-guard officer uncover a secret the "
@@ -57,15 +57,15 @@ SeriesDetails harbourDetails(const QString& pictures) {
           .streamUrl = QString(u"http://stream.invalid/"_s + id),
           .durationSecs = 2580 + 60 * number,
           .plot = u"The crew searches the northern cliffs as the weather turns."_s,
-          .still = cataloguePicture(pictures, u"backdrop", std::size_t(still++)),
+          .still = catalogPicture(pictures, u"backdrop", std::size_t(still++)),
       });
     }
   }
   return details;
 }
 
-void storeShowCatalogue(Providers& providers, const QDateTime& now, const QString& pictures,
-                        bool watched) {
+void storeShowCatalog(Providers& providers, const QDateTime& now, const QString& pictures,
+                      bool watched) {
   addPlaylistAccount(providers, kShowAccount, u"Shows"_s);
   writeRows(providers, [&](db::Writer& writer) {
     writer.insert<db::SeriesTable>(
@@ -73,7 +73,7 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
          .id = kHarbour,
          .name = u"Northern Harbour"_s,
          .cover = pictures.isEmpty() ? std::nullopt
-                                     : std::optional(cataloguePicture(pictures, u"poster", 1)),
+                                     : std::optional(catalogPicture(pictures, u"poster", 1)),
          .plot = u"A lighthouse keeper and a coast-guard officer on a remote island."_s,
          .rating = 8.2,
          .year = 2023,
@@ -103,8 +103,8 @@ void storeShowCatalogue(Providers& providers, const QDateTime& now, const QStrin
   });
 }
 
-ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage, bool watched) {
-  const QString address = stage.make<CataloguePictures>().server.url().toString();
+ScriptedSeriesDetails& installShowCatalog(ScreenStage& stage, bool watched) {
+  const QString address = stage.make<CatalogPictures>().server.url().toString();
   auto& details = stage.make<ScriptedSeriesDetails>();
   details.answers.insert(kHarbour, harbourDetails(address));
   stage.providers().override(
@@ -118,7 +118,7 @@ ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage, bool watched) {
       std::static_pointer_cast<AddressOpener>(std::make_shared<RecordingAddressOpener>()));
   stage.providers().override(textSharerProvider, std::static_pointer_cast<TextSharer>(
                                                      std::make_shared<RecordingTextSharer>()));
-  storeShowCatalogue(stage.providers(), stage.time().clock().now(), address, watched);
+  storeShowCatalog(stage.providers(), stage.time().clock().now(), address, watched);
   activateAccount(stage.providers(), kShowAccount);
   return details;
 }
@@ -141,7 +141,7 @@ QVariantMap prepareSeriesDetailsFailed(ScreenStage& stage) {
 
 QVariantMap prepareSeriesDetailsEmpty(ScreenStage& stage) {
   giveStageItsOwnData(stage);
-  installShowCatalogue(stage, false).answers[kHarbour].episodes.clear();
+  installShowCatalog(stage, false).answers[kHarbour].episodes.clear();
   return {{u"seriesId"_s, kHarbour}};
 }
 

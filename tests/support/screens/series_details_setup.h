@@ -28,12 +28,12 @@ SeriesDetails harbourDetails(const QString& pictures);
 // Writes the series "harbour" in kShowAccount with its progress, unless `watched` is false:
 // episodes 1 and 2 of season 1 finished, episode 3 ten minutes in and updated last, episode 5
 // finished.
-void storeShowCatalogue(Providers& providers, const QDateTime& now, const QString& pictures,
-                        bool watched = true);
+void storeShowCatalog(Providers& providers, const QDateTime& now, const QString& pictures,
+                      bool watched = true);
 
 // Puts the catalogue, its pictures and the fakes in place on a stage whose data folder is in place
 // (giveStageItsOwnData) and makes the account active. Returns what the details source is answered.
-ScriptedSeriesDetails& installShowCatalogue(ScreenStage& stage, bool watched = true);
+ScriptedSeriesDetails& installShowCatalog(ScreenStage& stage, bool watched = true);
 
 // The visual lane: the page of "harbour" with its details and progress, with nothing watched yet,
 // while the details load, with them failed, and with seasons that hold no episodes.

@@ -63,7 +63,7 @@ const std::array kCategories{
 
 }  // namespace
 
-void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QString& pictures) {
+void storeSeriesCatalog(Providers& providers, const QDateTime& now, const QString& pictures) {
   addPlaylistAccount(providers, kSeriesAccount, u"Shows"_s);
   writeRows(providers, [&](db::Writer& writer) {
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
@@ -76,8 +76,8 @@ void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QStr
     }
     for (std::size_t i = 0; i < kShows.size(); ++i) {
       const ShowData& show = kShows[i];
-      const QString cover = cataloguePicture(pictures, u"poster", i);
-      const QString backdrop = cataloguePicture(pictures, u"backdrop", i);
+      const QString cover = catalogPicture(pictures, u"poster", i);
+      const QString backdrop = catalogPicture(pictures, u"backdrop", i);
       writer.insert<db::SeriesTable>(
           {.accountId = kSeriesAccount,
            .id = QString::fromUtf16(show.id),
@@ -98,7 +98,7 @@ void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QStr
     for (std::size_t i = 0; i < progress.size(); ++i) {
       const auto& [seriesId, season, number, title, position, updated] = progress[i];
       const QString episodeId = u"%1-s%2e%3"_s.arg(seriesId).arg(season).arg(number);
-      const QString still = cataloguePicture(pictures, u"backdrop", i + 2);
+      const QString still = catalogPicture(pictures, u"backdrop", i + 2);
       writer.insert<db::EpisodesTable>(
           {.accountId = kSeriesAccount,
            .id = episodeId,
@@ -124,16 +124,16 @@ void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QStr
   });
 }
 
-void installSeriesCatalogue(ScreenStage& stage) {
-  auto& pictures = stage.make<CataloguePictures>();
-  storeSeriesCatalogue(stage.providers(), stage.time().clock().now(),
-                       pictures.server.url().toString());
+void installSeriesCatalog(ScreenStage& stage) {
+  auto& pictures = stage.make<CatalogPictures>();
+  storeSeriesCatalog(stage.providers(), stage.time().clock().now(),
+                     pictures.server.url().toString());
   activateAccount(stage.providers(), kSeriesAccount);
 }
 
 QVariantMap prepareSeriesScreen(ScreenStage& stage) {
   giveStageItsOwnData(stage);
-  installSeriesCatalogue(stage);
+  installSeriesCatalog(stage);
   return {};
 }
 

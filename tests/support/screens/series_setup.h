@@ -20,11 +20,11 @@ inline const QString kSeriesAccount = QStringLiteral("shows");
 // or empty for none), ratings, years, genres and update times before `now` ("home-movies" unrated,
 // "chronicles" alone in "history" and among the four worst rated), and episodes in progress:
 // "the-bear" S1 · E3 ten minutes in, updated an hour ago, then "severance" S2 · E5.
-void storeSeriesCatalogue(Providers& providers, const QDateTime& now, const QString& pictures);
+void storeSeriesCatalog(Providers& providers, const QDateTime& now, const QString& pictures);
 
 // Puts the catalogue and its pictures in place on a stage whose data folder is in place
 // (giveStageItsOwnData) and makes the account active.
-void installSeriesCatalogue(ScreenStage& stage);
+void installSeriesCatalog(ScreenStage& stage);
 
 // The visual lane: the series landing; all series by rating.
 QVariantMap prepareSeriesScreen(ScreenStage& stage);

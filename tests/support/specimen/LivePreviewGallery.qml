@@ -9,7 +9,7 @@ Rectangle {
 
     property var channel
     property var nowNext
-    property bool favourite: false
+    property bool favorite: false
     readonly property bool wide: width >= 840
 
     color: ZvTheme.background
@@ -48,7 +48,7 @@ Rectangle {
                     width: parent.width
                     channel: root.channel
                     nowNext: root.nowNext
-                    favourite: root.favourite
+                    favorite: root.favorite
                 }
 
                 Item {

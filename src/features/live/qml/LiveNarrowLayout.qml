@@ -77,7 +77,7 @@ Item {
                     width: parent.width
                     channel: root.live.selectedChannel
                     nowNext: root.live.selectedNowNext
-                    favourite: root.live.selectedFavorite
+                    favorite: root.live.selectedFavorite
                 }
             }
 

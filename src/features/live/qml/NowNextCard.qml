@@ -5,13 +5,13 @@ import Zelvo
 // title (or "No guide data") and the favourite heart; under them, only while a programme is on
 // air, the current programme with its progress beside the next one with its length.
 //
-//   NowNextCard { width: column.width; channel: selected; nowNext: selectedGuide; favourite: isFavourite }
+//   NowNextCard { width: column.width; channel: selected; nowNext: selectedGuide; favourite: isFavorite }
 Rectangle {
     id: root
 
     property var channel
     property var nowNext
-    property bool favourite: false
+    property bool favorite: false
     readonly property liveGuideFace face: guide.face
 
     implicitHeight: content.implicitHeight + 32
@@ -103,7 +103,7 @@ Rectangle {
                 objectName: "cardFavorite"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                isFavorite: root.favourite
+                isFavorite: root.favorite
                 onChanged: favorites.toggle(FavoriteToggle.Live, root.face.channelId)
             }
         }

@@ -32,7 +32,7 @@ void appendNames(QStringList& names, const QList<Row>& rows) {
 
 }  // namespace
 
-CatalogueSpeechPhrases::CatalogueSpeechPhrases(
+CatalogSpeechPhrases::CatalogSpeechPhrases(
     std::shared_ptr<CatalogRepository> catalog,
     std::shared_ptr<Observable<std::optional<QString>>> activeAccountId,
     std::shared_ptr<AppSettingsController> settings)
@@ -40,7 +40,7 @@ CatalogueSpeechPhrases::CatalogueSpeechPhrases(
       activeAccountId_(std::move(activeAccountId)),
       settings_(std::move(settings)) {}
 
-QCoro::Task<QStringList> CatalogueSpeechPhrases::phrases() {
+QCoro::Task<QStringList> CatalogSpeechPhrases::phrases() {
   const std::optional<QString> accountId = activeAccountId_->value();
   if (!accountId) {
     co_return QStringList();
@@ -72,9 +72,9 @@ QCoro::Task<QStringList> CatalogueSpeechPhrases::phrases() {
 }
 
 const Provider<SpeechPhrases> speechPhrasesProvider{[](Providers& providers) {
-  return std::make_shared<CatalogueSpeechPhrases>(providers.share(catalogRepositoryProvider),
-                                                  providers.share(activeAccountIdProvider),
-                                                  providers.share(appSettingsProvider));
+  return std::make_shared<CatalogSpeechPhrases>(providers.share(catalogRepositoryProvider),
+                                                providers.share(activeAccountIdProvider),
+                                                providers.share(appSettingsProvider));
 }};
 
 }  // namespace zelvo

@@ -23,14 +23,14 @@ class SpeechPhrases {
 // The active account's category names of every kind and its best rated movie and series titles,
 // read when asked; none without an active account. While the adult filter is on, its categories
 // and their titles are left out.
-class CatalogueSpeechPhrases final : public SpeechPhrases {
+class CatalogSpeechPhrases final : public SpeechPhrases {
  public:
   // How many of the best rated movies, and of the best rated series, are named.
   static constexpr qint64 kPopularTitles = 40;
 
-  CatalogueSpeechPhrases(std::shared_ptr<CatalogRepository> catalog,
-                         std::shared_ptr<Observable<std::optional<QString>>> activeAccountId,
-                         std::shared_ptr<AppSettingsController> settings);
+  CatalogSpeechPhrases(std::shared_ptr<CatalogRepository> catalog,
+                       std::shared_ptr<Observable<std::optional<QString>>> activeAccountId,
+                       std::shared_ptr<AppSettingsController> settings);
 
   QCoro::Task<QStringList> phrases() override;
 

@@ -130,7 +130,7 @@ class BrowseTest : public ScreenTest {
   ZelvoDatabase& database() { return screen.providers().get(databaseProvider); }
 
   // The stored favourites of the kind movie, account by account: "account/item".
-  QStringList favouriteMovies() {
+  QStringList favoriteMovies() {
     // Writes run in order: once this one has run, every toggle asked for before it is stored.
     zelvo::testing::waitFor(database().write([](db::Writer&) {}));
     const auto rows = zelvo::testing::waitFor(
@@ -193,14 +193,14 @@ TEST_F(BrowseTest, TheViewTogglesFillEasesAlsoUnderReduceMotion) {
   EXPECT_TRUE(fill.eased());
 }
 
-TEST_F(BrowseTest, AddingAFavouriteOffersUndoAndRemovingItIsSilent) {
+TEST_F(BrowseTest, AddingAFavoriteOffersUndoAndRemovingItIsSilent) {
   useAccount(kAccount);
   load();
   SnackHost& snacks = screen.providers().get(snackHostProvider);
   const QStringList stored{u"acc/m1"_s};
 
   screen.click(u"favoriteMovie");
-  EXPECT_EQ(favouriteMovies(), stored);
+  EXPECT_EQ(favoriteMovies(), stored);
   screen.advance(16ms);
   ASSERT_NE(snacks.current(), nullptr);
   EXPECT_EQ(snacks.current()->message(), u"Added to favorites"_s);
@@ -211,16 +211,16 @@ TEST_F(BrowseTest, AddingAFavouriteOffersUndoAndRemovingItIsSilent) {
   ShownSnack* added = snacks.current();
   added->act();
   screen.advance(500ms);
-  EXPECT_EQ(favouriteMovies(), QStringList());
+  EXPECT_EQ(favoriteMovies(), QStringList());
   EXPECT_EQ(snacks.current(), nullptr);
 
   // Adding again, then removing: only the add speaks.
   screen.click(u"favoriteMovie");
-  EXPECT_EQ(favouriteMovies(), stored);
+  EXPECT_EQ(favoriteMovies(), stored);
   screen.advance(5s);
   ASSERT_EQ(snacks.current(), nullptr) << "the snack left after its 4 seconds";
   screen.click(u"favoriteMovie");
-  EXPECT_EQ(favouriteMovies(), QStringList());
+  EXPECT_EQ(favoriteMovies(), QStringList());
   screen.advance(16ms);
   EXPECT_EQ(snacks.current(), nullptr);
 }
@@ -229,7 +229,7 @@ TEST_F(BrowseTest, TheSnackSpeaksArabic) {
   useAccount(kAccount);
   load(ScreenLanguage::arabic);
   screen.click(u"favoriteMovie");
-  EXPECT_EQ(favouriteMovies(), QStringList{u"acc/m1"_s});
+  EXPECT_EQ(favoriteMovies(), QStringList{u"acc/m1"_s});
   screen.advance(16ms);
   ShownSnack* snack = screen.providers().get(snackHostProvider).current();
   ASSERT_NE(snack, nullptr);
@@ -243,12 +243,12 @@ TEST_F(BrowseTest, WithoutAnAccountNothingIsStoredAndNothingIsSaid) {
   useAccount(std::nullopt);
   load();
   screen.click(u"favoriteMovie");
-  EXPECT_EQ(favouriteMovies(), QStringList());
+  EXPECT_EQ(favoriteMovies(), QStringList());
   screen.advance(16ms);
   EXPECT_EQ(screen.providers().get(snackHostProvider).current(), nullptr);
 }
 
-TEST_F(BrowseTest, AFavouriteStoredAfterItsViewWentShowsNoSnack) {
+TEST_F(BrowseTest, AFavoriteStoredAfterItsViewWentShowsNoSnack) {
   useAccount(kAccount);
   load();
   // The writing connection is held until the view is gone, so the toggle is stored after it.
@@ -258,7 +258,7 @@ TEST_F(BrowseTest, AFavouriteStoredAfterItsViewWentShowsNoSnack) {
   screen.close();
   gate.release();
   zelvo::testing::waitFor(std::move(held));
-  EXPECT_EQ(favouriteMovies(), QStringList{u"acc/m1"_s});
+  EXPECT_EQ(favoriteMovies(), QStringList{u"acc/m1"_s});
   EXPECT_EQ(screen.providers().get(snackHostProvider).current(), nullptr);
 }
 

@@ -366,29 +366,29 @@ TEST_F(GuideScreenTest, AProgrammeThatBeginsWhileOpenTurnsOnAirAtTheNextTick) {
             u"\u2068News One HD\u2069 · \u206621:30–22:30\u2069 · 59 min left"_s);
 }
 
-TEST_F(GuideScreenTest, TheFavouriteButtonAddsWithASnackAndRemovesWithout) {
+TEST_F(GuideScreenTest, TheFavoriteButtonAddsWithASnackAndRemovesWithout) {
   QAccessible::setActive(true);
   load();
   SnackHost& snacks = screen.providers().get(snackHostProvider);
   screen.click(block(u"World Today"_s, u"21:30–22:30"_s));
   screen.advance(kSettle);
-  QQuickItem* favourite = screen.item(u"detailsFavorite");
-  EXPECT_EQ(attached(favourite, u"Accessible.name"_s).toString(), u"Add to favorites"_s);
-  EXPECT_EQ(favourite->width(), 38);
+  QQuickItem* favorite = screen.item(u"detailsFavorite");
+  EXPECT_EQ(attached(favorite, u"Accessible.name"_s).toString(), u"Add to favorites"_s);
+  EXPECT_EQ(favorite->width(), 38);
 
-  screen.click(favourite);
+  screen.click(favorite);
   ASSERT_TRUE(waitUntil([&] { return snacks.current() != nullptr; }));
   EXPECT_EQ(snacks.current()->message(), u"Added to favorites"_s);
   ASSERT_TRUE(waitUntil([&] {
-    return attached(favourite, u"Accessible.name"_s).toString() == u"Remove from favorites"_s;
+    return attached(favorite, u"Accessible.name"_s).toString() == u"Remove from favorites"_s;
   }));
-  EXPECT_EQ(favourite->property("iconColor").value<QColor>(), QColor(0xFF, 0x7A, 0x3D));
+  EXPECT_EQ(favorite->property("iconColor").value<QColor>(), QColor(0xFF, 0x7A, 0x3D));
   snacks.current()->dismiss();
   screen.advance(kSettle);
 
-  screen.click(favourite);
+  screen.click(favorite);
   ASSERT_TRUE(waitUntil([&] {
-    return attached(favourite, u"Accessible.name"_s).toString() == u"Add to favorites"_s;
+    return attached(favorite, u"Accessible.name"_s).toString() == u"Add to favorites"_s;
   }));
   screen.advance(kSettle);
   EXPECT_EQ(snacks.current(), nullptr);

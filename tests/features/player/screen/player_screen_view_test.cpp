@@ -505,7 +505,7 @@ TEST_F(PlayerScreenViewTest, TheNowLineAndTheUpNextCountdownAreOverlines) {
 }
 
 // The heart reads the stored favourites: it fills once the write has reached the database.
-TEST_F(PlayerScreenViewTest, TheFavouriteChipAddsAndRemovesTheChannel) {
+TEST_F(PlayerScreenViewTest, TheFavoriteChipAddsAndRemovesTheChannel) {
   open(u"live"_s, u"ch1"_s);
   QQuickItem* chip = screen.item(u"favoriteChip");
   ASSERT_FALSE(model().info()->favorite());

@@ -22,9 +22,9 @@ namespace {
 using testing::spokenSamples;
 using testing::waitUntil;
 
-const QStringList kCatalogue = {u"Comedy"_s,           u"Drama"_s,    u"Pulse Sports 1"_s,
-                                u"The Silent River"_s, u"Kids"_s,     u"Documentary"_s,
-                                u"Night Train"_s,      u"Café Noir"_s};
+const QStringList kCatalog = {u"Comedy"_s,           u"Drama"_s,    u"Pulse Sports 1"_s,
+                              u"The Silent River"_s, u"Kids"_s,     u"Documentary"_s,
+                              u"Night Train"_s,      u"Café Noir"_s};
 
 class FixedPhrases final : public SpeechPhrases {
  public:
@@ -91,9 +91,9 @@ class PocketsphinxRecognizerTest : public ::testing::Test {
   void make(std::shared_ptr<MarkedInput> input,
             SphinxModel model = SphinxModel::installedEnglish()) {
     input_ = std::move(input);
-    recognizer_ = std::make_unique<PocketsphinxRecognizer>(
-        model, input_, std::make_shared<FixedPhrases>(kCatalogue),
-        providers_.share(schedulerProvider));
+    recognizer_ = std::make_unique<PocketsphinxRecognizer>(model, input_,
+                                                           std::make_shared<FixedPhrases>(kCatalog),
+                                                           providers_.share(schedulerProvider));
   }
 
   void makeSaying(const QString& text) { make(std::make_shared<MarkedInput>(spokenSamples(text))); }
@@ -171,7 +171,7 @@ TEST_P(RecognisesSpokenSearches, HearsWordsAsTheyComeThenEndsThreeSecondsAfterTh
   EXPECT_TRUE(errors_.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, RecognisesSpokenSearches,
+INSTANTIATE_TEST_SUITE_P(Catalog, RecognisesSpokenSearches,
                          ::testing::Values(SpokenCase{u"comedy series"_s, u"Comedy series"_s},
                                            SpokenCase{u"pulse sports one"_s, u"Pulse Sports 1"_s},
                                            SpokenCase{u"the silent river"_s, u"The Silent River"_s},

@@ -133,7 +133,7 @@ class WrittenOfTest : public ::testing::TestWithParam<WrittenCase> {};
 
 // The name is written exactly as the catalogue writes it, spaces included, so that a search finds
 // it.
-TEST_P(WrittenOfTest, WritesThePhraseAsTheCatalogueDoesWithTheKindWordsAround) {
+TEST_P(WrittenOfTest, WritesThePhraseAsTheCatalogDoesWithTheKindWordsAround) {
   const SpeechGrammar grammar =
       speechGrammar({u"Pulse  Sports 1"_s, u"Comedy"_s, u"Series Of Dreams"_s},
                     [](const QString&) { return true; });

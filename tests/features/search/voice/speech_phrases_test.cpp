@@ -20,7 +20,7 @@ const QString kActive = u"active"_s;
 const QString kOther = u"other"_s;
 
 // Two accounts, each with categories of every kind, rated movies and series.
-class CatalogueSpeechPhrasesTest : public ::testing::Test {
+class CatalogSpeechPhrasesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     container.usePreferences();
@@ -44,7 +44,7 @@ class CatalogueSpeechPhrasesTest : public ::testing::Test {
         }
       }
       // One movie more than are named: the worst rated is left out.
-      for (int i = 1; i <= int(CatalogueSpeechPhrases::kPopularTitles) + 1; ++i) {
+      for (int i = 1; i <= int(CatalogSpeechPhrases::kPopularTitles) + 1; ++i) {
         writer.insert<db::MoviesTable>({.accountId = kActive,
                                         .id = u"m%1"_s.arg(i),
                                         .name = u"Movie %1"_s.arg(i),
@@ -71,17 +71,17 @@ class CatalogueSpeechPhrasesTest : public ::testing::Test {
   testing::DataContainer container;
 };
 
-TEST_F(CatalogueSpeechPhrasesTest, NamesTheActiveAccountsCategoriesAndBestRatedTitles) {
+TEST_F(CatalogSpeechPhrasesTest, NamesTheActiveAccountsCategoriesAndBestRatedTitles) {
   container.activate(kActive);
   QStringList expected{u"News"_s, u"Sports"_s, u"Comedy"_s, u"Drama"_s};
-  for (int i = int(CatalogueSpeechPhrases::kPopularTitles) + 1; i >= 2; --i) {
+  for (int i = int(CatalogSpeechPhrases::kPopularTitles) + 1; i >= 2; --i) {
     expected.append(u"Movie %1"_s.arg(i));
   }
   expected.append({u"Deep Blue"_s, u"Quiet Hills"_s});
   EXPECT_EQ(phrases(), expected);
 }
 
-TEST_F(CatalogueSpeechPhrasesTest, LeavesOutWhatTheAdultFilterHides) {
+TEST_F(CatalogSpeechPhrasesTest, LeavesOutWhatTheAdultFilterHides) {
   // A live category and an adult movie category of the same id, and the best rated movie in the
   // adult one.
   container.write([](db::Writer& writer) {
@@ -116,7 +116,7 @@ TEST_F(CatalogueSpeechPhrasesTest, LeavesOutWhatTheAdultFilterHides) {
   EXPECT_TRUE(all.contains(u"Zeta Nights"_s));
 }
 
-TEST_F(CatalogueSpeechPhrasesTest, NamesNothingWithoutAnActiveAccount) {
+TEST_F(CatalogSpeechPhrasesTest, NamesNothingWithoutAnActiveAccount) {
   EXPECT_EQ(phrases(), QStringList());
 }
 

@@ -80,7 +80,7 @@ class AccountProblemProviderTest : public ::testing::Test {
       container.providers.get(accountProblemProvider);
 };
 
-TEST_F(AccountProblemProviderTest, FollowsTheAccountTheOnlineFlagAndTheCatalogueFailure) {
+TEST_F(AccountProblemProviderTest, FollowsTheAccountTheOnlineFlagAndTheCatalogFailure) {
   EXPECT_EQ(kind(), std::nullopt);  // no active account
 
   const Account account = create(u"Home"_s);

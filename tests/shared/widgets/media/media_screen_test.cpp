@@ -80,7 +80,7 @@ TEST_F(MediaTest, AChannelRowReadsAsOneButtonAndItsHeartAsAToggle) {
   }
 }
 
-TEST_F(MediaTest, TheHeartCallsTheFavouriteActionAndTheRowItsOwn) {
+TEST_F(MediaTest, TheHeartCallsTheFavoriteActionAndTheRowItsOwn) {
   load();
   QQuickItem* heart = child(screen.item(u"row"), u"rowFavorite"_s);
   screen.click(heart);

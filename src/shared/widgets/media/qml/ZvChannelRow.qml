@@ -17,7 +17,7 @@ import Zelvo
 // gives way to it. Name and subtitle are the channel's own texts, shown as plain text in their own
 // direction.
 // Assistive technology reads the row as one button: "12, News One, Evening news, Now playing,
-// Locked"; the heart is a toggle of its own. Without a favouriteAction the heart is shown but does
+// Locked"; the heart is a toggle of its own. Without a favoriteAction the heart is shown but does
 // nothing.
 ZvPressable {
     id: root

@@ -1,4 +1,4 @@
-#include "bench/catalogue_data.h"
+#include "bench/catalog_data.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -206,8 +206,8 @@ QList<CategoriesCompanion> categoryCompanions(const QString& account) {
   return categories;
 }
 
-void writeCatalogue(db::Writer& writer, const QString& account,
-                    const QList<ChannelsCompanion>& channels) {
+void writeCatalog(db::Writer& writer, const QString& account,
+                  const QList<ChannelsCompanion>& channels) {
   writer.insert<db::AccountsTable>({.id = account,
                                     .name = account,
                                     .kind = AccountKind::xtream,

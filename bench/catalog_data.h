@@ -94,8 +94,8 @@ QList<SeriesTableCompanion> seriesCompanions(const QString& account);
 QList<CategoriesCompanion> categoryCompanions(const QString& account);
 // Writes the Xtream account `account`, created at the epoch, with its 400 live categories and
 // `channels`.
-void writeCatalogue(db::Writer& writer, const QString& account,
-                    const QList<ChannelsCompanion>& channels);
+void writeCatalog(db::Writer& writer, const QString& account,
+                  const QList<ChannelsCompanion>& channels);
 
 // Runs `layer` and `floor` once each per iteration, in alternating order so that neither always
 // meets the file as the other left it; the iteration time is the layer's.
