@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QStringList>
 
-#include "data/repositories/catalog_repository.h"
+#include "bench/raw_reads.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,26 +80,11 @@ QByteArray plainChannelList(const QByteArray& placement, int rowHeight) {
       .toUtf8();
 }
 
-void PlainChannelNames::open(CatalogRepository& catalog, const QString& account,
-                             std::function<void()> listed) {
-  read_ = catalog.watchChannels(account);
-  QObject::connect(read_.get(), &ObservableBase::changed, &names_,
-                   [this, listed = std::move(listed)] {
-                     if (!read_->value()) {
-                       return;
-                     }
-                     QStringList names;
-                     names.reserve(read_->value()->size());
-                     for (const Channel& channel : *read_->value()) {
-                       names.append(channel.name);
-                     }
-                     names_.setStringList(names);
-                     listed();
-                   });
+void PlainChannelNames::open(const QString& databaseFile, const QString& account) {
+  names_.setStringList(channelNamesRaw(databaseFile, account));
 }
 
 void PlainChannelNames::close() {
-  read_.reset();
   names_.setStringList({});
 }
 

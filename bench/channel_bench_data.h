@@ -5,19 +5,11 @@
 #include <QString>
 #include <QStringListModel>
 #include <cstddef>
-#include <functional>
-#include <memory>
 
-#include "data/db/rows.h"
-#include "data/db/watched_query.h"
 #include "support/http_test_server.h"
 
 // What the benchmarks of long channel lists share: the channels' logos served from a loopback
 // server, so that the pictures come over HTTP as a provider's would.
-
-namespace zelvo {
-class CatalogRepository;
-}
 
 namespace zelvo::bench {
 
@@ -50,18 +42,17 @@ class LogoServer {
 // it. A child of a page's QML.
 QByteArray plainChannelList(const QByteArray& placement, int rowHeight);
 
-// The names of an account's channels for the plain list, read from the database when it opens,
-// as a screen reads its list.
+// The names of an account's channels for the plain list, read from the database file when it
+// opens with the floor's statement on SQLite's C API, on the calling thread.
 class PlainChannelNames {
  public:
   QStringListModel& model() { return names_; }
-  // Reads the account's channels; `listed` is called when the model holds their names.
-  void open(CatalogRepository& catalog, const QString& account, std::function<void()> listed);
+  // Reads the account's channels from `databaseFile`; the model then holds their names.
+  void open(const QString& databaseFile, const QString& account);
   void close();
 
  private:
   QStringListModel names_;
-  std::unique_ptr<db::WatchedQuery<QList<Channel>>> read_;
 };
 
 }  // namespace zelvo::bench

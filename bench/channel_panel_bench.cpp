@@ -15,9 +15,9 @@
 #include "bench/catalog_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
+#include "bench/raw_reads.h"
 #include "core/async/observable.h"
 #include "data/providers/core_providers.h"
-#include "data/repositories/repository_providers.h"
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
@@ -29,8 +29,9 @@ using namespace Qt::Literals::StringLiterals;
 
 // The player's channel panel opened on all 200,000 live channels of the active account (400
 // categories of 500, logos from a loopback server) against a plain ListView of the same channels'
-// names as text rows, both reading the channel list from the database when they open, in the same
-// place of the same window, under Xvfb:
+// names as text rows, both reading the channel list from the database file when they open (the
+// plain list with hand-written SQL through the index of the list's order, on SQLite's C API), in
+// the same place of the same window, under Xvfb; the plans of both statements follow the figures:
 //
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb
 //     build/<dir>/bench/player_screen_bench --benchmark_filter=ChannelPanel
@@ -123,7 +124,8 @@ class PanelWorld {
     return openToRows(
         u"plainList"_s,
         [this](const std::function<void()>& listed) {
-          plain_.open(page_.providers().get(catalogRepositoryProvider), kAccount, listed);
+          plain_.open(databaseFile(), kAccount);
+          listed();
           page_.root().setProperty("plainOpen", true);
         },
         [this] {
@@ -132,7 +134,13 @@ class PanelWorld {
         });
   }
 
+  void reportStatements(benchmark::State& state) const {
+    reportChannelListStatements(state, databaseFile(), kAccount);
+  }
+
  private:
+  QString databaseFile() const { return folder_.filePath(u"zelvo.sqlite"_s); }
+
   void prepare(QQmlEngine& engine, Providers& providers) {
     providers.override(platformFoldersProvider,
                        std::make_shared<PlatformFolders>(PlatformFolders{
@@ -177,6 +185,7 @@ class PanelWorld {
     return {.listed = since(*listed), .drawn = since(shown)};
   }
 
+  StatementRecording recording_;
   QTemporaryDir folder_;
   LogoServer logos_{LogoShape::disc};
   PlainChannelNames plain_;
@@ -211,6 +220,7 @@ void BM_ChannelPanelAgainstPlainList(benchmark::State& state) {
   state.counters["plain_max_ms"] = percentile(plain, 1);
   state.counters["panel_listed_median_ms"] = median(panelListed);
   state.counters["plain_listed_median_ms"] = median(plainListed);
+  world.reportStatements(state);
 }
 BENCHMARK(BM_ChannelPanelAgainstPlainList)
     ->UseManualTime()

@@ -29,7 +29,8 @@
 #include <vector>
 
 #include "bench/catalog_data.h"
-#include "bench/sqlite_columns.h"
+#include "bench/raw_reads.h"
+#include "bench/raw_sqlite.h"
 #include "data/core/http_client.h"
 #include "data/credentials/credential_store.h"
 #include "data/credentials/memory_secret_store.h"
@@ -403,21 +404,18 @@ class QueryWorld {
           copiedChannelId(u"channel"_s + QString::number(channel % kGuideChannelCount) + u".uk"_s,
                           channel / kGuideChannelCount));
     }
-    check(raw_, sqlite3_open_v2(files_.filePath().toUtf8().constData(), &raw_, SQLITE_OPEN_READONLY,
-                                nullptr));
+    raw_ = std::make_unique<RawDatabase>(files_.filePath());
   }
-  ~QueryWorld() { sqlite3_close(raw_); }
-  QueryWorld(const QueryWorld&) = delete;
-  QueryWorld& operator=(const QueryWorld&) = delete;
 
   EpgRepository& repository() { return repository_; }
   const QStringList& lookedAt() const { return looked_; }
-  sqlite3* raw() const { return raw_; }
+  const RawDatabase& raw() const { return *raw_; }
 
  private:
+  StatementRecording recording_;
   BenchDatabase files_;
   QStringList looked_;
-  sqlite3* raw_ = nullptr;
+  std::unique_ptr<RawDatabase> raw_;
   EpgRepository repository_{
       files_.database(), std::make_shared<HttpClient>(),
       std::make_shared<CredentialStore>(std::make_shared<MemorySecretStore>()), files_.folder(),
@@ -427,78 +425,6 @@ class QueryWorld {
 QueryWorld& queryWorld() {
   static QueryWorld world;
   return world;
-}
-
-struct RawProgramme {
-  qint64 start = 0;
-  qint64 stop = 0;
-  std::string title;
-  std::optional<std::string> description;
-  std::optional<std::string> category;
-  std::optional<std::string> image;
-};
-
-struct RawNowNext {
-  std::optional<RawProgramme> now;
-  std::optional<RawProgramme> next;
-};
-
-// The hand-tuned floor of nowNext: the shift, then per channel in key order its first two
-// programmes by start that stop after the instant and start within the look-ahead, through the
-// primary key.
-std::unordered_map<std::string, RawNowNext> nowNextRaw(sqlite3* database, QStringList channels,
-                                                       qint64 instant) {
-  std::sort(channels.begin(), channels.end());
-  const QByteArray account = kAccount.toUtf8();
-  sqlite3_stmt* shiftQuery = nullptr;
-  check(database,
-        sqlite3_prepare_v2(database, "SELECT guide_shift_minutes FROM accounts WHERE id = ?", -1,
-                           &shiftQuery, nullptr));
-  sqlite3_bind_text(shiftQuery, 1, account.constData(), int(account.size()), SQLITE_STATIC);
-  const qint64 shift =
-      sqlite3_step(shiftQuery) == SQLITE_ROW ? sqlite3_column_int64(shiftQuery, 0) * 60 : 0;
-  sqlite3_finalize(shiftQuery);
-  const qint64 at = instant - shift;
-
-  sqlite3_stmt* query = nullptr;
-  check(database, sqlite3_prepare_v2(database,
-                                     "SELECT start, stop, title, description, category, image "
-                                     "FROM epg_programmes WHERE account_id = ? AND channel_id = ? "
-                                     "AND +stop > ? AND start < ? ORDER BY start LIMIT 2",
-                                     -1, &query, nullptr));
-  std::unordered_map<std::string, RawNowNext> result;
-  for (const QString& channel : channels) {
-    const QByteArray id = channel.toUtf8();
-    sqlite3_bind_text(query, 1, account.constData(), int(account.size()), SQLITE_STATIC);
-    sqlite3_bind_text(query, 2, id.constData(), int(id.size()), SQLITE_STATIC);
-    sqlite3_bind_int64(query, 3, at);
-    sqlite3_bind_int64(query, 4, at + EpgRepository::kLookAheadSeconds);
-    std::vector<RawProgramme> rows;
-    while (sqlite3_step(query) == SQLITE_ROW) {
-      rows.push_back({.start = sqlite3_column_int64(query, 0) + shift,
-                      .stop = sqlite3_column_int64(query, 1) + shift,
-                      .title = *optionalText(query, 2),
-                      .description = optionalText(query, 3),
-                      .category = optionalText(query, 4),
-                      .image = optionalText(query, 5)});
-    }
-    sqlite3_reset(query);
-    if (rows.empty()) {
-      continue;
-    }
-    RawNowNext entry;
-    if (rows.front().start - shift > at) {
-      entry.next = std::move(rows.front());
-    } else {
-      entry.now = std::move(rows.front());
-      if (rows.size() > 1) {
-        entry.next = std::move(rows[1]);
-      }
-    }
-    result.emplace(id.toStdString(), std::move(entry));
-  }
-  sqlite3_finalize(query);
-  return result;
 }
 
 void BM_NowNextOf600Channels(benchmark::State& state) {
@@ -517,7 +443,7 @@ void BM_NowNextOf600Channels(benchmark::State& state) {
       },
       [&] {
         const auto start = SteadyClock::now();
-        const auto result = nowNextRaw(world.raw(), world.lookedAt(), kLookedAt.toSecsSinceEpoch());
+        const auto result = nowNextRaw(world.raw(), kAccount, world.lookedAt(), kLookedAt.toSecsSinceEpoch());
         const double elapsed = millisecondsSince(start);
         foundRaw = result.size();
         return elapsed;
@@ -534,24 +460,36 @@ struct RawCoverage {
   qint64 stop = 0;
 };
 
-// The floor of coverage: the earliest start and the latest stop, each through an index.
-RawCoverage coverageRaw(sqlite3* database) {
-  const QByteArray account = kAccount.toUtf8();
-  sqlite3_stmt* query = nullptr;
-  check(database,
-        sqlite3_prepare_v2(database,
-                           "SELECT (SELECT MIN(start) FROM epg_programmes WHERE account_id = ?1), "
-                           "(SELECT MAX(stop) FROM epg_programmes WHERE account_id = ?1)",
-                           -1, &query, nullptr));
-  sqlite3_bind_text(query, 1, account.constData(), int(account.size()), SQLITE_STATIC);
-  RawCoverage span;
-  if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) != SQLITE_NULL &&
-      sqlite3_column_type(query, 1) != SQLITE_NULL) {
-    span = {.found = true,
-            .start = sqlite3_column_int64(query, 0),
-            .stop = sqlite3_column_int64(query, 1)};
+// The floor of coverage, by hand: the guide's channels stepped through in the primary key's
+// order, one seek each, whose first entry is the channel's earliest programme; and the last
+// entry of the index by stop.
+constexpr const char* kNextChannelFloor =
+    "SELECT channel_id, start FROM epg_programmes WHERE account_id = ? AND channel_id > ? "
+    "ORDER BY channel_id, start LIMIT 1";
+constexpr const char* kLatestStopFloor =
+    "SELECT stop FROM epg_programmes INDEXED BY epg_by_stop WHERE account_id = ? "
+    "ORDER BY stop DESC LIMIT 1";
+
+RawCoverage coverageRaw(const RawDatabase& database) {
+  RawStatement latest(database, kLatestStopFloor);
+  latest.bind(1, kAccount);
+  if (!latest.step()) {
+    return {};
   }
-  sqlite3_finalize(query);
+  RawCoverage span{.found = true, .start = 0, .stop = latest.integer(0)};
+  RawStatement next(database, kNextChannelFloor);
+  QString channel;
+  bool first = true;
+  for (;;) {
+    next.bind(1, kAccount).bind(2, channel);
+    if (!next.step()) {
+      break;
+    }
+    channel = next.text(0);
+    span.start = first ? next.integer(1) : std::min(span.start, next.integer(1));
+    first = false;
+    next.reset();
+  }
   return span;
 }
 
@@ -575,8 +513,12 @@ void BM_Coverage(benchmark::State& state) {
       span->stop.toSecsSinceEpoch() != spanRaw.stop) {
     state.SkipWithError("coverage and its floor differ");
   }
+  printPlans(world.raw(), "The guide's coverage", "SELECT (SELECT MIN(", kNextChannelFloor);
+  printPlan(std::string("The guide's coverage, the floor's other statement:\n  ") +
+                kLatestStopFloor,
+            world.raw().plan(kLatestStopFloor));
 }
-BENCHMARK(BM_Coverage)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Coverage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 }  // namespace zelvo

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/frame_bench.h"
+#include "bench/raw_reads.h"
 #include "bench/sqlite_columns.h"
 #include "core/async/observable.h"
 #include "data/db/tables.h"
@@ -196,18 +197,13 @@ Rectangle {
 )";
 
 // The programmes of the first 400 channels over the first day, read as the floor reads them.
-struct RawProgramme {
+struct RawChannelProgramme {
   std::string channel;
-  qint64 start = 0;
-  qint64 stop = 0;
-  std::string title;
-  std::optional<std::string> description;
-  std::optional<std::string> category;
-  std::optional<std::string> image;
+  RawProgramme programme;
 };
 
 // The floor of a day's reading: one statement over the account's key, as the repository's.
-std::vector<RawProgramme> readDayRaw(const QString& file, const QDateTime& day) {
+std::vector<RawChannelProgramme> readDayRaw(const QString& file, const QDateTime& day) {
   sqlite3* database = nullptr;
   if (sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) !=
       SQLITE_OK) {
@@ -234,15 +230,15 @@ std::vector<RawProgramme> readDayRaw(const QString& file, const QDateTime& day) 
   }
   sqlite3_bind_int64(query, kGuideChannelLimit + 2, day.toSecsSinceEpoch());
   sqlite3_bind_int64(query, kGuideChannelLimit + 3, day.toSecsSinceEpoch() + kGuideDaySeconds);
-  std::vector<RawProgramme> rows;
+  std::vector<RawChannelProgramme> rows;
   while (sqlite3_step(query) == SQLITE_ROW) {
     rows.push_back({.channel = *optionalText(query, 0),
-                    .start = sqlite3_column_int64(query, 1),
-                    .stop = sqlite3_column_int64(query, 2),
-                    .title = *optionalText(query, 3),
-                    .description = optionalText(query, 4),
-                    .category = optionalText(query, 5),
-                    .image = optionalText(query, 6)});
+                    .programme = {.start = sqlite3_column_int64(query, 1),
+                                  .stop = sqlite3_column_int64(query, 2),
+                                  .title = *optionalText(query, 3),
+                                  .description = optionalText(query, 4),
+                                  .category = optionalText(query, 5),
+                                  .image = optionalText(query, 6)}});
   }
   sqlite3_finalize(query);
   sqlite3_close(database);

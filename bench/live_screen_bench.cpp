@@ -15,9 +15,9 @@
 #include "bench/catalog_data.h"
 #include "bench/channel_bench_data.h"
 #include "bench/frame_bench.h"
+#include "bench/raw_reads.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
-#include "data/repositories/repository_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "features/live/live_screen_view_model.h"
@@ -35,8 +35,10 @@ using namespace Qt::Literals::StringLiterals;
 //
 // - Opening: from opening the screen on "All channels" to the first frame on screen whose list
 //   holds rows, against a plain ListView of the same channels' names as text rows in the list's
-//   place; both read the channel list from the database when they open, and each opens in turn
-//   after one opening of each that warms the database's file.
+//   place; both read the channel list from the database file when they open (the plain list with
+//   hand-written SQL through the index of the list's order, on SQLite's C API), and each opens in
+//   turn after one opening of each that warms the database's file. The plans of both statements
+//   are printed after the figures.
 // - A filter keystroke: from the key ("b") reaching the filter field to the first frame that shows
 //   the filtered list, against a bare scan of the same names for the letter in any case.
 
@@ -95,13 +97,17 @@ class LiveWorld {
     return openToRows(
         u"plainList"_s,
         [this] {
-          plain_.open(page_.providers().get(catalogRepositoryProvider), kAccount, [] {});
+          plain_.open(databaseFile(), kAccount);
           page_.root().setProperty("plainOpen", true);
         },
         [this] {
           page_.root().setProperty("plainOpen", false);
           plain_.close();
         });
+  }
+
+  void reportStatements(benchmark::State& state) const {
+    reportChannelListStatements(state, databaseFile(), kAccount);
   }
 
   // Opens the screen for the keystrokes, with its names ready (after one keystroke and back).
@@ -164,6 +170,8 @@ class LiveWorld {
     engine.rootContext()->setContextProperty(u"plainChannels"_s, &plain_.model());
   }
 
+  QString databaseFile() const { return folder_.filePath(u"zelvo.sqlite"_s); }
+
   LiveScreenViewModel& model() { return *live_->property("model").value<LiveScreenViewModel*>(); }
   QQuickItem* list() const { return page_.root().findChild<QQuickItem*>(u"channelList"_s); }
 
@@ -186,6 +194,7 @@ class LiveWorld {
     return millisecondsSince(start, shown);
   }
 
+  StatementRecording recording_;
   QTemporaryDir folder_;
   LogoServer logos_{LogoShape::roundedRect};
   PlainChannelNames plain_;
@@ -221,6 +230,7 @@ void BM_LiveScreen(benchmark::State& state) {
   state.counters["keystroke_median_ms"] = median(keystroke);
   state.counters["scan_median_ms"] = median(scan);
   state.counters["keystroke_vs_scan"] = median(keystroke) / median(scan);
+  world.reportStatements(state);
 }
 BENCHMARK(BM_LiveScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/catalog_data.h"
+#include "bench/raw_reads.h"
 #include "core/async/observable.h"
 #include "data/credentials/memory_secret_store.h"
 #include "data/providers/core_providers.h"
@@ -29,9 +31,11 @@
 //   build/<dir>/bench/parental_picker_bench
 //
 // - Opening: from attaching the view-model to its list holding the first rows; each opening reads
-//   the channel list afresh, the two in turn.
+//   the channel list afresh, the two in turn. The floor: the same rows read from the database file
+//   with hand-written SQL through the index of the list's order, on SQLite's C API, into a list of
+//   their names; the plans of both statements are printed after the figures.
 // - A filter keystroke: from the query ("b") to the rows of the filtered list, once the names of
-//   the list are indexed.
+//   the list are indexed. The floor: a bare scan of the names for the letter in any case.
 // The target: each figure of the picker at most 1.5 times the live list's.
 
 namespace zelvo::bench {
@@ -116,10 +120,36 @@ class World {
 
   int filtered() const { return filtered_; }
 
+  // Milliseconds of the floor's reading of the channel list; its names are kept for the scan.
+  double openFloor() {
+    const auto start = SteadyClock::now();
+    names_ = channelNamesRaw(databaseFile(), kAccount);
+    return millisecondsSince(start);
+  }
+
+  // Milliseconds of a bare scan of the names for "b" in any case.
+  double scanNames() const {
+    const auto start = SteadyClock::now();
+    const auto found = std::count_if(names_.begin(), names_.end(), [](const QString& name) {
+      return name.contains(u"b"_s, Qt::CaseInsensitive);
+    });
+    const double elapsed = millisecondsSince(start);
+    benchmark::DoNotOptimize(found);
+    return elapsed;
+  }
+
+  void reportStatements(benchmark::State& state) const {
+    reportChannelListStatements(state, databaseFile(), kAccount);
+  }
+
  private:
+  QString databaseFile() const { return folder_.filePath(u"zelvo.sqlite"_s); }
+
+  StatementRecording recording_;
   QTemporaryDir folder_;
   Providers providers_;
   int filtered_ = 0;
+  QStringList names_;
 };
 
 double median(std::vector<double> values) {
@@ -130,12 +160,18 @@ double median(std::vector<double> values) {
 void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
   ensureApplication();
   World world;
-  std::vector<double> pickerOpen, liveOpen, pickerKey, liveKey;
+  std::vector<double> pickerOpen, liveOpen, floorOpen, pickerKey, liveKey, floorKey;
   int iteration = 0;
   for (auto _ : state) {
-    // In turn, so that neither always meets the database as the other left it.
-    for (int order = 0; order < 2; ++order) {
-      const bool pickerNow = (iteration + order) % 2 == 0;
+    // In turn, so that none always meets the database as another left it.
+    for (int order = 0; order < 3; ++order) {
+      const int turn = (iteration + order) % 3;
+      if (turn == 2) {
+        floorOpen.push_back(world.openFloor());
+        floorKey.push_back(world.scanNames());
+        continue;
+      }
+      const bool pickerNow = turn == 0;
       ListUnderTest list = pickerNow ? world.picker() : world.live();
       const double opened = world.open(list);
       const double typed = world.keystroke(list);
@@ -153,7 +189,13 @@ void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
   state.counters["picker_keystroke_ms"] = median(pickerKey);
   state.counters["live_keystroke_ms"] = median(liveKey);
   state.counters["keystroke_vs_live"] = median(pickerKey) / median(liveKey);
+  state.counters["floor_open_ms"] = median(floorOpen);
+  state.counters["picker_open_vs_floor"] = median(pickerOpen) / median(floorOpen);
+  state.counters["live_open_vs_floor"] = median(liveOpen) / median(floorOpen);
+  state.counters["floor_keystroke_ms"] = median(floorKey);
+  state.counters["picker_keystroke_vs_floor"] = median(pickerKey) / median(floorKey);
   state.counters["filtered_rows"] = world.filtered();
+  world.reportStatements(state);
 }
 BENCHMARK(BM_ChannelPickerAgainstLiveList)
     ->Unit(benchmark::kMillisecond)

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +22,10 @@
 #include "support/http_test_server.h"
 
 // Picture downloads through a forward proxy on the loopback, as a user behind a proxy has them:
-// every picture must arrive. The same downloads without the proxy are the floor.
+// every picture must arrive. The floor: the same pictures fetched straight from the server by a
+// bare QNetworkAccessManager (no proxy, no disk cache), as many at a time as the image cache
+// fetches, over the connections it keeps open. Beside it, the image cache's own downloads without
+// the proxy.
 
 namespace zelvo {
 namespace {
@@ -80,12 +89,44 @@ Round downloadAll(const QUrl& base) {
   return {spent.count(), arrived};
 }
 
+// The floor: ImageDownloads::kMostInFlight requests at a time, each answer making way for the next.
+Round downloadDirectly(const QUrl& base) {
+  QNetworkAccessManager manager;
+  manager.setProxy(QNetworkProxy::NoProxy);
+  int asked = 0;
+  int answered = 0;
+  int arrived = 0;
+  std::function<void()> askNext = [&] {
+    QNetworkReply* reply =
+        manager.get(QNetworkRequest(base.resolved(QUrl(pictureTarget(asked++)))));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
+      arrived += reply->error() == QNetworkReply::NoError && !reply->readAll().isEmpty() ? 1 : 0;
+      ++answered;
+      reply->deleteLater();
+      if (asked < kPictures) {
+        askNext();
+      }
+    });
+  };
+  const auto start = SteadyClock::now();
+  while (asked < std::min(kPictures, ImageDownloads::kMostInFlight)) {
+    askNext();
+  }
+  while (answered < kPictures) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  const std::chrono::duration<double, std::milli> spent = SteadyClock::now() - start;
+  return {spent.count(), arrived};
+}
+
 void BM_PicturesThroughALocalProxy(benchmark::State& state) {
   ensureApplication();
   const bench::ServerThread<PictureHosts> hosts;
   const QUrl base = hosts.read([](const PictureHosts& h) { return h.server.url(); });
   const QByteArray proxy = hosts.read([](const PictureHosts& h) { return h.proxy.address(); });
   int arrived = 0;
+  int arrivedDirectly = 0;
+  double cacheDirectTotal = 0;
   bench::compareWithFloor(
       state,
       [&] {
@@ -96,15 +137,21 @@ void BM_PicturesThroughALocalProxy(benchmark::State& state) {
         return round.milliseconds;
       },
       [&] {
+        const Round round = downloadDirectly(base);
+        arrivedDirectly = round.arrived;
         const testing::EnvironmentVariable noProxy("no_proxy", "*");
-        return downloadAll(base).milliseconds;
+        cacheDirectTotal += downloadAll(base).milliseconds;
+        return round.milliseconds;
       });
   const qsizetype forwarded =
       hosts.read([](const PictureHosts& h) { return h.proxy.forwarded().size(); });
   state.counters["arrived"] = arrived;
+  state.counters["cache_direct_ms"] = cacheDirectTotal / double(state.iterations());
+  state.counters["cache_direct_vs_floor"] =
+      state.counters["cache_direct_ms"] / state.counters["floor_ms"];
   state.counters["forwarded_per_round"] = double(forwarded) / double(state.iterations());
-  if (arrived != kPictures) {
-    state.SkipWithError("not every picture arrived through the proxy");
+  if (arrived != kPictures || arrivedDirectly != kPictures) {
+    state.SkipWithError("not every picture arrived");
   }
 }
 BENCHMARK(BM_PicturesThroughALocalProxy)

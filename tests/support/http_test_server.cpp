@@ -749,6 +749,10 @@ QSslCertificate HttpTestServer::certificate() {
 void HttpTestServer::acceptConnections() {
   while (QTcpSocket* socket = listener_->nextPendingConnection()) {
     socket->setParent(nullptr);
+    // Each part of an answer leaves at once, as web servers send on a kept-alive connection:
+    // otherwise the body waits for the client's delayed acknowledgement of the head, 40 ms a
+    // response on the loopback.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const int id = ++lastConnection_;
     // Connections are let go on a later turn, never from inside one of their own calls.
     QObject::connect(

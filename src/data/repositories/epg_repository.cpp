@@ -829,12 +829,21 @@ QCoro::Task<std::optional<GuideCoverage>> EpgRepository::coverage(QString accoun
   auto reading =
       withZelvoFailures(database_->read([accountId = std::move(accountId)](db::Reader& reader) {
         std::optional<GuideCoverage> span;
-        // Two subqueries: each finds its end through an index, where one aggregate over both
-        // columns would read every programme of the account.
+        // The latest stop is the last entry of the index by stop. No index leads to the earliest
+        // start, and the account's minimum would read every programme's key: instead the guide's
+        // channels are stepped through in the key's order, and the first entry of each is that
+        // channel's earliest programme, so the reads are a few per channel.
         reader.query(
-            "SELECT (SELECT MIN(start) FROM epg_programmes WHERE account_id = ?), "
-            "(SELECT MAX(stop) FROM epg_programmes WHERE account_id = ?)",
-            {accountId, accountId}, [&](const sqlite::Statement& row) {
+            "WITH RECURSIVE guide(channel) AS ("
+            " SELECT (SELECT channel_id FROM epg_programmes WHERE account_id = ?1"
+            "  ORDER BY channel_id LIMIT 1)"
+            " UNION ALL SELECT (SELECT channel_id FROM epg_programmes WHERE account_id = ?1"
+            "  AND channel_id > guide.channel ORDER BY channel_id LIMIT 1)"
+            " FROM guide WHERE guide.channel IS NOT NULL) "
+            "SELECT (SELECT MIN((SELECT start FROM epg_programmes WHERE account_id = ?1"
+            "  AND channel_id = guide.channel ORDER BY start LIMIT 1)) FROM guide),"
+            " (SELECT MAX(stop) FROM epg_programmes WHERE account_id = ?1)",
+            {accountId}, [&](const sqlite::Statement& row) {
               if (row.columnType(0) != sqlite::ValueType::Null &&
                   row.columnType(1) != sqlite::ValueType::Null) {
                 span = GuideCoverage{

@@ -152,9 +152,9 @@ class EpgRepositoryTest : public ::testing::Test {
         credentials_->save(kAccount, PlaylistCredentials(u"http://h/p.m3u"_s, {}, own, addresses)));
   }
 
-  void addProgramme(const Airing& show) {
-    write([show](db::Writer& writer) {
-      writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+  void addProgramme(const Airing& show, const QString& account = kAccount) {
+    write([show, account](db::Writer& writer) {
+      writer.insert<db::EpgProgrammesTable>({.accountId = account,
                                              .channelId = show.channel,
                                              .start = show.start,
                                              .stop = show.stop,
@@ -577,6 +577,27 @@ TEST_F(GuideQueryTest, ProgrammesOverlapTheRangeShiftedWhileCoverageIsNot) {
   EXPECT_EQ(testing::waitFor(repository_.coverage(kAccount)),
             (GuideCoverage{.start = at(1, 0), .stop = at(2, 1)}));
   EXPECT_EQ(testing::waitFor(repository_.coverage(u"nobody"_s)), std::nullopt);
+}
+
+TEST_F(GuideQueryTest, CoverageSpansEveryChannelOfTheAccountAndNoOtherAccount) {
+  // Another account's guide starts earlier and ends later, under ids that sort before, between
+  // and after the account's own.
+  write([](db::Writer& writer) {
+    writer.insert<db::AccountsTable>(
+        {.id = u"other"_s, .name = u"Other"_s, .kind = AccountKind::m3u, .createdAt = at(1, 0)});
+  });
+  const QDateTime evening = at(1, 0).addSecs(-4 * 3600);
+  for (const Airing& show :
+       std::vector<Airing>{{u"0"_s, evening, evening.addSecs(3600), u"Early"_s},
+                           {u"bb"_s, evening.addSecs(3600), evening.addSecs(7200), u"Between"_s},
+                           {u"z"_s, at(3, 0), at(3, 1), u"Late"_s}}) {
+    addProgramme(show, u"other"_s);
+  }
+
+  EXPECT_EQ(testing::waitFor(repository_.coverage(kAccount)),
+            (GuideCoverage{.start = at(1, 0), .stop = at(2, 1)}));
+  EXPECT_EQ(testing::waitFor(repository_.coverage(u"other"_s)),
+            (GuideCoverage{.start = evening, .stop = at(3, 1)}));
 }
 
 struct ProgressCase {
