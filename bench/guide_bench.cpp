@@ -443,7 +443,8 @@ void BM_NowNextOf600Channels(benchmark::State& state) {
       },
       [&] {
         const auto start = SteadyClock::now();
-        const auto result = nowNextRaw(world.raw(), kAccount, world.lookedAt(), kLookedAt.toSecsSinceEpoch());
+        const auto result =
+            nowNextRaw(world.raw(), kAccount, world.lookedAt(), kLookedAt.toSecsSinceEpoch());
         const double elapsed = millisecondsSince(start);
         foundRaw = result.size();
         return elapsed;
@@ -514,9 +515,9 @@ void BM_Coverage(benchmark::State& state) {
     state.SkipWithError("coverage and its floor differ");
   }
   printPlans(world.raw(), "The guide's coverage", "SELECT (SELECT MIN(", kNextChannelFloor);
-  printPlan(std::string("The guide's coverage, the floor's other statement:\n  ") +
-                kLatestStopFloor,
-            world.raw().plan(kLatestStopFloor));
+  printPlan(
+      std::string("The guide's coverage, the floor's other statement:\n  ") + kLatestStopFloor,
+      world.raw().plan(kLatestStopFloor));
 }
 BENCHMARK(BM_Coverage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 

@@ -136,8 +136,7 @@ void BM_LiveNowRefreshAgainstRawReads(benchmark::State& state) {
         benchmark::DoNotOptimize(readLiveNowRaw(raw, guideIds, instant));
         return millisecondsSince(start);
       });
-  printPlans(raw, "The head of the catalogue", "ORDER BY sort_index, rowid LIMIT ?) AS k JOIN",
-             kHeadFloor);
+  printPlans(raw, "The head of the catalogue", "ORDER BY sort_index, rowid LIMIT ?", kHeadFloor);
 }
 BENCHMARK(BM_LiveNowRefreshAgainstRawReads)
     ->Unit(benchmark::kMillisecond)

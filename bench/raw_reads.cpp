@@ -21,8 +21,8 @@ std::optional<std::string> optionalText(const RawStatement& row, int column) {
 }  // namespace
 
 std::unordered_map<std::string, RawNowNext> nowNextRaw(const RawDatabase& database,
-                                                       const QString& account,
-                                                       QStringList guideIds, qint64 instant) {
+                                                       const QString& account, QStringList guideIds,
+                                                       qint64 instant) {
   std::sort(guideIds.begin(), guideIds.end());
   RawStatement shiftQuery(database, "SELECT guide_shift_minutes FROM accounts WHERE id = ?");
   shiftQuery.bind(1, account);
@@ -35,8 +35,10 @@ std::unordered_map<std::string, RawNowNext> nowNextRaw(const RawDatabase& databa
                      "AND +stop > ? AND start < ? ORDER BY start LIMIT 2");
   std::unordered_map<std::string, RawNowNext> result;
   for (const QString& channel : guideIds) {
-    query.bind(1, account).bind(2, channel).bind(3, at).bind(
-        4, at + EpgRepository::kLookAheadSeconds);
+    query.bind(1, account)
+        .bind(2, channel)
+        .bind(3, at)
+        .bind(4, at + EpgRepository::kLookAheadSeconds);
     std::vector<RawProgramme> rows;
     while (query.step()) {
       rows.push_back({.start = query.integer(0) + shift,

@@ -33,8 +33,8 @@ struct RawNowNext {
 // that stop after `instant` and start within the guide's look-ahead, through the primary key;
 // keyed by guide channel id.
 std::unordered_map<std::string, RawNowNext> nowNextRaw(const RawDatabase& database,
-                                                       const QString& account,
-                                                       QStringList guideIds, qint64 instant);
+                                                       const QString& account, QStringList guideIds,
+                                                       qint64 instant);
 
 // The floor's statement for an account's channel list: the same rows and columns as the
 // program's, in the same order, read through the index that holds that order.

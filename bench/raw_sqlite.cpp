@@ -44,8 +44,8 @@ std::string RawDatabase::plan(std::string_view sql) const {
 
 RawStatement::RawStatement(const RawDatabase& database, std::string_view sql)
     : database_(database) {
-  database_.check(sqlite3_prepare_v2(database_.handle(), sql.data(), int(sql.size()), &statement_,
-                                     nullptr));
+  database_.check(
+      sqlite3_prepare_v2(database_.handle(), sql.data(), int(sql.size()), &statement_, nullptr));
 }
 
 RawStatement::~RawStatement() {
@@ -141,8 +141,8 @@ Log& log() {
 
 // Queries only: the writes of a benchmark's setup would fill the log with their inserts.
 int traced(unsigned type, void*, void* statement, void*) {
-  const char* sql = type == SQLITE_TRACE_STMT ? sqlite3_sql(static_cast<sqlite3_stmt*>(statement))
-                                              : nullptr;
+  const char* sql =
+      type == SQLITE_TRACE_STMT ? sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) : nullptr;
   if (sql == nullptr || (std::string_view(sql).substr(0, 6) != "SELECT" &&
                          std::string_view(sql).substr(0, 4) != "WITH")) {
     return 0;
@@ -170,10 +170,9 @@ std::vector<std::string> seen(std::string_view fragment) {
   Log& entries = log();
   const std::lock_guard lock(entries.mutex);
   std::vector<std::string> found;
-  std::copy_if(entries.texts.begin(), entries.texts.end(), std::back_inserter(found),
-               [fragment](const std::string& text) {
-                 return text.find(fragment) != std::string::npos;
-               });
+  std::copy_if(
+      entries.texts.begin(), entries.texts.end(), std::back_inserter(found),
+      [fragment](const std::string& text) { return text.find(fragment) != std::string::npos; });
   return found;
 }
 

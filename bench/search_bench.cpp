@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
-#include <stdexcept>
 #include <vector>
 
 #include "bench/catalog_data.h"
@@ -237,9 +237,10 @@ class SearchWorld {
  private:
   // How many channels, films and series the program finds for `query`.
   std::array<int, 3> hitCounts(const QString& query) {
-    const SearchResults results = testing::waitFor(page_.providers().get(catalogRepositoryProvider)
-                                                       .search(kAccount, query,
-                                                               SearchViewModel::kHitLimit));
+    const SearchResults results =
+        testing::waitFor(page_.providers()
+                             .get(catalogRepositoryProvider)
+                             .search(kAccount, query, SearchViewModel::kHitLimit));
     return {int(results.channels.size()), int(results.movies.size()), int(results.series.size())};
   }
 

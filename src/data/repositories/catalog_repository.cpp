@@ -156,21 +156,6 @@ ChannelPage channelPage(db::Reader& reader, const db::Condition& where, qint64 o
   return page;
 }
 
-// The first rows of a channel list. The row ids are chosen first, from the columns that an index
-// holds, so that only `limit` whole rows are read however long the list is.
-QList<Channel> firstOf(db::Reader& reader, const db::Condition& where, qint64 limit) {
-  std::vector<db::SqlArg> args = where.args;
-  args.emplace_back(limit);
-  QList<Channel> rows;
-  reader.query("SELECT c.* FROM (SELECT rowid AS position FROM channels WHERE " + where.sql +
-                   " ORDER BY sort_index, rowid LIMIT ?) AS k"
-                   " JOIN channels AS c ON c.rowid = k.position ORDER BY c.sort_index, c.rowid",
-               args, [&rows](const sqlite::Statement& statement) {
-                 rows.append(db::readRow<Channels>(statement, 0));
-               });
-  return rows;
-}
-
 std::optional<Channel> neighbour(db::Reader& reader, const QString& accountId,
                                  const QString& channelId, const std::optional<QString>& categoryId,
                                  bool next) {
@@ -460,9 +445,11 @@ QCoro::Task<std::optional<Channel>> CatalogRepository::adjacentChannel(
 
 QCoro::Task<QList<Channel>> CatalogRepository::firstChannels(QString accountId,
                                                              ChannelFilter filter, qint64 limit) {
-  auto task = withZelvoFailures(database_->read(
-      [where = channelCondition(accountId, filter), limit = std::max<qint64>(limit, 0)](
-          db::Reader& reader) { return firstOf(reader, where, limit); }));
+  auto task =
+      withZelvoFailures(database_->read([where = channelCondition(accountId, filter),
+                                         limit = std::max<qint64>(limit, 0)](db::Reader& reader) {
+        return listed<Channels>(reader, where, "sort_index, rowid", limit);
+      }));
   co_return co_await std::move(task);
 }
 
