@@ -18,13 +18,16 @@
 //   open     open() to the first frame of the file, a new player each time (--opens, 10 a run);
 //   zap      open() of the other live channel to its first frame, on one player (--zaps, 10 a
 //            run);
-//   cpu      the process's processor time over 20 s of the 1080p file (--cpu-seconds);
+//   cpu      the process's processor time over 20 s of the 1080p file (--cpu-seconds), and that
+//            time over the frames presented meanwhile: a player that presents fewer of the
+//            file's frames (one that falls behind on a busy machine drops them) does less work,
+//            which the time a frame does not take for a saving;
 //   memory   the highest resident memory over 60 s of a 1080p live channel sent at its pace
 //            (--memory-seconds), and its growth over the resident memory with the player's window
 //            up before open().
 // Prints every figure, then the medians over all runs and each one's ratio to the bare client's
-// against the targets: open and zap at most 1.3 times, processor time and memory at most 1.2
-// times. libmpv's own part of an open or a zap (reading the stream's start, trying the decoders
+// against the targets: open and zap at most 1.3 times, processor time (in all and a frame) at most
+// 1.1 times, memory at most 1.2 times. libmpv's own part of an open or a zap (reading the stream's start, trying the decoders
 // and the sound outputs) varies by tens of milliseconds from one to the next, so a median needs
 // several runs' figures. --quick runs 3 opens, 3 zaps, one run of 5 s and one of 10 s, for a
 // first look.
@@ -86,7 +89,8 @@ struct Target {
 constexpr Target kTargets[] = {
     {"open", "open() to first frame", "ms", 1.3},
     {"zap", "zap to first frame", "ms", 1.3},
-    {"cpu", "processor time", "ms", 1.2},
+    {"cpu", "processor time", "ms", 1.1},
+    {"cpuFrame", "processor time a presented frame", "ms", 1.1},
     {"peak", "peak resident", "kB", 1.2},
     {"growth", "peak resident over the window's", "kB", 1.2},
 };
@@ -212,6 +216,7 @@ void measureLoad(const Settings& settings, Figures& figures) {
           runInProcess(player, QStringLiteral("cpu"), settings.cpuSeconds);
       printFigures(player, QStringLiteral("cpu"), cpu);
       figures[QStringLiteral("cpu")][player].push_back(cpu.at(0));
+      figures[QStringLiteral("cpuFrame")][player].push_back(cpu.at(0) / std::max(cpu.at(1), 1.0));
     }
   }
   for (int run = 0; run < settings.runs; ++run) {

@@ -9,8 +9,8 @@ namespace zelvo {
 
 // "zelvo.player": what is opened, from where (the address redacted), and how it failed.
 Q_DECLARE_LOGGING_CATEGORY(playerLog)
-// "zelvo.player.mpv": libmpv's own error lines as warnings and its warnings as information, any
-// address in them redacted.
+// "zelvo.player.mpv": libmpv's own error and warning lines as information, and the error lines
+// of a load that fails again as warnings (see MpvLogRelay), any address in them redacted.
 Q_DECLARE_LOGGING_CATEGORY(mpvLog)
 
 }  // namespace zelvo

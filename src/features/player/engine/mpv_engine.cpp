@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/network/address_redaction.h"
-#include "features/player/engine/log_categories.h"
 #include "features/player/engine/mpv_values.h"
 #include "features/player/engine/playback_text.h"
 
@@ -109,21 +108,6 @@ std::shared_ptr<mpv_handle> shareHandle(mpv_handle* handle, std::shared_ptr<cons
   return {handle, [api = std::move(api)](mpv_handle* owned) {
             QThreadPool::globalInstance()->start([api, owned] { api->terminateDestroy(owned); });
           }};
-}
-
-// Passes one of libmpv's log lines on to "zelvo.player.mpv", as a warning when it is an `error`,
-// the addresses in it redacted and the credentials of `address`, the one that plays, masked.
-void logMpvLine(const QString& prefix, const QString& text, bool error, const QString& address) {
-  const QLoggingCategory& category = mpvLog();
-  if (error ? !category.isWarningEnabled() : !category.isInfoEnabled()) {
-    return;  // libmpv's warnings come often: nobody reads them, so none is redacted
-  }
-  const QString line = u'[' + prefix + u"] " + redactAddresses(text.trimmed(), address);
-  if (error) {
-    qCWarning(mpvLog).noquote() << line;
-  } else {
-    qCInfo(mpvLog).noquote() << line;
-  }
 }
 
 QByteArray secondsText(milliseconds span, int decimals) {
@@ -254,7 +238,7 @@ void MpvEngine::handleEvent(const mpv_event& event) {
       const QString prefix = QString::fromUtf8(message->prefix);
       const QString text = QString::fromUtf8(message->text);
       const bool error = message->log_level <= MPV_LOG_LEVEL_ERROR;
-      logMpvLine(prefix, text, error, address_);
+      mpvLines_.pass(prefix, text, error, address_);
       if (error && currentLoadStarted() && isPlaybackErrorLine(prefix, text)) {
         lastErrorLine_ = text.trimmed();
       }
@@ -551,6 +535,7 @@ void MpvEngine::open(const QString& address, const StreamHeaders& headers, bool 
   positionBase_ = milliseconds{0};
   longestDuration_ = milliseconds{0};
   lastErrorLine_.clear();
+  mpvLines_.startLoad();
   lastEndError_ = 0;
   endPending_ = false;
   awaitingVideo_ = false;
@@ -628,6 +613,7 @@ void MpvEngine::setVideoTrack(const EngineTrack& track) {
 }
 
 void MpvEngine::fail(const QString& text) {
+  mpvLines_.loadFailed(address_);
   EngineState next = state_.value();
   next.error = redactAddresses(text, address_);
   next.playing = false;

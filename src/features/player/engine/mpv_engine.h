@@ -14,6 +14,7 @@
 #include "core/time/scheduler.h"
 #include "features/player/engine/live_reopen.h"
 #include "features/player/engine/mpv_library.h"
+#include "features/player/engine/mpv_log_relay.h"
 #include "features/player/engine/player_engine.h"
 
 namespace zelvo {
@@ -147,6 +148,7 @@ class MpvEngine final : public QObject, public PlayerEngine {
   bool awaitingVideo_ = false;
   std::chrono::milliseconds longestDuration_{0};  // the longest length the current file reported
   QString lastErrorLine_;                         // the latest error line of the current load
+  MpvLogRelay mpvLines_;
   EngineTrackSelection selection_;
   QString primaryCue_;
   QString secondaryCue_;

@@ -13,6 +13,8 @@ zelvo_add_sources(zelvo_player_engine
     mpv_engine.h
     mpv_library.cpp
     mpv_library.h
+    mpv_log_relay.cpp
+    mpv_log_relay.h
     mpv_values.cpp
     mpv_values.h
     playback_text.cpp

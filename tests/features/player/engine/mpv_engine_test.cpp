@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "core/time/qt_scheduler.h"
 #include "features/player/engine/playback_text.h"
 #include "support/http_test_server.h"
+#include "support/message_log.h"
 #include "support/media/media_clips.h"
 #include "support/time/manual_scheduler.h"
 
@@ -27,6 +29,29 @@ constexpr int kPlayLimitMs = 15'000;  // libmpv against the loopback server; nor
 constexpr int kGiveUpLimitMs = 45'000;
 // The engine asks for a live stream that ended again within 1 s of its end.
 constexpr milliseconds kReopenLimit{1000};
+
+// live.ts with its pictures damaged from a third of the way in to the middle: the payload of every
+// video packet there that continues a picture is scrambled, the packets' headers and the pictures'
+// starts kept, so that FFmpeg's decoder conceals the damage and plays on, telling each damaged
+// picture as an error.
+QByteArray liveWithDamagedPictures() {
+  constexpr qsizetype kPacket = 188;
+  constexpr int kVideoPid = 0x100;  // FFmpeg's first stream in MPEG-TS
+  QByteArray clip = testing::mediaClip(QStringLiteral("live.ts"));
+  for (qsizetype at = clip.size() / 3 / kPacket * kPacket; at + kPacket <= clip.size() / 2;
+       at += kPacket) {
+    auto* packet = reinterpret_cast<unsigned char*>(clip.data() + at);
+    const int pid = ((packet[1] & 0x1f) << 8) | packet[2];
+    const bool startsPicture = (packet[1] & 0x40) != 0;
+    const bool payloadOnly = (packet[3] & 0x30) == 0x10;
+    if (packet[0] == 0x47 && pid == kVideoPid && !startsPicture && payloadOnly) {
+      for (qsizetype byte = 4; byte < kPacket; ++byte) {
+        packet[byte] ^= 0x5a;
+      }
+    }
+  }
+  return clip;
+}
 
 class MpvEngineTest : public ::testing::Test {
  protected:
@@ -483,6 +508,51 @@ INSTANTIATE_TEST_SUITE_P(Streams, MpvEngineVideoAloneTest,
                          ::testing::Values(VideoAloneCase{"File", "red_over_blue.mp4", false},
                                            VideoAloneCase{"Live", "red_over_blue.ts", true}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// libmpv tells what it recovers from as errors too (damaged pictures here, a hardware decoder it
+// tries and passes over elsewhere): while a play goes on they are information, which prints
+// nothing by default.
+TEST_F(MpvEngineTest, ErrorsOfAPlayThatGoesOnAreInformation) {
+  server_.route(QStringLiteral("/damaged.ts"), Response{.body = liveWithDamagedPictures()});
+  // libmpv hands FFmpeg's lines to the first of its players alive: those of earlier tests go first.
+  QThreadPool::globalInstance()->waitForDone();
+  auto engine = makeEngine();
+  engine->setRate(4);
+  for (const bool informationShown : {false, true}) {
+    SCOPED_TRACE(informationShown ? "information shown" : "by default");
+    const testing::MessageLog log(informationShown ? QStringLiteral("zelvo.player.mpv.info=true")
+                                                   : QString());
+    engine->open(server_.url(QStringLiteral("/damaged.ts")).toString(), {}, false);
+
+    ASSERT_TRUE(waitForState(*engine, [](const EngineState& state) {
+      return state.completed || state.error.has_value();
+    }));
+    EXPECT_EQ(engine->state().value().error.value_or(QString()).toStdString(), "");
+    const QStringList lines = testing::MessageLog::ours();
+    if (informationShown) {
+      EXPECT_FALSE(lines.filter(QStringLiteral("zelvo.player.mpv: [ffmpeg/video]")).isEmpty())
+          << lines.join(u'\n').toStdString();
+    } else {
+      EXPECT_EQ(lines, QStringList()) << "nothing at warning level";
+    }
+  }
+}
+
+// A play that fails tells libmpv's errors about it as warnings, which print by default, with the
+// credentials of the address masked.
+TEST_F(MpvEngineTest, ErrorsOfAFailedPlayAreWarnings) {
+  const testing::MessageLog log;
+  auto engine = makeEngine();
+  engine->open(server_.url(QStringLiteral("/movie/alice/s3cret/77.mp4")).toString(), {}, false);
+
+  ASSERT_TRUE(waitForState(*engine, &MpvEngineTest::hasError));
+  const QString lines = testing::MessageLog::ours().join(u'\n');
+  EXPECT_TRUE(lines.contains(QStringLiteral("zelvo.player.mpv: [")))
+      << "libmpv's reasons: " << lines.toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("/movie/***/***/77.mp4"))) << lines.toStdString();
+  EXPECT_FALSE(lines.contains(QStringLiteral("alice"))) << lines.toStdString();
+  EXPECT_FALSE(lines.contains(QStringLiteral("s3cret"))) << lines.toStdString();
+}
 
 }  // namespace
 }  // namespace zelvo
