@@ -4,6 +4,7 @@
 
 #include "app/app_main.h"
 #include "core/platform/message_channels_provider.h"
+#include "core/time/startup_trace.h"
 #include "data/providers/core_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
@@ -24,8 +25,10 @@ QCoro::Task<> ZelvoApplication::start() {
   const QString folder = providers_.get(platformFoldersProvider).applicationSupport;
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);
+  markStartup("preferences read");
   installAppLocale(host_.qmlEngine(), providers_.get(appLocaleProvider));
   installWidgetServices(host_.qmlEngine(), providers_);
+  markStartup("services installed");
   host_.setRootView(rootViewUrl());
 }
 
