@@ -1,7 +1,10 @@
 #include "engine/window_reveal.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <utility>
+
+#include "core/time/startup_trace.h"
 
 namespace zelvo::engine {
 
@@ -34,6 +37,10 @@ void WindowReveal::revealNow() {
   if (!window_.isVisible())
     window_.show();
   window_.setOpacity(1);
+  // The window system is told now, not when the event loop next waits: the work left for the
+  // reveal and the frames that follow would hold the change back.
+  QGuiApplication::sync();
+  markStartup("window revealed");
   for (const auto& action : std::exchange(afterReveal_, {}))
     action();
 }
