@@ -4,9 +4,7 @@
 
 #include "app/zelvo_application.h"
 #include "core/async/detached_task.h"
-#include "core/time/startup_trace.h"
 #include "engine/app_host.h"
-#include "shared/design/fonts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +21,6 @@ QUrl rootViewUrl() {
 }  // namespace zelvo::app
 
 void zelvoAppMain(zelvo::engine::AppHost& host) {
-  zelvo::registerZelvoFonts();
-  zelvo::markStartup("fonts registered");
   zelvo::app::addImportPaths(host.qmlEngine());
   // The application belongs to the window; its start-up sets the root view when it is ready.
   auto* application = new zelvo::app::ZelvoApplication(host);

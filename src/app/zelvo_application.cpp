@@ -9,6 +9,8 @@
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "engine/app_host.h"
+#include "shared/design/fonts.h"
+#include "shared/l10n/app_locale.h"
 #include "shared/l10n/l10n_base.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/widget_services.h"
@@ -26,10 +28,25 @@ QCoro::Task<> ZelvoApplication::start() {
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);
   markStartup("preferences read");
-  installAppLocale(host_.qmlEngine(), providers_.get(appLocaleProvider));
+  AppLocale& locale = providers_.get(appLocaleProvider);
+  installAppLocale(host_.qmlEngine(), locale);
   installWidgetServices(host_.qmlEngine(), providers_);
   markStartup("services installed");
+  registerFonts(fontScriptOf(locale.resolvedLocaleName().value()));
   host_.setRootView(rootViewUrl());
+}
+
+void ZelvoApplication::registerFonts(FontScript firstScreen) {
+  registerZelvoFonts(firstScreen);
+  markStartup("fonts registered");
+  const FontScript other =
+      firstScreen == FontScript::Latin ? FontScript::Arabic : FontScript::Latin;
+  // Queued from the scene graph's thread to this one, once the first frame is on screen. Until
+  // then the first screen's texts, all in its own script, need no other family.
+  otherFonts_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, other] {
+    disconnect(otherFonts_);
+    registerZelvoFonts(other);
+  });
 }
 
 }  // namespace zelvo::app
