@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QSGRendererInterface>
 #include <QTextStream>
+#include <QTimer>
 
 #include "core/time/startup_trace.h"
 
@@ -62,7 +63,10 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
   reveal_ = std::make_unique<WindowReveal>(*view_, scheduler_);
   firstFrameTrace_ = std::make_unique<FirstFrameTrace>(*view_);
   if (setup.icon) {
-    reveal_->whenRevealed([this, icon = setup.icon] { view_->setIcon(icon()); });
+    // A turn of the event loop later, so that the window system hears of the reveal first.
+    reveal_->whenRevealed([this, icon = setup.icon] {
+      QTimer::singleShot(0, view_.get(), [this, icon] { view_->setIcon(icon()); });
+    });
   }
   markStartup("view made");
   entry(*this);

@@ -1,6 +1,5 @@
 #include "engine/window_reveal.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <utility>
 
@@ -37,9 +36,6 @@ void WindowReveal::revealNow() {
   if (!window_.isVisible())
     window_.show();
   window_.setOpacity(1);
-  // The window system is told now, not when the event loop next waits: the work left for the
-  // reveal and the frames that follow would hold the change back.
-  QGuiApplication::sync();
   markStartup("window revealed");
   for (const auto& action : std::exchange(afterReveal_, {}))
     action();

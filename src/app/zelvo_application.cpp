@@ -32,20 +32,20 @@ QCoro::Task<> ZelvoApplication::start() {
   installAppLocale(host_.qmlEngine(), locale);
   installWidgetServices(host_.qmlEngine(), providers_);
   markStartup("services installed");
-  registerFonts(fontScriptOf(locale.resolvedLocaleName().value()));
+  const FontScript script = fontScriptOf(locale.resolvedLocaleName().value());
+  registerZelvoFonts(script);
+  markStartup("fonts registered");
   host_.setRootView(rootViewUrl());
+  registerOtherFontsLater(script == FontScript::Latin ? FontScript::Arabic : FontScript::Latin);
 }
 
-void ZelvoApplication::registerFonts(FontScript firstScreen) {
-  registerZelvoFonts(firstScreen);
-  markStartup("fonts registered");
-  const FontScript other =
-      firstScreen == FontScript::Latin ? FontScript::Arabic : FontScript::Latin;
-  // Queued from the scene graph's thread to this one, once the first frame is on screen. Until
-  // then the first screen's texts, all in its own script, need no other family.
-  otherFonts_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, other] {
+void ZelvoApplication::registerOtherFontsLater(FontScript script) {
+  // Queued from the scene graph's thread to this one once the first frame is on screen, after the
+  // window's reveal, which the root view asked for first. Until then the first screen's texts, all
+  // in the interface's script, need no other family.
+  otherFonts_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, script] {
     disconnect(otherFonts_);
-    registerZelvoFonts(other);
+    registerZelvoFonts(script);
   });
 }
 

@@ -27,7 +27,8 @@ class ZelvoApplication : public QObject {
   QCoro::Task<> start();
 
  private:
-  void registerFonts(FontScript firstScreen);
+  // Registers the bundled families of `script` once the first frame is on screen.
+  void registerOtherFontsLater(FontScript script);
 
   engine::AppHost& host_;
   Providers providers_;
