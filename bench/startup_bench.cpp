@@ -205,7 +205,8 @@ std::optional<Run> measure(Display* display, const Program& program) {
   if (revealed) {
     std::this_thread::sleep_for(2s);
     run = Run{std::chrono::duration<double, std::milli>(firstFrame - started).count(),
-              residentKb(pid), {}};
+              residentKb(pid),
+              {}};
     requestClose(display, *revealed);
   } else {
     std::fprintf(stderr, "%s showed no opaque window\n", program.name.c_str());
@@ -342,9 +343,8 @@ int main(int argc, char** argv) {
   const long peerKb = median(memory[1]);
   const double ratio = zelvoFrame / peerFrame;
   const double memoryBudgetKb = kTarget * double(peerKb) + double(fontBytes()) / 1024;
-  std::printf(
-      "first frame, median: zelvo %.1f ms, peer %.1f ms, ratio %.2f (target <= %.1f: %s)\n",
-      zelvoFrame, peerFrame, ratio, kTarget, ratio <= kTarget ? "met" : "missed");
+  std::printf("first frame, median: zelvo %.1f ms, peer %.1f ms, ratio %.2f (target <= %.1f: %s)\n",
+              zelvoFrame, peerFrame, ratio, kTarget, ratio <= kTarget ? "met" : "missed");
   std::printf(
       "resident 2 s later, median: zelvo %ld kB, peer %ld kB, ratio %.2f, budget %.0f kB = %.1f "
       "x peer + fonts (%s)\n",
