@@ -7,8 +7,13 @@
 // first frame is the moment its window turns opaque (_NET_WM_WINDOW_OPACITY reaching fully
 // opaque): both reveal their window that way at its first presented frame. Two seconds later the
 // resident memory of the process is read, then the window is closed. Prints every run and the
-// medians, the ratio of the medians against 1.5, and the memory against 1.5 × the peer's plus the
+// medians, the ratio of the medians against 1.3, and the memory against 1.3 × the peer's plus the
 // bytes of the bundled fonts (which the application loads and the peer does not).
+//
+// Both programs run with their start-up trace on (core/time/startup_trace.h): each step they mark
+// on the way to the first frame is printed as the median time since the start, for both, with
+// the step's own share (the time since the step before it) and, for the first frame, the number
+// of items it shows.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -22,7 +27,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,16 +41,27 @@ using namespace std::chrono_literals;
 
 constexpr unsigned long kOpaque = 0xFFFFFFFFul;
 constexpr auto kFirstFrameTimeout = 60s;
+constexpr double kTarget = 1.3;
+constexpr char kTracePrefix[] = "zelvo.startup: ";
+
+// A step of the start-up trace: when, in milliseconds since the start, and the number it gave.
+struct Step {
+  std::string name;
+  double ms = 0;
+  int detail = -1;
+};
 
 struct Run {
   double firstFrameMs = 0;
   long residentKb = 0;
+  std::vector<Step> steps;
 };
 
 struct Program {
   std::string name;
   std::string path;
   std::string runtimeFolder;  // the runner's single-instance lock and socket live here
+  std::string traceFile;      // the program's standard error, where its trace goes
 };
 
 int ignoreErrors(Display*, XErrorEvent*) {
@@ -57,6 +75,9 @@ pid_t spawn(const Program& program) {
     setenv("XDG_RUNTIME_DIR", program.runtimeFolder.c_str(), 1);
     setenv("LANG", "en_US.UTF-8", 1);
     unsetenv("LC_ALL");
+    setenv("QT_LOGGING_RULES", "zelvo.startup.debug=true", 1);
+    if (std::freopen(program.traceFile.c_str(), "w", stderr) == nullptr)
+      _exit(127);
     execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -118,6 +139,29 @@ void awaitExit(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+// The steps the program wrote to its trace, by the time since `started` (both read the same
+// monotonic clock); its other lines are copied to standard error.
+std::vector<Step> readTrace(const std::string& traceFile, Clock::time_point started) {
+  const double origin =
+      std::chrono::duration<double, std::milli>(started.time_since_epoch()).count();
+  std::vector<Step> steps;
+  std::ifstream trace(traceFile);
+  std::string line;
+  while (std::getline(trace, line)) {
+    const size_t at = line.rfind(" at ");
+    if (line.rfind(kTracePrefix, 0) != 0 || at == std::string::npos) {
+      std::fprintf(stderr, "%s\n", line.c_str());
+      continue;
+    }
+    Step step{line.substr(sizeof kTracePrefix - 1, at - (sizeof kTracePrefix - 1))};
+    std::istringstream numbers(line.substr(at + 4));
+    numbers >> step.ms >> step.detail;
+    step.ms -= origin;
+    steps.push_back(step);
+  }
+  return steps;
+}
+
 // One start: from fork to the window turning opaque, then the memory two seconds later.
 std::optional<Run> measure(Display* display, const Program& program) {
   const Atom opacityAtom = XInternAtom(display, "_NET_WM_WINDOW_OPACITY", False);
@@ -161,7 +205,8 @@ std::optional<Run> measure(Display* display, const Program& program) {
   if (revealed) {
     std::this_thread::sleep_for(2s);
     run = Run{std::chrono::duration<double, std::milli>(firstFrame - started).count(),
-              residentKb(pid)};
+              residentKb(pid),
+              {}};
     requestClose(display, *revealed);
   } else {
     std::fprintf(stderr, "%s showed no opaque window\n", program.name.c_str());
@@ -169,6 +214,10 @@ std::optional<Run> measure(Display* display, const Program& program) {
   }
   awaitExit(pid);
   XSync(display, True);
+  if (run) {
+    run->steps = readTrace(program.traceFile, started);
+    run->steps.push_back({"window opaque (seen here)", run->firstFrameMs});
+  }
   return run;
 }
 
@@ -177,6 +226,65 @@ T median(std::vector<T> values) {
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A step's median time since the start, the median of its share (the time since the program's
+// step before it) and the median number it gave, over the runs that marked it.
+struct StepSummary {
+  double ms = 0;
+  double shareMs = 0;
+  int detail = -1;
+};
+
+std::optional<StepSummary> summarise(const std::vector<Run>& runs, const std::string& name) {
+  std::vector<double> times;
+  std::vector<double> shares;
+  std::vector<int> details;
+  for (const Run& run : runs) {
+    double before = 0;
+    for (const Step& step : run.steps) {
+      if (step.name == name) {
+        times.push_back(step.ms);
+        shares.push_back(step.ms - before);
+        details.push_back(step.detail);
+        break;
+      }
+      before = step.ms;
+    }
+  }
+  if (times.empty())
+    return std::nullopt;
+  return StepSummary{median(times), median(shares), median(details)};
+}
+
+std::string describe(const std::optional<StepSummary>& summary) {
+  if (!summary)
+    return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "%7.1f (%+6.1f)", summary->ms, summary->shareMs);
+  std::string described = text;
+  if (summary->detail >= 0)
+    described += " " + std::to_string(summary->detail) + " items";
+  return described;
+}
+
+// Every step either program marked, in the order the program marked them, the peer's own after.
+void printSteps(const std::vector<Run>& zelvo, const std::vector<Run>& peer) {
+  std::vector<std::string> names;
+  for (const std::vector<Run>* runs : {&zelvo, &peer}) {
+    for (const Run& run : *runs) {
+      for (const Step& step : run.steps) {
+        if (std::find(names.begin(), names.end(), step.name) == names.end())
+          names.push_back(step.name);
+      }
+    }
+  }
+  std::printf("steps, median ms since the start (+ since the step before):\n");
+  std::printf("  %-30s %-30s %s\n", "step", "zelvo", "peer");
+  for (const std::string& name : names) {
+    std::printf("  %-30s %-30s %s\n", name.c_str(), describe(summarise(zelvo, name)).c_str(),
+                describe(summarise(peer, name)).c_str());
+  }
 }
 
 long fontBytes() {
@@ -201,8 +309,10 @@ int main(int argc, char** argv) {
   char folderTemplate[] = "/tmp/zelvo-startup-XXXXXX";
   if (mkdtemp(folderTemplate) == nullptr)
     return 1;
-  const std::vector<Program> programs{{"zelvo", ZELVO_PROGRAM, folderTemplate},
-                                      {"peer", ZELVO_PEER_PROGRAM, folderTemplate}};
+  const std::string folder = folderTemplate;
+  const std::vector<Program> programs{
+      {"zelvo", ZELVO_PROGRAM, folder, folder + "/zelvo-trace.txt"},
+      {"peer", ZELVO_PEER_PROGRAM, folder, folder + "/peer-trace.txt"}};
 
   std::vector<std::vector<Run>> results(programs.size());
   for (int round = 0; round < runs; ++round) {
@@ -217,6 +327,7 @@ int main(int argc, char** argv) {
   }
   XCloseDisplay(display);
   std::filesystem::remove_all(folderTemplate);
+  printSteps(results[0], results[1]);
 
   std::vector<double> frames[2];
   std::vector<long> memory[2];
@@ -231,12 +342,13 @@ int main(int argc, char** argv) {
   const long zelvoKb = median(memory[0]);
   const long peerKb = median(memory[1]);
   const double ratio = zelvoFrame / peerFrame;
-  const double memoryBudgetKb = 1.5 * double(peerKb) + double(fontBytes()) / 1024;
-  std::printf("first frame, median: zelvo %.1f ms, peer %.1f ms, ratio %.2f (target <= 1.5: %s)\n",
-              zelvoFrame, peerFrame, ratio, ratio <= 1.5 ? "met" : "missed");
+  const double memoryBudgetKb = kTarget * double(peerKb) + double(fontBytes()) / 1024;
+  std::printf("first frame, median: zelvo %.1f ms, peer %.1f ms, ratio %.2f (target <= %.1f: %s)\n",
+              zelvoFrame, peerFrame, ratio, kTarget, ratio <= kTarget ? "met" : "missed");
   std::printf(
-      "resident 2 s later, median: zelvo %ld kB, peer %ld kB, budget %.0f kB = 1.5 x peer + "
-      "fonts (%s)\n",
-      zelvoKb, peerKb, memoryBudgetKb, double(zelvoKb) <= memoryBudgetKb ? "met" : "missed");
+      "resident 2 s later, median: zelvo %ld kB, peer %ld kB, ratio %.2f, budget %.0f kB = %.1f "
+      "x peer + fonts (%s)\n",
+      zelvoKb, peerKb, double(zelvoKb) / double(peerKb), memoryBudgetKb, kTarget,
+      double(zelvoKb) <= memoryBudgetKb ? "met" : "missed");
   return 0;
 }

@@ -1,8 +1,12 @@
 #include "engine/engine.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSGRendererInterface>
 #include <QTextStream>
+#include <QTimer>
+
+#include "core/time/startup_trace.h"
 
 namespace zelvo::engine {
 namespace {
@@ -18,10 +22,12 @@ Engine::Engine(const char* programName)
       platformStart_(std::in_place),
       application_(argc_, argv_) {
   platformStart_.reset();
+  markStartup("application made");
 }
 
 Engine::~Engine() {
   // The view and its QML objects use code from the application library: release them first.
+  firstFrameTrace_.reset();
   reveal_.reset();
   frameFit_.reset();
   view_.reset();
@@ -34,6 +40,7 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
     reportError(appLibrary_.errorString());
     return false;
   }
+  markStartup("application library loaded");
   const auto entry = reinterpret_cast<AppEntry>(appLibrary_.resolve(kAppEntrySymbol));
   if (entry == nullptr) {
     reportError(appLibrary_.errorString());
@@ -54,9 +61,14 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
                      fail();
                    });
   reveal_ = std::make_unique<WindowReveal>(*view_, scheduler_);
+  firstFrameTrace_ = std::make_unique<FirstFrameTrace>(*view_);
   if (setup.icon) {
-    reveal_->whenRevealed([this, icon = setup.icon] { view_->setIcon(icon()); });
+    // A turn of the event loop later, so that the window system hears of the reveal first.
+    reveal_->whenRevealed([this, icon = setup.icon] {
+      QTimer::singleShot(0, view_.get(), [this, icon] { view_->setIcon(icon()); });
+    });
   }
+  markStartup("view made");
   entry(*this);
   return !failed_;
 }
@@ -89,7 +101,12 @@ MessageChannels& Engine::channels() {
 }
 
 bool Engine::setRootView(const QUrl& source) {
+  // The view's own load finds the types compiled and its imports resolved by this one; made
+  // apart, so that the trace tells the loading of the types from the making of the items.
+  const QQmlComponent types(view_->engine(), source);
+  markStartup("root view types loaded");
   view_->setSource(source);
+  markStartup("root view made");
   const auto errors = view_->errors();
   for (const auto& error : errors) {
     reportError(error.toString());

@@ -14,6 +14,7 @@
 #include "engine/app_host.h"
 #include "engine/channel_link.h"
 #include "engine/engine_project.h"
+#include "engine/first_frame_trace.h"
 #include "engine/frame_fit.h"
 #include "engine/platform_start.h"
 #include "engine/termination_signals.h"
@@ -84,6 +85,7 @@ class Engine final : private AppHost {
   std::unique_ptr<QQuickView> view_;
   std::unique_ptr<FrameFit> frameFit_;
   std::unique_ptr<WindowReveal> reveal_;
+  std::unique_ptr<FirstFrameTrace> firstFrameTrace_;
   bool running_ = false;
   bool failed_ = false;
   bool ended_ = false;

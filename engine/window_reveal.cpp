@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <utility>
 
+#include "core/time/startup_trace.h"
+
 namespace zelvo::engine {
 
 WindowReveal::WindowReveal(QQuickWindow& window, Scheduler& scheduler,
@@ -34,6 +36,7 @@ void WindowReveal::revealNow() {
   if (!window_.isVisible())
     window_.show();
   window_.setOpacity(1);
+  markStartup("window revealed");
   for (const auto& action : std::exchange(afterReveal_, {}))
     action();
 }

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "core/time/qt_scheduler.h"
+#include "core/time/startup_trace.h"
 #include "engine/engine.h"
 #include "runner/command_line.h"
 #include "runner/single_instance.h"
@@ -68,6 +69,7 @@ QString dataFolder(const char* programPath) {
 }  // namespace
 
 int runZelvo(int argc, char** argv) {
+  markStartup("main");
 #ifdef Q_OS_WIN
   // wWinMain has claimed the single instance already; a second start raises the first itself.
   const InstanceGuard guard;

@@ -5,7 +5,6 @@
 #include "app/zelvo_application.h"
 #include "core/async/detached_task.h"
 #include "engine/app_host.h"
-#include "shared/design/fonts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,7 +21,6 @@ QUrl rootViewUrl() {
 }  // namespace zelvo::app
 
 void zelvoAppMain(zelvo::engine::AppHost& host) {
-  zelvo::registerZelvoFonts();
   zelvo::app::addImportPaths(host.qmlEngine());
   // The application belongs to the window; its start-up sets the root view when it is ready.
   auto* application = new zelvo::app::ZelvoApplication(host);

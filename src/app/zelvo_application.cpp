@@ -4,10 +4,13 @@
 
 #include "app/app_main.h"
 #include "core/platform/message_channels_provider.h"
+#include "core/time/startup_trace.h"
 #include "data/providers/core_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
 #include "engine/app_host.h"
+#include "shared/design/fonts.h"
+#include "shared/l10n/app_locale.h"
 #include "shared/l10n/l10n_base.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/widget_services.h"
@@ -24,9 +27,26 @@ QCoro::Task<> ZelvoApplication::start() {
   const QString folder = providers_.get(platformFoldersProvider).applicationSupport;
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);
-  installAppLocale(host_.qmlEngine(), providers_.get(appLocaleProvider));
+  markStartup("preferences read");
+  AppLocale& locale = providers_.get(appLocaleProvider);
+  installAppLocale(host_.qmlEngine(), locale);
   installWidgetServices(host_.qmlEngine(), providers_);
+  markStartup("services installed");
+  const FontScript script = fontScriptOf(locale.resolvedLocaleName().value());
+  registerZelvoFonts(script);
+  markStartup("fonts registered");
   host_.setRootView(rootViewUrl());
+  registerOtherFontsLater(script == FontScript::Latin ? FontScript::Arabic : FontScript::Latin);
+}
+
+void ZelvoApplication::registerOtherFontsLater(FontScript script) {
+  // Queued from the scene graph's thread to this one once the first frame is on screen, after the
+  // window's reveal, which the root view asked for first. Until then the first screen's texts, all
+  // in the interface's script, need no other family.
+  otherFonts_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, script] {
+    disconnect(otherFonts_);
+    registerZelvoFonts(script);
+  });
 }
 
 }  // namespace zelvo::app

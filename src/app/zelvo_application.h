@@ -4,6 +4,7 @@
 
 #include "core/providers/providers.h"
 #include "qcoro/qcorotask.h"
+#include "shared/design/fonts.h"
 
 namespace zelvo::engine {
 class AppHost;
@@ -21,12 +22,17 @@ class ZelvoApplication : public QObject {
   explicit ZelvoApplication(engine::AppHost& host);
 
   // Loads the preferences off the UI thread, makes them the container's settings, lets the QML
-  // singletons follow the chosen language and then sets the root view.
+  // singletons follow the chosen language, registers the fonts of its script and then sets the
+  // root view. The other bundled fonts follow the first frame.
   QCoro::Task<> start();
 
  private:
+  // Registers the bundled families of `script` once the first frame is on screen.
+  void registerOtherFontsLater(FontScript script);
+
   engine::AppHost& host_;
   Providers providers_;
+  QMetaObject::Connection otherFonts_;
 };
 
 }  // namespace zelvo::app

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Window
 import Zelvo
 
@@ -11,7 +11,9 @@ import Zelvo
 // the shell for the seven destinations (one page whatever branch it shows), each screen over it,
 // and our own page for a location that matches no route.
 // Screens other than the splash are named by their file, so that their types load when they are
-// first shown rather than with the root view, before the first frame.
+// first shown rather than with the root view, before the first frame; for the same reason the root
+// view and its page stack use the control templates alone, and the styled controls load with the
+// first screen that shows one.
 //
 // The back inputs (Alt+Left, the platform's back key and the mouse's back button) pop the top page
 // through the router, which asks the page's guard first; they do nothing on the last page. While a
@@ -139,7 +141,7 @@ Item {
 
     function follow(change, top) {
         if (change === Router.Pop) {
-            pages.pop(pages.get(ZelvoRouter.entries.length - 1, StackView.DontLoad));
+            pages.pop(pages.get(ZelvoRouter.entries.length - 1, T.StackView.DontLoad));
             return;
         }
         const page = pageOf(top);
@@ -154,7 +156,7 @@ Item {
     Component.onCompleted: {
         for (const entry of ZelvoRouter.entries) {
             const page = pageOf(entry);
-            pages.push(page.component, page.properties, StackView.Immediate);
+            pages.push(page.component, page.properties, T.StackView.Immediate);
         }
     }
 

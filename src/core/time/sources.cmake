@@ -1,4 +1,5 @@
-# The injectable clock and scheduler over Qt's timers; the manual ones are the tests'.
+# The injectable clock and scheduler over Qt's timers (the manual ones are the tests'), and the
+# start-up's trace on the monotonic clock.
 zelvo_add_sources(zelvo_time
   SOURCES
     clock.cpp
@@ -8,6 +9,8 @@ zelvo_add_sources(zelvo_time
     qt_scheduler.cpp
     qt_scheduler.h
     scheduler.h
+    startup_trace.cpp
+    startup_trace.h
     time_providers.h
     timer_queue.cpp
     timer_queue.h)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shared/design/design_tokens.h"
-#include "shared/l10n/language_code.h"
+#include "shared/design/fonts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -95,7 +95,7 @@ const ZvTypography& ZvTypography::ar() {
 }
 
 const ZvTypography& ZvTypography::forLocale(QStringView localeName) {
-  return languageCodeOf(localeName) == u"ar" ? ar() : en();
+  return fontScriptOf(localeName) == FontScript::Arabic ? ar() : en();
 }
 
 QString ZvTypography::overlineText(const QString& text) const {

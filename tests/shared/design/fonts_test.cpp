@@ -87,5 +87,20 @@ TEST(FontsTest, LatinFontsFallBackToReadexProAndArabicOnesHaveNoFallback) {
   EXPECT_EQ(ZvTypography::en().display.font().letterSpacingType(), QFont::AbsoluteSpacing);
 }
 
+TEST(FontsTest, TheInterfaceLanguageChoosesTheScriptRegisteredFirst) {
+  const struct {
+    QString locale;
+    FontScript script;
+  } cases[] = {
+      {u"ar"_s, FontScript::Arabic},          {u"ar-EG"_s, FontScript::Arabic},
+      {u"ar_EG.UTF-8"_s, FontScript::Arabic}, {u"en"_s, FontScript::Latin},
+      {u"en-US"_s, FontScript::Latin},        {u"fr_FR"_s, FontScript::Latin},
+      {u"arn"_s, FontScript::Latin},          {QString(), FontScript::Latin},
+  };
+  for (const auto& [locale, script] : cases) {
+    EXPECT_EQ(fontScriptOf(locale), script) << locale.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace zelvo

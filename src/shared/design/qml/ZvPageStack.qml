@@ -1,10 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Zelvo
 
 // The page stack of every route: the scaled shared-axis transition along z over the fill
-// colour; under reduce motion the incoming page only fades in through the standard curve.
-StackView {
+// colour; under reduce motion the incoming page only fades in through the standard curve. Every
+// transition is its own, so the unstyled template serves: the styled controls stay unloaded until a
+// screen shows one.
+T.StackView {
     id: stack
 
     readonly property int duration: ZvTheme.pageTransitionDuration
