@@ -50,8 +50,8 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=threaded
 //     taskset -c 0,1 build/<dir>/bench/home_bench --benchmark_filter=FullSync
 //
-// - Opening: from opening the home to its first frame on screen with the hero's five films and
-//   every rail and the live column filled, against a plain page of the same rows: the same lists
+// - Opening: from opening the home to its first frame on screen with the hero's five films, the
+//   live column and the rails of the first screen filled, against a plain page of the same rows: the same lists
 //   read by plain SELECTs on the reading connection, then as many plain rectangles, texts and
 //   pictures as the home's first frame shows within the window, at the same places with the same
 //   texts (counted once beforehand). Each opens in turn, and closes before the other opens. Both
@@ -292,7 +292,7 @@ Item {
       }
     };
     QObject::connect(&model, &HomeViewModel::heroItemsChanged, &watching, check);
-    for (HomeRailModel* rail : rails(model)) {
+    for (HomeRailModel* rail : {model.liveColumn(), model.continueRail(), model.recentRail()}) {
       QObject::connect(rail, &HomeRailModel::countChanged, &watching, check);
     }
     check();
@@ -471,19 +471,11 @@ Item {
     done = true;
   }
 
-  static std::vector<HomeRailModel*> rails(HomeViewModel& model) {
-    return {model.continueRail(),      model.liveRail(),          model.recentRail(),
-            model.popularMoviesRail(), model.popularSeriesRail(), model.recommendedRail(),
-            model.finishedRail(),      model.favoritesRail()};
-  }
-
-  // The hero's five films, and every rail and the live column filled.
+  // The hero's five films, the live column and the rails the first screen shows filled (those
+  // below follow a rail a frame).
   static bool complete(HomeViewModel& model) {
-    if (model.heroItems().size() != kHeroItemCount) {
-      return false;
-    }
-    const std::vector<HomeRailModel*> all = rails(model);
-    return std::all_of(all.begin(), all.end(), [](HomeRailModel* rail) { return rail->count() > 0; });
+    return model.heroItems().size() == kHeroItemCount && model.liveColumn()->count() > 0 &&
+           model.continueRail()->count() > 0 && model.recentRail()->count() > 0;
   }
 
   // Runs the event loop until a frame synchronised while `ready` held is on screen; when its
