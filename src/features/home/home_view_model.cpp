@@ -252,6 +252,7 @@ void HomeViewModel::showHero() {
   }
   if (faces != heroItems_) {
     heroItems_ = std::move(faces);
+    pacer_->takeFrame();
     Q_EMIT heroItemsChanged();
   }
 }

@@ -21,6 +21,12 @@ void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
   }
 }
 
+void RailPacer::takeFrame() {
+  if (!holding_ && !next_.isActive()) {
+    scheduleNext();
+  }
+}
+
 void RailPacer::hold() {
   showFirst(waiting_.size());
   holding_ = true;

@@ -23,6 +23,9 @@ class RailPacer {
   explicit RailPacer(std::shared_ptr<Scheduler> scheduler);
 
   void show(HomeRailModel& rail, QList<HomeTile> tiles);
+  // Counts this frame as taken by other work (the hero's new films): a rail that changes now waits
+  // for the next frame.
+  void takeFrame();
   // Hands the rails that wait their tiles now, then lines up every rail shown until showFirst().
   void hold();
   // Hands the first `count` rails in the line their tiles now; the others follow a rail a frame.
