@@ -3,31 +3,36 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
 #include <algorithm>
 #include <chrono>
-#include <memory>
-#include <random>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bench/catalog_data.h"
 #include "bench/frame_bench.h"
+#include "bench/home_account.h"
 #include "bench/stall_probe.h"
 #include "core/async/detached_task.h"
 #include "core/providers/providers.h"
 #include "data/credentials/account_credentials.h"
 #include "data/credentials/credential_store.h"
-#include "data/credentials/memory_secret_store.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
-#include "data/settings/settings_providers.h"
-#include "data/settings/stored_settings.h"
 #include "features/common/feature_providers.h"
 #include "features/common/hero/hero_items.h"
+#include "features/common/live_now.h"
 #include "features/common/movie_details_source.h"
 #include "features/home/home_view_model.h"
 #include "support/container_data.h"
@@ -45,17 +50,22 @@
 //   xvfb-run -a -s '-screen 0 1920x1080x24' env QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=threaded
 //     taskset -c 0,1 build/<dir>/bench/home_bench --benchmark_filter=FullSync
 //
-// - Opening: from opening the home to its first frame on screen with the hero's five films and
-//   every rail and the live column filled, against opening the same page while its lists are
-//   already computed (held open beforehand, as while the home is shown), so that the page meets
-//   each list at once. Each opens in turn, and closes before the other opens.
+// - Opening: from opening the home to its first frame on screen with the hero's five films, the
+//   live column and the rails of the first screen filled, against a plain page of the same rows: the same lists
+//   read by plain SELECTs on the reading connection, then as many plain rectangles, texts and
+//   pictures as the home's first frame shows within the window, at the same places with the same
+//   texts (counted once beforehand). Each opens in turn, and closes before the other opens. Both
+//   report their phases: the data in hand (the view-model's lists, the floor's rows), the items
+//   made (the start of the first frame's synchronisation with everything in) and the frame on
+//   screen; and the home the items it has made in all and those within the window.
 // - The popular movies after a catalogue write: from a write that changes one rating (the first
 //   after a quiet second; during a sync the list runs at most once a second) to the new list on
 //   the UI thread, against the same write after a quiet second with no list watching, then the
 //   list's SELECT run raw on the reading connection; with the mean of each hop of the floor (the
 //   write's thread to the UI thread, the UI thread to the reading one, the SELECT there, back).
 // - A full sync of a playlist account writing 100,000 movies while its home is open, and of 10
-//   films as its floor: the longest the UI thread went without turning its event loop (a 1 ms
+//   films as its floor, until the home's rails have filled in with the synced films and a second
+//   more has passed: the longest the UI thread went without turning its event loop (a 1 ms
 //   timer of the benchmark's own sees it), the time it worked within that gap and the most it
 //   worked within any gap, and the most movie details requests under way at once. Qt Quick's
 //   render loop is the one QSG_RENDER_LOOP names: with the basic one, Mesa draws every frame on
@@ -69,46 +79,107 @@ using namespace Qt::Literals::StringLiterals;
 using namespace bench;
 using Clock = std::chrono::steady_clock;
 
-const QString kAccount = u"account"_s;
 constexpr int kMovies = kMovieCount;
 
 double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// The lists the home shows, held open.
-struct HeldLists {
-  explicit HeldLists(Providers& providers)
-      : hero(heroItemsProvider.get(providers)),
-        continueItems(continueWatchingProvider.get(providers)),
-        live(liveNowProvider.get(providers)),
-        recent(recentMoviesProvider.get(providers)),
-        popularMovies(popularMoviesProvider.get(providers)),
-        popularSeries(popularSeriesProvider.get(providers)),
-        finished(finishedMoviesProvider.get(providers)),
-        favoriteChannels(favoriteChannelsProvider.get(providers)),
-        favoriteMovies(favoriteMoviesProvider.get(providers)),
-        favoriteIds(favoriteIdsProvider.get(providers, ContentKind::movie)) {
-    if (!testing::waitUntil([this] {
-          return hero->value() && continueItems->value() && live->value() && recent->value() &&
-                 popularMovies->value() && popularSeries->value() && finished->value() &&
-                 favoriteChannels->value() && favoriteMovies->value() && favoriteIds->value();
-        })) {
-      throw std::runtime_error("the home's lists gave no value");
-    }
-  }
+// When each phase of an opening was reached, in ms from its start.
+struct Phases {
+  double data = 0;
+  double items = 0;
+  double frame = 0;
 
-  std::shared_ptr<HeroItems> hero;
-  std::shared_ptr<AccountQuery<QList<ContinueItem>>> continueItems;
-  std::shared_ptr<LiveNow> live;
-  std::shared_ptr<AccountQuery<QList<Movie>>> recent;
-  std::shared_ptr<AccountQuery<QList<Movie>>> popularMovies;
-  std::shared_ptr<AccountQuery<QList<Show>>> popularSeries;
-  std::shared_ptr<AccountQuery<QList<Movie>>> finished;
-  std::shared_ptr<AccountQuery<QList<Channel>>> favoriteChannels;
-  std::shared_ptr<AccountQuery<QList<Movie>>> favoriteMovies;
-  std::shared_ptr<AccountQuery<QSet<QString>>> favoriteIds;
+  Phases& operator+=(const Phases& other) {
+    data += other.data;
+    items += other.items;
+    frame += other.frame;
+    return *this;
+  }
 };
+
+// What a frame of a page shows within the window, as plain Qt Quick items: the rectangles with
+// their colours, the texts and the pictures that have arrived, each at its place in the window.
+struct PlainItems {
+  QVariantList rectangles;
+  QVariantList texts;
+  QVariantList pictures;
+};
+
+int itemsBelow(const QQuickItem& item) {
+  int count = 0;
+  for (const QQuickItem* child : item.childItems()) {
+    count += 1 + itemsBelow(*child);
+  }
+  return count;
+}
+
+void collectShown(const QQuickItem& item, const QRectF& window, PlainItems& plain) {
+  for (const QQuickItem* child : item.childItems()) {
+    if (!child->isVisible() || child->opacity() <= 0) {
+      continue;
+    }
+    const QRectF box = child->mapRectToScene(child->boundingRect());
+    if (!box.isEmpty() && box.intersects(window)) {
+      QVariantMap shape{{u"x"_s, box.x()},
+                        {u"y"_s, box.y()},
+                        {u"width"_s, box.width()},
+                        {u"height"_s, box.height()}};
+      const QVariant text = child->property("text");
+      if (child->inherits("QQuickImageBase")) {
+        if (child->property("status").toInt() == 1) {  // Image.Ready
+          shape.insert(u"source"_s, child->property("source"));
+          plain.pictures.append(shape);
+        }
+      } else if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) {
+        shape.insert(u"text"_s, text);
+        plain.texts.append(shape);
+      } else if (child->inherits("QQuickRectangle")) {
+        shape.insert(u"color"_s, child->property("color"));
+        plain.rectangles.append(shape);
+      }
+    }
+    collectShown(*child, window, plain);
+  }
+}
+
+// The rows of the home's lists as plain SELECTs read them: the popular and the recently added
+// films (the hero picks among them), the popular series, the films under way or watched, the
+// favourites and the head of the channel list; how many rows.
+qint64 readHomeRows(db::Reader& reader) {
+  const QString account = QString::fromUtf16(kHomeAccountId);
+  const qint64 limit = kShelfLimit;
+  qint64 rows = reader.select<db::MoviesTable>(
+                          "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
+                          {account, limit})
+                    .size();
+  rows += reader.select<db::MoviesTable>("WHERE account_id = ? ORDER BY added_at DESC LIMIT ?",
+                                         {account, limit})
+              .size();
+  rows += reader.select<db::SeriesTable>(
+                    "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
+                    {account, limit})
+              .size();
+  const auto count = [&](const std::string& sql, const std::vector<db::SqlArg>& args) {
+    reader.query(sql, args, [&](const sqlite::Statement&) { ++rows; });
+  };
+  count(
+      "SELECT p.*, m.* FROM watch_progress AS p"
+      " JOIN movies AS m ON m.account_id = p.account_id AND m.id = p.item_id"
+      " WHERE p.account_id = ? ORDER BY p.updated_at DESC LIMIT ?",
+      {account, limit});
+  count(
+      "SELECT f.*, m.*, c.* FROM favorites AS f"
+      " LEFT JOIN movies AS m ON m.account_id = f.account_id AND m.id = f.item_id"
+      " LEFT JOIN channels AS c ON c.account_id = f.account_id AND c.id = f.item_id"
+      " WHERE f.account_id = ? ORDER BY f.position",
+      {account});
+  rows += reader.select<db::ChannelsTable>("WHERE account_id = ? ORDER BY sort_index LIMIT ?",
+                                           {account, qint64(kLiveNowLimit)})
+              .size();
+  return rows;
+}
 
 class HomeBench {
  public:
@@ -118,34 +189,136 @@ import QtQuick
 import Zelvo
 
 Item {
+    id: page
+
     property bool open: false
+    property bool plainOpen: false
+    property var rectangles: []
+    property var texts: []
+    property var pictures: []
 
     Loader {
         objectName: "home"
         anchors.fill: parent
-        active: parent.open
+        active: page.open
         sourceComponent: Component {
             HomeScreen {}
         }
     }
+
+    Repeater {
+        model: page.plainOpen ? page.rectangles : []
+
+        Rectangle {
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            color: modelData.color
+        }
+    }
+
+    Repeater {
+        model: page.plainOpen ? page.texts : []
+
+        Text {
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            text: modelData.text
+            color: "white"
+            font.pixelSize: 14
+            elide: Text.ElideRight
+        }
+    }
+
+    Repeater {
+        model: page.plainOpen ? page.pictures : []
+
+        Image {
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            source: modelData.source
+            asynchronous: true
+        }
+    }
 }
 )",
-              {1280, 800}, [this](QQmlEngine&, Providers& providers) { prepare(providers); }) {}
+              {1280, 800}, [this](QQmlEngine&, Providers& providers) {
+                useHomeFolder(providers, folder_.path());
+                writeHomeAccount(providers);
+              }) {}
 
-  // Opens the home and returns the milliseconds to its first complete frame; closes it again.
-  double open(bool precomputed) {
-    std::unique_ptr<HeldLists> held;
-    if (precomputed) {
-      held = std::make_unique<HeldLists>(page_.providers());
-    }
+  // Opens the home once and takes down what its first complete frame shows within the window, for
+  // the plain page; with how many items the home made in all.
+  void survey(benchmark::State& state) {
+    open([&](QQuickItem& home) {
+      PlainItems plain;
+      collectShown(home, QRectF(QPointF(), page_.window().size()), plain);
+      page_.root().setProperty("rectangles", plain.rectangles);
+      page_.root().setProperty("texts", plain.texts);
+      page_.root().setProperty("pictures", plain.pictures);
+      state.counters["items_made"] = itemsBelow(home);
+      state.counters["rectangles_shown"] = double(plain.rectangles.size());
+      state.counters["texts_shown"] = double(plain.texts.size());
+      state.counters["pictures_shown"] = double(plain.pictures.size());
+    });
+  }
+
+  // Opens the home and returns its phases up to its first complete frame (`whileOpen` then sees
+  // it); closes it again.
+  Phases open(const std::function<void(QQuickItem&)>& whileOpen = {}) {
     const Clock::time_point start = Clock::now();
-    const Clock::time_point shown = page_.presentedOnce(
-        [this] { page_.root().setProperty("open", true); }, [this] { return complete(); });
-    page_.root().setProperty("open", false);
-    held.reset();
-    page_.awaitFrame();
-    page_.awaitFrame();
-    return millisecondsBetween(start, shown);
+    page_.root().setProperty("open", true);
+    auto* home = page_.root().findChild<QQuickItem*>(u"homeScreen"_s);
+    if (!home) {
+      throw std::runtime_error("no home");
+    }
+    HomeViewModel& model = *home->property("model").value<HomeViewModel*>();
+    std::optional<Clock::time_point> gathered;
+    QObject watching;
+    const auto check = [&] {
+      if (!gathered && complete(model)) {
+        gathered = Clock::now();
+      }
+    };
+    QObject::connect(&model, &HomeViewModel::heroItemsChanged, &watching, check);
+    for (HomeRailModel* rail : {model.liveColumn(), model.continueRail(), model.recentRail()}) {
+      QObject::connect(rail, &HomeRailModel::countChanged, &watching, check);
+    }
+    check();
+    const auto [synchronised, presented] =
+        awaitCompleteFrame([&] { return gathered.has_value(); });
+    if (whileOpen) {
+      whileOpen(*home);
+    }
+    close(u"open");
+    return {millisecondsBetween(start, *gathered), millisecondsBetween(start, synchronised),
+            millisecondsBetween(start, presented)};
+  }
+
+  // The floor: the home's lists read by plain SELECTs on the reading connection, then the plain
+  // page of what the home showed; its phases up to its first frame. Closes it again.
+  Phases openPlain() {
+    const Clock::time_point start = Clock::now();
+    const qint64 rows = testing::waitFor(page_.providers().get(databaseProvider).read(
+        [](db::Reader& reader) { return readHomeRows(reader); }));
+    benchmark::DoNotOptimize(rows);
+    const Clock::time_point read = Clock::now();
+    page_.root().setProperty("plainOpen", true);
+    const auto [synchronised, presented] = awaitCompleteFrame([] { return true; });
+    close(u"plainOpen");
+    return {millisecondsBetween(start, read), millisecondsBetween(start, synchronised),
+            millisecondsBetween(start, presented)};
   }
 
   // Changes one film's rating and returns the milliseconds from the stored write to the popular
@@ -182,7 +355,7 @@ Item {
           readStart = Clock::now();
           QList<Movie> movies = reader.select<db::MoviesTable>(
               "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
-              {kAccount, qint64(kShelfLimit)});
+              {QString::fromUtf16(kHomeAccountId), qint64(kShelfLimit)});
           readEnd = Clock::now();
           return movies;
         }));
@@ -236,10 +409,26 @@ Item {
         "benchmark sync");
     StallProbe probe;
     probe.start();
-    while (!done) {
-      page_.window().update();
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    const auto turnWhile = [&](const std::function<bool()>& going) {
+      while (going()) {
+        page_.window().update();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+      }
+    };
+    turnWhile([&] { return !done; });
+    // The home fills its rails once it has read the sync's last writes: watched until the popular
+    // rail shows the synced films, and a second more.
+    const HomeRailModel& popular = *page_.root()
+                                        .findChild<QQuickItem*>(u"homeScreen"_s)
+                                        ->property("model")
+                                        .value<HomeViewModel*>()
+                                        ->popularMoviesRail();
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+    turnWhile([&] {
+      return popular.count() < std::min<qint64>(movies, kShelfLimit) && Clock::now() < giveUp;
+    });
+    const Clock::time_point settled = Clock::now() + std::chrono::seconds(1);
+    turnWhile([&] { return Clock::now() < settled; });
     const StallProbe::Stalls stalls = probe.stop();
     page_.root().setProperty("open", false);
     page_.awaitFrame();
@@ -251,40 +440,6 @@ Item {
   }
 
  private:
-  void prepare(Providers& providers) {
-    providers.override(platformFoldersProvider,
-                       std::make_shared<PlatformFolders>(PlatformFolders{
-                           .applicationSupport = folder_.path(), .temporary = folder_.path()}));
-    providers.override(secretStoreProvider,
-                       std::shared_ptr<SecretStore>(std::make_shared<MemorySecretStore>()));
-    providers.override(preferencesProvider, testing::waitFor(openPreferences(folder_.path())));
-    const QList<ChannelsCompanion> channels = channelCompanions(kAccount, makeChannels());
-    const QList<MoviesCompanion> movies = movieCompanions(kAccount);
-    const QList<SeriesTableCompanion> series = seriesCompanions(kAccount);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    testing::writeRows(providers, [&](db::Writer& writer) {
-      writeCatalog(writer, kAccount, channels);
-      writer.insertAll<db::MoviesTable>(movies);
-      writer.insertAll<db::SeriesTable>(series);
-      for (int i = 0; i < 12; ++i) {
-        writer.insert<db::WatchProgressEntriesTable>({.accountId = kAccount,
-                                                      .kind = ProgressKind::movie,
-                                                      .itemId = u"m%1"_s.arg(i * 1000),
-                                                      .positionMs = 600'000,
-                                                      .durationMs = 6'000'000,
-                                                      .completed = i % 2 == 0,
-                                                      .updatedAt = now.addSecs(-i * 60)});
-        writer.insert<db::FavoritesTable>(
-            {.accountId = kAccount,
-             .kind = i % 2 == 0 ? ContentKind::movie : ContentKind::live,
-             .itemId = i % 2 == 0 ? u"m%1"_s.arg(i * 333) : channels[i * 999].id.value(),
-             .position = i,
-             .addedAt = now});
-      }
-    });
-    testing::activateAccount(providers, kAccount);
-  }
-
   // Turns the event loop for a little more than a second.
   static void awaitQuietSecond() {
     const Clock::time_point quiet = Clock::now() + std::chrono::milliseconds(1100);
@@ -301,7 +456,7 @@ Item {
     Clock::time_point written;
     testing::waitFor(page_.providers().get(databaseProvider).write([&](db::Writer& writer) {
       writer.update<db::MoviesTable>(
-          {.rating = rating}, db::Condition{"account_id = ? AND id = ?", {kAccount, movieId}});
+          {.rating = rating}, db::Condition{"account_id = ? AND id = ?", {QString::fromUtf16(kHomeAccountId), movieId}});
       written = Clock::now();
     }));
     hops_.writeToUi += millisecondsBetween(written, Clock::now());
@@ -316,18 +471,53 @@ Item {
     done = true;
   }
 
-  bool complete() {
-    auto* home = page_.root().findChild<QQuickItem*>(u"homeScreen"_s);
-    if (!home) {
-      return false;
+  // The hero's five films, the live column and the rails the first screen shows filled (those
+  // below follow a rail a frame).
+  static bool complete(HomeViewModel& model) {
+    return model.heroItems().size() == kHeroItemCount && model.liveColumn()->count() > 0 &&
+           model.continueRail()->count() > 0 && model.recentRail()->count() > 0;
+  }
+
+  // Runs the event loop until a frame synchronised while `ready` held is on screen; when its
+  // synchronisation began (its items made) and when it was presented. The basic render loop
+  // synchronises and swaps on this thread.
+  std::pair<Clock::time_point, Clock::time_point> awaitCompleteFrame(
+      const std::function<bool()>& ready) {
+    QQuickWindow& window = page_.window();
+    std::optional<Clock::time_point> synchronised;
+    std::optional<Clock::time_point> presented;
+    QObject watching;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &watching, [&] {
+      if (!synchronised && ready()) {
+        synchronised = Clock::now();
+      }
+    });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &watching, [&] {
+      if (synchronised && !presented) {
+        presented = Clock::now();
+      }
+    });
+    window.update();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(60'000);  // also wakes the loop when nothing else does
+    while (!presented && deadline.isActive()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+      if (!synchronised) {
+        window.update();
+      }
     }
-    const HomeViewModel& model = *home->property("model").value<HomeViewModel*>();
-    HomeViewModel& rails = const_cast<HomeViewModel&>(model);
-    return model.heroItems().size() == kHeroItemCount && rails.continueRail()->count() > 0 &&
-           rails.liveRail()->count() > 0 && rails.recentRail()->count() > 0 &&
-           rails.popularMoviesRail()->count() > 0 && rails.popularSeriesRail()->count() > 0 &&
-           rails.recommendedRail()->count() > 0 && rails.finishedRail()->count() > 0 &&
-           rails.favoritesRail()->count() > 0;
+    if (!presented) {
+      throw std::runtime_error("the complete frame never came");
+    }
+    return {*synchronised, *presented};
+  }
+
+  // Turns the page's switch `property` off and lets two frames go by.
+  void close(QStringView property) {
+    page_.root().setProperty(property.toUtf8().constData(), false);
+    page_.awaitFrame();
+    page_.awaitFrame();
   }
 
   QTemporaryDir folder_;
@@ -343,13 +533,31 @@ Item {
   } hops_;
 };
 
-void BM_HomeOpenAgainstPrecomputedLists(benchmark::State& state) {
+void BM_HomeOpenAgainstAPlainPage(benchmark::State& state) {
   ensureGuiApplication();
   HomeBench home;
+  home.survey(state);
+  Phases layer;
+  Phases floor;
   compareWithFloor(
-      state, [&] { return home.open(false); }, [&] { return home.open(true); });
+      state,
+      [&] {
+        const Phases phases = home.open();
+        layer += phases;
+        return phases.frame;
+      },
+      [&] {
+        const Phases phases = home.openPlain();
+        floor += phases;
+        return phases.frame;
+      });
+  const double runs = double(state.iterations());
+  state.counters["data_ms"] = layer.data / runs;
+  state.counters["items_ms"] = layer.items / runs;
+  state.counters["floor_data_ms"] = floor.data / runs;
+  state.counters["floor_items_ms"] = floor.items / runs;
 }
-BENCHMARK(BM_HomeOpenAgainstPrecomputedLists)
+BENCHMARK(BM_HomeOpenAgainstAPlainPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(6);

@@ -7,6 +7,7 @@
 #include "core/async/observable.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "core/time/time_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/browse/media_tiles.h"
 #include "features/common/feature_providers.h"
@@ -84,7 +85,7 @@ QString recommendationCaption(const AppLocalizations& l10n, int card,
 
 HomeViewModel::HomeViewModel(QObject* parent) : ViewModel(parent) {
   for (HomeRailModel* rail :
-       {&continueRail_, &liveRail_, &recentRail_, &popularMoviesRail_, &popularSeriesRail_,
+       {&continueRail_, &liveRail_, &liveColumn_, &recentRail_, &popularMoviesRail_, &popularSeriesRail_,
         &recommendedRail_, &finishedRail_, &favoritesRail_}) {
     connect(rail, &HomeRailModel::countChanged, this, &HomeViewModel::railsEmptyChanged);
   }
@@ -153,6 +154,7 @@ void HomeViewModel::onAttached(Providers& providers) {
   activeId_ = providers.share(activeAccountIdProvider);
   account_ = providers.share(activeAccountProvider);
   sync_ = providers.share(syncControllerProvider);
+  pacer_.emplace(providers.share(schedulerProvider));
   hero_ = heroItemsProvider.get(providers);
   continue_ = continueWatchingProvider.get(providers);
   live_ = liveNowProvider.get(providers);
@@ -221,6 +223,7 @@ void HomeViewModel::onLanguageChanged() {
 }
 
 void HomeViewModel::showAll() {
+  pacer_->hold();
   showHero();
   showContinue();
   showLive();
@@ -228,6 +231,9 @@ void HomeViewModel::showAll() {
   showSeries();
   showFinished();
   showFavorites();
+  // What the first frame shows comes at once: the continue rail, the live channels and the
+  // recently added films (the hero is no rail); the rails below them a rail a frame after.
+  pacer_->showFirst(kRailsAtOnce);
 }
 
 void HomeViewModel::showHero() {
@@ -246,6 +252,7 @@ void HomeViewModel::showHero() {
   }
   if (faces != heroItems_) {
     heroItems_ = std::move(faces);
+    pacer_->takeFrame();
     Q_EMIT heroItemsChanged();
   }
 }
@@ -278,7 +285,7 @@ void HomeViewModel::showContinue() {
                   .itemId = item.progress.itemId,
                   .continueCard = continueCardFace(*l10n(), item, std::nullopt)});
   }
-  continueRail_.show(std::move(tiles));
+  pacer_->show(continueRail_, std::move(tiles));
 }
 
 void HomeViewModel::showLive() {
@@ -294,7 +301,8 @@ void HomeViewModel::showLive() {
                   .channel = true,
                   .liveCard = liveCardFace(item.channel, item.nowNext, now)});
   }
-  liveRail_.show(std::move(tiles));
+  pacer_->show(liveColumn_, tiles.mid(0, kLiveColumnTiles));
+  pacer_->show(liveRail_, std::move(tiles));
 }
 
 void HomeViewModel::showMovies() {
@@ -309,12 +317,12 @@ void HomeViewModel::showMovies() {
     }
     recent.append(posterTile(movie, now));
   }
-  recentRail_.show(std::move(recent));
+  pacer_->show(recentRail_, std::move(recent));
   QList<HomeTile> popular;
   for (const Movie& movie : valueOr(popularMovies_)) {
     popular.append(posterTile(movie, now));
   }
-  popularMoviesRail_.show(std::move(popular));
+  pacer_->show(popularMoviesRail_, std::move(popular));
 }
 
 void HomeViewModel::showSeries() {
@@ -340,8 +348,8 @@ void HomeViewModel::showSeries() {
            .meta = recommendationCaption(*l10n(), int(recommended.size()), continueItems)});
     }
   }
-  popularSeriesRail_.show(std::move(popular));
-  recommendedRail_.show(std::move(recommended));
+  pacer_->show(popularSeriesRail_, std::move(popular));
+  pacer_->show(recommendedRail_, std::move(recommended));
 }
 
 void HomeViewModel::showFinished() {
@@ -352,7 +360,7 @@ void HomeViewModel::showFinished() {
   for (const Movie& movie : valueOr(finished_)) {
     tiles.append(posterTile(movie, clock_->value()));
   }
-  finishedRail_.show(std::move(tiles));
+  pacer_->show(finishedRail_, std::move(tiles));
 }
 
 void HomeViewModel::showFavorites() {
@@ -373,7 +381,7 @@ void HomeViewModel::showFavorites() {
                   .title = movie.name,
                   .image = movie.poster.value_or(QString())});
   }
-  favoritesRail_.show(std::move(tiles));
+  pacer_->show(favoritesRail_, std::move(tiles));
 }
 
 }  // namespace zelvo

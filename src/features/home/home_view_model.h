@@ -16,6 +16,7 @@
 #include "features/common/browse/home_tiles.h"
 #include "features/common/hero/hero_face.h"
 #include "features/common/hero/hero_items.h"
+#include "features/home/rail_pacer.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
@@ -74,6 +75,8 @@ class HomeViewModel : public ViewModel {
   Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
   Q_PROPERTY(zelvo::HomeRailModel* continueRail READ continueRail CONSTANT)
   Q_PROPERTY(zelvo::HomeRailModel* liveRail READ liveRail CONSTANT)
+  // The first channels of the live rail, as many as the tablet's live column shows.
+  Q_PROPERTY(zelvo::HomeRailModel* liveColumn READ liveColumn CONSTANT)
   Q_PROPERTY(zelvo::HomeRailModel* recentRail READ recentRail CONSTANT)
   Q_PROPERTY(zelvo::HomeRailModel* popularMoviesRail READ popularMoviesRail CONSTANT)
   Q_PROPERTY(zelvo::HomeRailModel* popularSeriesRail READ popularSeriesRail CONSTANT)
@@ -85,6 +88,12 @@ class HomeViewModel : public ViewModel {
   // How many recently added movies the home shows, and how many recommendation cards.
   static constexpr qsizetype kRecentTiles = 12;
   static constexpr qsizetype kRecommendations = 4;
+  // How many live channels the tablet's live column shows.
+  static constexpr qsizetype kLiveColumnTiles = 3;
+  // How many rails, in their order (continue watching, the live column, the live rail, recently
+  // added, ...), a new language or the first answers fill at once; the others follow a rail a
+  // frame.
+  static constexpr qsizetype kRailsAtOnce = 4;
 
   explicit HomeViewModel(QObject* parent = nullptr);
   ~HomeViewModel() override;
@@ -104,6 +113,7 @@ class HomeViewModel : public ViewModel {
   QString accountName() const;
   HomeRailModel* continueRail() { return &continueRail_; }
   HomeRailModel* liveRail() { return &liveRail_; }
+  HomeRailModel* liveColumn() { return &liveColumn_; }
   HomeRailModel* recentRail() { return &recentRail_; }
   HomeRailModel* popularMoviesRail() { return &popularMoviesRail_; }
   HomeRailModel* popularSeriesRail() { return &popularSeriesRail_; }
@@ -126,7 +136,9 @@ class HomeViewModel : public ViewModel {
 
  private:
   // Whether every list has given its first answer (or failed): until then the rails and the hero
-  // stay as they are, so that the page is built once with everything in rather than rail by rail.
+  // stay as they are, so that the page is built once with everything in rather than rail by rail
+  // (those below the first screen a rail a frame after). Later changes reach the rails a rail a
+  // frame.
   bool gathered();
   void onLanguageChanged() override;
   void showAll();
@@ -161,12 +173,15 @@ class HomeViewModel : public ViewModel {
   bool railsEmpty_ = true;
   HomeRailModel continueRail_;
   HomeRailModel liveRail_;
+  HomeRailModel liveColumn_;
   HomeRailModel recentRail_;
   HomeRailModel popularMoviesRail_;
   HomeRailModel popularSeriesRail_;
   HomeRailModel recommendedRail_;
   HomeRailModel finishedRail_;
   HomeRailModel favoritesRail_;
+  // Made on attaching; goes before the rails it hands tiles to.
+  std::optional<RailPacer> pacer_;
 };
 
 }  // namespace zelvo

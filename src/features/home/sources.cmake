@@ -5,6 +5,8 @@ zelvo_add_sources(zelvo_app
     hero_carousel_model.h
     home_view_model.cpp
     home_view_model.h
+    rail_pacer.cpp
+    rail_pacer.h
   QML
     qml/CompactLiveCard.qml
     qml/FavoritePoster.qml

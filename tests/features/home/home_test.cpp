@@ -273,7 +273,7 @@ TEST_F(HomeViewModelTest, AGuideRefreshAloneLeavesTheEmptyHomeShowing) {
   EXPECT_TRUE(home.railsEmpty());
 }
 
-TEST_F(HomeViewModelTest, FavoriteChannelsComeBeforeFavoriteFilms) {
+TEST_F(HomeViewModelTest, TheRailsBelowTheFirstScreenFollowARailAFrameFavoriteChannelsFirst) {
   container.write([](db::Writer& writer) {
     for (int i = 0; i < 3; ++i) {
       writer.insert<db::MoviesTable>(
@@ -295,8 +295,17 @@ TEST_F(HomeViewModelTest, FavoriteChannelsComeBeforeFavoriteFilms) {
     }
   });
   home.attach(container.providers);
+  // The first answers fill the first screen's rails at once, the recently added films among them;
+  // the rails below follow a rail a frame: the popular films and series, the recommendations,
+  // the watched films, then the favourites.
+  ASSERT_TRUE(testing::waitUntil([&] { return home.recentRail()->count() == 3; }));
   HomeRailModel& favorites = *home.favoritesRail();
-  ASSERT_TRUE(testing::waitUntil([&] { return favorites.count() == 5; }));
+  int frames = 0;
+  for (; favorites.count() == 0 && frames < 10; ++frames) {
+    container.time.advance(RailPacer::kFrame);
+  }
+  EXPECT_EQ(frames, 5);
+  ASSERT_EQ(favorites.count(), 5);
   QStringList keys;
   for (const HomeTile& tile : favorites.rows()) {
     keys.append(tile.key);

@@ -263,7 +263,7 @@ Rectangle {
                         width: 330
                         height: parent.height
                         spacing: ZvTheme.space5
-                        visible: homeModel.liveRail.count > 0
+                        visible: homeModel.liveColumn.count > 0
 
                         Item {
                             width: parent.width
@@ -312,14 +312,12 @@ Rectangle {
                         }
 
                         Repeater {
-                            model: homeModel.liveRail
+                            model: homeModel.liveColumn
 
                             LiveSideCard {
                                 required property homeTile tile
-                                required property int index
 
                                 objectName: "liveSideCard"
-                                visible: index < 3
                                 width: liveColumn.width
                                 height: (liveColumn.height - 24 - 3 * liveColumn.spacing) / 3
                                 card: tile.liveCard
