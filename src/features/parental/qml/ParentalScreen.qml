@@ -23,17 +23,23 @@ Item {
         color: ZvTheme.background
     }
 
+    // The glow spreads from the middle of the top edge over 1.1 times the shorter side of the top
+    // 520 pixels and fades into the background at 0.7 of that: it is drawn only over the box it
+    // tints, the background's colour lies beyond.
     ZvRadialBackdrop {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: Math.min(parent.height, 520)
+        readonly property real glowRadius: 1.1 * Math.min(parent.width, parent.height, 520)
+        readonly property real fadesAt: 0.7
+
+        x: Math.max(0, Math.floor(parent.width / 2 - fadesAt * glowRadius))
+        width: parent.width - 2 * x
+        height: Math.min(parent.height, 520, Math.ceil(fadesAt * glowRadius))
         centre: Qt.point(0, -1)
-        reach: 1.1
+        reach: glowRadius / Math.max(1, Math.min(width, height))
         stops: [{
                 "position": 0,
                 "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.warning, 0.1))
             }, {
-                "position": 0.7,
+                "position": fadesAt,
                 "color": ZvTheme.background
             }]
     }
@@ -376,8 +382,9 @@ Item {
     }
 
     // A category row as a slice of one rounded group that the rows make together: the group's
-    // box and border, cut to the slice, so that only the first row shows its top corners and the
-    // last its bottom ones, and the divider above every row but the first.
+    // box with its border, cut to the slice, so that only the first row shows its top corners and
+    // the last its bottom ones, and the divider above every row but the first. The border is the
+    // box's outline colour laid over its fill, as one rectangle draws it.
     component GroupedCategoryRow: Item {
         id: slice
 
@@ -401,6 +408,8 @@ Item {
             height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
             radius: slice.cornerRadius
             color: ZvTheme.surfaceContainerLow
+            border.width: 1
+            border.color: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
         }
 
         Rectangle {
@@ -409,16 +418,6 @@ Item {
             width: parent.width
             height: ZvTheme.dividerThickness
             color: ZvTheme.dividerColor
-        }
-
-        Rectangle {
-            y: slice.first ? 0 : -radius
-            width: parent.width
-            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
-            radius: slice.cornerRadius
-            color: "transparent"
-            border.width: 1
-            border.color: ZvTheme.outlineVariant
         }
 
         CategoryLockRow {
