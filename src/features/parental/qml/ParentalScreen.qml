@@ -382,9 +382,11 @@ Item {
     }
 
     // A category row as a slice of one rounded group that the rows make together: the group's
-    // box with its border, cut to the slice, so that only the first row shows its top corners and
-    // the last its bottom ones, and the divider above every row but the first. The border is the
-    // box's outline colour laid over its fill, as one rectangle draws it.
+    // box with its border, the first row showing its top corners and the last its bottom ones, and
+    // the divider above every row but the first. The slices draw their own parts of the box and no
+    // more, so that nothing is clipped and the rows' boxes, texts and pills are drawn together: a
+    // rounded end as high as both its corners, and below or above it the straight sides, the
+    // border's colour with the fill inside. The border is the box's outline laid over its fill.
     component GroupedCategoryRow: Item {
         id: slice
 
@@ -396,20 +398,40 @@ Item {
         readonly property bool last: index === ListView.view.count - 1
         readonly property real cornerRadius: ZvTheme.radius11
         readonly property real gap: first ? 0 : ZvTheme.dividerSpace
+        readonly property color fill: ZvTheme.surfaceContainerLow
+        readonly property color edge: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
+        // How much of the slice a rounded end takes, above or below its straight sides.
+        readonly property real topEnd: first ? cornerRadius : 0
+        readonly property real bottomEnd: last ? cornerRadius : 0
 
         x: scroller.sideInset
         width: scroller.columnWidth
         height: gap + row.height
-        clip: true
 
         Rectangle {
-            y: slice.first ? 0 : -radius
+            visible: slice.first || slice.last
+            y: slice.first ? 0 : parent.height - height
             width: parent.width
-            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
+            height: slice.first && slice.last ? parent.height : 2 * slice.cornerRadius
             radius: slice.cornerRadius
-            color: ZvTheme.surfaceContainerLow
+            color: slice.fill
             border.width: 1
-            border.color: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
+            border.color: slice.edge
+        }
+
+        Rectangle {
+            visible: !(slice.first && slice.last)
+            y: slice.topEnd
+            width: parent.width
+            height: parent.height - slice.topEnd - slice.bottomEnd
+            color: slice.edge
+
+            Rectangle {
+                x: 1
+                width: parent.width - 2
+                height: parent.height
+                color: slice.fill
+            }
         }
 
         Rectangle {
