@@ -27,14 +27,14 @@ Item {
     // 520 pixels and fades into the background at 0.7 of that: it is drawn only over the box it
     // tints, the background's colour lies beyond.
     ZvRadialBackdrop {
-        readonly property real glowRadius: 1.1 * Math.min(parent.width, parent.height, 520)
+        readonly property real glowReach: 1.1 * Math.min(parent.width, parent.height, 520)
         readonly property real fadesAt: 0.7
 
-        x: Math.max(0, Math.floor(parent.width / 2 - fadesAt * glowRadius))
+        x: Math.max(0, Math.floor(parent.width / 2 - fadesAt * glowReach))
         width: parent.width - 2 * x
-        height: Math.min(parent.height, 520, Math.ceil(fadesAt * glowRadius))
+        height: Math.min(parent.height, 520, Math.ceil(fadesAt * glowReach))
         centre: Qt.point(0, -1)
-        reach: glowRadius / Math.max(1, Math.min(width, height))
+        reach: glowReach / Math.max(1, Math.min(width, height))
         stops: [{
                 "position": 0,
                 "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.warning, 0.1))
