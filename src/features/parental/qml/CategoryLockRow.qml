@@ -46,11 +46,14 @@ Item {
     ZvPressable {
         id: pill
 
+        // The icon and the label side by side, 12 in from either end.
+        readonly property real sideInset: 12
+
         objectName: "categoryLockPill"
         anchors.right: parent.right
         anchors.rightMargin: ZvTheme.space8
         anchors.verticalCenter: parent.verticalCenter
-        width: pillContent.implicitWidth + 24
+        width: sideInset + pillIcon.width + ZvTheme.space3 + pillLabel.implicitWidth + sideInset
         height: 34
         button: true
         pressedScale: 0.97
@@ -81,25 +84,26 @@ Item {
             shown: pill.interaction.focused
         }
 
-        Row {
-            id: pillContent
+        ZvIcon {
+            id: pillIcon
 
-            anchors.centerIn: parent
-            spacing: ZvTheme.space3
+            anchors.left: parent.left
+            anchors.leftMargin: pill.sideInset
+            anchors.verticalCenter: parent.verticalCenter
+            icon: row.locked ? ZvIcons.lock : ZvIcons.unlock
+            size: 14
+            color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
+        }
 
-            ZvIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                icon: row.locked ? ZvIcons.lock : ZvIcons.unlock
-                size: 14
-                color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
-            }
+        ZvLabel {
+            id: pillLabel
 
-            ZvLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.locked ? L10n.locked : L10n.open
-                style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
-                color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
-            }
+            anchors.left: pillIcon.right
+            anchors.leftMargin: ZvTheme.space3
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.locked ? L10n.locked : L10n.open
+            style: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
+            color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
         }
     }
 }

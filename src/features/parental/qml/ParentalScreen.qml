@@ -23,17 +23,23 @@ Item {
         color: ZvTheme.background
     }
 
+    // The glow spreads from the middle of the top edge over 1.1 times the shorter side of the top
+    // 520 pixels and fades into the background at 0.7 of that: it is drawn only over the box it
+    // tints, the background's colour lies beyond.
     ZvRadialBackdrop {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: Math.min(parent.height, 520)
+        readonly property real glowReach: 1.1 * Math.min(parent.width, parent.height, 520)
+        readonly property real fadesAt: 0.7
+
+        x: Math.max(0, Math.floor(parent.width / 2 - fadesAt * glowReach))
+        width: parent.width - 2 * x
+        height: Math.min(parent.height, 520, Math.ceil(fadesAt * glowReach))
         centre: Qt.point(0, -1)
-        reach: 1.1
+        reach: glowReach / Math.max(1, Math.min(width, height))
         stops: [{
                 "position": 0,
                 "color": Qt.tint(ZvTheme.background, Qt.alpha(ZvTheme.warning, 0.1))
             }, {
-                "position": 0.7,
+                "position": fadesAt,
                 "color": ZvTheme.background
             }]
     }
@@ -376,8 +382,11 @@ Item {
     }
 
     // A category row as a slice of one rounded group that the rows make together: the group's
-    // box and border, cut to the slice, so that only the first row shows its top corners and the
-    // last its bottom ones, and the divider above every row but the first.
+    // box with its border, the first row showing its top corners and the last its bottom ones, and
+    // the divider above every row but the first. The slices draw their own parts of the box and no
+    // more, so that nothing is clipped and the rows' boxes, texts and pills are drawn together: a
+    // rounded end as high as both its corners, and below or above it the straight sides, the
+    // border's colour with the fill inside. The border is the box's outline laid over its fill.
     component GroupedCategoryRow: Item {
         id: slice
 
@@ -389,18 +398,40 @@ Item {
         readonly property bool last: index === ListView.view.count - 1
         readonly property real cornerRadius: ZvTheme.radius11
         readonly property real gap: first ? 0 : ZvTheme.dividerSpace
+        readonly property color fill: ZvTheme.surfaceContainerLow
+        readonly property color edge: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
+        // How much of the slice a rounded end takes, above or below its straight sides.
+        readonly property real topEnd: first ? cornerRadius : 0
+        readonly property real bottomEnd: last ? cornerRadius : 0
 
         x: scroller.sideInset
         width: scroller.columnWidth
         height: gap + row.height
-        clip: true
 
         Rectangle {
-            y: slice.first ? 0 : -radius
+            visible: slice.first || slice.last
+            y: slice.first ? 0 : parent.height - height
             width: parent.width
-            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
+            height: slice.first && slice.last ? parent.height : 2 * slice.cornerRadius
             radius: slice.cornerRadius
-            color: ZvTheme.surfaceContainerLow
+            color: slice.fill
+            border.width: 1
+            border.color: slice.edge
+        }
+
+        Rectangle {
+            visible: !(slice.first && slice.last)
+            y: slice.topEnd
+            width: parent.width
+            height: parent.height - slice.topEnd - slice.bottomEnd
+            color: slice.edge
+
+            Rectangle {
+                x: 1
+                width: parent.width - 2
+                height: parent.height
+                color: slice.fill
+            }
         }
 
         Rectangle {
@@ -409,16 +440,6 @@ Item {
             width: parent.width
             height: ZvTheme.dividerThickness
             color: ZvTheme.dividerColor
-        }
-
-        Rectangle {
-            y: slice.first ? 0 : -radius
-            width: parent.width
-            height: parent.height + (slice.first ? 0 : radius) + (slice.last ? 0 : radius)
-            radius: slice.cornerRadius
-            color: "transparent"
-            border.width: 1
-            border.color: ZvTheme.outlineVariant
         }
 
         CategoryLockRow {
