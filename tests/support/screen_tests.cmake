@@ -92,9 +92,8 @@ add_library(zelvo_screen_setups STATIC
   support/screens/test_panel_gallery_setup.h
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
-target_link_libraries(zelvo_screen_setups
-  PUBLIC zelvo_screen_stage zelvo_test_http_server zelvo_test_player_fakes zelvo_test_media
-  PRIVATE GTest::gtest GTest::gmock)
+target_link_libraries(zelvo_screen_setups PUBLIC zelvo_screen_stage
+  PRIVATE zelvo_test_http_server zelvo_test_player_fakes zelvo_test_media GTest::gtest GTest::gmock)
 target_include_directories(zelvo_screen_setups PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 zelvo_test_program(zelvo_screen_setups zelvo_app)
 zelvo_strict_warnings(zelvo_screen_setups)
@@ -119,7 +118,8 @@ add_executable(zelvo_render_screens
   support/screen_catalog.cpp
   support/screen_catalog.h
   support/screen_render_main.cpp)
-target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_setups)
+target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_setups zelvo_test_http_server
+  zelvo_test_player_fakes zelvo_test_media)
 zelvo_strict_warnings(zelvo_render_screens)
 
 add_executable(zelvo_screen_picture_check support/screen_picture_check.cpp)
