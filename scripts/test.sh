@@ -42,7 +42,8 @@ stage "Windows layer under wine"
 bash scripts/win32-tests.sh build/win32
 
 stage "build (core and data under the sanitizers)"
-# Line tables alone (-g1) are all the sanitizers' reports need, and cost far less to write.
+# Line tables alone (-g1) are all the sanitizers' reports need; fuller debug information only
+# slows the compiler and the linker.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DZELVO_SANITIZE=ON -DZELVO_INTERFACE=OFF -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF
 cmake --build build/sanitize --parallel "$jobs"
