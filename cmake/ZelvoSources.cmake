@@ -41,3 +41,21 @@ function(zelvo_registration_includes target)
   set_property(SOURCE "${binary_dir}/${target}_qmltyperegistrations.cpp" TARGET_DIRECTORY ${target}
     APPEND PROPERTY INCLUDE_DIRECTORIES ${ARGN})
 endfunction()
+
+# zelvo_batch_compiled_qml(<target>): the QML compiler writes one C++ source for each QML file of
+# <target>, each in a namespace of its own and all over the same Qt headers; they are compiled a
+# batch to a source (a unity build of those sources alone), which spares most of the headers' and
+# the precompiled headers' cost per file. The target's own sources are compiled one by one as ever.
+function(zelvo_batch_compiled_qml target)
+  set(batch_size 12)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/.*\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "_qmlcache_loader\\.cpp$")
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR batch "${index} / ${batch_size}")
+    set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "qml_${batch}")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: all of them in an optimised
-# build (the desktop ones under Xvfb), the runner's Windows layer under wine, then the layers that
+# Installs what is missing, builds what the tests run and runs every test: all of them in an
+# optimised build (the desktop ones under Xvfb; the benchmarks, which it does not run, are left to
+# `cmake --build build/test`), the runner's Windows layer under wine, then the layers that
 # read outside input or work across threads (core and data, without the interface) with their
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and last a short libFuzzer run of
 # each reader. The secure-storage tests start their own D-Bus session and unlocked throwaway
@@ -33,7 +34,7 @@ jobs=$(nproc)
 stage "build (optimised)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DZELVO_GUI=ON -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=ON -DZELVO_SANITIZE=OFF
-cmake --build build/test --parallel "$jobs"
+cmake --build build/test --parallel "$jobs" --target zelvo_test_programs
 stage "tests (optimised)"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 
@@ -41,8 +42,10 @@ stage "Windows layer under wine"
 bash scripts/win32-tests.sh build/win32
 
 stage "build (core and data under the sanitizers)"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON \
-  -DZELVO_INTERFACE=OFF -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF
+# Line tables alone (-g1) are all the sanitizers' reports need; fuller debug information only
+# slows the compiler and the linker.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DZELVO_SANITIZE=ON -DZELVO_INTERFACE=OFF -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF
 cmake --build build/sanitize --parallel "$jobs"
 stage "tests (core and data under the sanitizers)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

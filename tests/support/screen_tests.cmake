@@ -29,26 +29,9 @@ add_library(zelvo_screen_test STATIC support/screen_test.h support/screen_test_m
 target_link_libraries(zelvo_screen_test PUBLIC zelvo_screen_stage GTest::gtest GTest::gmock)
 zelvo_strict_warnings(zelvo_screen_test)
 
-# A program of screen tests; every case is its own CTest test.
-function(zelvo_add_screen_test name)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE zelvo_screen_test)
-  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-  zelvo_test_program(${name} zelvo_app)
-  zelvo_strict_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
-endfunction()
-
-zelvo_add_screen_test(screen_stage_tests
-  support/screen_stage_test.cpp
-  support/specimen/specimen_test.cpp)
-
-# The visual lane: renders the screens of support/screen_catalog.cpp to PNG files under Xvfb
-# (scripts/render-screens.sh OUT_DIR). Its test renders the type specimen and checks the pictures.
-add_executable(zelvo_render_screens
-  support/screen_catalog.cpp
-  support/screen_catalog.h
-  support/screen_render_main.cpp
+# The preparations of the registered screens (support/screens/), compiled once for the visual lane
+# and every screen test program, which links them all and takes the ones it calls.
+add_library(zelvo_screen_setups STATIC
   support/screens/account_problem_setup.cpp
   support/screens/account_problem_setup.h
   support/screens/account_setup_screen_setup.cpp
@@ -109,7 +92,33 @@ add_executable(zelvo_render_screens
   support/screens/test_panel_gallery_setup.h
   support/specimen/media_gallery_setup.cpp
   support/specimen/media_gallery_setup.h)
-target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_stage zelvo_test_http_server
+target_link_libraries(zelvo_screen_setups PUBLIC zelvo_screen_stage
+  PRIVATE zelvo_test_http_server zelvo_test_player_fakes zelvo_test_media GTest::gtest GTest::gmock)
+target_include_directories(zelvo_screen_setups PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+zelvo_test_program(zelvo_screen_setups zelvo_app)
+zelvo_strict_warnings(zelvo_screen_setups)
+
+# A program of screen tests; every case is its own CTest test.
+function(zelvo_add_screen_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE zelvo_screen_test zelvo_screen_setups)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  zelvo_test_program(${name} zelvo_app)
+  zelvo_strict_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+zelvo_add_screen_test(screen_stage_tests
+  support/screen_stage_test.cpp
+  support/specimen/specimen_test.cpp)
+
+# The visual lane: renders the screens of support/screen_catalog.cpp to PNG files under Xvfb
+# (scripts/render-screens.sh OUT_DIR). Its test renders the type specimen and checks the pictures.
+add_executable(zelvo_render_screens
+  support/screen_catalog.cpp
+  support/screen_catalog.h
+  support/screen_render_main.cpp)
+target_link_libraries(zelvo_render_screens PRIVATE zelvo_screen_setups zelvo_test_http_server
   zelvo_test_player_fakes zelvo_test_media)
 zelvo_strict_warnings(zelvo_render_screens)
 

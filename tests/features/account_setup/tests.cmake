@@ -8,8 +8,6 @@ target_link_libraries(features_account_setup_tests PRIVATE zelvo_test_http_serve
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_account_setup_screen_tests
     features/account_setup/account_setup_screen_test.cpp
-    features/account_setup/setup_server.h
-    support/screens/account_setup_screen_setup.cpp
-    support/screens/account_setup_screen_setup.h)
+    features/account_setup/setup_server.h)
   target_link_libraries(features_account_setup_screen_tests PRIVATE zelvo_test_http_server)
 endif()

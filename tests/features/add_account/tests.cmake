@@ -21,9 +21,7 @@ target_link_libraries(features_add_account_refusing_secure_storage_tests
   PRIVATE zelvo_test_http_server)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_add_account_screen_tests
-    features/add_account/add_account_screen_test.cpp
-    support/screens/add_account_setup.cpp
-    support/screens/add_account_setup.h)
+    features/add_account/add_account_screen_test.cpp)
   target_link_libraries(features_add_account_screen_tests PRIVATE zelvo_test_http_server)
 endif()
 

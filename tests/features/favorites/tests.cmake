@@ -5,15 +5,7 @@ if(ZELVO_GUI)
   # The favourites screen over the home catalogue in a real database, on fake engines.
   zelvo_add_screen_test(features_favorites_screen_tests
     features/favorites/favorites_screen_test.cpp
-    features/account_setup/setup_server.h
-    support/screens/account_setup_screen_setup.cpp
-    support/screens/account_setup_screen_setup.h
-    support/screens/favorites_setup.cpp
-    support/screens/favorites_setup.h
-    support/screens/home_setup.cpp
-    support/screens/home_setup.h
-    support/screens/live_screen_setup.cpp
-    support/screens/live_screen_setup.h)
+    features/account_setup/setup_server.h)
   target_link_libraries(features_favorites_screen_tests PRIVATE zelvo_test_player_fakes
                                                                 zelvo_test_http_server)
 endif()

@@ -7,11 +7,7 @@ target_link_libraries(features_live_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
   # The live TV screen on its own and in the whole program, over fake engines.
   zelvo_add_screen_test(features_live_screen_tests
-    features/live/live_screen_test.cpp
-    support/screens/live_screen_setup.cpp
-    support/screens/live_screen_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/live/live_screen_test.cpp)
   target_link_libraries(features_live_screen_tests PRIVATE zelvo_test_player_fakes)
 
   zelvo_add_screen_test(features_live_preview_card_tests

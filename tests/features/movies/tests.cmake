@@ -5,11 +5,7 @@ if(ZELVO_GUI)
   # The movies screen and a film's page over a film catalogue in a real database, and the way from
   # the shell to a film and the player on the keyboard alone.
   zelvo_add_screen_test(features_movies_screen_tests
-    features/movies/movies_screen_test.cpp
-    support/screens/movies_setup.cpp
-    support/screens/movies_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/movies/movies_screen_test.cpp)
   target_link_libraries(features_movies_screen_tests PRIVATE zelvo_test_http_server
     zelvo_test_player_fakes)
 endif()

@@ -4,9 +4,5 @@ zelvo_add_gtest(features_onboarding_tests
   features/onboarding/onboarding_view_model_test.cpp)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_onboarding_screen_tests
-    features/onboarding/onboarding_screen_test.cpp
-    support/screens/onboarding_setup.cpp
-    support/screens/onboarding_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/onboarding/onboarding_screen_test.cpp)
 endif()

@@ -7,14 +7,6 @@ if(ZELVO_GUI)
     features/parental/damaged_secrets_file_screen_test.cpp
     features/parental/parental_screen_test.cpp
     features/parental/pin_entry_screen_test.cpp
-    features/parental/pin_gate_screen_test.cpp
-    support/screens/live_screen_setup.cpp
-    support/screens/live_screen_setup.h
-    support/screens/parental_setup.cpp
-    support/screens/parental_setup.h
-    support/screens/secrets_file_setup.cpp
-    support/screens/secrets_file_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/parental/pin_gate_screen_test.cpp)
   target_link_libraries(features_parental_screen_tests PRIVATE zelvo_test_player_fakes)
 endif()

@@ -5,7 +5,5 @@ zelvo_add_gtest(features_profiles_tests
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_profiles_screen_tests
-    features/profiles/profiles_screen_test.cpp
-    support/screens/profiles_setup.cpp
-    support/screens/profiles_setup.h)
+    features/profiles/profiles_screen_test.cpp)
 endif()

@@ -6,8 +6,6 @@ if(ZELVO_GUI)
   # The search screen over a small catalogue in a real database.
   zelvo_add_screen_test(features_search_screen_tests
     features/search/search_screen_test.cpp
-    support/screens/voice_sheet_setup.cpp
-    support/screens/voice_sheet_setup.h
     support/spoken_audio.cpp
     support/spoken_audio.h)
   find_program(ZELVO_ESPEAK_NG espeak-ng REQUIRED)

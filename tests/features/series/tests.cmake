@@ -5,13 +5,7 @@ if(ZELVO_GUI)
   # The series screen over a series catalogue in a real database, and the way from the shell's
   # series tab to a series on the keyboard alone.
   zelvo_add_screen_test(features_series_screen_tests
-    features/series/series_screen_test.cpp
-    support/screens/movies_setup.cpp
-    support/screens/movies_setup.h
-    support/screens/series_setup.cpp
-    support/screens/series_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/series/series_screen_test.cpp)
   target_link_libraries(features_series_screen_tests PRIVATE zelvo_test_http_server
     zelvo_test_player_fakes)
 endif()

@@ -5,13 +5,7 @@ if(ZELVO_GUI)
   # A series' page over a stored series and its progress in a real database, and the way from its
   # page to an episode of another season on the keyboard alone.
   zelvo_add_screen_test(features_series_details_screen_tests
-    features/series_details/series_details_screen_test.cpp
-    support/screens/movies_setup.cpp
-    support/screens/movies_setup.h
-    support/screens/series_details_setup.cpp
-    support/screens/series_details_setup.h
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/series_details/series_details_screen_test.cpp)
   target_link_libraries(features_series_details_screen_tests PRIVATE zelvo_test_http_server
     zelvo_test_player_fakes)
 endif()

@@ -4,8 +4,6 @@ zelvo_add_gtest(features_settings_tests
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_settings_screen_tests
-    features/settings/settings_screen_test.cpp
-    support/screens/settings_setup.cpp
-    support/screens/settings_setup.h)
+    features/settings/settings_screen_test.cpp)
   target_link_libraries(features_settings_screen_tests PRIVATE zelvo_test_http_server)
 endif()

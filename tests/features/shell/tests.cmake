@@ -3,8 +3,6 @@ zelvo_add_gtest(features_shell_tests features/shell/shell_navigation_test.cpp)
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_shell_screen_tests
-    features/shell/shell_screen_test.cpp
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/shell/shell_screen_test.cpp)
   target_link_libraries(features_shell_screen_tests PRIVATE zelvo_test_http_server)
 endif()

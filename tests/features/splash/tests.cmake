@@ -3,7 +3,5 @@ zelvo_add_gtest(features_splash_tests features/splash/splash_view_model_test.cpp
 target_link_libraries(features_splash_tests PRIVATE zelvo_test_http_server)
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_splash_screen_tests
-    features/splash/splash_screen_test.cpp
-    support/screens/splash_setup.cpp
-    support/screens/splash_setup.h)
+    features/splash/splash_screen_test.cpp)
 endif()

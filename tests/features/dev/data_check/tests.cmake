@@ -6,7 +6,5 @@ zelvo_add_gtest(features_dev_data_check_tests
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_dev_data_check_screen_tests
-    features/dev/data_check/data_check_screen_test.cpp
-    support/screens/data_check_setup.cpp
-    support/screens/data_check_setup.h)
+    features/dev/data_check/data_check_screen_test.cpp)
 endif()

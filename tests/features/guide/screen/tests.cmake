@@ -8,8 +8,6 @@ if(ZELVO_GUI)
   zelvo_add_screen_test(features_guide_screen_screen_tests
     features/guide/grid/berlin_time_zone.h
     features/guide/screen/guide_screen_test.cpp
-    features/guide/screen/guide_snack_screen_test.cpp
-    support/screens/guide_setup.cpp
-    support/screens/guide_setup.h)
+    features/guide/screen/guide_snack_screen_test.cpp)
   target_link_libraries(features_guide_screen_screen_tests PRIVATE zelvo_test_http_server)
 endif()

@@ -9,7 +9,6 @@ target_link_libraries(features_player_channel_panel_tests PRIVATE Qt6::Test)
 # The panel on the screen stage.
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_player_channel_panel_screen_tests
-    features/player/channels/channel_panel_screen_test.cpp
-    support/screens/channel_panel_gallery_setup.cpp)
+    features/player/channels/channel_panel_screen_test.cpp)
   target_link_libraries(features_player_channel_panel_screen_tests PRIVATE zelvo_test_http_server)
 endif()

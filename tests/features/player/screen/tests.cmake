@@ -12,8 +12,6 @@ target_link_libraries(features_player_screen_model_tests PRIVATE zelvo_test_play
 # routes.
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_player_screen_view_tests
-    features/player/screen/player_screen_view_test.cpp
-    support/screens/shell_setup.cpp
-    support/screens/shell_setup.h)
+    features/player/screen/player_screen_view_test.cpp)
   target_link_libraries(features_player_screen_view_tests PRIVATE zelvo_test_player_fakes)
 endif()

@@ -9,7 +9,6 @@ target_link_libraries(features_player_settings_tests PRIVATE zelvo_test_fake_pla
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_player_settings_screen_tests
-    features/player/settings/player_settings_panel_screen_test.cpp
-    support/screens/player_settings_gallery_setup.cpp)
+    features/player/settings/player_settings_panel_screen_test.cpp)
   target_link_libraries(features_player_settings_screen_tests PRIVATE zelvo_test_player_fakes)
 endif()

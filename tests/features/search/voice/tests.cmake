@@ -14,8 +14,6 @@ target_compile_definitions(features_search_voice_tests PRIVATE ZELVO_ESPEAK_NG="
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_search_voice_screen_tests
     features/search/voice/voice_sheet_screen_test.cpp
-    support/screens/voice_sheet_setup.cpp
-    support/screens/voice_sheet_setup.h
     support/spoken_audio.cpp
     support/spoken_audio.h)
   target_compile_definitions(features_search_voice_screen_tests

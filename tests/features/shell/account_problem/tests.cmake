@@ -9,8 +9,6 @@ target_link_libraries(features_shell_account_problem_tests PRIVATE zelvo_test_ht
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_shell_account_problem_screen_tests
-    features/shell/account_problem/account_problem_view_test.cpp
-    support/screens/account_problem_setup.cpp
-    support/screens/account_problem_setup.h)
+    features/shell/account_problem/account_problem_view_test.cpp)
   target_link_libraries(features_shell_account_problem_screen_tests PRIVATE zelvo_test_http_server)
 endif()
