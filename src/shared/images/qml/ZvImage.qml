@@ -63,7 +63,9 @@ Item {
     onArrivedChanged: reveal()
     Component.onCompleted: reveal()
 
-    // Made only while the picture loads: most pictures of a page come from memory or have none.
+    // Made the first time a picture loads (most pictures of a page come from memory or have none),
+    // then kept hidden: an image reused by a list's rows loads picture after picture, and making
+    // the skeleton again for each costs more than keeping it.
     Loader {
         id: skeleton
 
@@ -72,7 +74,7 @@ Item {
         objectName: "imageSkeleton"
         anchors.fill: parent
         visible: shown
-        active: shown
+        active: shown || item !== null
 
         sourceComponent: ZvSkeleton {
             // The skeleton's corners follow the picture's, as no clip would round them.

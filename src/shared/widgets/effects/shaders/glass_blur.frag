@@ -24,23 +24,32 @@ layout(binding = 1) uniform sampler2D source;
 // Pairs of texels on each side: reaches 32 texels, three deviations of a sigma of 10.
 const int kPairs = 16;
 
+// The Gaussian's weights come from a recurrence instead of an exponential per texel: the weight of
+// texel n + 1 is that of texel n times e^(-(2n + 1) / 2 sigma^2), and that factor itself shrinks
+// by e^(-1 / sigma^2) from one texel to the next. One exponential per pixel, the rest products.
 vec4 blurred(vec2 at) {
     vec4 sum = texture(source, at);
     float total = 1.0;
-    float spread = 2.0 * sigma * sigma;
+    float step = exp(-0.5 / (sigma * sigma));
+    float shrink = step * step;
+    float weight = 1.0;
     for (int pair = 0; pair < kPairs; ++pair) {
         float near = float(2 * pair + 1);
-        float far = near + 1.0;
-        float nearWeight = exp(-near * near / spread);
-        float farWeight = exp(-far * far / spread);
-        float weight = nearWeight + farWeight;
         // Beyond three sigma the Gaussian holds less than 0.3 % of its weight.
         if (near > 3.0 * sigma) {
             break;
         }
-        vec2 offset = texelStep * ((near * nearWeight + far * farWeight) / weight);
-        sum += weight * (texture(source, at + offset) + texture(source, at - offset));
-        total += 2.0 * weight;
+        float far = near + 1.0;
+        weight *= step;
+        step *= shrink;
+        float nearWeight = weight;
+        weight *= step;
+        step *= shrink;
+        float farWeight = weight;
+        float pairWeight = nearWeight + farWeight;
+        vec2 offset = texelStep * ((near * nearWeight + far * farWeight) / pairWeight);
+        sum += pairWeight * (texture(source, at + offset) + texture(source, at - offset));
+        total += 2.0 * pairWeight;
     }
     return sum / total;
 }
