@@ -36,16 +36,18 @@ QCoro::Task<> ZelvoApplication::start() {
   registerZelvoFonts(script);
   markStartup("fonts registered");
   host_.setRootView(rootViewUrl());
-  registerOtherFontsLater(script == FontScript::Latin ? FontScript::Arabic : FontScript::Latin);
+  finishAfterFirstFrame(script == FontScript::Latin ? FontScript::Arabic : FontScript::Latin);
 }
 
-void ZelvoApplication::registerOtherFontsLater(FontScript script) {
+void ZelvoApplication::finishAfterFirstFrame(FontScript otherScript) {
   // Queued from the scene graph's thread to this one once the first frame is on screen, after the
   // window's reveal, which the root view asked for first. Until then the first screen's texts, all
-  // in the interface's script, need no other family.
-  otherFonts_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, script] {
-    disconnect(otherFonts_);
-    registerZelvoFonts(script);
+  // in the interface's script, need no other family, and nothing reads a secret: the first call of
+  // the platform's secure storage (loading its library, starting its bus) waits until then too.
+  firstFrame_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, otherScript] {
+    disconnect(firstFrame_);
+    providers_.get(secretStoreProvider).prepare();
+    registerZelvoFonts(otherScript);
   });
 }
 

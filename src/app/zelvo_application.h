@@ -23,16 +23,18 @@ class ZelvoApplication : public QObject {
 
   // Loads the preferences off the UI thread, makes them the container's settings, lets the QML
   // singletons follow the chosen language, registers the fonts of its script and then sets the
-  // root view. The other bundled fonts follow the first frame.
+  // root view. The secure storage's first call and the other bundled fonts follow the first
+  // frame.
   QCoro::Task<> start();
 
  private:
-  // Registers the bundled families of `script` once the first frame is on screen.
-  void registerOtherFontsLater(FontScript script);
+  // Once the first frame is on screen: asks the secure storage whether it answers and registers
+  // the bundled families of `otherScript`.
+  void finishAfterFirstFrame(FontScript otherScript);
 
   engine::AppHost& host_;
   Providers providers_;
-  QMetaObject::Connection otherFonts_;
+  QMetaObject::Connection firstFrame_;
 };
 
 }  // namespace zelvo::app

@@ -72,14 +72,20 @@ FallbackSecretStore::FallbackSecretStore(std::shared_ptr<SecretStore> secure,
     : secure_(std::move(secure)),
       file_(std::move(file)),
       notice_(std::move(notice)),
-      place_(std::move(place)) {
+      place_(std::move(place)) {}
+
+void FallbackSecretStore::prepare() {
+  if (answers_) {
+    return;
+  }
   QPromise<bool> promise;
   answers_ = promise.future();
   runDetached(probe(secure_, file_, notice_, place_, std::move(promise)), "secure storage probe");
 }
 
-QCoro::Task<bool> FallbackSecretStore::secureStorageAnswers() const {
-  const QFuture<bool> answers = answers_;
+QCoro::Task<bool> FallbackSecretStore::secureStorageAnswers() {
+  prepare();
+  const QFuture<bool> answers = *answers_;
   co_return co_await answers;
 }
 

@@ -14,9 +14,11 @@
 namespace zelvo {
 
 // The program's SecretStore: the platform's secure storage where it answers, else a file of the
-// program's own. Whether the secure storage answers is found out once, as the store is made: it
-// reads a key that is never written, which gives "no such entry" where a storage answers and fails
-// where none does.
+// program's own. Whether the secure storage answers is found out once, at the first operation or
+// when prepared, whichever comes first (never as the store is made: the first call of the platform's
+// storage may load libraries and start its bus, which the window's first frame should not wait for):
+// it reads a key that is never written, which gives "no such entry" where a storage answers and
+// fails where none does.
 //
 // Where the secure storage answers, a read looks there first and then in the file, which may hold
 // what runs without the storage saved; a write goes to the storage and then takes any copy out of
@@ -41,10 +43,12 @@ class FallbackSecretStore : public SecretStore {
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
+  // Asks the secure storage whether it answers, unless that was asked already.
+  void prepare() override;
 
  private:
-  // Whether the secure storage answers.
-  QCoro::Task<bool> secureStorageAnswers() const;
+  // Whether the secure storage answers; asks it first if need be.
+  QCoro::Task<bool> secureStorageAnswers();
   // The secure storage refused a write: the file takes the run's writes from now on.
   void turnToFile(const QString& reason);
   // Removes `key` from a secure storage that refused a write; a failure is no error then.
@@ -54,7 +58,8 @@ class FallbackSecretStore : public SecretStore {
   std::shared_ptr<FileSecretStore> file_;
   Notice notice_;
   std::shared_ptr<Observable<SecretPlace>> place_;
-  QFuture<bool> answers_;
+  // None until the secure storage is asked.
+  std::optional<QFuture<bool>> answers_;
   bool refused_ = false;
 };
 

@@ -19,6 +19,9 @@ class SecretStore {
   virtual QCoro::Task<> write(QString key, QString value) = 0;
   // Removes `key`; removing a missing key is no error.
   virtual QCoro::Task<> remove(QString key) = 0;
+  // Starts, without waiting for it, what the first operation would otherwise start: a store that
+  // needs nothing does nothing.
+  virtual void prepare() {}
 };
 
 }  // namespace zelvo

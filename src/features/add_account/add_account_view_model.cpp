@@ -117,9 +117,9 @@ void AddAccountViewModel::onAttached(Providers& providers) {
 }
 
 void AddAccountViewModel::followSecretPlace(Providers& providers) {
-  // Made, the secret store asks the secure storage whether it answers, so the place is known
-  // before the form is filled in.
-  providers.get(secretStoreProvider);
+  // The secret store asks the secure storage whether it answers now, so the place is known before
+  // the form is filled in.
+  providers.get(secretStoreProvider).prepare();
   secretPlace_ = providers.share(secretPlaceProvider);
   const auto refusal = [](const SecretPlace& place) {
     return place.kind == SecretPlace::Kind::fileAfterRefusal;

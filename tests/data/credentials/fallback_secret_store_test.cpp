@@ -163,6 +163,20 @@ TEST_F(FallbackSecretStoreTest, AFileFoundOpenToOthersIsClosedToThemBeforeTheNot
                         u"this user alone"_s.arg(filePath())});
 }
 
+// Made at start-up, the store leaves the secure storage alone until it is prepared or used.
+TEST_F(FallbackSecretStoreTest, AsksTheSecureStorageNothingUntilPreparedOrUsed) {
+  const auto store = start();
+  EXPECT_EQ(secure->reads, 0);
+  EXPECT_EQ(place->value(), SecretPlace{});
+
+  store->prepare();
+  store->prepare();
+  EXPECT_EQ(secure->reads, 1) << "one probe";
+  EXPECT_EQ(testing::waitFor(store->read(u"parental.pin"_s)), std::nullopt);
+  EXPECT_EQ(secure->reads, 2) << "the probe and the read";
+  EXPECT_EQ(place->value(), SecretPlace{.kind = SecretPlace::Kind::secureStorage});
+}
+
 TEST_F(FallbackSecretStoreTest, OperationsAskedBeforeTheStorageAnswersShareOneProbe) {
   for (const bool answers : {true, false}) {
     SCOPED_TRACE(answers ? "the storage answers" : "no storage answers");
