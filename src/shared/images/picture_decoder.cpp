@@ -87,6 +87,19 @@ QImage shapedPicture(const QImage& kept, const DecodePlan& plan) {
   return shaped;
 }
 
+// The size a JPEG is decoded at before it is scaled smoothly to `wanted`: the smallest reduction by
+// 2, 4 or 8 that stays no smaller than `wanted`. The decoder does these reductions inside its
+// fast transform; other fractions take a much slower one.
+QSize reducedJpegSize(QSize original, QSize wanted) {
+  int reduction = 1;
+  while (reduction < 8 && original.width() / (reduction * 2) >= wanted.width() &&
+         original.height() / (reduction * 2) >= wanted.height()) {
+    reduction *= 2;
+  }
+  return reduction == 1 ? original
+                        : QSize(original.width() / reduction, original.height() / reduction);
+}
+
 }  // namespace
 
 DecodePlan planDecode(QSize original, const PictureTarget& target) {
@@ -120,31 +133,27 @@ QImage decodePicture(const QByteArray& bytes, const PictureTarget& target) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   const QSize original = reader.size();
-  if (original.isValid() && !original.isEmpty()) {
-    if (qint64(original.width()) * original.height() > kLargestPicturePixels) {
-      return {};
-    }
-    const DecodePlan plan = planDecode(original, target);
-    if (plan.scaledSize != original) {
-      reader.setScaledSize(plan.scaledSize);
-    }
-    if (plan.clip != QRect(QPoint(0, 0), plan.scaledSize)) {
-      reader.setScaledClipRect(plan.clip);
-    }
-    const QImage kept = reader.read();
-    return kept.isNull() ? QImage() : shapedPicture(kept, plan);
-  }
-  // A format that does not tell its size before decoding: decoded whole (within the reader's
-  // allocation limit), then scaled and cropped.
-  const QImage whole = reader.read();
-  if (whole.isNull() || qint64(whole.width()) * whole.height() > kLargestPicturePixels) {
+  const bool sizeKnown = original.isValid() && !original.isEmpty();
+  if (sizeKnown && qint64(original.width()) * original.height() > kLargestPicturePixels) {
     return {};
   }
-  const DecodePlan plan = planDecode(whole.size(), target);
+  if (sizeKnown && reader.format() == "jpeg") {
+    const QSize reduced = reducedJpegSize(original, planDecode(original, target).scaledSize);
+    if (reduced != original) {
+      reader.setScaledSize(reduced);
+    }
+  }
+  // A format that does not tell its size before decoding is decoded whole within the reader's
+  // allocation limit.
+  const QImage decoded = reader.read();
+  if (decoded.isNull() || qint64(decoded.width()) * decoded.height() > kLargestPicturePixels) {
+    return {};
+  }
+  const DecodePlan plan = planDecode(sizeKnown ? original : decoded.size(), target);
   const QImage scaled =
-      plan.scaledSize == whole.size()
-          ? whole
-          : whole.scaled(plan.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      plan.scaledSize == decoded.size()
+          ? decoded
+          : decoded.scaled(plan.scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return shapedPicture(plan.clip == scaled.rect() ? scaled : scaled.copy(plan.clip), plan);
 }
 

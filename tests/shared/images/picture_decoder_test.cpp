@@ -108,6 +108,42 @@ TEST(PictureDecoderTest, DecodesAtTheBoxWidthInEveryFormat) {
   }
 }
 
+TEST(PictureDecoderTest, AJpegReducedBeforeScalingLooksLikeTheWholePictureScaled) {
+  struct Row {
+    QSize original;
+    PictureTarget target;
+    QSize expected;
+  };
+  const Row rows[] = {
+      {{1000, 1500}, {.box = {141, 0}}, {141, 211}},  // reduced by 4 first
+      {{333, 501}, {.box = {141, 0}}, {141, 212}},    // reduced by 2, sides not even
+      {{185, 278}, {.box = {141, 0}}, {141, 212}},    // no reduction fits
+      {{999, 1501}, {.box = {141, 212}, .radius = 8}, {141, 212}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.original.width());
+    QImage gradient(row.original, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+      for (int x = 0; x < gradient.width(); ++x) {
+        gradient.setPixel(x, y, qRgb(255 * x / gradient.width(), 255 * y / gradient.height(), 90));
+      }
+    }
+    const QByteArray bytes = encoded(gradient, "JPG");
+    const QImage decoded = decodePicture(bytes, row.target).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(decoded.size(), row.expected);
+    const QImage whole = QImage::fromData(bytes).scaled(row.expected, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+    const QPoint middle(row.expected.width() / 2, row.expected.height() / 2);
+    for (const QPoint at : {middle, middle / 2, middle * 3 / 2}) {
+      const QColor got = decoded.pixelColor(at);
+      const QColor want = whole.pixelColor(at);
+      EXPECT_NEAR(got.red(), want.red(), 6);
+      EXPECT_NEAR(got.green(), want.green(), 6);
+      EXPECT_NEAR(got.blue(), want.blue(), 6);
+    }
+  }
+}
+
 TEST(PictureDecoderTest, BytesThatAreNoPictureOrTooLargeAPictureDecodeToNothing) {
   const QByteArray inputs[] = {
       QByteArray(),
