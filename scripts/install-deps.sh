@@ -27,6 +27,7 @@ packages=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev  # fuzz targets of the readers (tests/fuzz)
   # a private Secret Service for the secure-storage tests (qtkeychain loads libsecret at run time)
   dbus gnome-keyring libsecret-1-0
+  at-spi2-core  # the accessibility bus, for the tests of what assistive technology is told
   # a window manager for the runner's desktop tests under Xvfb
   openbox
   # the runner's Windows layer, built with mingw-w64 and tested under wine (tests/win32)

@@ -8,7 +8,8 @@
 #include "shared/design/fonts.h"
 
 // Screen tests run in offscreen windows drawn by the software scene graph, with the bundled fonts,
-// so that they behave alike on every machine and need no display. Built with
+// so that they behave alike on every machine and need no display (a launcher that gives them one,
+// to reach the desktop's accessibility bus, names its platform in ZELVO_SCREEN_TESTS_PLATFORM). Built with
 // ZELVO_SCREEN_TESTS_OPENGL, they run on a display (Xvfb) on the OpenGL scene graph, as the
 // application draws, with one thread drawing and animating so that virtual time decides frames.
 int main(int argc, char** argv) {
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   }
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 #else
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QByteArray platform = qgetenv("ZELVO_SCREEN_TESTS_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArrayLiteral("offscreen") : platform);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 #endif
   QGuiApplication application(argc, argv);

@@ -98,13 +98,19 @@ target_include_directories(zelvo_screen_setups PUBLIC "${CMAKE_CURRENT_SOURCE_DI
 zelvo_test_program(zelvo_screen_setups zelvo_app)
 zelvo_strict_warnings(zelvo_screen_setups)
 
-# A program of screen tests; every case is its own CTest test.
+# A program of screen tests; every case is its own CTest test. A LAUNCHER, a shell script of tests/
+# given the program and its arguments, starts it for listing and for every case.
 function(zelvo_add_screen_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 test "" "LAUNCHER" "")
+  add_executable(${name} ${test_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE zelvo_screen_test zelvo_screen_setups)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   zelvo_test_program(${name} zelvo_app)
   zelvo_strict_warnings(${name})
+  if(test_LAUNCHER)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "bash;${ZELVO_TESTS_DIR}/${test_LAUNCHER}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 

@@ -42,16 +42,7 @@ fi
 keyring=$!
 trap 'kill "$keyring" 2>/dev/null; wait "$keyring" 2>/dev/null || true' EXIT
 
-has_secret_service() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
-    grep -q 'boolean true'
-}
-for _ in $(seq 100); do
-  has_secret_service && break
-  kill -0 "$keyring" 2>/dev/null || { echo "gnome-keyring-daemon did not start" >&2; exit 1; }
-  sleep 0.1
-done
-has_secret_service || { echo "no Secret Service on the private bus" >&2; exit 1; }
+source "$(dirname "$0")/../../support/bus_name.sh"
+wait_for_bus_name org.freedesktop.secrets "$keyring" gnome-keyring-daemon
 
 "$@"

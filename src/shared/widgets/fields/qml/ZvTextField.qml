@@ -152,7 +152,11 @@ Item {
                             inputMethodHints: ZvFieldLook.inputHints(root.obscure, root.ltr) | root.inputHints
                             EnterKey.type: root.enterKeyType
                             onAccepted: root.submitted(text)
-                            Accessible.role: Accessible.EditableText
+                            // Qt's TextInput hands a text set from code, and the text it replaces,
+                            // to the nearest object whose Accessible role is editable text, in the
+                            // clear whatever the echo mode. A password input names no role, so
+                            // nothing is handed on; its accessible still reads as editable text.
+                            Accessible.role: root.obscure ? Accessible.NoRole : Accessible.EditableText
                             Accessible.name: root.label
                             Accessible.description: root.hint
                         }
