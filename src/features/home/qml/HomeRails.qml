@@ -174,30 +174,39 @@ Column {
         }
     }
 
-    HomeRailSkeleton {
-        objectName: "railSkeleton"
+    // The placeholders and the empty state are made only while they show.
+    Loader {
         width: root.width
-        visible: root.home.railsEmpty && root.home.loading
-        inset: root.inset
+        active: root.home.railsEmpty && root.home.loading
+        visible: active
+
+        sourceComponent: HomeRailSkeleton {
+            objectName: "railSkeleton"
+            inset: root.inset
+        }
     }
 
-    Item {
-        objectName: "homeEmpty"
+    Loader {
         width: root.width
-        height: visible ? empty.height + 80 : 0
-        visible: root.home.railsEmpty && !root.home.loading
+        active: root.home.railsEmpty && !root.home.loading
+        visible: active
 
-        ZvStateView {
-            id: empty
+        sourceComponent: Item {
+            objectName: "homeEmpty"
+            height: empty.height + 80
 
-            y: 40
-            x: root.inset
-            width: parent.width - 2 * root.inset
-            emblem: ZvOrbitLoader {
-                size: 64
+            ZvStateView {
+                id: empty
+
+                y: 40
+                x: root.inset
+                width: parent.width - 2 * root.inset
+                emblem: ZvOrbitLoader {
+                    size: 64
+                }
+                title: L10n.yourLibraryIsLoading
+                body: L10n.libraryAppearsWhenReady
             }
-            title: L10n.yourLibraryIsLoading
-            body: L10n.libraryAppearsWhenReady
         }
     }
 
