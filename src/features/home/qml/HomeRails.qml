@@ -174,39 +174,30 @@ Column {
         }
     }
 
-    // The placeholders and the empty state are made only while they show.
-    Loader {
+    HomeRailSkeleton {
+        objectName: "railSkeleton"
         width: root.width
-        active: root.home.railsEmpty && root.home.loading
-        visible: active
-
-        sourceComponent: HomeRailSkeleton {
-            objectName: "railSkeleton"
-            inset: root.inset
-        }
+        visible: root.home.railsEmpty && root.home.loading
+        inset: root.inset
     }
 
-    Loader {
+    Item {
+        objectName: "homeEmpty"
         width: root.width
-        active: root.home.railsEmpty && !root.home.loading
-        visible: active
+        height: visible ? empty.height + 80 : 0
+        visible: root.home.railsEmpty && !root.home.loading
 
-        sourceComponent: Item {
-            objectName: "homeEmpty"
-            height: empty.height + 80
+        ZvStateView {
+            id: empty
 
-            ZvStateView {
-                id: empty
-
-                y: 40
-                x: root.inset
-                width: parent.width - 2 * root.inset
-                emblem: ZvOrbitLoader {
-                    size: 64
-                }
-                title: L10n.yourLibraryIsLoading
-                body: L10n.libraryAppearsWhenReady
+            y: 40
+            x: root.inset
+            width: parent.width - 2 * root.inset
+            emblem: ZvOrbitLoader {
+                size: 64
             }
+            title: L10n.yourLibraryIsLoading
+            body: L10n.libraryAppearsWhenReady
         }
     }
 
