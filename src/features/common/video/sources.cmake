@@ -16,6 +16,8 @@ zelvo_add_sources(zelvo_app
     video_software_surface.h
     video_view.cpp
     video_view.h
+    video_window_redraw.cpp
+    video_window_redraw.h
     video_window_surface.cpp
     video_window_surface.h)
 # QQuickFramebufferObject draws into QOpenGLFramebufferObjects.

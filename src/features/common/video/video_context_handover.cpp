@@ -12,16 +12,20 @@ std::shared_ptr<VideoContextHandover> VideoContextHandover::make(MpvVideoSource 
                                                                  QObject& watch) {
   std::shared_ptr<VideoContextHandover> made(new VideoContextHandover(std::move(source)));
   const std::weak_ptr<VideoContextHandover> handover = made;
-  const auto freeUntaken = [handover] {
-    if (const auto held = handover.lock()) {
-      held->freeUntaken();
-    }
+  const auto onHandover = [handover](void (VideoContextHandover::*method)()) {
+    return [handover, method] {
+      if (const auto held = handover.lock()) {
+        (held.get()->*method)();
+      }
+    };
   };
-  // Both come on the render thread with the OpenGL context current.
-  QObject::connect(&window, &QQuickWindow::afterSynchronizing, &watch, freeUntaken,
-                   Qt::DirectConnection);
-  QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, &watch, freeUntaken,
-                   Qt::DirectConnection);
+  // All come on the render thread, the first two with the OpenGL context current.
+  QObject::connect(&window, &QQuickWindow::afterSynchronizing, &watch,
+                   onHandover(&VideoContextHandover::freeUntaken), Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, &watch,
+                   onHandover(&VideoContextHandover::freeUntaken), Qt::DirectConnection);
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &watch,
+                   onHandover(&VideoContextHandover::reportSwap), Qt::DirectConnection);
   return made;
 }
 
@@ -49,7 +53,17 @@ void VideoContextHandover::giveBack(std::unique_ptr<VideoRenderContext> context)
 }
 
 void VideoContextHandover::freeUntaken() {
+  if (drawn_ == given_.get()) {
+    drawn_ = nullptr;
+  }
   given_.reset();
+}
+
+void VideoContextHandover::reportSwap() {
+  if (drawn_ != nullptr) {
+    drawn_->reportSwap();
+    drawn_ = nullptr;
+  }
 }
 
 VideoContextLease::VideoContextLease(std::shared_ptr<VideoContextHandover> handover,

@@ -16,7 +16,9 @@ class VideoRenderContext;
 // as it is: a new render context would make libmpv drop the video and select it again, which
 // loses a paused picture and reads as the end of a paused stream. Surfaces take and give on the
 // render thread while the scene graph synchronises; a context given back that no surface took in
-// the same pass is freed once the pass ends, or when the scene graph goes.
+// the same pass is freed once the pass ends, or when the scene graph goes. Once the window has
+// presented a frame a surface drew into, the handover tells libmpv so (VideoRenderContext::
+// reportSwap).
 class VideoContextHandover {
  public:
   // On the item's thread; `watch` holds the window's connections and goes before the handover.
@@ -37,13 +39,17 @@ class VideoContextHandover {
   bool hasVideo() const { return source_.handle != nullptr; }
   // The render thread, with the OpenGL context current.
   void giveBack(std::unique_ptr<VideoRenderContext> context);
+  // `context` drew into the frame the window presents next; the render thread.
+  void drew(VideoRenderContext& context) { drawn_ = &context; }
 
  private:
   explicit VideoContextHandover(MpvVideoSource source);
   void freeUntaken();
+  void reportSwap();
 
   MpvVideoSource source_;
   std::unique_ptr<VideoRenderContext> given_;
+  VideoRenderContext* drawn_ = nullptr;  // drew since the window last presented a frame
 };
 
 // An OpenGL surface's hold on its view's render context, on the render thread: the context given
@@ -63,6 +69,8 @@ class VideoContextLease {
   // is cleared black, another frame is asked for when the engine has video, and this is null.
   // With the OpenGL context current, while drawing.
   VideoRenderContext* contextOrBlack();
+  // The context drew into the frame being made; the render thread.
+  void drew() { handover_->drew(*context_); }
 
  private:
   std::shared_ptr<VideoContextHandover> handover_;

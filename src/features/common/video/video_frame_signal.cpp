@@ -4,10 +4,13 @@
 
 namespace zelvo {
 
+VideoFrameSignal::VideoFrameSignal(QQuickItem* item, std::function<void()> redraw)
+    : item_(item), redraw_(redraw ? std::move(redraw) : [item] { item->update(); }) {}
+
 void VideoFrameSignal::notify() {
   const std::lock_guard lock(mutex_);
   if (item_ != nullptr) {
-    QMetaObject::invokeMethod(item_, &QQuickItem::update, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(item_, redraw_, Qt::QueuedConnection);
   }
 }
 

@@ -26,6 +26,7 @@ class VideoFramebufferRenderer final : public QQuickFramebufferObject::Renderer 
     }
     // Qt Quick shows the framebuffer's texture the way OpenGL draws it: libmpv draws unflipped.
     context->drawOpenGl(static_cast<int>(target->handle()), target->size(), false);
+    lease_.drew();
     drawnTarget_ = target;
   }
 

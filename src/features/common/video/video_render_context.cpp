@@ -117,4 +117,8 @@ void VideoRenderContext::drawSoftware(QImage& image) {
   source_.api->renderContextRender(context_, parameters);
 }
 
+void VideoRenderContext::reportSwap() {
+  source_.api->renderContextReportSwap(context_);
+}
+
 }  // namespace zelvo

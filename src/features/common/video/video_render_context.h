@@ -37,6 +37,10 @@ class VideoRenderContext {
   void drawOpenGl(int framebuffer, QSize size, bool flipY);
   // Draws the current frame over the whole of `image` (Format_RGBX8888).
   void drawSoftware(QImage& image);
+  // Tells libmpv that the frame drawn last went on screen: libmpv then paces its next frame by the
+  // window's presentation, as it does in a window of its own. Told after every frame drawn with
+  // OpenGL that the window presents.
+  void reportSwap();
 
  private:
   VideoRenderContext(MpvVideoSource source, std::shared_ptr<VideoFrameSignal> frames,

@@ -45,6 +45,7 @@ class VideoWindowNode final : public QSGRenderNode {
     GLint framebuffer = 0;
     gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     context->drawOpenGl(framebuffer, framebufferSize_, true);
+    lease_.drew();
   }
 
   StateFlags changedStates() const override {
@@ -68,7 +69,8 @@ VideoWindowSurface::VideoWindowSurface(std::shared_ptr<VideoContextHandover> han
                                        QQuickItem* parent)
     : QQuickItem(parent),
       handover_(std::move(handover)),
-      frames_(std::make_shared<VideoFrameSignal>(this)) {
+      redraw_(*this),
+      frames_(std::make_shared<VideoFrameSignal>(this, [this] { redraw_.request(); })) {
   setFlag(ItemHasContents);
 }
 

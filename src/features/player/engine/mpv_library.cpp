@@ -39,7 +39,8 @@ bool resolveAll(QLibrary& library, MpvApi& api) {
          resolve(library, "mpv_render_context_render", api.renderContextRender) &&
          resolve(library, "mpv_render_context_update", api.renderContextUpdate) &&
          resolve(library, "mpv_render_context_set_update_callback",
-                 api.renderContextSetUpdateCallback);
+                 api.renderContextSetUpdateCallback) &&
+         resolve(library, "mpv_render_context_report_swap", api.renderContextReportSwap);
 }
 
 MpvLibrary failed(const QString& text) {

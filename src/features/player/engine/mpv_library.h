@@ -36,6 +36,7 @@ struct MpvApi {
   decltype(&mpv_render_context_render) renderContextRender = nullptr;
   decltype(&mpv_render_context_update) renderContextUpdate = nullptr;
   decltype(&mpv_render_context_set_update_callback) renderContextSetUpdateCallback = nullptr;
+  decltype(&mpv_render_context_report_swap) renderContextReportSwap = nullptr;
 };
 
 // The outcome of loading libmpv: the resolved calls, or why there are none.

@@ -3,7 +3,8 @@ zelvo_add_gtest(features_common_video_fit_tests features/common/video/video_fit_
 
 # The video view over real libmpv and the loopback server: offscreen on the software scene graph
 # (every case its own test), and the same cases on the OpenGL scene graph under Xvfb (one test,
-# skipped where no display can be made).
+# skipped where no display can be made), once with a render thread and once with the scene graph
+# drawing on the items' thread (the basic render loop), where the view draws new frames itself.
 if(ZELVO_GUI)
   foreach(video_lane IN ITEMS software opengl)
     set(video_program features_common_video_${video_lane}_tests)
@@ -21,6 +22,12 @@ if(ZELVO_GUI)
   add_test(NAME features_common_video_opengl_tests
     COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
             $<TARGET_FILE:features_common_video_opengl_tests>)
-  set_tests_properties(features_common_video_opengl_tests PROPERTIES
-    FIXTURES_REQUIRED player_media SKIP_RETURN_CODE 77 TIMEOUT 300)
+  add_test(NAME features_common_video_opengl_basic_loop_tests
+    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
+            $<TARGET_FILE:features_common_video_opengl_tests>)
+  set_tests_properties(
+    features_common_video_opengl_tests features_common_video_opengl_basic_loop_tests
+    PROPERTIES FIXTURES_REQUIRED player_media SKIP_RETURN_CODE 77 TIMEOUT 300)
+  set_tests_properties(features_common_video_opengl_basic_loop_tests PROPERTIES
+    ENVIRONMENT QSG_RENDER_LOOP=basic)
 endif()

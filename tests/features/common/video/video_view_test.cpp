@@ -7,6 +7,9 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "core/time/qt_scheduler.h"
@@ -55,6 +58,33 @@ bool looksLike(QColor pixel, Colour colour) {
   return pixel.red() < 30 && pixel.green() < 30 && pixel.blue() < 30;
 }
 
+// libmpv's calls with the swaps the view reports counted: the render API calls back into no
+// context of the caller's, so the count lives beside the calls.
+std::atomic<int> reportedSwaps{0};
+decltype(&mpv_render_context_report_swap) reportSwapOfLibmpv = nullptr;
+
+void countSwap(mpv_render_context* context) {
+  ++reportedSwaps;
+  reportSwapOfLibmpv(context);
+}
+
+// Counts the update requests a window receives.
+class UpdateRequestCounter final : public QObject {
+ public:
+  int count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) {
+      ++count_;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int count_ = 0;
+};
+
 // An opaque white rectangle in the scene.
 class WhiteBlock final : public QQuickItem {
  public:
@@ -80,11 +110,21 @@ class VideoViewTest : public ::testing::Test {
     return loaded;
   }
 
-  std::unique_ptr<MpvEngine> makeEngine(bool hardwareDecoding) {
+  static const MpvLibrary& swapCountingLibrary() {
+    static const MpvLibrary counting = [] {
+      auto api = std::make_shared<MpvApi>(*library().api);
+      reportSwapOfLibmpv = api->renderContextReportSwap;
+      api->renderContextReportSwap = &countSwap;
+      return MpvLibrary{.api = std::move(api), .failure = {}};
+    }();
+    return counting;
+  }
+
+  std::unique_ptr<MpvEngine> makeEngine(bool hardwareDecoding, const MpvLibrary& mpv = library()) {
     MpvEngineOptions options{.hardwareDecoding = hardwareDecoding,
                              .cacheFolder = cacheFolder_.path(),
                              .audioOutput = "null"};
-    return std::make_unique<MpvEngine>(library(), scheduler_, std::move(options));
+    return std::make_unique<MpvEngine>(mpv, scheduler_, std::move(options));
   }
 
   // A window of `size` showing a view that fills it.
@@ -101,6 +141,33 @@ class VideoViewTest : public ::testing::Test {
     const QUrl address = testing::serveClip(server_, QStringLiteral("/red_over_blue.mp4"),
                                             QStringLiteral("red_over_blue.mp4"));
     engine.open(address.toString(), {}, false);
+  }
+
+  // `view` shows `engine` playing a channel that plays on for a minute, once its picture shows.
+  ::testing::AssertionResult showsLive(VideoView& view, MpvEngine& engine) {
+    view.setEngine(&engine);
+    const QUrl address = testing::serveClip(server_, QStringLiteral("/red_over_blue.ts"),
+                                            QStringLiteral("red_over_blue.ts"));
+    engine.open(address.toString(), {}, true);
+    return showsInTime({{{160, 60}, Colour::Red}});
+  }
+
+  // Runs `atFrame` in each frame the window presents from now on, on the thread that draws, until
+  // `frames` frames were presented; false when they do not come in time.
+  bool onPresentedFrames(int frames, std::function<void(int frame)> atFrame) {
+    const auto presented = std::make_shared<std::atomic<int>>(0);
+    QObject watch;
+    QObject::connect(
+        window_.get(), &QQuickWindow::frameSwapped, &watch,
+        [presented, frames, atFrame = std::move(atFrame)] {
+          const int frame = presented->load();
+          if (frame < frames) {
+            atFrame(frame);
+            presented->store(frame + 1);
+          }
+        },
+        Qt::DirectConnection);
+    return QTest::qWaitFor([&] { return presented->load() == frames; }, kPictureLimitMs);
   }
 
   // Waits until every probe of the window's picture shows its colour; describes the last picture
@@ -323,6 +390,51 @@ TEST_F(VideoViewTest, AnEngineThatGoesLeavesTheViewBlack) {
   EXPECT_EQ(view.engine(), nullptr);
   EXPECT_EQ(view.findChild<QQuickItem*>(QStringLiteral("videoSurface")), nullptr);
   EXPECT_TRUE(showsInTime({{{160, 60}, Colour::Black}, {{160, 180}, Colour::Black}}));
+}
+
+// libmpv hears of each frame the window presents with the picture drawn into it, as a client with
+// a window of its own tells it, and paces its frames by them.
+TEST_F(VideoViewTest, TellsLibmpvOfEachPresentedFrame) {
+  auto engine = makeEngine(true, swapCountingLibrary());
+  VideoView& view = showView({320, 240});
+  if (!drawsWithOpenGl(true)) {
+    GTEST_SKIP() << "libmpv draws through the CPU here, where it paces frames itself";
+  }
+  ASSERT_TRUE(showsLive(view, *engine));
+
+  // The view tells libmpv before any later watcher of the window hears of the frame.
+  int firstReported = 0;
+  std::atomic<int> reportedSince{0};
+  ASSERT_TRUE(onPresentedFrames(12, [&](int frame) {
+    if (frame == 0) {
+      firstReported = reportedSwaps.load();
+    }
+    reportedSince = reportedSwaps.load() - firstReported;
+  }));
+  EXPECT_EQ(reportedSince.load(), 11);
+}
+
+// Where the window draws on the view's thread, a new frame is drawn and presented at once, not
+// after the wait of an update request; nothing else changes meanwhile.
+TEST_F(VideoViewTest, DrawsEachNewFrameWithoutAnUpdateRequest) {
+  auto engine = makeEngine(true);
+  VideoView& view = showView({320, 240});
+  if (!drawsWithOpenGl(true)) {
+    GTEST_SKIP() << "libmpv draws through the CPU here; its frames come with update requests";
+  }
+  ASSERT_TRUE(showsLive(view, *engine));
+  std::atomic<bool> drawsOnThisThread = false;
+  ASSERT_TRUE(onPresentedFrames(
+      2, [&](int) { drawsOnThisThread = QThread::currentThread() == view.thread(); }));
+  if (!drawsOnThisThread) {
+    GTEST_SKIP() << "a render thread draws here; its frames come with update requests";
+  }
+
+  UpdateRequestCounter requests;
+  window_->installEventFilter(&requests);
+  ASSERT_TRUE(onPresentedFrames(10, [](int) {}));
+  EXPECT_EQ(requests.count(), 0);
+  EXPECT_TRUE(showsInTime({{{160, 60}, Colour::Red}, {{160, 180}, Colour::Blue}}));
 }
 
 // One engine handed from one view to another: the second draws once the first lets go.

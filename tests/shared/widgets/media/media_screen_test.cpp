@@ -357,18 +357,22 @@ TEST_F(MediaTest, UnderReduceMotionFillsAndTheThumbRingStillEase) {
   EXPECT_EQ(ring->opacity(), 1);
 }
 
-// A rail makes the posters it shows (and a few beyond), puts the gap only between neighbours and
-// starts at its padding; in Arabic it runs from the right.
-TEST_F(MediaTest, ARailMakesItsItemsOnDemandWithGapsBetweenThem) {
+// A rail makes only the posters it shows, also a few frames on, puts the gap only between
+// neighbours and starts at its padding; in Arabic it runs from the right.
+TEST_F(MediaTest, ARailMakesOnlyTheItemsItShowsWithGapsBetweenThem) {
   for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
     screen.close();
     load(language);
+    screen.advance(100ms);
     QQuickItem* rail = screen.item(u"rail");
     const std::vector<QQuickItem*> posters = screen.findAll(u"railPoster");
-    EXPECT_LT(posters.size(), 20u);
+    // 80 wide, 12 apart from 16 in: four of them reach into the 370 of the rail.
+    EXPECT_EQ(posters.size(), 4u);
     QQuickItem* first = nullptr;
     QQuickItem* second = nullptr;
     for (QQuickItem* poster : posters) {
+      EXPECT_TRUE(poster->mapRectToItem(rail, poster->boundingRect()).intersects(rail->boundingRect()))
+          << "poster " << poster->property("index").toInt() << " lies outside the rail";
       const int index = poster->property("index").toInt();
       (index == 0 ? first : index == 1 ? second : poster) = poster;
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Zelvo
 
 // A horizontal content rail: a list of `height`, its items made on demand from `delegate` for
-// `model` (so the pictures of items far off screen are never requested), `gap` pixels between
+// `model`, only those within the rail's width (so the items and pictures off screen are never
+// made or requested until a scroll brings them in), `gap` pixels between
 // neighbours and none before the first or after the last, inside the start and end padding.
 // Items may draw outside the rail (it does not clip), so lifted posters and shadows are not cut.
 // In a mirrored layout the items run from the right and the paddings swap sides with them.
@@ -18,6 +19,7 @@ ListView {
     orientation: ListView.Horizontal
     clip: false
     reuseItems: true
+    cacheBuffer: 0
     spacing: gap
     leftMargin: LayoutMirroring.enabled ? endPadding : startPadding
     rightMargin: LayoutMirroring.enabled ? startPadding : endPadding
