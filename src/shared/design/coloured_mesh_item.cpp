@@ -13,8 +13,16 @@ ColouredMeshNode::ColouredMeshNode(Blending blending)
                 QSGGeometry::UnsignedShortType) {
   geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
   setGeometry(&geometry_);
-  material_.setFlag(QSGMaterial::Blending, blending == Blending::blended);
   setMaterial(&material_);
+  setBlending(blending);
+}
+
+void ColouredMeshNode::setBlending(Blending blending) {
+  const bool blends = blending == Blending::blended;
+  if (material_.flags().testFlag(QSGMaterial::Blending) != blends) {
+    material_.setFlag(QSGMaterial::Blending, blends);
+    markDirty(DirtyMaterial);
+  }
 }
 
 void ColouredMeshNode::show(const RoundedBoxMesh& mesh) {

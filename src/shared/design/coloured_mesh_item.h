@@ -20,6 +20,7 @@ class ColouredMeshNode final : public QSGGeometryNode {
   explicit ColouredMeshNode(Blending blending = Blending::blended);
 
   void show(const RoundedBoxMesh& mesh);
+  void setBlending(Blending blending);
 
  private:
   QSGGeometry geometry_;

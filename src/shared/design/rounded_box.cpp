@@ -58,7 +58,10 @@ QSGNode* RoundedBoxItem::trianglesNode(QSGNode* node, bool shows, double fringe)
   if (!triangles) {
     triangles = new ColouredMeshNode;
   }
-  triangles->show(shows ? roundedBoxMesh(size(), boxStyle(), fringe) : RoundedBoxMesh{});
+  const RoundedBoxStyle style = boxStyle();
+  triangles->setBlending(liesOnGround(style) ? ColouredMeshNode::Blending::opaque
+                                             : ColouredMeshNode::Blending::blended);
+  triangles->show(shows ? roundedBoxMesh(size(), style, fringe) : RoundedBoxMesh{});
   return triangles;
 }
 
@@ -80,6 +83,12 @@ void ZvRoundedBox::setBorderColor(const QColor& color) {
   }
 }
 
+void ZvRoundedBox::setGround(const QColor& ground) {
+  if (restyle(ground_, ground)) {
+    Q_EMIT groundChanged();
+  }
+}
+
 void ZvRoundedBox::setBorderWidth(double width) {
   if (restyle(borderWidth_, width)) {
     Q_EMIT borderWidthChanged();
@@ -91,7 +100,8 @@ RoundedBoxStyle ZvRoundedBox::boxStyle() const {
           .fillEnd = color_,
           .border = borderColor_,
           .borderWidth = borderWidth_,
-          .radius = radius()};
+          .radius = radius(),
+          .ground = ground_};
 }
 
 }  // namespace zelvo

@@ -52,13 +52,16 @@ class RoundedBoxItem : public ColouredMeshItem {
 //
 //   ZvRoundedBox { radius: 12; color: ZvTheme.fieldFill; borderWidth: 1; borderColor: ... }
 //
-// Transparent until given a colour.
+// Transparent until given a colour. A box that lies on one opaque colour may be given it as its
+// `ground`: drawn opaque, blended with it beforehand, it leaves what lies over it free to be drawn
+// in one batch with its like over other boxes.
 class ZvRoundedBox : public RoundedBoxItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
   Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+  Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY groundChanged)
 
  public:
   explicit ZvRoundedBox(QQuickItem* parent = nullptr);
@@ -69,11 +72,14 @@ class ZvRoundedBox : public RoundedBoxItem {
   void setBorderColor(const QColor& color);
   double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width);
+  QColor ground() const { return ground_; }
+  void setGround(const QColor& ground);
 
  Q_SIGNALS:
   void colorChanged();
   void borderColorChanged();
   void borderWidthChanged();
+  void groundChanged();
 
  protected:
   RoundedBoxStyle boxStyle() const override;
@@ -82,6 +88,7 @@ class ZvRoundedBox : public RoundedBoxItem {
   QColor color_ = Qt::transparent;
   QColor borderColor_ = Qt::transparent;
   double borderWidth_ = 0;
+  QColor ground_ = Qt::transparent;
 };
 
 }  // namespace zelvo

@@ -9,6 +9,8 @@ Item {
     id: root
 
     objectName: "parentalScreen"
+    // Shown once the category names are in: its first frame draws its first rows.
+    visible: parental.namesRead
 
     ParentalViewModel {
         id: parental
@@ -470,12 +472,15 @@ Item {
                     scroller.positionViewAtIndex(row.index, ListView.Contain);
             }
 
-            Rectangle {
+            // On the group's fill: opaque, it leaves the icons and labels above it free to be
+            // drawn in one batch for every row.
+            ZvRoundedBox {
                 anchors.fill: parent
                 radius: height / 2
                 color: row.locked ? Qt.alpha(ZvTheme.warning, 0.14) : "transparent"
-                border.width: 1
-                border.color: row.locked ? Qt.alpha(ZvTheme.warning, 0.55) : Qt.alpha(ZvTheme.white, 0.14)
+                borderWidth: 1
+                borderColor: row.locked ? Qt.alpha(ZvTheme.warning, 0.55) : Qt.alpha(ZvTheme.white, 0.14)
+                ground: row.fill
 
                 Behavior on color  {
                     ColorAnimation {
