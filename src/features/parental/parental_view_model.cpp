@@ -1,5 +1,6 @@
 #include "features/parental/parental_view_model.h"
 
+#include <QScopeGuard>
 #include <QVariantMap>
 #include <memory>
 #include <utility>
@@ -289,6 +290,13 @@ void ParentalViewModel::showCategories() {
   }
 }
 
+void ParentalViewModel::markNamesRead() {
+  if (!namesRead_) {
+    namesRead_ = true;
+    Q_EMIT namesReadChanged();
+  }
+}
+
 void ParentalViewModel::readCategories() {
   categories_.reset();
   showCategories();
@@ -302,6 +310,12 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
                                               QString accountId, quint64 generation) {
   // The names of every kind are read before the catalogue is counted, so the rows show first and
   // the counting does not slow their making.
+  // However the reading ends, the screen shows (without rows when their names could not be read).
+  const auto shown = qScopeGuard([self] {
+    if (self) {
+      self->markNamesRead();
+    }
+  });
   std::vector<std::unique_ptr<db::WatchedQuery<QList<MediaCategory>>>> listings;
   for (const ContentKind kind : kCategoryKinds) {
     listings.push_back(catalog->watchCategories(accountId, kind));
@@ -327,6 +341,7 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
   }
   self->categories_ = entries;
   self->showCategories();
+  self->markNamesRead();
   Q_EMIT self->lockedChannelsChanged();  // their subtitles name the live categories
   std::vector<std::unique_ptr<db::WatchedQuery<QHash<QString, qint64>>>> countings;
   for (const ContentKind kind : kCategoryKinds) {

@@ -52,6 +52,9 @@ class ParentalViewModel : public ViewModel {
   Q_PROPERTY(QString relockText READ relockText NOTIFY settingsChanged)
   // The lockable categories; empty while they load.
   Q_PROPERTY(CategoryLockList* categories READ categories CONSTANT)
+  // Whether the categories' names have come in (or failed to), so that the screen's first frame
+  // shows its rows; once true, it stays true.
+  Q_PROPERTY(bool namesRead READ namesRead NOTIFY namesReadChanged)
   Q_PROPERTY(QString lockedOfTotal READ lockedOfTotal NOTIFY lockedOfTotalChanged)
   // The channels locked on their own: channelId, name, logo, subtitle.
   Q_PROPERTY(QVariantList lockedChannels READ lockedChannels NOTIFY lockedChannelsChanged)
@@ -73,6 +76,7 @@ class ParentalViewModel : public ViewModel {
   bool adultFilter() const;
   QString relockText() const;
   CategoryLockList* categories() const { return categoryRows_; }
+  bool namesRead() const { return namesRead_; }
   QString lockedOfTotal() const { return lockedOfTotal_; }
   QVariantList lockedChannels() const;
 
@@ -96,6 +100,7 @@ class ParentalViewModel : public ViewModel {
   void pinChanged();
   void settingsChanged();
   void lockedOfTotalChanged();
+  void namesReadChanged();
   void lockedChannelsChanged();
   void componentsChanged();
 
@@ -120,6 +125,7 @@ class ParentalViewModel : public ViewModel {
   // Brings the category rows and their count up to date with the categories read, the locks, the
   // adult filter and the language.
   void showCategories();
+  void markNamesRead();
 
   std::shared_ptr<ParentalService> parental_;
   std::shared_ptr<CatalogRepository> catalog_;
@@ -134,6 +140,7 @@ class ParentalViewModel : public ViewModel {
   bool hasPin_ = false;
   std::optional<QDateTime> pinSetAt_;
   std::optional<QList<LockableCategory>> categories_;
+  bool namesRead_ = false;
   CategoryLockList* categoryRows_;
   QString lockedOfTotal_;
   QList<Channel> lockedChannels_;

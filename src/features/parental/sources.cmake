@@ -1,6 +1,8 @@
 # Parental control: the PIN entry, the gate in front of guarded screens and the parental screen.
 zelvo_add_sources(zelvo_app
   SOURCES
+    category_group_slice.cpp
+    category_group_slice.h
     category_lock_list.cpp
     category_lock_list.h
     channel_picker_model.cpp
@@ -14,7 +16,6 @@ zelvo_add_sources(zelvo_app
     pin_gate_model.cpp
     pin_gate_model.h
   QML
-    qml/CategoryLockRow.qml
     qml/ChannelPicker.qml
     qml/LockedChannelLogo.qml
     qml/ParentalScreen.qml

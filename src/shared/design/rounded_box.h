@@ -3,11 +3,19 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <QColor>
-#include <QQuickItem>
+#include <QImage>
 
+#include "shared/design/coloured_mesh_item.h"
 #include "shared/design/rounded_box_mesh.h"
 
 namespace zelvo {
+
+// A transparent picture of `size` at the screen's resolution, to paint shapes on in logical pixels.
+QImage clearPicture(QSizeF size, qreal devicePixelRatio);
+
+// The box of `style` as a picture of `size` at the screen's resolution, painted as Rectangle paints
+// one: the border inside the edge, beside the fill rather than over it.
+QImage paintedRoundedBox(QSizeF size, const RoundedBoxStyle& style, qreal devicePixelRatio);
 
 // An item that draws a rounded box filling it from the few, narrow triangles of roundedBoxMesh.
 // The scene graph's own rounded rectangle lays every corner's rows across the whole width, which
@@ -15,7 +23,7 @@ namespace zelvo {
 // badges, thumbnails, rows, blocks). The box is the subclass's; a box with nothing to show draws
 // nothing, and the software scene graph, which draws no coloured triangles, gets the box as a
 // painted picture. Every box has its corners' `radius`.
-class RoundedBoxItem : public QQuickItem {
+class RoundedBoxItem : public ColouredMeshItem {
   Q_OBJECT
   Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
@@ -31,19 +39,9 @@ class RoundedBoxItem : public QQuickItem {
  protected:
   virtual RoundedBoxStyle boxStyle() const = 0;
 
-  // Sets a field the box is drawn from to `value` and draws the box again; whether it changed.
-  template <typename T>
-  bool restyle(T& field, const T& value) {
-    if (field == value) {
-      return false;
-    }
-    field = value;
-    update();
-    return true;
-  }
-
-  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  bool showsAnything() const override;
+  QSGNode* trianglesNode(QSGNode* node, bool shows, double fringe) const override;
+  QImage picture(qreal devicePixelRatio) const override;
 
  private:
   double radius_ = 0;
@@ -54,13 +52,16 @@ class RoundedBoxItem : public QQuickItem {
 //
 //   ZvRoundedBox { radius: 12; color: ZvTheme.fieldFill; borderWidth: 1; borderColor: ... }
 //
-// Transparent until given a colour.
+// Transparent until given a colour. A box that lies on one opaque colour may be given it as its
+// `ground`: drawn opaque, blended with it beforehand, it leaves what lies over it free to be drawn
+// in one batch with its like over other boxes.
 class ZvRoundedBox : public RoundedBoxItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
   Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
+  Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY groundChanged)
 
  public:
   explicit ZvRoundedBox(QQuickItem* parent = nullptr);
@@ -71,11 +72,14 @@ class ZvRoundedBox : public RoundedBoxItem {
   void setBorderColor(const QColor& color);
   double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width);
+  QColor ground() const { return ground_; }
+  void setGround(const QColor& ground);
 
  Q_SIGNALS:
   void colorChanged();
   void borderColorChanged();
   void borderWidthChanged();
+  void groundChanged();
 
  protected:
   RoundedBoxStyle boxStyle() const override;
@@ -84,6 +88,7 @@ class ZvRoundedBox : public RoundedBoxItem {
   QColor color_ = Qt::transparent;
   QColor borderColor_ = Qt::transparent;
   double borderWidth_ = 0;
+  QColor ground_ = Qt::transparent;
 };
 
 }  // namespace zelvo

@@ -142,7 +142,24 @@ RoundedBoxMesh roundedBoxMesh(QSizeF size, const RoundedBoxStyle& style, double 
   } else {
     builder.addOutline(half, Paint::fill, border);
   }
-  return std::move(builder).fill();
+  RoundedBoxMesh mesh = std::move(builder).fill();
+  if (liesOnGround(style)) {
+    const QRgb ground = style.ground.rgb();
+    for (RoundedBoxVertex& vertex : mesh.vertices) {
+      const int uncovered = 255 - qAlpha(vertex.premultiplied);
+      const auto over = [uncovered](int colour, int below) {
+        return colour + int(std::lround(below * uncovered / 255.0));
+      };
+      vertex.premultiplied = qRgb(over(qRed(vertex.premultiplied), qRed(ground)),
+                                  over(qGreen(vertex.premultiplied), qGreen(ground)),
+                                  over(qBlue(vertex.premultiplied), qBlue(ground)));
+    }
+  }
+  return mesh;
+}
+
+bool liesOnGround(const RoundedBoxStyle& style) {
+  return style.ground.alpha() == 255;
 }
 
 }  // namespace zelvo

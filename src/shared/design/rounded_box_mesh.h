@@ -10,14 +10,20 @@ namespace zelvo {
 
 // What a rounded box looks like: a fill that runs from `fillStart` at the left edge to `fillEnd`
 // at the right, inside a border of `borderWidth` (none when 0) in `border`, with corners of
-// `radius`.
+// `radius`. Where the box lies on one opaque colour that is known, `ground` is that colour: the
+// box's colours are then blended with it beforehand, so that the box is opaque to its smoothed
+// edge (and the edge fades into the ground instead of into nothing).
 struct RoundedBoxStyle {
   QColor fillStart;
   QColor fillEnd;
   QColor border;
   double borderWidth = 0;
   double radius = 0;
+  QColor ground = Qt::transparent;
 };
+
+// Whether boxes of `style` are opaque throughout: drawn on a ground.
+bool liesOnGround(const RoundedBoxStyle& style);
 
 // One corner of a mesh's triangles: where it lies and its colour, premultiplied by its alpha.
 struct RoundedBoxVertex {

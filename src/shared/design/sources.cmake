@@ -35,6 +35,8 @@ zelvo_add_sources(zelvo_app
   SOURCES
     application_theme.cpp
     application_theme.h
+    coloured_mesh_item.cpp
+    coloured_mesh_item.h
     display_features.cpp
     display_features.h
     fonts.cpp

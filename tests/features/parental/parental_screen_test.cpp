@@ -156,6 +156,23 @@ TEST_F(ParentalScreenTest, APinThatCannotBeRemovedStaysAndTheScreenSaysSo) {
   EXPECT_FALSE(model->hasPin());
 }
 
+// The screen shows once the category names are in, so that its first frame draws its rows; names
+// that cannot be read show it too, without them.
+QVariantMap prepareParentalWithoutCategories(ScreenStage& stage) {
+  prepareParentalPinOn(stage);
+  writeRows(stage.providers(), [](db::Writer& writer) { writer.execute("DROP TABLE categories"); });
+  return {};
+}
+
+TEST_F(ParentalScreenTest, CategoriesThatCannotBeReadStillLetTheScreenShow) {
+  prepareParentalWithoutCategories(screen);
+  screen.setLanguage(ScreenLanguage::english);
+  QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, kMediumWindow);
+  ASSERT_TRUE(waitUntil([&] { return root->isVisible(); }));
+  EXPECT_EQ(root->findChild<ParentalViewModel*>()->categories()->rowCount(), 0);
+  EXPECT_TRUE(screen.item(u"parentalStatus")->isVisible());
+}
+
 TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {
   load(&prepareParentalPinOn);
   EXPECT_EQ(rowValue(u"relockRow", "value"), u"5 minutes"_s);

@@ -121,15 +121,45 @@ TEST_P(RoundedBoxMeshTest, CoversTheRoundedBoxOnceInItsColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RoundedBoxMeshTest,
-    ::testing::Values(
-        BoxCase{"upcoming", {150, 50}, {kFill, kFill, kBorder, 1, 12}},
-        BoxCase{"onAir", {300, 50}, {kStart, kEnd, kBorder, 1, 12}},
-        BoxCase{"selected", {44, 50}, {kFill, kFill, QColor(255, 122, 61), 2, 12}},
-        BoxCase{"borderless", {80, 30}, {kStart, kEnd, QColor(), 0, 8}},
-        BoxCase{"square", {60, 40}, {kFill, kFill, kBorder, 1, 0}},
-        BoxCase{"narrowerThanItsCorners", {6, 50}, {kFill, kFill, kBorder, 1, 12}},
-        BoxCase{"thinnerThanItsBorder", {30, 3}, {kFill, kFill, kBorder, 2, 12}}),
+    ::testing::Values(BoxCase{"upcoming", {150, 50}, {kFill, kFill, kBorder, 1, 12}},
+                      BoxCase{"onAir", {300, 50}, {kStart, kEnd, kBorder, 1, 12}},
+                      BoxCase{"selected", {44, 50}, {kFill, kFill, QColor(255, 122, 61), 2, 12}},
+                      BoxCase{"borderless", {80, 30}, {kStart, kEnd, QColor(), 0, 8}},
+                      BoxCase{"square", {60, 40}, {kFill, kFill, kBorder, 1, 0}},
+                      BoxCase{"narrowerThanItsCorners", {6, 50}, {kFill, kFill, kBorder, 1, 12}},
+                      BoxCase{"thinnerThanItsBorder", {30, 3}, {kFill, kFill, kBorder, 2, 12}}),
     [](const ::testing::TestParamInfo<BoxCase>& box) { return box.param.name; });
+
+// On a ground, every point of the mesh is opaque and shows what the box blended over the ground
+// shows: the ground itself at the fade's outer edge.
+TEST(RoundedBoxMeshGroundTest, ABoxOnAGroundIsItsBlendOverTheGround) {
+  const QColor ground(40, 40, 52);
+  const RoundedBoxStyle seeThrough{kStart, kStart, kBorder, 1, 12};
+  RoundedBoxStyle onGround = seeThrough;
+  onGround.ground = ground;
+  const RoundedBoxMesh blended = roundedBoxMesh({150, 50}, seeThrough, 1);
+  const RoundedBoxMesh opaque = roundedBoxMesh({150, 50}, onGround, 1);
+  for (const RoundedBoxVertex& vertex : opaque.vertices) {
+    EXPECT_EQ(qAlpha(vertex.premultiplied), 255) << vertex.x << ", " << vertex.y;
+  }
+  const auto over = [&ground](const QColor& colour) {
+    const auto channel = [&colour](int own, int below) {
+      return int(std::lround(own + below * (255 - colour.alpha()) / 255.0));
+    };
+    return QColor(channel(colour.red(), ground.red()), channel(colour.green(), ground.green()),
+                  channel(colour.blue(), ground.blue()));
+  };
+  const struct {
+    QPointF at;
+    const char* where;
+  } points[] = {{{75, 25}, "the fill"},
+                {{0.5, 25}, "the border"},
+                {{75, -0.5}, "the fade's edge"},
+                {{3.5, 3.5}, "the corner's curve"}};
+  for (const auto& [at, where] : points) {
+    expectColour(colourAt(opaque, at), over(*colourAt(blended, at)), where);
+  }
+}
 
 TEST(RoundedBoxMeshEmptyTest, AnEmptyBoxHasNoTriangles) {
   const RoundedBoxStyle style{kFill, kFill, kBorder, 1, 12};

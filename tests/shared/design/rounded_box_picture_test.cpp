@@ -2,8 +2,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <cstdlib>
 
+#include "support/picture_difference.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -14,11 +14,6 @@ const QUrl kProbe = testsFileUrl(u"shared/design/RoundedBoxProbe.qml");
 const QRect kBox(40, 40, 200, 100);
 const QPoint kRectangleOffset(0, 160);
 const QRect kClearBox(260, 40, 100, 100);
-
-int largestChannelGap(QColor a, QColor b) {
-  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                   std::abs(a.blue() - b.blue())});
-}
 
 // The probe's boxes on the scene graph the program was built for: the software one offscreen,
 // the OpenGL one under Xvfb.
@@ -37,17 +32,7 @@ TEST_F(RoundedBoxPictureTest, ABoxLooksAsRectangleDrawsTheSameBox) {
   EXPECT_EQ(at(QPoint(199, 99)), QColor(Qt::blue));
 
   // Away from the curves, where smoothing may differ, every pixel is Rectangle's.
-  int different = 0;
-  for (int y = 0; y < kBox.height(); ++y) {
-    for (int x = 0; x < kBox.width(); ++x) {
-      const QPoint point(x, y);
-      if (largestChannelGap(at(point),
-                            picture.pixelColor(kBox.topLeft() + kRectangleOffset + point)) > 96) {
-        ++different;
-      }
-    }
-  }
-  EXPECT_LT(different, 40);
+  EXPECT_LT(differingPixels(picture, kBox, kRectangleOffset, 96), 40);
 }
 
 TEST_F(RoundedBoxPictureTest, ABoxWithNothingToShowLeavesWhatLiesBelow) {

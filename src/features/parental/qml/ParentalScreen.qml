@@ -9,6 +9,8 @@ Item {
     id: root
 
     objectName: "parentalScreen"
+    // Shown once the category names are in: its first frame draws its first rows.
+    visible: parental.namesRead
 
     ParentalViewModel {
         id: parental
@@ -94,6 +96,10 @@ Item {
         // start so that the rows take their places at once, are drawn after the rows, or after
         // two frames should the rows be slow to come.
         property int framesDrawn: 0
+        // The styles of the category rows' name, count and lock pill.
+        readonly property zvTextStyle nameStyle: ZvTheme.text.body.withSize(14.5).withWeight(Font.DemiBold)
+        readonly property zvTextStyle subtitleStyle: ZvTheme.text.bodySmall
+        readonly property zvTextStyle pillStyle: ZvTheme.text.bodySmall.withSize(12).withWeight(800)
 
         objectName: "parentalScroller"
         anchors.top: header.bottom
@@ -381,79 +387,157 @@ Item {
         }
     }
 
-    // A category row as a slice of one rounded group that the rows make together: the group's
-    // box with its border, the first row showing its top corners and the last its bottom ones, and
-    // the divider above every row but the first. The slices draw their own parts of the box and no
-    // more, so that nothing is clipped and the rows' boxes, texts and pills are drawn together: a
-    // rounded end as high as both its corners, and below or above it the straight sides, the
-    // border's colour with the fill inside. The border is the box's outline laid over its fill.
-    component GroupedCategoryRow: Item {
-        id: slice
+    // A lockable category as a slice of one rounded group that the rows make together (the slice
+    // draws its part of the group's box and the divider above every row but the first): its name
+    // over its count at the start, and at the end the pill that toggles its lock, gold with
+    // "Locked" while locked, a faint outline with "Open" while open. A row is a few items: the
+    // slice, the two texts, and the pill with its box, icon and label.
+    component GroupedCategoryRow: CategoryGroupSlice {
+        id: row
 
         required property int index
         required property string name
         required property string subtitle
         required property bool locked
-        readonly property bool first: index === 0
-        readonly property bool last: index === ListView.view.count - 1
-        readonly property real cornerRadius: ZvTheme.radius11
         readonly property real gap: first ? 0 : ZvTheme.dividerSpace
-        readonly property color fill: ZvTheme.surfaceContainerLow
-        readonly property color edge: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
-        // How much of the slice a rounded end takes, above or below its straight sides.
-        readonly property real topEnd: first ? cornerRadius : 0
-        readonly property real bottomEnd: last ? cornerRadius : 0
+        readonly property real textsHeight: scroller.nameStyle.lineBox + scroller.subtitleStyle.lineBox
+        // The row below the divider: at least 56 high, the texts 8 in from its top and bottom.
+        readonly property real rowHeight: Math.max(56, textsHeight + 16)
+        readonly property zvContentTextPlacement namePlacement: ZvContentLayout.layout(name, LayoutMirroring.enabled, false, ZvContentLayout.Unset, true)
 
+        objectName: "categoryRow_" + index
         x: scroller.sideInset
         width: scroller.columnWidth
-        height: gap + row.height
+        height: gap + rowHeight
+        first: index === 0
+        last: index === ListView.view.count - 1
+        radius: ZvTheme.radius11
+        fill: ZvTheme.surfaceContainerLow
+        edge: Qt.tint(ZvTheme.surfaceContainerLow, ZvTheme.outlineVariant)
+        divider: ZvTheme.dividerColor
+        dividerThickness: ZvTheme.dividerThickness
 
-        Rectangle {
-            visible: slice.first || slice.last
-            y: slice.first ? 0 : parent.height - height
-            width: parent.width
-            height: slice.first && slice.last ? parent.height : 2 * slice.cornerRadius
-            radius: slice.cornerRadius
-            color: slice.fill
-            border.width: 1
-            border.color: slice.edge
+        // Where an item `height` high sits when centred in the row below the divider, as anchors
+        // centre it: an odd whole height counts half a pixel more above its middle.
+        function centredY(height) {
+            const middle = h => Math.floor(h) % 2 === 1 ? (h + 1) / 2 : h / 2;
+            return gap + middle(rowHeight) - middle(height);
         }
 
-        Rectangle {
-            visible: !(slice.first && slice.last)
-            y: slice.topEnd
-            width: parent.width
-            height: parent.height - slice.topEnd - slice.bottomEnd
-            color: slice.edge
+        RowText {
+            objectName: "categoryName"
+            anchors.left: parent.left
+            anchors.leftMargin: ZvTheme.space8
+            anchors.right: pill.left
+            anchors.rightMargin: ZvTheme.space6
+            y: row.centredY(row.textsHeight)
+            style: scroller.nameStyle
+            content: row.name
+            rightToLeft: row.namePlacement.readingDirection === Qt.RightToLeft
+            horizontalAlignment: row.namePlacement.horizontalAlignment
+            elide: row.namePlacement.elide ? Text.ElideRight : Text.ElideNone
+        }
 
-            Rectangle {
-                x: 1
-                width: parent.width - 2
-                height: parent.height
-                color: slice.fill
+        RowText {
+            anchors.left: parent.left
+            anchors.leftMargin: ZvTheme.space8
+            anchors.right: pill.left
+            anchors.rightMargin: ZvTheme.space6
+            y: row.centredY(row.textsHeight) + scroller.nameStyle.lineBox
+            style: scroller.subtitleStyle
+            color: ZvTheme.textMuted
+            content: row.subtitle
+            elide: Text.ElideRight
+        }
+
+        ZvPressable {
+            id: pill
+
+            // The icon and the label side by side, 12 in from either end.
+            readonly property real sideInset: 12
+
+            objectName: "categoryLockPill"
+            anchors.right: parent.right
+            anchors.rightMargin: ZvTheme.space8
+            y: row.centredY(height)
+            width: sideInset + pillIcon.width + ZvTheme.space3 + pillLabel.implicitWidth + sideInset
+            height: 34
+            button: true
+            pressedScale: 0.97
+            semanticLabel: L10n.toggleLock + ", " + row.name
+            toggled: row.locked
+            onTap: parental.toggleCategory(row.index)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    scroller.positionViewAtIndex(row.index, ListView.Contain);
+            }
+
+            // On the group's fill: opaque, it leaves the icons and labels above it free to be
+            // drawn in one batch for every row.
+            ZvRoundedBox {
+                anchors.fill: parent
+                radius: height / 2
+                color: row.locked ? Qt.alpha(ZvTheme.warning, 0.14) : "transparent"
+                borderWidth: 1
+                borderColor: row.locked ? Qt.alpha(ZvTheme.warning, 0.55) : Qt.alpha(ZvTheme.white, 0.14)
+                ground: row.fill
+
+                Behavior on color  {
+                    ColorAnimation {
+                        duration: ZvTheme.durationFast
+                    }
+                }
+            }
+
+            ZvFocusRing {
+                radius: pill.height / 2
+                shown: pill.interaction.focused
+            }
+
+            ZvIcon {
+                id: pillIcon
+
+                anchors.left: parent.left
+                anchors.leftMargin: pill.sideInset
+                anchors.verticalCenter: parent.verticalCenter
+                icon: row.locked ? ZvIcons.lock : ZvIcons.unlock
+                size: 14
+                color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
+            }
+
+            RowText {
+                id: pillLabel
+
+                anchors.left: pillIcon.right
+                anchors.leftMargin: ZvTheme.space3
+                anchors.verticalCenter: parent.verticalCenter
+                style: scroller.pillStyle
+                color: row.locked ? ZvTheme.warning : ZvTheme.textSecondary
+                content: row.locked ? L10n.locked : L10n.open
             }
         }
+    }
 
-        Rectangle {
-            objectName: "groupDivider"
-            visible: !slice.first
-            width: parent.width
-            height: ZvTheme.dividerThickness
-            color: ZvTheme.dividerColor
-        }
+    // One line of a category row in a style of the theme, laid out as ZvLabel lays out its lines
+    // (ZvContentText's for the name), but as one item rather than two.
+    component RowText: Text {
+        property zvTextStyle style
+        property string content
+        // The paragraph's direction, which a leading mark sets: the layout's unless given.
+        property bool rightToLeft: LayoutMirroring.enabled
 
-        CategoryLockRow {
-            id: row
-
-            objectName: "categoryRow_" + slice.index
-            y: slice.gap
-            width: parent.width
-            name: slice.name
-            subtitle: slice.subtitle
-            locked: slice.locked
-            onToggle: parental.toggleCategory(slice.index)
-            onPillFocused: scroller.positionViewAtIndex(slice.index, ListView.Contain)
-        }
+        height: style.lineBox
+        text: (rightToLeft ? "\u200F" : "\u200E") + content
+        textFormat: Text.PlainText
+        font: style.font
+        color: style.color
+        maximumLineCount: 1
+        lineHeightMode: Text.FixedHeight
+        lineHeight: style.lineBox
+        topPadding: style.leadingAbove
+        bottomPadding: -style.leadingAbove
+        Accessible.role: Accessible.StaticText
+        Accessible.name: content
     }
 
     Component {
