@@ -12,5 +12,7 @@ zelvo_add_sources(zelvo_app
     picture_request.h
     zv_image_cache.cpp
     zv_image_cache.h
+    zv_picture_gate.cpp
+    zv_picture_gate.h
   QML
     qml/ZvImage.qml)

@@ -2,14 +2,18 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 
+#include "data/images/decoded_picture_cache.h"
 #include "data/images/image_downloads.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/image_cache.h"
 #include "data/repositories/repository_providers.h"
+#include "shared/images/zv_image_cache.h"
+#include "shared/images/zv_picture_gate.h"
 #include "support/http_test_server.h"
 #include "support/message_log.h"
 #include "support/screen_test.h"
@@ -217,6 +221,66 @@ TEST_F(ZvImageTest, APictureWaitingInMemoryShowsAtOnce) {
   ASSERT_TRUE(settles(0));
   EXPECT_EQ(pictureOpacity(0), 1) << "no fade";
   EXPECT_EQ(server.requests().size(), 1);
+}
+
+// A picture not waiting in memory is asked for once its image has stayed in view for a frame: the
+// frame that shows the image, then the next one begins. A cell that a fast scroll carries past
+// within a frame, its address changing with every frame, asks for nothing meanwhile.
+TEST_F(ZvImageTest, APictureIsAskedForOnceItsImageHasStayedInViewForAFrame) {
+  const auto pictures = std::make_shared<ImageCache>(folder.path());
+  pictures->pictures()->insert(u"kept"_s, QImage(QSize(8, 8), QImage::Format_RGB32));
+  ZvImageCache images(pictures);
+  QQuickWindow window;
+  window.resize(200, 200);
+  ZvPictureGate gate(window.contentItem());
+  gate.setSize(QSizeF(20, 30));
+  gate.setCache(&images);
+  const auto frameBegins = [&] { Q_EMIT window.afterAnimating(); };
+  const QString first = u"image://zvimage/first"_s;
+
+  gate.setWanted(first);
+  EXPECT_EQ(gate.address(), QString());
+  frameBegins();
+  EXPECT_EQ(gate.address(), QString()) << "the frame that shows it";
+  frameBegins();
+  EXPECT_EQ(gate.address(), first);
+
+  for (const QString& passing : {u"image://zvimage/second"_s, u"image://zvimage/third"_s}) {
+    gate.setWanted(passing);
+    EXPECT_EQ(gate.address(), QString()) << "the last picture goes at once";
+    frameBegins();
+  }
+  EXPECT_EQ(gate.address(), QString());
+  frameBegins();
+  EXPECT_EQ(gate.address(), u"image://zvimage/third"_s);
+
+  gate.setWanted(u"image://zvimage/kept"_s);
+  EXPECT_EQ(gate.address(), u"image://zvimage/kept"_s) << "waiting in memory: at once";
+  gate.setWanted(QString());
+  EXPECT_EQ(gate.address(), QString());
+
+  gate.setPosition(QPointF(200, 40));
+  gate.setWanted(first);
+  frameBegins();
+  frameBegins();
+  EXPECT_EQ(gate.address(), QString()) << "beside the window, in no view";
+  gate.setPosition(QPointF(190, 40));
+  frameBegins();
+  EXPECT_EQ(gate.address(), QString());
+  frameBegins();
+  EXPECT_EQ(gate.address(), first) << "partly in view";
+
+  ZvPictureGate outside;
+  outside.setSize(QSizeF(20, 30));
+  outside.setCache(&images);
+  outside.setWanted(first);
+  frameBegins();
+  frameBegins();
+  EXPECT_EQ(outside.address(), QString()) << "in no window, in no view";
+  outside.setParentItem(window.contentItem());
+  frameBegins();
+  frameBegins();
+  EXPECT_EQ(outside.address(), first);
 }
 
 TEST_F(ZvImageTest, AFailedPictureShowsTheFallbackOrTheEmptyBoxAndPrintsNothing) {

@@ -13,8 +13,10 @@ import Zelvo
 //   status: Image.Null, Image.Loading, Image.Ready or Image.Error
 //   devicePixelRatio: the screen's unless given (a long list gives it once to all its rows)
 // Any other source (a file, a resource, inline data, a share, a relative address) is never opened:
-// it shows the fallback. A hidden image asks for nothing. A network picture shows a skeleton while it loads; a picture that was not
-// waiting in memory fades in over 600 ms (240 ms under reduce motion).
+// it shows the fallback. A hidden image asks for nothing, and a picture not waiting in memory is
+// asked for once the image has stayed in view for a frame. A network picture shows a skeleton
+// while it loads; a picture that was not waiting in memory fades in over 600 ms (240 ms under
+// reduce motion).
 Item {
     id: image
 
@@ -35,12 +37,15 @@ Item {
     }
 
     readonly property int kind: ZvImageCache.kindOf(source)
-    // Only a shown picture is asked for: a hidden one (in a list's pool of rows kept for reuse, on
-    // a page not on top) lets its request go, and asks again once shown, at once from memory when
+    // Only a shown picture is wanted: a hidden one (in a list's pool of rows kept for reuse, on a
+    // page not on top) lets its request go, and asks again once shown, at once from memory when
     // the picture waits there.
-    readonly property string address: !visible ? "" : ZvImageCache.address(ZvImageCache.generation, source, width, height, devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
+    readonly property string wantedAddress: !visible ? "" : ZvImageCache.address(ZvImageCache.generation, source, width, height, devicePixelRatio, radius, blurred, fillMode, horizontalAlignment, verticalAlignment, LayoutMirroring.enabled)
+    // What is asked for: a picture not in memory only once it has stayed in view a frame, so that
+    // the cells a fast scroll carries past ask for nothing.
+    readonly property alias address: gate.address
     // Read once per address: a picture waiting in memory shows at once, without skeleton or fade.
-    readonly property bool readyAtOnce: ZvImageCache.isReady(address)
+    readonly property bool readyAtOnce: ZvImageCache.isReady(wantedAddress)
     // An empty picture is how the cache reports one it could not have.
     readonly property bool arrived: picture.status === Image.Ready && picture.sourceSize.width > 0
     readonly property bool failed: status === Image.Null || status === Image.Error
@@ -80,6 +85,14 @@ Item {
             // The skeleton's corners follow the picture's, as no clip would round them.
             radius: image.radius
         }
+    }
+
+    ZvPictureGate {
+        id: gate
+
+        anchors.fill: parent
+        cache: ZvImageCache
+        wanted: image.wantedAddress
     }
 
     Image {

@@ -16,12 +16,13 @@ struct AxisPlan {
 
 // A column (or row) of the picture is the same for every longer shape once the blur's reach on
 // either side of it sees only the straight part of the shape: a shape of 2 ⌈radius⌉ + 2 reach + 1
-// pixels has one such middle pixel, and its corners hold ⌈radius⌉ + 2 reach pixels each.
-AxisPlan planAxis(qreal length, qreal radius, int reach) {
-  const int corner = int(std::ceil(radius)) + 2 * reach;
-  const int shortest = 2 * corner - 2 * reach + 1;
+// pixels has one such middle pixel, and its corners hold ⌈radius⌉ + reach pixels of the shape
+// each and the `inkReach` pixels outside it.
+AxisPlan planAxis(qreal length, qreal radius, int reach, int inkReach) {
+  const int inside = int(std::ceil(radius)) + reach;
+  const int shortest = 2 * inside + 1;
   if (length >= shortest) {
-    return AxisPlan{.length = shortest, .border = corner};
+    return AxisPlan{.length = shortest, .border = inside + inkReach};
   }
   return AxisPlan{.length = int(std::lround(length)), .border = 0};
 }
@@ -39,9 +40,10 @@ ZvShadowLayout layoutShadow(const QSizeF& box, qreal radius, qreal sigma, qreal 
     return layout;
   }
   const int reach = shadowReach(sigma);
-  layout.picture = layout.shape.adjusted(-reach, -reach, reach, reach);
-  const AxisPlan horizontal = planAxis(shape.size.width(), shape.radius, reach);
-  const AxisPlan vertical = planAxis(shape.size.height(), shape.radius, reach);
+  const int inkReach = shadowInkReach(sigma, color.alphaF());
+  layout.picture = layout.shape.adjusted(-inkReach, -inkReach, inkReach, inkReach);
+  const AxisPlan horizontal = planAxis(shape.size.width(), shape.radius, reach, inkReach);
+  const AxisPlan vertical = planAxis(shape.size.height(), shape.radius, reach, inkReach);
   const ShadowPicture picture{.shape = QSize(horizontal.length, vertical.length),
                               .radius = shape.radius,
                               .sigma = sigma,

@@ -72,17 +72,52 @@ int shadowReach(qreal sigma) {
   return reach;
 }
 
-QSize ShadowPicture::pictureSize() const {
+int shadowInkReach(qreal sigma, qreal alpha) {
   const int reach = shadowReach(sigma);
+  if (reach == 0) {
+    return 0;
+  }
+  // A line across a straight edge: outside the shape up to `reach`, inside for twice as far, so
+  // that the blur of the outside pixels sees only the shape beyond them.
+  std::vector<float> line(std::size_t(3 * reach + 1), 0);
+  std::fill(line.begin() + reach, line.end(), 1.0f);
+  std::vector<double> sums;
+  for (const Box& box : blurBoxes(sigma)) {
+    blurLine(line.data(), int(line.size()), 1, box, sums);
+  }
+  // A pixel rounds to no ink below half a level; a little less counts as ink, so that the
+  // rounding of a picture's own blur never finds ink where this finds none.
+  const double faintest = (0.5 - 1e-3) / 255;
+  int firstInked = 0;
+  while (firstInked < reach && alpha * line[std::size_t(firstInked)] < faintest) {
+    ++firstInked;
+  }
+  return reach - firstInked;
+}
+
+QSize ShadowPicture::pictureSize() const {
+  const int reach = shadowInkReach(sigma, color.alphaF());
   return shape + QSize(2 * reach, 2 * reach);
 }
 
-QImage paintShadow(const ShadowPicture& picture) {
+QImage paintShadowOverItsReach(const ShadowPicture& picture) {
   const int reach = shadowReach(picture.sigma);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(QPointF(reach, reach), QSizeF(picture.shape)), picture.radius,
                        picture.radius);
-  return paintBlurredShape(picture.pictureSize(), shape, picture.sigma, picture.color);
+  return paintBlurredShape(picture.shape + QSize(2 * reach, 2 * reach), shape, picture.sigma,
+                           picture.color);
+}
+
+QImage paintShadow(const ShadowPicture& picture) {
+  // Blurred over the whole reach, so that the blur's passes see every pixel they carry ink from,
+  // then cut to the pixels that hold ink.
+  const int inkless =
+      shadowReach(picture.sigma) - shadowInkReach(picture.sigma, picture.color.alphaF());
+  const QImage whole = paintShadowOverItsReach(picture);
+  return inkless == 0 || whole.isNull()
+             ? whole
+             : whole.copy(QRect(QPoint(inkless, inkless), picture.pictureSize()));
 }
 
 QImage paintBlurredShape(const QSize& size, const QPainterPath& shape, qreal sigma,

@@ -78,11 +78,18 @@ class HollowShadowNode final : public QSGGeometryNode {
 
  private:
   static constexpr qreal kOpaqueLimit = 0.999;
+  // A share of a texel, far below what moves a pixel that does not fall on a texel edge.
+  static constexpr qreal kTieNudge = 1.0 / 256;
 
   void layOut(bool hollow) {
     laidOut_ = true;
     hollow_ = hollow;
     const QRectF atlas = texture_->normalizedTextureSubRect();
+    // A pixel whose centre falls exactly on an edge between two texels (a box placed on a half
+    // pixel) takes the texel after the edge, as exact arithmetic and the BorderImage's larger
+    // cells take it, whatever the rounding of the hole's smaller cells.
+    const QSizeF tie(kTieNudge * atlas.width() / texture_->textureSize().width(),
+                     kTieNudge * atlas.height() / texture_->textureSize().height());
     const auto columns = int(patch_.columns.size());
     const auto rows = int(patch_.rows.size());
     const auto drawn = [&](int column, int row) {
@@ -99,8 +106,8 @@ class HollowShadowNode final : public QSGGeometryNode {
     for (const PatchLine& y : patch_.rows) {
       for (const PatchLine& x : patch_.columns) {
         vertex->set(float(x.position), float(y.position),
-                    float(atlas.x() + x.picture * atlas.width()),
-                    float(atlas.y() + y.picture * atlas.height()));
+                    float(atlas.x() + x.picture * atlas.width() + tie.width()),
+                    float(atlas.y() + y.picture * atlas.height() + tie.height()));
         ++vertex;
       }
     }

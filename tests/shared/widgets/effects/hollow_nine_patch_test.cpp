@@ -97,8 +97,9 @@ TEST(HollowNinePatchTest, TheHoleLiesInsideTheOpaqueCardClearOfItsCornersWhereve
       {"a wide poster", {278, 417}, 14, 28, -12, {0, 12}, {7, 7, 264, 403}},
       {"an offset to the left and up", {120, 180}, 14, 28, -12, {-9, -15}, {7, 7, 106, 166}},
       {"square corners", {100, 60}, 0, 20, 0, {3, 4}, {2, 2, 96, 56}},
-      // The shape reaches past the picture: only the part over the picture is left out.
-      {"a shape beyond the picture", {120, 180}, 14, 28, -12, {0, 150}, {7, 117, 106, 56}},
+      // The shape reaches past the picture: only the part over the picture is left out. The
+      // picture starts 150 + 12 − 39 below the shape, its ink reaching 39 pixels past its shape.
+      {"a shape beyond the picture", {120, 180}, 14, 28, -12, {0, 150}, {7, 123, 106, 50}},
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.name);

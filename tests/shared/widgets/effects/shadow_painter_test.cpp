@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QString>
 #include <cmath>
 #include <memory>
@@ -69,8 +70,8 @@ TEST(ShadowShapeTest, SpreadGrowsOrShrinksTheShapeAndItsRadiusNeverBelowNothing)
 TEST(ShadowPainterTest, AnEdgeFollowsTheGaussianOfTheSigmaAndTheInkEndsAboutThreeSigmaOut) {
   for (const qreal sigma : {2.0, 5.0, shadowSigma(28, -1), shadowSigma(80, -1)}) {
     SCOPED_TRACE(::testing::Message() << "sigma " << sigma);
-    const int reach = shadowReach(sigma);
-    EXPECT_NEAR(reach, 3 * sigma, 0.7 * sigma);
+    EXPECT_NEAR(shadowReach(sigma), 3 * sigma, 0.7 * sigma);
+    const int reach = shadowInkReach(sigma, 1);
     const int side = int(8 * sigma) + 20;
     const QImage picture =
         paintShadow({.shape = QSize(side, side), .radius = 0, .sigma = sigma, .color = Qt::black});
@@ -149,8 +150,51 @@ TEST(ShadowPainterTest, TheCornersAreRoundedByTheRadiusAndWithoutBlurTheShapeIsS
       paintShadow({.shape = QSize(60, 60), .radius = 20, .sigma = 4, .color = Qt::black});
   const QImage square =
       paintShadow({.shape = QSize(60, 60), .radius = 0, .sigma = 4, .color = Qt::black});
-  const int corner = shadowReach(4);
+  const int corner = shadowInkReach(4, 1);
   EXPECT_LT(ink(rounded, corner, corner) + 0.1, ink(square, corner, corner));
+}
+
+// A picture leaves out the edges of the blur's reach where no ink shows, and only those: blurred
+// over the whole reach, the same shadow has no ink where the picture ends, and the picture's
+// outermost pixels along a straight edge (one longer than the blur's reach on both sides) hold
+// some.
+TEST(ShadowPainterTest, APictureLeavesOutOnlyTheEdgesWhereNoInkShows) {
+  struct Case {
+    QSize shape;
+    qreal radius;
+    qreal sigma;
+    QColor color;
+  };
+  const Case cases[] = {
+      {{117, 188}, 4, shadowSigma(28, -1), QColor::fromRgba(0xCC000000)},  // a card at rest
+      {{200, 300}, 2, shadowSigma(40, -1), QColor::fromRgba(0xE6000000)},  // a raised card
+      {{300, 40}, 20, 6, QColor::fromRgba(0xA6FF7A3D)},                    // a glowing pill
+      {{300, 300}, 0, shadowSigma(80, -1), Qt::black},
+      {{60, 60}, 0, 2, QColor::fromRgba(0x14000000)},  // a faint one
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(::testing::Message() << "sigma " << given.sigma << " "
+                                      << given.color.name(QColor::HexArgb).toStdString());
+    const ShadowPicture shadow{
+        .shape = given.shape, .radius = given.radius, .sigma = given.sigma, .color = given.color};
+    const int left = shadowReach(given.sigma) - shadowInkReach(given.sigma, given.color.alphaF());
+    const QImage whole = paintShadowOverItsReach(shadow);
+    ASSERT_EQ(whole.size(), shadow.pictureSize() + QSize(2 * left, 2 * left));
+    const QImage picture = paintShadow(shadow);
+    const QRect kept(QPoint(left, left), shadow.pictureSize());
+    ASSERT_EQ(picture.size(), kept.size());
+    EXPECT_TRUE(picture == whole.copy(kept));
+    int inkLeftOut = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        inkLeftOut += kept.contains(x, y) ? 0 : qAlpha(whole.pixel(x, y));
+      }
+    }
+    EXPECT_EQ(inkLeftOut, 0);
+    EXPECT_GT(qAlpha(picture.pixel(picture.width() / 2, 0)), 0) << "no inkless row kept";
+  }
+  EXPECT_LT(shadowInkReach(shadowSigma(28, -1), 0.8), shadowReach(shadowSigma(28, -1)) - 5)
+      << "a card's shadow leaves out its widest band of nothing";
 }
 
 // A shadow of a long box drawn as a nine-patch of its small picture matches the shadow painted
@@ -192,14 +236,16 @@ TEST(ShadowLayoutTest, BoxesWithTheSameCornersShareOnePictureAndShortAxesHoldThe
   EXPECT_EQ(card.source, wider.source);
   EXPECT_TRUE(card.source.startsWith(u"image://zvshadow/"_s));
   const int reach = shadowReach(sigma);
-  EXPECT_EQ(card.picture, QRectF(12 - reach, 12 - reach, 156 + 2 * reach, 246 + 2 * reach));
-  EXPECT_EQ(card.horizontalBorder, 4 + 2 * reach);
+  const int inkReach = shadowInkReach(sigma, color.alphaF());
+  EXPECT_EQ(card.picture,
+            QRectF(12 - inkReach, 12 - inkReach, 156 + 2 * inkReach, 246 + 2 * inkReach));
+  EXPECT_EQ(card.horizontalBorder, 4 + reach + inkReach);
   EXPECT_FALSE(card.solid);
 
   // A pill 40 high: its height is too short for a middle row, its width is not.
   const ZvShadowLayout pill = layoutShadow(QSizeF(400, 40), 20, 6, 0, color);
   EXPECT_EQ(pill.verticalBorder, 0);
-  EXPECT_EQ(pill.horizontalBorder, 20 + 2 * shadowReach(6));
+  EXPECT_EQ(pill.horizontalBorder, 20 + shadowReach(6) + shadowInkReach(6, color.alphaF()));
   EXPECT_TRUE(pill.source.contains(u"/20/6/"_s));
 }
 

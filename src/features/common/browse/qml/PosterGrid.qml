@@ -67,10 +67,21 @@ Item {
 
             required property int firstCell
             // A row kept for reuse shows another row's items until it is reused: hidden, it is
-            // neither focused nor read by assistive technology. It is hidden once the list is done
-            // moving: a list that scrolls on takes it up again at once, and hiding and showing a
-            // row touches every item in it.
+            // neither focused nor read by assistive technology. A row the list let go because its
+            // items changed is hidden at once. One a scroll carried out of the view is hidden once
+            // a frame has gone by without the list taking it up again: a list that scrolls on
+            // reuses it in the next frame, and hiding and showing a row touches every item in it.
+            // Meanwhile the list leaves it out of its frames.
             property bool pooled: false
+
+            // Whether a scroll carried the row off: it lies away from the view, and its cells
+            // still make a row of the items in the grid's columns (the items or the columns did
+            // not change under it).
+            function scrolledAway() {
+                const outOfView = y + height <= rows.contentY || y >= rows.contentY + rows.height;
+                const count = rowModel.source ? rowModel.source.rowCount() : 0;
+                return outOfView && firstCell % root.layout.columns === 0 && firstCell < count && y + height <= rows.originY + rows.contentHeight;
+            }
 
             function hideIfPooled() {
                 if (pooled)
@@ -86,11 +97,21 @@ Item {
             delegate: root.delegate
             ListView.onPooled: {
                 pooled = true;
-                Qt.callLater(hideIfPooled);
+                if (!scrolledAway())
+                    Qt.callLater(hideIfPooled);
             }
             ListView.onReused: {
                 pooled = false;
                 visible = true;
+            }
+
+            FrameAnimation {
+                running: row.pooled && row.visible
+                // The frame that leaves the row out, then the next one.
+                onTriggered: {
+                    if (currentFrame >= 2)
+                        row.hideIfPooled();
+                }
             }
         }
         reuseItems: true
