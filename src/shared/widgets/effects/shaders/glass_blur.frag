@@ -1,9 +1,7 @@
 #version 440
 
 // One pass of the frosted glass's Gaussian blur, along `texelStep`, with linear sampling: each
-// pair of neighbouring texels is read at once, between them, weighted by both. The pixel reads the
-// source at `origin` + its position × `extent`; with a `clipRadius` of 0 or more it is cut to the
-// rounded rectangle of `size` pixels with that corner radius, antialiased.
+// pair of neighbouring texels is read at once, between them, weighted by both.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -13,10 +11,6 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     vec2 texelStep;
     float sigma;
-    vec2 origin;
-    vec2 extent;
-    vec2 size;
-    float clipRadius;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -54,18 +48,7 @@ vec4 blurred(vec2 at) {
     return sum / total;
 }
 
-float coverage(vec2 position) {
-    if (clipRadius < 0.0) {
-        return 1.0;
-    }
-    vec2 middle = size * 0.5;
-    vec2 corner = abs(position - middle) - (middle - vec2(clipRadius));
-    float distance = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - clipRadius;
-    return clamp(0.5 - distance, 0.0, 1.0);
-}
-
 void main() {
-    vec4 color = sigma > 0.0 ? blurred(origin + qt_TexCoord0 * extent)
-                             : texture(source, origin + qt_TexCoord0 * extent);
-    fragColor = color * coverage(qt_TexCoord0 * size) * qt_Opacity;
+    vec4 color = sigma > 0.0 ? blurred(qt_TexCoord0) : texture(source, qt_TexCoord0);
+    fragColor = color * qt_Opacity;
 }
