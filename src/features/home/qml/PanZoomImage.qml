@@ -55,7 +55,8 @@ Item {
         id: cut
 
         anchors.fill: parent
-        source: picture
+        // A hidden picture (a film not shown) lets its texture go.
+        source: root.visible ? picture : null
         radius: root.radius
         zoom: root.zoom
         shift: root.shift

@@ -8,8 +8,8 @@ import Zelvo
 //
 //   ZvCanvasBlurPass { source: capture; texture: blur.texture; sigma: blur.texelSigma }
 //
-// The pass is the texture's size unless given fewer pixels across (the blur keeps no detail finer
-// than they can hold).
+// The pass is the texture's size unless given half its width: the blur keeps no detail finer than
+// every other texel can hold.
 Item {
     id: pass
 
@@ -31,6 +31,7 @@ Item {
         property var source: pass.source
         property vector2d texelStep: Qt.vector2d(1 / pass.texture.width, 0)
         property real sigma: pass.sigma
+        property real phase: pass.width < pass.texture.width ? 0.5 : 0
 
         anchors.fill: parent
         fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"

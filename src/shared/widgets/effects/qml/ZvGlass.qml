@@ -78,18 +78,16 @@ Item {
                 return Qt.rect(corner.x, corner.y, glass.width + 2 * margin,
                                glass.height + 2 * margin);
             }
-            // Half the resolution of the screen.
+            // Half the resolution of the screen, an even number of texels each way.
             readonly property size texture: Qt.size(
-                Math.max(1, Math.ceil(area.width * Screen.devicePixelRatio / 2)),
-                Math.max(1, Math.ceil(area.height * Screen.devicePixelRatio / 2)))
+                2 * Math.max(1, Math.ceil(area.width * Screen.devicePixelRatio / 4)),
+                2 * Math.max(1, Math.ceil(area.height * Screen.devicePixelRatio / 4)))
             readonly property real texelSigma: glass.blurSigma * texture.width / area.width
             // Each pass keeps every other texel along the way it has just blurred, which then
             // holds nothing finer than they can show: the blurred picture ends at a quarter of
             // the screen's resolution and is stretched over the panel.
-            readonly property size blurredAcross: Qt.size(Math.max(1, Math.ceil(texture.width / 2)),
-                                                          texture.height)
-            readonly property size blurred: Qt.size(blurredAcross.width,
-                                                     Math.max(1, Math.ceil(texture.height / 2)))
+            readonly property size blurredAcross: Qt.size(texture.width / 2, texture.height)
+            readonly property size blurred: Qt.size(texture.width / 2, texture.height / 2)
 
             ShaderEffectSource {
                 id: capture
@@ -125,6 +123,7 @@ Item {
                 property var source: firstPass
                 property vector2d texelStep: Qt.vector2d(0, 1 / blur.texture.height)
                 property real sigma: blur.texelSigma
+                property real phase: 0.5
 
                 width: blur.blurred.width
                 height: blur.blurred.height

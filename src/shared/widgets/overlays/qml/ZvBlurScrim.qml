@@ -114,6 +114,7 @@ Item {
                 property var source: firstPass
                 property vector2d texelStep: Qt.vector2d(0, 1 / blurred.texture.height)
                 property real sigma: blurred.texelSigma
+                property real phase: 0
 
                 width: blurred.texture.width
                 height: blurred.texture.height
