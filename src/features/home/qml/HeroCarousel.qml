@@ -5,6 +5,7 @@ import Zelvo
 // moves on every 8 s while shown and follows horizontal swipes (a fast one moves one film and
 // starts the 8 s anew). A new film fades in over the old one in 600 ms. Nothing shows without
 // films. `layout` is "tablet", "phone" or "compact"; `topBar` is laid over the top on the phone.
+// The picture and its scrims are cut to corners of `radius`, antialiased.
 Item {
     id: root
 
@@ -12,10 +13,21 @@ Item {
     property string layout: "phone"
     property Component topBar: null
     property FavoriteToggle favorites
+    property real radius: 0
     readonly property bool tablet: layout === "tablet"
     readonly property bool compact: layout === "compact"
     readonly property alias current: carousel.current
     readonly property alias model: carousel
+    // Whether the box but for its corners is painted opaquely: the shown film's picture is there
+    // in full, with no other fading over it, so what lies under the hero need not be drawn.
+    readonly property bool opaque: {
+        for (let index = 0; index < pictures.count; ++index) {
+            const picture = pictures.itemAt(index);
+            if (picture !== null && picture.covers)
+                return true;
+        }
+        return false;
+    }
 
     visible: items.length > 0
 
@@ -41,16 +53,20 @@ Item {
         }
 
         Repeater {
+            id: pictures
+
             model: root.items
 
             PanZoomImage {
                 required property var modelData
                 required property int index
                 readonly property bool isCurrent: index === carousel.current
+                readonly property bool covers: isCurrent && opacity === 1 && opaque
 
                 objectName: "heroImage"
                 anchors.fill: parent
                 source: modelData.image
+                radius: root.radius
                 opacity: isCurrent ? 1 : 0
                 visible: opacity > 0
                 onIsCurrentChanged: {
@@ -69,6 +85,7 @@ Item {
         // Scrims in the page's colour, darkest behind the text: from the start edge.
         Rectangle {
             anchors.fill: parent
+            radius: root.radius
             visible: root.tablet
             transform: startEdgeFirst
             gradient: Gradient {
@@ -91,6 +108,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
+            radius: root.radius
             visible: !root.tablet
             gradient: Gradient {
                 GradientStop {
@@ -118,6 +136,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
+            radius: root.radius
             visible: !root.tablet
             transform: startEdgeFirst
             gradient: Gradient {

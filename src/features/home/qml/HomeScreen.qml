@@ -218,6 +218,7 @@ Rectangle {
                             offsetY: 18
                             blur: 40
                             color: Qt.alpha(ZvTheme.accent, 0.18)
+                            opaqueShape: hero.opaque
                             visible: hero.visible
                         }
 
@@ -229,11 +230,6 @@ Rectangle {
                             items: homeModel.heroItems
                             layout: "tablet"
                             favorites: favoriteToggle
-                        }
-
-                        ZvRoundedClip {
-                            anchors.fill: parent
-                            source: hero.visible ? hero : null
                             radius: ZvTheme.radius14
                         }
 

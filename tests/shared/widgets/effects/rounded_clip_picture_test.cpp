@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QQuickWindow>
 #include <QRect>
 #include <QSGRendererInterface>
@@ -9,6 +10,8 @@
 
 #include "support/screen_test.h"
 #include "support/test_files.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo::testing {
 namespace {
@@ -68,6 +71,38 @@ TEST_F(RoundedClipPictureTest, ThePictureShowsUprightCutToItsRoundedCornersWhere
     EXPECT_EQ(ground(at(corner.x(), corner.y())), cut);
     EXPECT_NEAR(grounds, cut ? beyondCurve : 0, kRadius / 2);
     EXPECT_EQ(blended > kRadius / 2, cut) << "the curve is smoothed";
+  }
+}
+
+// The white square of the probe's picture, magnified 1.5 times about the picture's centre and
+// moved by (12, -8): from (96, 40) to (96, 18), 36 pixels a side, where shaders run; where they do
+// not, the source shows as it lies, its 24 pixels at (96, 40).
+TEST_F(RoundedClipPictureTest, TheSourceShowsMagnifiedAboutItsCentreAndMovedWithinTheCut) {
+  screen.load(ScreenSource::file(kProbe), {{u"zoom"_s, 1.5}, {u"shift"_s, QPointF(12, -8)}},
+              kCompactWindow);
+  const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
+  const bool cut =
+      screen.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+  const QRect square = cut ? QRect(96, 18, 36, 36) : QRect(96, 40, 24, 24);
+  const auto white = [&](QPoint point) {
+    return picture.pixelColor(kPicture.topLeft() + point).blue() > 127 &&
+           picture.pixelColor(kPicture.topLeft() + point).red() > 127;
+  };
+  // Across the middle of the square each way, white within it and not a pixel beyond.
+  const QPoint middle = square.center();
+  for (int x = square.left() - 6; x <= square.right() + 6; ++x) {
+    const bool inside = x >= square.left() + 1 && x <= square.right() - 1;
+    const bool outside = x <= square.left() - 2 || x >= square.right() + 2;
+    if (inside || outside) {
+      EXPECT_EQ(white(QPoint(x, middle.y())), inside) << "x " << x;
+    }
+  }
+  for (int y = square.top() - 6; y <= square.bottom() + 6; ++y) {
+    const bool inside = y >= square.top() + 1 && y <= square.bottom() - 1;
+    const bool outside = y <= square.top() - 2 || y >= square.bottom() + 2;
+    if (inside || outside) {
+      EXPECT_EQ(white(QPoint(middle.x(), y)), inside) << "y " << y;
+    }
   }
 }
 

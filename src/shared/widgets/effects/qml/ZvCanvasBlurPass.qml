@@ -7,6 +7,9 @@ import Zelvo
 // show through sharp. The blur of a uniform fill is the fill, so the result is exact.
 //
 //   ZvCanvasBlurPass { source: capture; texture: blur.texture; sigma: blur.texelSigma }
+//
+// The pass is the texture's size unless given half its width: the blur keeps no detail finer than
+// every other texel can hold.
 Item {
     id: pass
 
@@ -28,10 +31,7 @@ Item {
         property var source: pass.source
         property vector2d texelStep: Qt.vector2d(1 / pass.texture.width, 0)
         property real sigma: pass.sigma
-        property vector2d origin: Qt.vector2d(0, 0)
-        property vector2d extent: Qt.vector2d(1, 1)
-        property vector2d size: Qt.vector2d(width, height)
-        property real clipRadius: -1
+        property real phase: pass.width < pass.texture.width ? 0.5 : 0
 
         anchors.fill: parent
         fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"

@@ -8,10 +8,11 @@ import Zelvo
 //   ZvGlass { backdrop: artwork; radius: 24; light: true; padding: 18; ZvLabel { ... } }
 //
 // The blur reads the panel's rectangle of `backdrop` (plus the blur's reach around it) at half
-// resolution and blurs it in two passes, as it lies on the window's canvas (ZvCanvasBlurPass), cut
-// to the rounded corners. It runs only while the panel is visible and the scene is drawn by a
-// graphics API: with the software renderer, or without a backdrop, the panel is its tint and
-// border only. The content is clipped to the panel's rectangle (Qt Quick clips only to
+// resolution and blurs it in two passes, as it lies on the window's canvas (ZvCanvasBlurPass),
+// each keeping half the texels along its way; the quarter-resolution result is stretched over the
+// panel and cut to the rounded corners. It runs only while the panel is visible and the scene is
+// drawn by a graphics API: with the software renderer, or without a backdrop, the panel is its
+// tint and border only. The content is clipped to the panel's rectangle (Qt Quick clips only to
 // rectangles).
 Item {
     id: glass
@@ -77,11 +78,16 @@ Item {
                 return Qt.rect(corner.x, corner.y, glass.width + 2 * margin,
                                glass.height + 2 * margin);
             }
-            // Half the resolution of the screen.
+            // Half the resolution of the screen, an even number of texels each way.
             readonly property size texture: Qt.size(
-                Math.max(1, Math.ceil(area.width * Screen.devicePixelRatio / 2)),
-                Math.max(1, Math.ceil(area.height * Screen.devicePixelRatio / 2)))
+                2 * Math.max(1, Math.ceil(area.width * Screen.devicePixelRatio / 4)),
+                2 * Math.max(1, Math.ceil(area.height * Screen.devicePixelRatio / 4)))
             readonly property real texelSigma: glass.blurSigma * texture.width / area.width
+            // Each pass keeps every other texel along the way it has just blurred, which then
+            // holds nothing finer than they can show: the blurred picture ends at a quarter of
+            // the screen's resolution and is stretched over the panel.
+            readonly property size blurredAcross: Qt.size(texture.width / 2, texture.height)
+            readonly property size blurred: Qt.size(texture.width / 2, texture.height / 2)
 
             ShaderEffectSource {
                 id: capture
@@ -98,6 +104,8 @@ Item {
                 source: capture
                 texture: blur.texture
                 sigma: blur.texelSigma
+                width: blur.blurredAcross.width
+                height: blur.blurredAcross.height
             }
 
             ShaderEffectSource {
@@ -105,23 +113,45 @@ Item {
 
                 sourceItem: horizontal
                 hideSource: true
-                textureSize: blur.texture
+                textureSize: blur.blurredAcross
                 visible: false
             }
 
             ShaderEffect {
+                id: vertical
+
                 property var source: firstPass
                 property vector2d texelStep: Qt.vector2d(0, 1 / blur.texture.height)
                 property real sigma: blur.texelSigma
+                property real phase: 0.5
+
+                width: blur.blurred.width
+                height: blur.blurred.height
+                fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+            }
+
+            ShaderEffectSource {
+                id: secondPass
+
+                sourceItem: vertical
+                hideSource: true
+                textureSize: blur.blurred
+                visible: false
+            }
+
+            // The panel's part of the blurred area, cut to its corners.
+            ShaderEffect {
+                property var source: secondPass
+                property vector2d size: Qt.vector2d(width, height)
+                property real radius: glass.cornerRadius
+                property real alpha: -1
                 property vector2d origin: Qt.vector2d(blur.margin / blur.area.width,
                                                       blur.margin / blur.area.height)
                 property vector2d extent: Qt.vector2d(glass.width / blur.area.width,
                                                       glass.height / blur.area.height)
-                property vector2d size: Qt.vector2d(width, height)
-                property real clipRadius: glass.cornerRadius
 
                 anchors.fill: parent
-                fragmentShader: "qrc:/qt/qml/Zelvo/shaders/glass_blur.frag.qsb"
+                fragmentShader: "qrc:/qt/qml/Zelvo/shaders/rounded_clip.frag.qsb"
             }
         }
     }

@@ -9,6 +9,10 @@ import Zelvo
 //
 //   ZvRoundedClip { anchors.fill: video; source: video; radius: 22; opaque: true; sourceOpacity: video.opacity }
 //
+// The source may show magnified `zoom` times (1 or more) about its centre and then moved by
+// `shift` pixels, as a Scale and a Translate transform would place it, still cut to the box: a
+// picture that drifts in its box is drawn once into a texture, and only the cut moves it.
+//
 // The cut is a shader's, drawn where the scene is drawn by a graphics API. The software renderer
 // runs no shaders, and its layers do not keep a picture that changes by the frame, so there the
 // source shows as it is, square.
@@ -19,6 +23,8 @@ Item {
     property real radius: 0
     property bool opaque: false
     property real sourceOpacity: 1
+    property real zoom: 1
+    property point shift: Qt.point(0, 0)
     readonly property bool cuts: source !== null && width > 0 && height > 0
                                  && GraphicsInfo.api !== GraphicsInfo.Software
                                  && GraphicsInfo.api !== GraphicsInfo.Unknown
@@ -37,6 +43,10 @@ Item {
         property vector2d size: Qt.vector2d(width, height)
         property real radius: Math.max(0, Math.min(root.radius, width / 2, height / 2))
         property real alpha: root.opaque ? root.sourceOpacity : -1
+        // Where the box's top left corner reads the source, and how much of it the box spans.
+        property vector2d origin: Qt.vector2d(0.5 - (0.5 + root.shift.x / width) / root.zoom,
+                                              0.5 - (0.5 + root.shift.y / height) / root.zoom)
+        property vector2d extent: Qt.vector2d(1 / root.zoom, 1 / root.zoom)
 
         objectName: "roundedPicture"
         anchors.fill: parent

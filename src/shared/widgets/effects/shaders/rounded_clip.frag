@@ -1,9 +1,10 @@
 #version 440
 
 // The source cut to a rounded rectangle of `size` pixels with corners of `radius`, its edge
-// antialiased over a pixel. With an `alpha` of 0 or more the source's own alpha is replaced by it:
-// an opaque picture drawn at that opacity, whose alpha channel cannot be trusted (a video picture
-// may leave its padding byte at 0).
+// antialiased over a pixel. The pixel reads the source at `origin` + its position × `extent`
+// (0 and 1 show the source as it lies). With an `alpha` of 0 or more the source's own alpha is
+// replaced by it: an opaque picture drawn at that opacity, whose alpha channel cannot be trusted (a
+// video picture may leave its padding byte at 0).
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -14,6 +15,8 @@ layout(std140, binding = 0) uniform buf {
     vec2 size;
     float radius;
     float alpha;
+    vec2 origin;
+    vec2 extent;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -26,7 +29,7 @@ float coverage(vec2 position) {
 }
 
 void main() {
-    vec4 color = texture(source, qt_TexCoord0);
+    vec4 color = texture(source, origin + qt_TexCoord0 * extent);
     if (alpha >= 0.0) {
         color.a = alpha;
     }

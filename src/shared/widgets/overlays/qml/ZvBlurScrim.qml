@@ -114,10 +114,7 @@ Item {
                 property var source: firstPass
                 property vector2d texelStep: Qt.vector2d(0, 1 / blurred.texture.height)
                 property real sigma: blurred.texelSigma
-                property vector2d origin: Qt.vector2d(0, 0)
-                property vector2d extent: Qt.vector2d(1, 1)
-                property vector2d size: Qt.vector2d(width, height)
-                property real clipRadius: -1
+                property real phase: 0
 
                 width: blurred.texture.width
                 height: blurred.texture.height
