@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLibrary>
+#include <optional>
 
 namespace zelvo {
 
@@ -10,6 +11,17 @@ template <typename Function>
 bool resolveCall(QLibrary& library, const char* symbol, Function& slot) {
   slot = reinterpret_cast<Function>(library.resolve(symbol));
   return slot != nullptr;
+}
+
+// Loads `library` and resolves the calls of a `Calls` with `resolveAll`; nothing when the library
+// cannot be loaded or lacks a call. The library stays loaded for the life of the process.
+template <typename Calls>
+std::optional<Calls> loadCalls(QLibrary& library, bool (*resolveAll)(QLibrary&, Calls&)) {
+  Calls calls;
+  if (!library.load() || !resolveAll(library, calls)) {
+    return std::nullopt;
+  }
+  return calls;
 }
 
 }  // namespace zelvo

@@ -38,12 +38,11 @@ bool resolveAll(QLibrary& library, CurlApi& api) {
 
 CurlApi loadCurl() {
   QLibrary library = curlLibrary();
-  CurlApi api;
-  if (!library.load() || !resolveAll(library, api) ||
-      api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+  const std::optional<CurlApi> api = loadCalls(library, &resolveAll);
+  if (!api || api->globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
     throw std::runtime_error("libcurl cannot start");
   }
-  return api;
+  return *api;
 }
 
 }  // namespace
