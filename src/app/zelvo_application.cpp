@@ -1,5 +1,6 @@
 #include "app/zelvo_application.h"
 
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include "app/app_main.h"
@@ -19,7 +20,13 @@ namespace zelvo::app {
 
 ZelvoApplication::ZelvoApplication(engine::AppHost& host) : QObject(&host.window()), host_(host) {}
 
+ZelvoApplication::~ZelvoApplication() = default;
+
 QCoro::Task<> ZelvoApplication::start() {
+  // The types need none of what follows: their imports and compilation run on the loader thread
+  // while this one waits for the preferences, and setting the root view finds them done.
+  rootViewTypes_ = std::make_unique<QQmlComponent>(&host_.qmlEngine(), rootViewUrl(),
+                                                   QQmlComponent::Asynchronous);
   // The host's channels outlive the container, which the window owns.
   providers_.override(
       messageChannelsProvider,
@@ -36,6 +43,7 @@ QCoro::Task<> ZelvoApplication::start() {
   registerZelvoFonts(script);
   markStartup("fonts registered");
   host_.setRootView(rootViewUrl());
+  rootViewTypes_.reset();
   finishAfterFirstFrame(script == FontScript::Latin ? FontScript::Arabic : FontScript::Latin);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "core/providers/providers.h"
 #include "qcoro/qcorotask.h"
 #include "shared/design/fonts.h"
+
+class QQmlComponent;
 
 namespace zelvo::engine {
 class AppHost;
@@ -20,8 +23,10 @@ class ZelvoApplication : public QObject {
 
  public:
   explicit ZelvoApplication(engine::AppHost& host);
+  ~ZelvoApplication() override;
 
-  // Loads the preferences off the UI thread, makes them the container's settings, lets the QML
+  // Starts compiling the root view's types on the QML engine's loader thread, loads the
+  // preferences off the UI thread meanwhile, makes them the container's settings, lets the QML
   // singletons follow the chosen language, registers the fonts of its script and then sets the
   // root view. The secure storage's first call and the other bundled fonts follow the first
   // frame.
@@ -34,6 +39,8 @@ class ZelvoApplication : public QObject {
 
   engine::AppHost& host_;
   Providers providers_;
+  // The root view's types, loading while the preferences are read; dropped once the view is set.
+  std::unique_ptr<QQmlComponent> rootViewTypes_;
   QMetaObject::Connection firstFrame_;
 };
 

@@ -1,21 +1,13 @@
 #include "data/core/curl_multi.h"
 
-#include <curl/curl.h>
-
 #include <QSocketNotifier>
 #include <stdexcept>
+
+#include "data/core/curl_api.h"
 
 namespace zelvo {
 
 namespace {
-
-// libcurl's global set-up, once per process before the first handle.
-void initialiseCurlOnce() {
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (initialised != CURLE_OK) {
-    throw std::runtime_error("libcurl cannot start");
-  }
-}
 
 CURLM* multiOf(void* multi) {
   return static_cast<CURLM*>(multi);
@@ -39,21 +31,14 @@ struct CurlMulti::Watch {
 };
 
 CurlMulti::CurlMulti() {
-  initialiseCurlOnce();
-  multi_ = curl_multi_init();
-  if (multi_ == nullptr) {
-    throw std::runtime_error("libcurl cannot start");
-  }
-  curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETFUNCTION, &CurlMulti::onSocket);
-  curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETDATA, this);
-  curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
-  curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERDATA, this);
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
 CurlMulti::~CurlMulti() {
-  curl_multi_cleanup(multiOf(multi_));
+  if (multi_ != nullptr) {
+    curlApi().multiCleanup(multiOf(multi_));
+  }
   for (auto& [socket, watch] : watches_) {
     Watch::drop(watch.read);
     Watch::drop(watch.write);
@@ -61,11 +46,27 @@ CurlMulti::~CurlMulti() {
 }
 
 void CurlMulti::add(void* easy) {
-  curl_multi_add_handle(multiOf(multi_), static_cast<CURL*>(easy));
+  curlApi().multiAddHandle(multiOf(handle()), static_cast<CURL*>(easy));
 }
 
 void CurlMulti::remove(void* easy) {
-  curl_multi_remove_handle(multiOf(multi_), static_cast<CURL*>(easy));
+  curlApi().multiRemoveHandle(multiOf(multi_), static_cast<CURL*>(easy));
+}
+
+void* CurlMulti::handle() {
+  if (multi_ != nullptr) {
+    return multi_;
+  }
+  const CurlApi& curl = curlApi();
+  multi_ = curl.multiInit();
+  if (multi_ == nullptr) {
+    throw std::runtime_error("libcurl cannot start");
+  }
+  curl.multiSetopt(multiOf(multi_), CURLMOPT_SOCKETFUNCTION, &CurlMulti::onSocket);
+  curl.multiSetopt(multiOf(multi_), CURLMOPT_SOCKETDATA, this);
+  curl.multiSetopt(multiOf(multi_), CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
+  curl.multiSetopt(multiOf(multi_), CURLMOPT_TIMERDATA, this);
+  return multi_;
 }
 
 int CurlMulti::onSocket(void* /*easy*/, int socket, int what, void* self, void* /*socketData*/) {
@@ -114,18 +115,18 @@ void CurlMulti::watch(int socket, int what) {
 
 void CurlMulti::act(int socket, int events) {
   int running = 0;
-  curl_multi_socket_action(multiOf(multi_), socket, events, &running);
+  curlApi().multiSocketAction(multiOf(multi_), socket, events, &running);
   reportFinished();
 }
 
 void CurlMulti::reportFinished() {
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multiOf(multi_), &left)) {
+  while (CURLMsg* message = curlApi().multiInfoRead(multiOf(multi_), &left)) {
     if (message->msg != CURLMSG_DONE) {
       continue;
     }
     char* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curlApi().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     // The message is only valid until the handle is removed, which the transfer may do.
     const CURLcode result = message->data.result;
     reinterpret_cast<CurlTransfer*>(transfer)->transferDone(int(result));

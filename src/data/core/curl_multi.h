@@ -44,7 +44,10 @@ class CurlMulti : public QObject {
   void act(int socket, int events);
   void reportFinished();
 
-  void* multi_;  // CURLM*
+  // The multi handle (CURLM*), made with the first transfer: libcurl is loaded only by then.
+  void* handle();
+
+  void* multi_ = nullptr;
   QTimer timer_;
   std::map<int, Watch> watches_;
 };

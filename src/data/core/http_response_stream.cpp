@@ -1,12 +1,11 @@
 #include "data/core/http_response_stream.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
 
+#include "data/core/curl_api.h"
 #include "data/core/curl_multi.h"
 #include "data/core/network_error_mapping.h"
 
@@ -35,11 +34,11 @@ bool isSuccess(int status) {
   return status >= 200 && status <= 299;
 }
 
-curl_slist* requestHeaders(const HttpHeaders& headers) {
+curl_slist* requestHeaders(const CurlApi& curl, const HttpHeaders& headers) {
   curl_slist* list = nullptr;
   bool namesEncoding = false;
-  const auto append = [&list](const QByteArray& line) {
-    list = curl_slist_append(list, line.constData());
+  const auto append = [&curl, &list](const QByteArray& line) {
+    list = curl.slistAppend(list, line.constData());
   };
   for (const auto& [name, value] : headers) {
     // "Name;" sends a header with an empty value; "Name:" would drop it.
@@ -66,7 +65,10 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
  public:
   Transfer(HttpResponseStream& stream, const QUrl& url, const HttpHeaders& headers,
            const HttpRequestSetup& setup)
-      : stream_(stream), easy_(curl_easy_init()), headers_(requestHeaders(headers)) {
+      : stream_(stream),
+        curl_(curlApi()),
+        easy_(curl_.easyInit()),
+        headers_(requestHeaders(curl_, headers)) {
     if (easy_ == nullptr) {
       throw std::runtime_error("libcurl cannot start a request");
     }
@@ -75,8 +77,8 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
 
   ~Transfer() {
     detach();
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    curl_.easyCleanup(easy_);
+    curl_.slistFreeAll(headers_);
   }
 
   Transfer(const Transfer&) = delete;
@@ -93,14 +95,14 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
     }
   }
 
-  void unpause() { curl_easy_pause(easy_, CURLPAUSE_CONT); }
+  void unpause() { curl_.easyPause(easy_, CURLPAUSE_CONT); }
 
   // libcurl's own text of the failure, read only to tell failures apart: it may hold the address.
   QByteArrayView failureText() const { return QByteArrayView(errorText_.data()); }
 
   long osError() const {
     long error = 0;
-    curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &error);
+    curl_.easyGetinfo(easy_, CURLINFO_OS_ERRNO, &error);
     return error;
   }
 
@@ -109,7 +111,7 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
  private:
   template <typename Value>
   void set(CURLoption option, Value value) {
-    curl_easy_setopt(easy_, option, value);
+    curl_.easySetopt(easy_, option, value);
   }
 
   void configure(const QUrl& url, const HttpRequestSetup& setup) {
@@ -188,6 +190,7 @@ class HttpResponseStream::Transfer final : public CurlTransfer {
   }
 
   HttpResponseStream& stream_;
+  const CurlApi& curl_;
   CURL* easy_;
   curl_slist* headers_;
   std::array<char, CURL_ERROR_SIZE> errorText_{};

@@ -3,6 +3,8 @@ zelvo_add_sources(zelvo_data
   SOURCES
     atomic_file.cpp
     atomic_file.h
+    curl_api.cpp
+    curl_api.h
     curl_multi.cpp
     curl_multi.h
     background.h

@@ -14,6 +14,8 @@ zelvo_add_sources(zelvo_app
     speech_phrases.h
     speech_recognizer.cpp
     speech_recognizer.h
+    sphinx_api.cpp
+    sphinx_api.h
     sphinx_decoder.cpp
     sphinx_decoder.h
     unavailable_speech_recognizer.cpp
@@ -21,17 +23,15 @@ zelvo_add_sources(zelvo_app
 
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)
 # pocketsphinx's pkg-config file names a header folder that its Debian package does not have, so
-# the library and its headers are found by name.
+# its headers are found by name.
 find_path(ZELVO_POCKETSPHINX_INCLUDE pocketsphinx.h PATH_SUFFIXES pocketsphinx REQUIRED)
 find_path(ZELVO_SPHINXBASE_INCLUDE sphinxbase/cmd_ln.h
   PATH_SUFFIXES "${CMAKE_LIBRARY_ARCHITECTURE}" REQUIRED)
-find_library(ZELVO_POCKETSPHINX_LIBRARY pocketsphinx REQUIRED)
-find_library(ZELVO_SPHINXBASE_LIBRARY sphinxbase REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_get_variable(ZELVO_SPHINX_MODEL_DIR pocketsphinx modeldir)
 target_include_directories(zelvo_app SYSTEM PRIVATE "${ZELVO_POCKETSPHINX_INCLUDE}"
   "${ZELVO_SPHINXBASE_INCLUDE}" "${ZELVO_SPHINXBASE_INCLUDE}/sphinxbase")
-target_link_libraries(zelvo_app PRIVATE Qt6::Multimedia "${ZELVO_POCKETSPHINX_LIBRARY}"
-  "${ZELVO_SPHINXBASE_LIBRARY}")
+# pocketsphinx is loaded when voice search first listens (sphinx_api.h), not linked.
+target_link_libraries(zelvo_app PRIVATE Qt6::Multimedia)
 set_source_files_properties("${CMAKE_CURRENT_LIST_DIR}/sphinx_decoder.cpp" PROPERTIES
   COMPILE_DEFINITIONS "ZELVO_SPHINX_MODEL_DIR=\"${ZELVO_SPHINX_MODEL_DIR}\"")

@@ -1,12 +1,9 @@
 #include "shared/platform/speech/sphinx_decoder.h"
 
-#include <pocketsphinx.h>
-#include <sphinxbase/ckd_alloc.h>
-#include <sphinxbase/cmn.h>
-#include <sphinxbase/feat.h>
-
 #include <QFile>
 #include <QFileInfo>
+
+#include "shared/platform/speech/sphinx_api.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,82 +27,84 @@ bool SphinxModel::installed() const {
 }
 
 std::unique_ptr<SphinxDecoder> SphinxDecoder::load(const SphinxModel& model) {
-  if (!model.installed()) {
+  const SphinxApi* sphinx = model.installed() ? sphinxApi() : nullptr;
+  if (sphinx == nullptr) {
     return nullptr;
   }
   const QByteArray acousticModel = QFile::encodeName(model.acousticModel);
   const QByteArray dictionary = QFile::encodeName(model.dictionary);
-  cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acousticModel.constData(),
-                                 "-dict", dictionary.constData(), "-logfn", "/dev/null", nullptr);
+  cmd_ln_t* config =
+      sphinx->configInit(nullptr, sphinx->args(), TRUE, "-hmm", acousticModel.constData(), "-dict",
+                         dictionary.constData(), "-logfn", "/dev/null", nullptr);
   if (!config) {
     return nullptr;
   }
-  ps_decoder_t* decoder = ps_init(config);
+  ps_decoder_t* decoder = sphinx->init(config);
   if (!decoder) {
-    cmd_ln_free_r(config);
+    sphinx->configFree(config);
     return nullptr;
   }
-  return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(config, decoder));
+  return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(*sphinx, config, decoder));
 }
 
-SphinxDecoder::SphinxDecoder(cmd_ln_s* config, ps_decoder_s* decoder)
-    : config_(config), decoder_(decoder) {}
+SphinxDecoder::SphinxDecoder(const SphinxApi& sphinx, cmd_ln_s* config, ps_decoder_s* decoder)
+    : sphinx_(sphinx), config_(config), decoder_(decoder) {}
 
 SphinxDecoder::~SphinxDecoder() {
   if (inUtterance_) {
-    ps_end_utt(decoder_);
+    sphinx_.endUtt(decoder_);
   }
-  ps_free(decoder_);
-  cmd_ln_free_r(config_);
+  sphinx_.free(decoder_);
+  sphinx_.configFree(config_);
 }
 
 bool SphinxDecoder::pronounces(const QString& word) const {
-  char* phones = ps_lookup_word(decoder_, word.toUtf8().constData());
+  char* phones = sphinx_.lookupWord(decoder_, word.toUtf8().constData());
   const bool known = phones != nullptr;
-  ckd_free(phones);
+  sphinx_.freeText(phones);
   return known;
 }
 
 bool SphinxDecoder::useGrammar(const QString& jsgf) {
-  if (ps_set_jsgf_string(decoder_, kSearchName, jsgf.toUtf8().constData()) != 0) {
+  if (sphinx_.setJsgfString(decoder_, kSearchName, jsgf.toUtf8().constData()) != 0) {
     return false;
   }
-  return ps_set_search(decoder_, kSearchName) == 0;
+  return sphinx_.setSearch(decoder_, kSearchName) == 0;
 }
 
 void SphinxDecoder::begin() {
   if (inUtterance_) {
-    ps_end_utt(decoder_);
+    sphinx_.endUtt(decoder_);
   }
-  cmn_t* channel = ps_get_feat(decoder_)->cmn_struct;
+  cmn_t* channel = sphinx_.getFeat(decoder_)->cmn_struct;
   channelBefore_.assign(size_t(channel->veclen), 0);
-  cmn_live_get(channel, channelBefore_.data());
-  inUtterance_ = ps_start_utt(decoder_) == 0;
+  sphinx_.channelGet(channel, channelBefore_.data());
+  inUtterance_ = sphinx_.startUtt(decoder_) == 0;
 }
 
 void SphinxDecoder::abandon() {
   if (!inUtterance_) {
     return;
   }
-  ps_end_utt(decoder_);
+  sphinx_.endUtt(decoder_);
   inUtterance_ = false;
-  cmn_live_set(ps_get_feat(decoder_)->cmn_struct, channelBefore_.data());
+  sphinx_.channelSet(sphinx_.getFeat(decoder_)->cmn_struct, channelBefore_.data());
 }
 
 void SphinxDecoder::feed(const QByteArray& samples) {
   if (inUtterance_) {
-    ps_process_raw(decoder_, reinterpret_cast<const int16*>(samples.constData()),
+    sphinx_.processRaw(decoder_, reinterpret_cast<const int16*>(samples.constData()),
                    size_t(samples.size()) / sizeof(int16), FALSE, FALSE);
   }
 }
 
 bool SphinxDecoder::inSpeech() const {
-  return inUtterance_ && ps_get_in_speech(decoder_) != 0;
+  return inUtterance_ && sphinx_.getInSpeech(decoder_) != 0;
 }
 
 QString SphinxDecoder::words() const {
   int32 score = 0;
-  const char* hypothesis = ps_get_hyp(decoder_, &score);
+  const char* hypothesis = sphinx_.getHyp(decoder_, &score);
   return hypothesis ? QString::fromUtf8(hypothesis).simplified() : QString();
 }
 
@@ -113,7 +112,7 @@ QString SphinxDecoder::end() {
   if (!inUtterance_) {
     return {};
   }
-  ps_end_utt(decoder_);
+  sphinx_.endUtt(decoder_);
   inUtterance_ = false;
   return words();
 }

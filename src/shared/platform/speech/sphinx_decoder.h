@@ -10,6 +10,8 @@ struct cmd_ln_s;
 
 namespace zelvo {
 
+struct SphinxApi;
+
 // Where the offline English model is installed: its acoustic model folder and its pronouncing
 // dictionary.
 struct SphinxModel {
@@ -54,8 +56,9 @@ class SphinxDecoder {
   void abandon();
 
  private:
-  SphinxDecoder(cmd_ln_s* config, ps_decoder_s* decoder);
+  SphinxDecoder(const SphinxApi& sphinx, cmd_ln_s* config, ps_decoder_s* decoder);
 
+  const SphinxApi& sphinx_;
   cmd_ln_s* config_;
   ps_decoder_s* decoder_;
   bool inUtterance_ = false;
