@@ -13,20 +13,35 @@ if(ZELVO_SANITIZE)
 endif()
 
 # Stricter warnings for the sources a target lists itself. Code that Qt's tools generate into the
-# build folder (QML compilation, type registration) is held to the settings above only.
+# build folder (QML compilation, type registration, moc) is held to the settings above only.
+set(zelvo_strict_options -Wpedantic -Wshadow -Wmissing-declarations)
+set(zelvo_strict_options_off -Wno-pedantic -Wno-shadow -Wno-missing-declarations)
 function(zelvo_strict_warnings target)
   target_link_libraries(${target} PRIVATE zelvo_compile_options)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
+  # A unity build joins only sources without options of their own: in a target that is one when
+  # its warnings are set (the tests' programs), the strict set is the target's, and the generated
+  # sources are the ones that turn it off.
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(unity)
+    # Joined, every source but the first counts as included: the compiler would take a class of
+    # one source with a member of a type in that source's anonymous namespace for a header's.
+    target_compile_options(${target} PRIVATE ${zelvo_strict_options} -Wno-subobject-linkage)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    list(APPEND sources "${binary_dir}/${target}_autogen/mocs_compilation.cpp")
+  endif()
   foreach(source IN LISTS sources)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
     # Generated code (Qt's tools, our generators) is held to the general set only.
     cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" generated)
-    if(generated)
-      continue()
+    if(generated AND unity)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        ${zelvo_strict_options_off})
+    elseif(NOT generated AND NOT unity)
+      set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        ${zelvo_strict_options})
     endif()
-    set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
-      -Wpedantic -Wshadow -Wmissing-declarations)
   endforeach()
 endfunction()
 

@@ -18,7 +18,7 @@ struct GeometryCase {
   }
 };
 
-class FirstWindowGeometry : public testing::TestWithParam<GeometryCase> {};
+class FirstWindowGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
 TEST_P(FirstWindowGeometry, CoversNinetyPercentCappedAndCentred) {
   EXPECT_EQ(firstWindowGeometry(GetParam().workArea, GetParam().scale), GetParam().expected);
@@ -26,7 +26,7 @@ TEST_P(FirstWindowGeometry, CoversNinetyPercentCappedAndCentred) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkAreas, FirstWindowGeometry,
-    testing::Values(
+    ::testing::Values(
         // Large enough that the cap of 1280 × 800 holds.
         GeometryCase{"FullHd", {0, 0, 1920, 1040}, 1.0, {320, 120, 1280, 800}},
         // Smaller: 90 % of each side.
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"TaskBarTop", {0, 48, 1280, 728}, 1.0, {64, 82, 1152, 612}},
         // Fractions are cut toward zero.
         GeometryCase{"Fractions", {0, 0, 1001, 501}, 1.0, {50, 25, 900, 450}}),
-    [](const testing::TestParamInfo<GeometryCase>& param) {
+    [](const ::testing::TestParamInfo<GeometryCase>& param) {
       return std::string(param.param.name);
     });
 

@@ -67,7 +67,7 @@ JobStream<int> startJob(JobRelay<int>& relay, JobThread& thread, int count,
 }
 
 // Everything a listener hears, as text; "done" when the stream ended.
-struct Transcript {
+struct RelayTranscript {
   QStringList heard;
   bool ended = false;
 
@@ -105,7 +105,7 @@ TEST(JobRelay, BringsEventsAndTheEndInOrderFromTheJobsThread) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     QObject context;
-    Transcript transcript;
+    RelayTranscript transcript;
     startJob(relay, thread, kEvents, test.end).listen(&context, transcript.listener());
     ASSERT_TRUE(testing::waitUntil([&] { return transcript.ended; }));
     QCoreApplication::processEvents();  // anything after the end would arrive now
@@ -119,12 +119,12 @@ TEST(JobRelay, KeepsWhatArrivesUntilTheStreamIsListenedTo) {
   JobRelay<int> relay;
   JobStream<int> first = startJob(relay, thread, 3, std::nullopt);
   QObject context;
-  Transcript second;
+  RelayTranscript second;
   startJob(relay, thread, 1, std::nullopt).listen(&context, second.listener());
   // The jobs run one after another on the thread, so the first has ended when the second has.
   ASSERT_TRUE(testing::waitUntil([&] { return second.ended; }));
 
-  Transcript late;
+  RelayTranscript late;
   first.listen(&context, late.listener());
   ASSERT_TRUE(testing::waitUntil([&] { return late.ended; }));
   EXPECT_EQ(late.heard, numbers(3));
@@ -134,13 +134,13 @@ TEST(JobRelay, JobsUnderWayWhenTheRelayGoesDeliverNothingMore) {
   JobThread thread;
   auto relay = std::make_unique<JobRelay<int>>();
   QObject context;
-  Transcript transcript;
+  RelayTranscript transcript;
   startJob(*relay, thread, 5000, std::nullopt).listen(&context, transcript.listener());
   relay.reset();
 
   // A later job on the same thread runs after the first, so once it is heard the first has ended.
   JobRelay<int> next;
-  Transcript after;
+  RelayTranscript after;
   startJob(next, thread, 1, std::nullopt).listen(&context, after.listener());
   ASSERT_TRUE(testing::waitUntil([&] { return after.ended; }));
   QCoreApplication::processEvents();

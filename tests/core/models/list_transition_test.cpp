@@ -30,7 +30,7 @@ QList<Row> rowsOf(const QString& keys, QChar mark) {
   return rows;
 }
 
-QChar keyOf(const Row& row) {
+QChar rowKeyOf(const Row& row) {
   return row.key;
 }
 
@@ -96,7 +96,7 @@ TEST(ListTransitionTest, EveryStepShowsTheListThatEditingGives) {
     SCOPED_TRACE(QString(beforeKeys + u" → "_s + afterKeys).toStdString());
     const QList<Row> before = rowsOf(beforeKeys, u'0');
     const QList<Row> after = rowsOf(afterKeys, u'1');
-    const ListDiff diff = diffByKey(before, after, &keyOf);
+    const ListDiff diff = diffByKey(before, after, &rowKeyOf);
     ASSERT_FALSE(diff.reset);
 
     ListTransition<QList<Row>> walk(before, after, diff);

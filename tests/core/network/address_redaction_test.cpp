@@ -16,7 +16,7 @@ struct RedactionCase {
   friend void PrintTo(const RedactionCase& row, std::ostream* out) { *out << row.name; }
 };
 
-class RedactionTest : public testing::TestWithParam<RedactionCase> {};
+class RedactionTest : public ::testing::TestWithParam<RedactionCase> {};
 
 TEST_P(RedactionTest, MasksCredentials) {
   EXPECT_EQ(redactAddresses(GetParam().text, GetParam().opened).toStdString(),
@@ -27,7 +27,7 @@ const QString kXtream = QStringLiteral("http://tv.invalid:8080/movie/alice/s3cre
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RedactionTest,
-    testing::Values(
+    ::testing::Values(
         RedactionCase{"XtreamPathInAddress", kXtream,
                       u"Failed to open http://tv.invalid:8080/movie/alice/s3cret/77.mp4."_s,
                       u"Failed to open http://tv.invalid:8080/movie/***/***/77.mp4."_s},
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedactionCase{"PicturePathsStay", u"http://h/logos/sky/news.png"_s,
                       u"Failed to open http://h/logos/sky/news.png"_s,
                       u"Failed to open http://h/logos/sky/news.png"_s}),
-    [](const testing::TestParamInfo<RedactionCase>& param) {
+    [](const ::testing::TestParamInfo<RedactionCase>& param) {
       return std::string(param.param.name);
     });
 

@@ -21,7 +21,7 @@ struct Log {
   QStringList entries;
 };
 
-const Provider<Log> logProvider{[](Providers&) { return std::make_shared<Log>(); }};
+const Provider<Log> familyLogProvider{[](Providers&) { return std::make_shared<Log>(); }};
 
 // A member that logs its life and can be told that it failed, as a request that ended in failure.
 struct Member {
@@ -43,16 +43,17 @@ struct Witness {
   Log& log;
 };
 
-const Provider<Witness> witnessProvider{
-    [](Providers& providers) { return std::make_shared<Witness>(providers.get(logProvider)); }};
+const Provider<Witness> witnessProvider{[](Providers& providers) {
+  return std::make_shared<Witness>(providers.get(familyLogProvider));
+}};
 
 std::shared_ptr<Member> makeMember(Providers& providers, const QString& key) {
   providers.get(witnessProvider);
   if (key == u"broken"_s) {
-    providers.get(logProvider).entries << u"threw"_s;
+    providers.get(familyLogProvider).entries << u"threw"_s;
     throw std::runtime_error("no member");
   }
-  return std::make_shared<Member>(key, providers.get(logProvider));
+  return std::make_shared<Member>(key, providers.get(familyLogProvider));
 }
 
 const ProviderFamily<Member, QString> keptFamily{MemberLife::kept, &makeMember};
@@ -67,7 +68,7 @@ TEST(ProviderFamily, KeptMembersLiveUntilTheContainerGoesOnePerKey) {
   auto log = std::make_shared<Log>();
   {
     Providers providers;
-    providers.override(logProvider, log);
+    providers.override(familyLogProvider, log);
     std::shared_ptr<Member> first = keptFamily.get(providers, u"a"_s);
     EXPECT_EQ(keptFamily.get(providers, u"a"_s), first);
     EXPECT_NE(keptFamily.get(providers, u"b"_s), first);
@@ -79,7 +80,7 @@ TEST(ProviderFamily, KeptMembersLiveUntilTheContainerGoesOnePerKey) {
 
 TEST(ProviderFamily, AutoDisposedMembersGoWithTheirLastHolder) {
   Providers providers;
-  const Log& log = providers.get(logProvider);
+  const Log& log = providers.get(familyLogProvider);
   std::shared_ptr<Member> first = disposedFamily.get(providers, u"a"_s);
   std::shared_ptr<Member> second = disposedFamily.get(providers, u"a"_s);
   EXPECT_EQ(first, second);
@@ -98,7 +99,7 @@ TEST(ProviderFamily, AnAutoDisposedMemberMayOutliveItsContainer) {
   std::shared_ptr<Member> held;
   {
     Providers providers;
-    providers.override(logProvider, log);
+    providers.override(familyLogProvider, log);
     held = disposedFamily.get(providers, u"a"_s);
   }
   EXPECT_EQ(log->entries, (QStringList{u"made a"_s, u"gone witness"_s}));
@@ -124,7 +125,7 @@ TEST_P(FailedMember, IsMadeAgainOnTheNextRead) {
 
   failed.reset();  // the old member's end leaves the new one in place
   EXPECT_EQ(family.get(providers, u"a"_s), fresh);
-  EXPECT_EQ(providers.get(logProvider).entries.count(u"made a"_s), 2);
+  EXPECT_EQ(providers.get(familyLogProvider).entries.count(u"made a"_s), 2);
 }
 
 TEST_P(FailedMember, AFactoryThatThrowsStoresNothing) {
@@ -132,7 +133,7 @@ TEST_P(FailedMember, AFactoryThatThrowsStoresNothing) {
   Providers providers;
   EXPECT_THROW(family.get(providers, u"broken"_s), std::runtime_error);
   EXPECT_THROW(family.get(providers, u"broken"_s), std::runtime_error);
-  EXPECT_EQ(providers.get(logProvider).entries.count(u"threw"_s), 2);
+  EXPECT_EQ(providers.get(familyLogProvider).entries.count(u"threw"_s), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, FailedMember,
@@ -147,13 +148,13 @@ const ProviderFamily<Member, int> selfReading{
         selfReading.get(providers, key - 1);  // another key: fine
         selfReading.get(providers, key);      // its own key: a cycle
       }
-      return std::make_shared<Member>(QString::number(key), providers.get(logProvider));
+      return std::make_shared<Member>(QString::number(key), providers.get(familyLogProvider));
     }};
 
 TEST(ProviderFamily, AMemberThatReadsItselfIsAnError) {
   Providers providers;
   EXPECT_THROW(selfReading.get(providers, 1), std::logic_error);
-  EXPECT_EQ(providers.get(logProvider).entries, (QStringList{u"made 0"_s}));
+  EXPECT_EQ(providers.get(familyLogProvider).entries, (QStringList{u"made 0"_s}));
   EXPECT_EQ(selfReading.get(providers, 0)->key, u"0"_s);
 }
 
@@ -165,7 +166,7 @@ TEST(DisposableProvider, HandsOutOneValueWhileItIsHeld) {
   EXPECT_EQ(single.get(providers), first);
   first.reset();
   const std::shared_ptr<Member> second = single.get(providers);
-  EXPECT_EQ(providers.get(logProvider).entries,
+  EXPECT_EQ(providers.get(familyLogProvider).entries,
             (QStringList{u"made single"_s, u"gone single"_s, u"made single"_s}));
 }
 

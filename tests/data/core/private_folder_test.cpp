@@ -16,7 +16,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-mode_t modeOf(const QString& path) {
+// The permission bits of the entry at `path` itself, not of what a link there leads to.
+mode_t entryModeOf(const QString& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
   return status.st_mode & 0777;
@@ -36,7 +37,7 @@ class PrivateFolderTest : public ::testing::Test {
     EXPECT_TRUE(info.isDir());
     EXPECT_FALSE(info.isSymLink());
     EXPECT_EQ(info.ownerId(), ::getuid());
-    EXPECT_EQ(modeOf(path), 0700u);
+    EXPECT_EQ(entryModeOf(path), 0700u);
   }
 
   QTemporaryDir shared;
@@ -61,7 +62,7 @@ TEST_F(PrivateFolderTest, AMissingSharedFolderIsMadeAndNoneNamedGivesNone) {
   const QString missing = shared.filePath(u"a/b"_s);
   const PrivateTemporaryFolder folder(missing);
   EXPECT_EQ(QFileInfo(folder.path()).absolutePath(), missing);
-  EXPECT_EQ(modeOf(folder.path()), 0700u);
+  EXPECT_EQ(entryModeOf(folder.path()), 0700u);
 
   EXPECT_EQ(PrivateTemporaryFolder(QString()).path(), QString()) << "never the working folder";
 }

@@ -14,6 +14,7 @@
 #include "data/db/table_sql.h"
 #include "data/db/tables.h"
 #include "support/database_test.h"
+#include "support/local_time.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-QDateTime at(qint64 seconds) {
-  return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-}
+using testing::localTimeAt;
 
 template <typename Row>
 QString textOf(const Row& row) {
@@ -114,8 +113,8 @@ TEST(RowTextTest, NamesEachFieldWithItsValue) {
 TEST(RowRecordTest, WithTimesMovesOnlyTheTimes) {
   const EpgProgramme programme{.accountId = u"a1"_s,
                                .channelId = u"news.uk"_s,
-                               .start = at(1000),
-                               .stop = at(2000),
+                               .start = localTimeAt(1000),
+                               .stop = localTimeAt(2000),
                                .title = u"News"_s,
                                .description = u"Headlines"_s,
                                .category = std::nullopt,
@@ -123,9 +122,9 @@ TEST(RowRecordTest, WithTimesMovesOnlyTheTimes) {
   EXPECT_TRUE(sameRecord(withTimes(programme, programme.start, programme.stop), programme));
 
   EpgProgramme shifted = programme;
-  shifted.start = at(4600);
-  shifted.stop = at(5600);
-  EXPECT_TRUE(sameRecord(withTimes(programme, at(4600), at(5600)), shifted));
+  shifted.start = localTimeAt(4600);
+  shifted.stop = localTimeAt(5600);
+  EXPECT_TRUE(sameRecord(withTimes(programme, localTimeAt(4600), localTimeAt(5600)), shifted));
 }
 
 class RowsTest : public testing::DatabaseTest {
@@ -143,8 +142,10 @@ class RowsTest : public testing::DatabaseTest {
 
   void SetUp() override {
     write([](db::Writer& writer) {
-      writer.insert<db::AccountsTable>(
-          {.id = u"a1"_s, .name = u"Home"_s, .kind = AccountKind::xtream, .createdAt = at(1000)});
+      writer.insert<db::AccountsTable>({.id = u"a1"_s,
+                                        .name = u"Home"_s,
+                                        .kind = AccountKind::xtream,
+                                        .createdAt = localTimeAt(1000)});
     });
   }
 };
@@ -190,7 +191,7 @@ TEST_F(RowsTest, InsertGivesAbsentFieldsTheirDefaults) {
                          .maxConnections = std::nullopt,
                          .isDefault = false,
                          .sortOrder = 0,
-                         .createdAt = at(1000),
+                         .createdAt = localTimeAt(1000),
                          .lastUsedAt = std::nullopt,
                          .lastSyncedAt = std::nullopt,
                          .guideUpdatedAt = std::nullopt,
@@ -230,13 +231,13 @@ TEST_F(RowsTest, UpdateWritesExactlyThePresentFields) {
                                       .kind = AccountKind::m3u,
                                       .displayHost = u"tv.example"_s,
                                       .status = AccountStatus::active,
-                                      .expiresAt = at(9000),
+                                      .expiresAt = localTimeAt(9000),
                                       .maxConnections = 2,
                                       .sortOrder = 5,
-                                      .createdAt = at(2000),
-                                      .lastUsedAt = at(3000),
-                                      .lastSyncedAt = at(4000),
-                                      .guideUpdatedAt = at(5000),
+                                      .createdAt = localTimeAt(2000),
+                                      .lastUsedAt = localTimeAt(3000),
+                                      .lastSyncedAt = localTimeAt(4000),
+                                      .guideUpdatedAt = localTimeAt(5000),
                                       .guideSourceCount = 1,
                                       .liveCount = 10,
                                       .movieCount = 20,
@@ -271,7 +272,7 @@ TEST_F(RowsTest, UpdateWritesExactlyThePresentFields) {
   EXPECT_TRUE(sameRecord(after[0], expected[0]));
   expected[1].guideUpdatedAt = std::nullopt;
   EXPECT_TRUE(sameRecord(after[1], expected[1]));
-  EXPECT_EQ(after[2].guideUpdatedAt, at(7000));
+  EXPECT_EQ(after[2].guideUpdatedAt, localTimeAt(7000));
 }
 
 TEST_F(RowsTest, DateTimesAreStoredAsWholeSecondsTowardZero) {
@@ -425,7 +426,7 @@ TEST_F(RowsTest, WholeRecordInsertedReadsBackEqual) {
                           .kind = ContentKind::series,
                           .itemId = u"s1"_s,
                           .position = 3,
-                          .addedAt = at(1'700'000'000)};
+                          .addedAt = localTimeAt(1'700'000'000)};
   write([&favorite](db::Writer& writer) {
     writer.insertRow<db::FavoritesTable>(favorite);
     writer.insertRow<db::ChannelsTable>(kNewsChannel);

@@ -16,6 +16,7 @@
 #include "support/account_rows.h"
 #include "support/database_test.h"
 #include "support/file_size_limit.h"
+#include "support/local_time.h"
 #include "support/temporary_database.h"
 #include "support/time/manual_scheduler.h"
 #include "support/wait_for.h"
@@ -40,12 +41,13 @@ using db::TableChange;
 using db::TableId;
 using db::TableSet;
 
-QDateTime at(qint64 seconds) {
-  return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-}
+using testing::localTimeAt;
 
 AccountsCompanion newAccount(const QString& id) {
-  return {.id = id, .name = u"Account "_s + id, .kind = AccountKind::xtream, .createdAt = at(1000)};
+  return {.id = id,
+          .name = u"Account "_s + id,
+          .kind = AccountKind::xtream,
+          .createdAt = localTimeAt(1000)};
 }
 
 ChannelsCompanion newChannel(const QString& accountId, const QString& id) {
@@ -103,7 +105,7 @@ TEST_F(ZelvoDatabaseTest, InsertsAndReadsBackAnAccountWithItsDefaults) {
   EXPECT_FALSE(account.isDefault);
   EXPECT_EQ(account.guideShiftMinutes, 0);
   EXPECT_EQ(account.displayHost, std::nullopt);
-  EXPECT_EQ(account.createdAt, at(1000));
+  EXPECT_EQ(account.createdAt, localTimeAt(1000));
 }
 
 // On a conflict the update companion's values are written, only its present fields, and the
@@ -113,8 +115,8 @@ TEST_F(ZelvoDatabaseTest, AnUpsertWritesTheUpdatesValuesOnAConflict) {
                                  .name = u"InsertName"_s,
                                  .kind = AccountKind::xtream,
                                  .sortOrder = 5,
-                                 .createdAt = at(1000)};
-  const AccountsCompanion update{.name = u"UpdateName"_s, .lastUsedAt = at(2000)};
+                                 .createdAt = localTimeAt(1000)};
+  const AccountsCompanion update{.name = u"UpdateName"_s, .lastUsedAt = localTimeAt(2000)};
   const auto stored = [&] {
     return read([](db::Reader& reader) { return reader.select<db::AccountsTable>(); });
   };
@@ -126,12 +128,14 @@ TEST_F(ZelvoDatabaseTest, AnUpsertWritesTheUpdatesValuesOnAConflict) {
 
   write([&](db::Writer& writer) { writer.upsert<db::AccountsTable>(insert, update); });
   EXPECT_EQ(stored().front().name, u"UpdateName"_s);
-  EXPECT_EQ(stored().front().lastUsedAt, at(2000));
+  EXPECT_EQ(stored().front().lastUsedAt, localTimeAt(2000));
   EXPECT_EQ(stored().front().sortOrder, 5);
 
   write([&](db::Writer& writer) {
-    writer.upsert<db::AccountsTable>(
-        {.id = u"a1"_s, .name = u"Again"_s, .kind = AccountKind::m3u, .createdAt = at(3000)});
+    writer.upsert<db::AccountsTable>({.id = u"a1"_s,
+                                      .name = u"Again"_s,
+                                      .kind = AccountKind::m3u,
+                                      .createdAt = localTimeAt(3000)});
   });
   EXPECT_EQ(stored().front().name, u"Again"_s);
   EXPECT_EQ(stored().front().kind, AccountKind::m3u);

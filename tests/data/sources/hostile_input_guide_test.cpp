@@ -16,7 +16,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using namespace std::string_literals;
 
-constexpr qsizetype k50MiB = 50 * 1024 * 1024;
+using testing::k50MiB;
 
 // A programme element on channel "c" with `inner` as its content.
 QByteArray programme(const QByteArray& inner) {

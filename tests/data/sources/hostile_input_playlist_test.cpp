@@ -20,8 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-constexpr qsizetype k50MiB = 50 * 1024 * 1024;
-constexpr qsizetype k8MiB = 8 * 1024 * 1024;
+using testing::k50MiB;
+using testing::k8MiB;
 
 // What a playlist's bytes give, in one line: the failure, or the size of every list of the
 // catalogue and the first channel's title.

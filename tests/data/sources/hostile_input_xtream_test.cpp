@@ -21,6 +21,8 @@ namespace zelvo {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using testing::k50MiB;
+using testing::k8MiB;
 
 // What every Xtream reader makes of one body, in one line: the number of categories, live
 // streams, movies and series, whether the movie details have a plot, and the seasons and episodes
@@ -137,8 +139,6 @@ TEST(HostileXtreamTest, DurationsBeyondTheRangeOfSecondsGiveNone) {
 }
 
 TEST(HostileXtreamTest, FiftyMegabytesWithoutANewlineStayBounded) {
-  constexpr qsizetype k50MiB = 50 * 1024 * 1024;
-  constexpr qsizetype k8MiB = 8 * 1024 * 1024;
   const QList<CatalogChannel> channels = parseXtreamLiveStreams(
       testing::joined({R"([{"stream_id":")", QByteArray(k50MiB, '7'), R"("}])"}));
   ASSERT_EQ(channels.size(), 1);

@@ -7,16 +7,20 @@ target_link_libraries(features_add_account_tests PRIVATE zelvo_test_http_server)
 
 # Adding an account on a desktop without a keyring: on a private session bus without a Secret
 # Service.
+zelvo_add_gtest_cases(features_add_account_without_secure_storage_cases
+  features/add_account/add_account_without_secure_storage_test.cpp)
+target_link_libraries(features_add_account_without_secure_storage_cases
+  PRIVATE zelvo_test_http_server)
 zelvo_add_gtest(features_add_account_without_secure_storage_tests
   LAUNCHER data/credentials/without_secret_service.sh
-  features/add_account/add_account_without_secure_storage_test.cpp)
+  CASES features_add_account_without_secure_storage_cases)
 target_link_libraries(features_add_account_without_secure_storage_tests
   PRIVATE zelvo_test_http_server)
 # And on one whose Secret Service answers but refuses to keep anything: it has no keyring and can
 # make none.
 zelvo_add_gtest(features_add_account_refusing_secure_storage_tests
   LAUNCHER data/credentials/with_secret_service.sh LAUNCHER_OPTION --without-collection
-  features/add_account/add_account_without_secure_storage_test.cpp)
+  CASES features_add_account_without_secure_storage_cases)
 target_link_libraries(features_add_account_refusing_secure_storage_tests
   PRIVATE zelvo_test_http_server)
 if(ZELVO_GUI)

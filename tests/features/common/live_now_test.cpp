@@ -28,7 +28,7 @@ QList<Channel> channels(const QStringList& specs) {
   return list;
 }
 
-QStringList idsOf(const QList<Channel>& list) {
+QStringList channelIdsOf(const QList<Channel>& list) {
   QStringList ids;
   for (const Channel& item : list) {
     ids.append(item.id);
@@ -80,8 +80,8 @@ TEST(PickLiveChannels, FavoritesThenRecentsThenTheCatalogUpToEight) {
   for (const auto& item : cases) {
     SCOPED_TRACE(item.name);
     const QSet<QString> hidden(item.hidden.begin(), item.hidden.end());
-    EXPECT_EQ(idsOf(pickLiveChannels(channels(item.favorites), channels(item.recents),
-                                     channels(item.catalog), hidden)),
+    EXPECT_EQ(channelIdsOf(pickLiveChannels(channels(item.favorites), channels(item.recents),
+                                            channels(item.catalog), hidden)),
               item.expected);
   }
 }

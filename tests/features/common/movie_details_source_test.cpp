@@ -73,7 +73,7 @@ void settle() {
   }
 }
 
-bool answered(const MovieDetailsRequest& request) {
+bool requestAnswered(const MovieDetailsRequest& request) {
   return request.value().has_value();
 }
 
@@ -102,7 +102,7 @@ TEST_F(MovieDetailsSourceTest, AtMostFourRunAndTheOthersFollowInTheOrderAsked) {
 
   server.answer(u"2"_s);
   settle();
-  EXPECT_TRUE(answered(*held[2]));
+  EXPECT_TRUE(requestAnswered(*held[2]));
   EXPECT_EQ(server.asked().last(), u"a/4"_s) << "the first waiting one takes the free place";
 
   while (server.asked().size() < 10 || details->running() > 0) {
@@ -110,7 +110,7 @@ TEST_F(MovieDetailsSourceTest, AtMostFourRunAndTheOthersFollowInTheOrderAsked) {
     settle();
   }
   for (const auto& request : held) {
-    EXPECT_TRUE(answered(*request));
+    EXPECT_TRUE(requestAnswered(*request));
   }
   EXPECT_EQ(details->mostRunning(), 4);
   EXPECT_EQ(held[7]->value(), std::optional<MovieDetails>(MovieDetails{.plot = u"Plot of 7"_s}));
@@ -121,11 +121,11 @@ TEST_F(MovieDetailsSourceTest, OnlyTheMostRecentlyReadAnswersAreKept) {
   for (const QString& id : {u"x"_s, u"y"_s, u"z"_s}) {
     const std::shared_ptr<MovieDetailsRequest> request = details->details(id);
     server.answer(id);
-    ASSERT_TRUE(testing::waitUntil([&] { return answered(*request); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return requestAnswered(*request); }));
   }
-  EXPECT_TRUE(answered(*details->details(u"y"_s))) << "kept: shown at once";
-  EXPECT_TRUE(answered(*details->details(u"z"_s)));
-  EXPECT_FALSE(answered(*details->details(u"x"_s))) << "the oldest went: asked again";
+  EXPECT_TRUE(requestAnswered(*details->details(u"y"_s))) << "kept: shown at once";
+  EXPECT_TRUE(requestAnswered(*details->details(u"z"_s)));
+  EXPECT_FALSE(requestAnswered(*details->details(u"x"_s))) << "the oldest went: asked again";
   settle();
   EXPECT_EQ(server.asked(), (QStringList{u"a/x"_s, u"a/y"_s, u"a/z"_s, u"a/x"_s}));
 }
@@ -139,7 +139,7 @@ TEST_F(MovieDetailsSourceTest, AFailureIsNeverKeptAndTheNextReadAsksAgain) {
   const std::shared_ptr<MovieDetailsRequest> second = details->details(u"m"_s);
   EXPECT_NE(second, first);
   server.answer(u"m"_s);
-  ASSERT_TRUE(testing::waitUntil([&] { return answered(*second); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return requestAnswered(*second); }));
   EXPECT_EQ(server.asked(), (QStringList{u"a/m"_s, u"a/m"_s}));
   EXPECT_EQ(details->details(u"m"_s), second);
 }
@@ -153,7 +153,7 @@ TEST_F(MovieDetailsSourceTest, ARequestLetGoBeforeItsTurnIsNeverSent) {
   server.answer(u"1"_s);
   ASSERT_TRUE(testing::waitUntil([&] { return server.asked().size() == 2; }));
   server.answer(u"3"_s);
-  ASSERT_TRUE(testing::waitUntil([&] { return answered(*wanted); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return requestAnswered(*wanted); }));
   EXPECT_EQ(server.asked(), (QStringList{u"a/1"_s, u"a/3"_s}));
 }
 
@@ -162,14 +162,14 @@ TEST_F(MovieDetailsSourceTest, ASwitchForgetsTheKeptAnswersAndAHeldRequestAsksAg
   const std::shared_ptr<MovieDetailsRequest> held = details->details(u"h"_s);
   details->details(u"k"_s);
   server.answerAll();
-  ASSERT_TRUE(testing::waitUntil([&] { return answered(*held); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return requestAnswered(*held); }));
 
   account->set(u"b"_s);
   settle();
   EXPECT_EQ(server.asked(), (QStringList{u"a/h"_s, u"a/k"_s, u"b/h"_s}))
       << "only the held request asks for the new account";
   server.answerAll();
-  ASSERT_TRUE(testing::waitUntil([&] { return answered(*held); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return requestAnswered(*held); }));
   EXPECT_EQ(details->details(u"h"_s), held);
 }
 

@@ -4,12 +4,7 @@ zelvo_add_gtest(features_search_tests
   features/search/search_view_model_test.cpp)
 if(ZELVO_GUI)
   # The search screen over a small catalogue in a real database.
-  zelvo_add_screen_test(features_search_screen_tests
-    features/search/search_screen_test.cpp
-    support/spoken_audio.cpp
-    support/spoken_audio.h)
-  find_program(ZELVO_ESPEAK_NG espeak-ng REQUIRED)
-  target_compile_definitions(features_search_screen_tests PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
+  zelvo_add_screen_test(features_search_screen_tests features/search/search_screen_test.cpp)
   find_package(Qt6 REQUIRED COMPONENTS Multimedia)
-  target_link_libraries(features_search_screen_tests PRIVATE Qt6::Multimedia)
+  target_link_libraries(features_search_screen_tests PRIVATE zelvo_test_spoken_audio Qt6::Multimedia)
 endif()

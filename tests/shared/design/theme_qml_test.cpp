@@ -15,7 +15,7 @@ namespace zelvo {
 namespace {
 
 // Reads the QML side of the theme through a real engine with the application's module.
-class ThemeQmlTest : public testing::Test {
+class ThemeQmlTest : public ::testing::Test {
  protected:
   ThemeQmlTest() { engine_.addImportPath(u"qrc:/qt/qml"_s); }
 

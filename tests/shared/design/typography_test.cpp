@@ -26,7 +26,7 @@ void PrintTo(const StyleRow& row, std::ostream* out) {
   *out << row.field;
 }
 
-std::string fieldName(const testing::TestParamInfo<StyleRow>& row) {
+std::string fieldName(const ::testing::TestParamInfo<StyleRow>& row) {
   return row.param.field;
 }
 
@@ -47,7 +47,7 @@ constexpr QRgb secondary = 0xFFB4B0BA;
 constexpr QRgb muted = 0xFF8E8A97;
 constexpr auto none = std::nullopt;
 
-class LatinStyleTest : public testing::TestWithParam<StyleRow> {};
+class LatinStyleTest : public ::testing::TestWithParam<StyleRow> {};
 
 TEST_P(LatinStyleTest, HasTheSetsValues) {
   expectStyle(ZvTypography::en().*GetParam().style, GetParam());
@@ -55,29 +55,29 @@ TEST_P(LatinStyleTest, HasTheSetsValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Latin, LatinStyleTest,
-    testing::Values(StyleRow{"display", &ZvTypography::display, "Unbounded", readexFallback, 34,
-                             600, -0.85, 1.02, primary},
-                    StyleRow{"headline", &ZvTypography::headline, "Unbounded", readexFallback, 28,
-                             600, -0.56, 1.08, primary},
-                    StyleRow{"headlineSmall", &ZvTypography::headlineSmall, "Unbounded",
-                             readexFallback, 22, 600, -0.33, 1.15, primary},
-                    StyleRow{"title", &ZvTypography::title, "Manrope", readexFallback, 18, 800,
-                             -0.18, 1.25, primary},
-                    StyleRow{"titleSmall", &ZvTypography::titleSmall, "Manrope", readexFallback, 15,
-                             700, none, 1.3, primary},
-                    StyleRow{"body", &ZvTypography::body, "Manrope", readexFallback, 14, 500, none,
-                             1.55, secondary},
-                    StyleRow{"bodySmall", &ZvTypography::bodySmall, "Manrope", readexFallback, 12.5,
-                             600, none, 1.35, secondary},
-                    StyleRow{"caption", &ZvTypography::caption, "Manrope", readexFallback, 11.5,
-                             600, none, 1.3, muted},
-                    StyleRow{"overline", &ZvTypography::overline, "Manrope", readexFallback, 11,
-                             800, 1.76, none, muted},
-                    StyleRow{"numeric", &ZvTypography::numeric, "Unbounded", readexFallback, 12,
-                             500, none, none, primary, true}),
+    ::testing::Values(StyleRow{"display", &ZvTypography::display, "Unbounded", readexFallback, 34,
+                               600, -0.85, 1.02, primary},
+                      StyleRow{"headline", &ZvTypography::headline, "Unbounded", readexFallback, 28,
+                               600, -0.56, 1.08, primary},
+                      StyleRow{"headlineSmall", &ZvTypography::headlineSmall, "Unbounded",
+                               readexFallback, 22, 600, -0.33, 1.15, primary},
+                      StyleRow{"title", &ZvTypography::title, "Manrope", readexFallback, 18, 800,
+                               -0.18, 1.25, primary},
+                      StyleRow{"titleSmall", &ZvTypography::titleSmall, "Manrope", readexFallback,
+                               15, 700, none, 1.3, primary},
+                      StyleRow{"body", &ZvTypography::body, "Manrope", readexFallback, 14, 500,
+                               none, 1.55, secondary},
+                      StyleRow{"bodySmall", &ZvTypography::bodySmall, "Manrope", readexFallback,
+                               12.5, 600, none, 1.35, secondary},
+                      StyleRow{"caption", &ZvTypography::caption, "Manrope", readexFallback, 11.5,
+                               600, none, 1.3, muted},
+                      StyleRow{"overline", &ZvTypography::overline, "Manrope", readexFallback, 11,
+                               800, 1.76, none, muted},
+                      StyleRow{"numeric", &ZvTypography::numeric, "Unbounded", readexFallback, 12,
+                               500, none, none, primary, true}),
     fieldName);
 
-class ArabicStyleTest : public testing::TestWithParam<StyleRow> {};
+class ArabicStyleTest : public ::testing::TestWithParam<StyleRow> {};
 
 TEST_P(ArabicStyleTest, HasTheDerivedValues) {
   expectStyle(ZvTypography::ar().*GetParam().style, GetParam());
@@ -85,7 +85,7 @@ TEST_P(ArabicStyleTest, HasTheDerivedValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arabic, ArabicStyleTest,
-    testing::Values(
+    ::testing::Values(
         StyleRow{"display", &ZvTypography::display, "Readex Pro", {}, 34, 700, 0, 1.3, primary},
         StyleRow{"headline", &ZvTypography::headline, "Readex Pro", {}, 28, 700, 0, 1.3, primary},
         StyleRow{"headlineSmall",

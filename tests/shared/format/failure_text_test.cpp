@@ -16,7 +16,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-struct Case {
+struct FailureCase {
   ZelvoFailure failure;
   QString english;
   QString arabic;
@@ -27,7 +27,7 @@ TEST(FailureTextTest, EveryKindHasASentenceInBothLanguagesAndItsDetail) {
   const AppLocalizationsEn en;
   const AppLocalizationsAr ar;
   const QString host = u"tv.example.com:8080"_s;
-  const Case cases[] = {
+  const FailureCase cases[] = {
       {ZelvoFailure::from(std::make_exception_ptr(std::runtime_error("disk full"))),
        u"Something went wrong. Please try again."_s, u"حدث خطأ ما. حاول مجددًا."_s, std::nullopt},
       {ZelvoFailure::from(std::make_exception_ptr(

@@ -18,26 +18,26 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QString kAccount = u"gallery"_s;
+const QString kBrowseAccount = u"gallery"_s;
 
-const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
-                          std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
-                          std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
-                          std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)}};
+const std::array kBrowsePalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
+                                std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
+                                std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
+                                std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)}};
 
 // What the gallery's pictures and lists come from, alive as long as the stage.
 class BrowseGalleryAssets : public QObject {
  public:
   BrowseGalleryAssets() {
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-      server.route(
-          u"/poster/%1.jpg"_s.arg(i + 1),
-          Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = artworkJpeg({400, 600}, kPalette[i].first, kPalette[i].second)});
-      server.route(
-          u"/backdrop/%1.jpg"_s.arg(i + 1),
-          Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = artworkJpeg({640, 360}, kPalette[i].first, kPalette[i].second)});
+    for (std::size_t i = 0; i < kBrowsePalette.size(); ++i) {
+      server.route(u"/poster/%1.jpg"_s.arg(i + 1),
+                   Response{.headers = {{"Content-Type", "image/jpeg"}},
+                            .body = artworkJpeg({400, 600}, kBrowsePalette[i].first,
+                                                kBrowsePalette[i].second)});
+      server.route(u"/backdrop/%1.jpg"_s.arg(i + 1),
+                   Response{.headers = {{"Content-Type", "image/jpeg"}},
+                            .body = artworkJpeg({640, 360}, kBrowsePalette[i].first,
+                                                kBrowsePalette[i].second)});
     }
   }
 
@@ -55,13 +55,13 @@ const std::array<const char16_t*, 12> kTitles{
 QVariantMap prepareBrowseGallery(ScreenStage& stage) {
   auto& assets = stage.make<BrowseGalleryAssets>();
   giveStageItsOwnData(stage);
-  addPlaylistAccount(stage.providers(), kAccount);
-  activateAccount(stage.providers(), kAccount);
+  addPlaylistAccount(stage.providers(), kBrowseAccount);
+  activateAccount(stage.providers(), kBrowseAccount);
   writeRows(stage.providers(), [](db::Writer& writer) {
     const std::array names{u"Action"_s,      u"Drama"_s, u"Comedy"_s,
                            u"Documentary"_s, u"Kids"_s,  u"رعب"_s};
     for (std::size_t i = 0; i < names.size(); ++i) {
-      writer.insert<db::CategoriesTable>({.accountId = kAccount,
+      writer.insert<db::CategoriesTable>({.accountId = kBrowseAccount,
                                           .kind = ContentKind::movie,
                                           .id = u"c%1"_s.arg(i),
                                           .name = names[i],
@@ -72,10 +72,10 @@ QVariantMap prepareBrowseGallery(ScreenStage& stage) {
 
   const QString server = assets.server.url().toString();
   const auto poster = [&](std::size_t i) {
-    return server + u"poster/%1.jpg"_s.arg(i % kPalette.size() + 1);
+    return server + u"poster/%1.jpg"_s.arg(i % kBrowsePalette.size() + 1);
   };
   const auto backdrop = [&](std::size_t i) {
-    return server + u"backdrop/%1.jpg"_s.arg(i % kPalette.size() + 1);
+    return server + u"backdrop/%1.jpg"_s.arg(i % kBrowsePalette.size() + 1);
   };
   QList<PosterListEntry> entries;
   for (std::size_t i = 0; i < kTitles.size(); ++i) {
@@ -90,7 +90,7 @@ QVariantMap prepareBrowseGallery(ScreenStage& stage) {
   QQmlEngine::setObjectOwnership(&assets.posters, QQmlEngine::CppOwnership);
 
   const QDateTime now = stage.time().clock().now();
-  const ContinueItem episode{.progress = {.accountId = kAccount,
+  const ContinueItem episode{.progress = {.accountId = kBrowseAccount,
                                           .kind = ProgressKind::episode,
                                           .itemId = u"e34"_s,
                                           .seriesId = u"s1"_s,
@@ -98,40 +98,40 @@ QVariantMap prepareBrowseGallery(ScreenStage& stage) {
                                           .durationMs = 52 * 60000,
                                           .completed = false,
                                           .updatedAt = now},
-                             .episode = Episode{.accountId = kAccount,
+                             .episode = Episode{.accountId = kBrowseAccount,
                                                 .id = u"e34"_s,
                                                 .seriesId = u"s1"_s,
                                                 .season = 3,
                                                 .episode = 4,
                                                 .title = u"The Crossing"_s},
-                             .show = Show{.accountId = kAccount,
+                             .show = Show{.accountId = kBrowseAccount,
                                           .id = u"s1"_s,
                                           .name = u"Blue Harbour"_s,
                                           .backdrop = backdrop(1),
                                           .sortIndex = 0}};
-  const ContinueItem movie{.progress = {.accountId = kAccount,
+  const ContinueItem movie{.progress = {.accountId = kBrowseAccount,
                                         .kind = ProgressKind::movie,
                                         .itemId = u"m1"_s,
                                         .positionMs = 95 * 60000,
                                         .durationMs = 155 * 60000,
                                         .completed = false,
                                         .updatedAt = now},
-                           .movie = Movie{.accountId = kAccount,
+                           .movie = Movie{.accountId = kBrowseAccount,
                                           .id = u"m1"_s,
                                           .name = u"Dune"_s,
                                           .poster = poster(2),
                                           .sortIndex = 0}};
-  const Channel news{.accountId = kAccount,
+  const Channel news{.accountId = kBrowseAccount,
                      .id = u"news"_s,
                      .name = u"News One"_s,
                      .catchupDays = 0,
                      .sortIndex = 0};
-  const Channel sport{.accountId = kAccount,
+  const Channel sport{.accountId = kBrowseAccount,
                       .id = u"sport"_s,
                       .name = u"Nova Sports 1"_s,
                       .catchupDays = 0,
                       .sortIndex = 1};
-  const NowNext guide{.now = EpgProgramme{.accountId = kAccount,
+  const NowNext guide{.now = EpgProgramme{.accountId = kBrowseAccount,
                                           .channelId = u"sport"_s,
                                           .start = now.addSecs(-40 * 60),
                                           .stop = now.addSecs(50 * 60),

@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QString kAccount = u"gallery"_s;
+const QString kPanelAccount = u"gallery"_s;
 
 // A channel logo: a coloured disc with a white bar across it, on a transparent square.
 QByteArray logoPicture(const QColor& color) {
@@ -103,8 +103,8 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
   const auto& assets = stage.make<ChannelPanelGalleryAssets>();
   giveStageItsOwnData(stage);
   Providers& providers = stage.providers();
-  addPlaylistAccount(providers, kAccount);
-  activateAccount(providers, kAccount);
+  addPlaylistAccount(providers, kPanelAccount);
+  activateAccount(providers, kPanelAccount);
   const QString server = assets.server.url().toString();
   const QDateTime now = stage.time().clock().now();
   writeRows(providers, [server, now](db::Writer& writer) {
@@ -114,7 +114,7 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
       const std::optional<QString> logo =
           index % 3 == 1 ? std::optional(server + u"logo/%1.png"_s.arg(index / 3 % 4 + 1))
                          : std::nullopt;
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = id,
                                         .name = QString::fromUtf16(kNews[index].name),
                                         .number = 101 + index,
@@ -123,7 +123,7 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
                                         .sortIndex = index});
       const QString programme = QString::fromUtf16(kNews[index].programme);
       if (!programme.isEmpty()) {
-        writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+        writer.insert<db::EpgProgrammesTable>({.accountId = kPanelAccount,
                                                .channelId = u"stream:"_s + id,
                                                .start = now.addSecs(-20 * 60),
                                                .stop = now.addSecs(40 * 60),
@@ -131,7 +131,7 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
       }
     }
     for (int index = 0; index < 5; ++index) {
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = u"sport%1"_s.arg(index),
                                         .name = u"Sport %1"_s.arg(index + 1),
                                         .number = 201 + index,
@@ -139,7 +139,7 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
                                         .sortIndex = 100 + index});
     }
     for (int index = 0; index < 1'000; ++index) {
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = u"archive%1"_s.arg(index),
                                         .name = u"Archive %1"_s.arg(index + 1),
                                         .number = 1'001 + index,
@@ -148,7 +148,7 @@ QVariantMap prepareChannelPanelGallery(ScreenStage& stage) {
     }
   });
   zelvo::testing::waitFor(providers.get(lockRepositoryProvider)
-                              .setLocked(kAccount, LockKind::channel, u"news12"_s, true));
+                              .setLocked(kPanelAccount, LockKind::channel, u"news12"_s, true));
   return {{u"channelId"_s, u"news10"_s},
           {u"categoryId"_s, u"news"_s},
           {u"categoryName"_s, u"News & Current Affairs"_s}};

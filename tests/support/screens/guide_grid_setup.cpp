@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QString kAccount = u"gallery"_s;
+const QString kGridAccount = u"gallery"_s;
 
 struct GalleryCategory {
   QString id;
@@ -28,7 +28,7 @@ struct GalleryCategory {
   QStringList titles;
 };
 
-const QList<GalleryCategory> kCategories{
+const QList<GalleryCategory> kGridCategories{
     {u"news"_s,
      u"News"_s,
      {u"World Tonight"_s, u"Evening News with Sara Haddad"_s, u"Market Watch"_s,
@@ -79,7 +79,7 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
   giveStageItsOwnData(stage);
   Providers& providers = stage.providers();
   providers.override(activeAccountIdProvider,
-                     std::make_shared<Observable<std::optional<QString>>>(kAccount));
+                     std::make_shared<Observable<std::optional<QString>>>(kGridAccount));
   const QDateTime now = stage.time().clock().now().toLocalTime();
   const QDateTime day = guideMidnight(now);
 
@@ -87,9 +87,9 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
   QList<EpgProgramme> programmes;
   for (int index = 0; index < kChannels.size(); ++index) {
     const GalleryChannel& entry = kChannels[index];
-    const GalleryCategory& category = kCategories[entry.category];
+    const GalleryCategory& category = kGridCategories[entry.category];
     const QString id = u"ch%1"_s.arg(index);
-    channels.append(Channel{.accountId = kAccount,
+    channels.append(Channel{.accountId = kGridAccount,
                             .id = id,
                             .name = entry.name,
                             .number = entry.number,
@@ -102,7 +102,7 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
     for (int slot = 0; start < day.addSecs(26 * 3600); ++slot) {
       const int minutes = kLengths[(index * 4 + slot) % kLengths.size()];
       programmes.append(
-          EpgProgramme{.accountId = kAccount,
+          EpgProgramme{.accountId = kGridAccount,
                        .channelId = id + u".guide"_s,
                        .start = start,
                        .stop = start.addSecs(minutes * 60),
@@ -113,7 +113,7 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
   }
   // A special on the first channel breaks into whatever runs there a quarter of an hour from now.
   const QDateTime special = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(15 * 60);
-  programmes.append(EpgProgramme{.accountId = kAccount,
+  programmes.append(EpgProgramme{.accountId = kGridAccount,
                                  .channelId = u"ch0.guide"_s,
                                  .start = special,
                                  .stop = special.addSecs(20 * 60),
@@ -128,17 +128,17 @@ QVariantMap prepareGuideGrid(ScreenStage& stage) {
     }
   }
   writeRows(providers, [channels, programmes](db::Writer& writer) {
-    writer.insert<db::AccountsTable>({.id = kAccount,
-                                      .name = kAccount,
+    writer.insert<db::AccountsTable>({.id = kGridAccount,
+                                      .name = kGridAccount,
                                       .kind = AccountKind::m3u,
                                       .isDefault = true,
                                       .sortOrder = 0,
                                       .createdAt = QDateTime::fromSecsSinceEpoch(100)});
-    for (int index = 0; index < kCategories.size(); ++index) {
-      writer.insert<db::CategoriesTable>({.accountId = kAccount,
+    for (int index = 0; index < kGridCategories.size(); ++index) {
+      writer.insert<db::CategoriesTable>({.accountId = kGridAccount,
                                           .kind = ContentKind::live,
-                                          .id = kCategories[index].id,
-                                          .name = kCategories[index].name,
+                                          .id = kGridCategories[index].id,
+                                          .name = kGridCategories[index].name,
                                           .sortIndex = index});
     }
     for (const Channel& channel : channels) {

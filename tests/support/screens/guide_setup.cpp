@@ -54,7 +54,7 @@ struct LineupCategory {
   const char16_t* name;
 };
 
-const std::array kCategories{
+const std::array kGuideCategories{
     LineupCategory{u"news", u"News"},          LineupCategory{u"sport", u"Sports"},
     LineupCategory{u"movies", u"Movies"},      LineupCategory{u"kids", u"Kids"},
     LineupCategory{u"docs", u"Documentaries"}, LineupCategory{u"music", u"Music"},
@@ -241,7 +241,7 @@ Account GuideScene::addAccount(const QString& name, int sources, bool active) {
 void GuideScene::addLineup(const Account& account) {
   writeRows(stage_.providers(), [accountId = account.id](db::Writer& writer) {
     qint64 sort = 0;
-    for (const LineupCategory& category : kCategories) {
+    for (const LineupCategory& category : kGuideCategories) {
       writer.insertRow<db::CategoriesTable>({.accountId = accountId,
                                              .kind = ContentKind::live,
                                              .id = QString::fromUtf16(category.id),

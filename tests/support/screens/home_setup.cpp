@@ -23,32 +23,32 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
-                          std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
-                          std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
-                          std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
-                          std::pair{QColor(0x5C, 0x4A, 0x12), QColor(0x12, 0x0E, 0x03)}};
+const std::array kHomePalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
+                              std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
+                              std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
+                              std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
+                              std::pair{QColor(0x5C, 0x4A, 0x12), QColor(0x12, 0x0E, 0x03)}};
 
 // The pictures of the home, served while the stage lives.
 class HomeArtwork : public QObject {
  public:
   HomeArtwork() {
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+    for (std::size_t i = 0; i < kHomePalette.size(); ++i) {
       server.route(
           u"/poster/%1.jpg"_s.arg(i),
           Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = artworkJpeg({400, 600}, kPalette[i].first, kPalette[i].second)});
+                   .body = artworkJpeg({400, 600}, kHomePalette[i].first, kHomePalette[i].second)});
       server.route(
           u"/backdrop/%1.jpg"_s.arg(i),
           Response{.headers = {{"Content-Type", "image/jpeg"}},
-                   .body = artworkJpeg({960, 540}, kPalette[i].first, kPalette[i].second)});
+                   .body = artworkJpeg({960, 540}, kHomePalette[i].first, kHomePalette[i].second)});
     }
   }
 
   HttpTestServer server;
 };
 
-struct FilmData {
+struct HomeFilm {
   const char16_t* id;
   const char16_t* name;
   double rating;
@@ -58,7 +58,7 @@ struct FilmData {
 };
 
 // Newest first.
-const std::array<FilmData, 24> kFilms{{
+const std::array<HomeFilm, 24> kHomeFilms{{
     {u"m1", u"Blue Harbour", 7.4, 2025, 2},
     {u"m2", u"الطريق الطويل", 8.1, 2024, 5},
     {u"m3", u"Night Train", 6.6, 2025, 9},
@@ -114,14 +114,14 @@ const std::array<ShowData, 14> kShows{{
 void storeHomeCatalog(Providers& providers, const QDateTime& now, const QString& imageBase) {
   storeLiveCatalog(providers, now);
   const auto poster = [&imageBase](std::size_t i) {
-    return imageBase + u"poster/%1.jpg"_s.arg(i % kPalette.size());
+    return imageBase + u"poster/%1.jpg"_s.arg(i % kHomePalette.size());
   };
   const auto backdrop = [&imageBase](std::size_t i) {
-    return imageBase + u"backdrop/%1.jpg"_s.arg(i % kPalette.size());
+    return imageBase + u"backdrop/%1.jpg"_s.arg(i % kHomePalette.size());
   };
   writeRows(providers, [&](db::Writer& writer) {
-    for (std::size_t i = 0; i < kFilms.size(); ++i) {
-      const FilmData& film = kFilms[i];
+    for (std::size_t i = 0; i < kHomeFilms.size(); ++i) {
+      const HomeFilm& film = kHomeFilms[i];
       writer.insert<db::MoviesTable>({.accountId = kPlayerAccount,
                                       .id = QString::fromUtf16(film.id),
                                       .name = QString::fromUtf16(film.name),

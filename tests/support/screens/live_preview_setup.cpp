@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QString kAccount = u"gallery"_s;
+const QString kPreviewAccount = u"gallery"_s;
 const QString kGuideId = u"news.one"_s;
 
 // What the preview plays from, alive as long as the stage.
@@ -71,7 +71,7 @@ void useRealEngines(ScreenStage& stage, LivePreviewAssets& assets) {
 }
 
 EpgProgramme programme(const QDateTime& start, qint64 minutes, const QString& title) {
-  return {.accountId = kAccount,
+  return {.accountId = kPreviewAccount,
           .channelId = kGuideId,
           .start = start,
           .stop = start.addSecs(minutes * 60),
@@ -85,10 +85,10 @@ QVariantMap prepareLivePreview(ScreenStage& stage) {
   giveStageItsOwnData(stage);
   useRealEngines(stage, assets);
   stage.providers().override(activeAccountIdProvider,
-                             std::make_shared<Observable<std::optional<QString>>>(kAccount));
+                             std::make_shared<Observable<std::optional<QString>>>(kPreviewAccount));
   const QUrl clip = serveClip(assets.server, u"/live/news.mp4"_s, u"red_over_blue.mp4"_s);
 
-  const Channel channel{.accountId = kAccount,
+  const Channel channel{.accountId = kPreviewAccount,
                         .id = u"news"_s,
                         .name = u"News One HD"_s,
                         .number = 101,
@@ -105,8 +105,8 @@ QVariantMap prepareLivePreview(ScreenStage& stage) {
       programme(now.addSecs(125 * 60), 30, u"Late Headlines"_s)};
   zelvo::testing::waitFor(
       stage.providers().get(databaseProvider).write([channel, schedule](db::Writer& writer) {
-        writer.insert<db::AccountsTable>({.id = kAccount,
-                                          .name = kAccount,
+        writer.insert<db::AccountsTable>({.id = kPreviewAccount,
+                                          .name = kPreviewAccount,
                                           .kind = AccountKind::m3u,
                                           .isDefault = true,
                                           .sortOrder = 0,

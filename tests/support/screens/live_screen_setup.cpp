@@ -33,7 +33,7 @@ struct LiveChannelData {
   QStringList programmes;
 };
 
-const QList<LiveCategoryData> kCategories{
+const QList<LiveCategoryData> kLiveCategories{
     {u"news"_s, u"News"_s},
     {u"sports"_s, u"Sports"_s},
     {u"ar-news"_s, u"أخبار عربية"_s},
@@ -49,7 +49,7 @@ const QStringList kSportShows{u"Matchday Live"_s, u"Premier League: Arsenal v Ch
                               u"Goals Extra"_s};
 const QStringList kArabicNews{u"نشرة الأخبار"_s, u"حديث الساعة"_s, u"ما وراء الخبر"_s};
 const QStringList kKidsShows{u"Adventure Time"_s, u"The Amazing World of Gumball"_s, u"Bluey"_s};
-const QStringList kFilms{u"The Third Man"_s, u"Casablanca"_s, u"Lawrence of Arabia"_s};
+const QStringList kLiveFilms{u"The Third Man"_s, u"Casablanca"_s, u"Lawrence of Arabia"_s};
 const QStringList kMusicShows{u"Hits Non-Stop"_s, u"Berlin Philharmonic: Brahms"_s,
                               u"Top 20 Countdown"_s};
 const QStringList kDramas{u"باب الحارة"_s, u"الهيبة"_s, u"Tash Ma Tash"_s};
@@ -80,10 +80,10 @@ QList<LiveChannelData> liveChannels() {
       {u"disney-jr"_s, u"Disney Junior"_s, 403, u"kids"_s, kKidsShows},
       {u"spacetoon"_s, u"سبيستون"_s, 404, u"kids"_s, kKidsShows},
       {u"baby-tv"_s, u"BabyTV"_s, 405, u"kids"_s, kKidsShows},
-      {u"cinema-one"_s, u"Cinema One"_s, 501, u"movies"_s, kFilms},
-      {u"film4"_s, u"Film4"_s, 502, u"movies"_s, kFilms},
-      {u"tcm"_s, u"TCM Classics"_s, 503, u"movies"_s, kFilms},
-      {u"rotana-cinema"_s, u"روتانا سينما"_s, 504, u"movies"_s, kFilms},
+      {u"cinema-one"_s, u"Cinema One"_s, 501, u"movies"_s, kLiveFilms},
+      {u"film4"_s, u"Film4"_s, 502, u"movies"_s, kLiveFilms},
+      {u"tcm"_s, u"TCM Classics"_s, 503, u"movies"_s, kLiveFilms},
+      {u"rotana-cinema"_s, u"روتانا سينما"_s, 504, u"movies"_s, kLiveFilms},
       {u"mtv-hits"_s, u"MTV Hits"_s, 601, u"music"_s, kMusicShows},
       {u"mezzo"_s, u"Mezzo"_s, 602, u"music"_s, kMusicShows},
       {u"rotana-music"_s, u"روتانا موسيقى"_s, 603, u"music"_s, kMusicShows},
@@ -95,7 +95,7 @@ QList<LiveChannelData> liveChannels() {
       {u"osn-yahala"_s, u"OSN يا هلا"_s, 705, u"ar-drama"_s, kDramas},
       {u"abu-dhabi"_s, u"أبوظبي"_s, 706, u"ar-drama"_s, kDramas},
       {u"local-info"_s, u"Local Info"_s, 801, std::nullopt, {}},
-      {u"late-lounge"_s, u"Late Lounge"_s, 901, u"adult"_s, kFilms},
+      {u"late-lounge"_s, u"Late Lounge"_s, 901, u"adult"_s, kLiveFilms},
   };
 }
 
@@ -109,8 +109,8 @@ const QStringList kWatched{u"aljazeera"_s, u"bbc-news"_s, u"cartoon-network"_s};
 void storeLiveCatalog(Providers& providers, const QDateTime& now) {
   addPlaylistAccount(providers, kPlayerAccount, u"Home"_s);
   writeRows(providers, [now](db::Writer& writer) {
-    for (qsizetype index = 0; index < kCategories.size(); ++index) {
-      const LiveCategoryData& category = kCategories[index];
+    for (qsizetype index = 0; index < kLiveCategories.size(); ++index) {
+      const LiveCategoryData& category = kLiveCategories[index];
       writer.insert<db::CategoriesTable>({.accountId = kPlayerAccount,
                                           .kind = ContentKind::live,
                                           .id = category.id,

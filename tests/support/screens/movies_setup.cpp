@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-struct FilmData {
+struct MovieFilm {
   const char16_t* id;
   const char16_t* name;
   double rating;  // 0 for none
@@ -26,49 +26,49 @@ struct FilmData {
 };
 
 // Newest first in no particular order of rating, so that every shelf differs.
-const std::array kFilms{
-    FilmData{u"dune", u"Dune: Part Two", 8.6, 2024, 3, u"scifi"},
-    FilmData{u"arrival", u"Arrival", 7.9, 2016, 5, u"scifi"},
-    FilmData{u"past-lives", u"Past Lives", 7.8, 2023, 8, u"drama"},
-    FilmData{u"wadjda", u"وجدة", 7.5, 2012, 9, u"arabic"},
-    FilmData{u"oppenheimer", u"Oppenheimer", 8.3, 2023, 12, u"drama"},
-    FilmData{u"heat", u"Heat", 8.3, 1995, 14, u"action"},
-    FilmData{u"capernaum", u"كفرناحوم", 8.4, 2018, 16, u"arabic"},
-    FilmData{u"fury-road", u"Mad Max: Fury Road", 8.1, 2015, 18, u"action"},
-    FilmData{u"paddington", u"Paddington 2", 7.8, 2017, 21, u"comedy"},
-    FilmData{u"blade-runner", u"Blade Runner 2049", 8.0, 2017, 25, u"scifi"},
-    FilmData{u"aftersun", u"Aftersun", 7.6, 2022, 28, u"drama"},
-    FilmData{u"john-wick", u"John Wick: Chapter 4", 7.7, 2023, 33, u"action"},
-    FilmData{u"grand-budapest", u"The Grand Budapest Hotel", 8.1, 2014, 37, u"comedy"},
-    FilmData{u"theeb", u"ذيب", 7.2, 2014, 41, u"arabic"},
-    FilmData{u"interstellar", u"Interstellar", 8.7, 2014, 45, u"scifi"},
-    FilmData{u"parasite", u"Parasite", 8.5, 2019, 52, u"drama"},
-    FilmData{u"top-gun", u"Top Gun: Maverick", 8.2, 2022, 60, u"action"},
-    FilmData{u"knives-out", u"Knives Out", 7.9, 2019, 64, u"comedy"},
-    FilmData{u"moonlight", u"Moonlight", 7.4, 2016, 70, u"drama"},
-    FilmData{u"the-batman", u"The Batman", 7.8, 2022, 75, u"action"},
-    FilmData{u"her", u"Her", 8.0, 2013, 80, u"scifi"},
-    FilmData{u"barakah", u"بركة يقابل بركة", 6.9, 2016, 90, u"arabic"},
-    FilmData{u"whiplash", u"Whiplash", 8.5, 2014, 95, u"drama"},
-    FilmData{u"nope", u"Nope", 6.8, 2022, 100, u"scifi"},
-    FilmData{u"barbie", u"Barbie", 6.9, 2023, 110, u"comedy"},
-    FilmData{u"sicario", u"Sicario", 7.6, 2015, 120, u"action"},
-    FilmData{u"roma", u"Roma", 7.7, 2018, 130, u"drama"},
-    FilmData{u"ex-machina", u"Ex Machina", 7.7, 2014, 140, u"scifi"},
-    FilmData{u"amelie", u"Amélie", 8.3, 2001, 150, u"comedy"},
-    FilmData{u"home-video", u"Home Video Night", 0, 2020, 160, u"comedy"},
+const std::array kMovieFilms{
+    MovieFilm{u"dune", u"Dune: Part Two", 8.6, 2024, 3, u"scifi"},
+    MovieFilm{u"arrival", u"Arrival", 7.9, 2016, 5, u"scifi"},
+    MovieFilm{u"past-lives", u"Past Lives", 7.8, 2023, 8, u"drama"},
+    MovieFilm{u"wadjda", u"وجدة", 7.5, 2012, 9, u"arabic"},
+    MovieFilm{u"oppenheimer", u"Oppenheimer", 8.3, 2023, 12, u"drama"},
+    MovieFilm{u"heat", u"Heat", 8.3, 1995, 14, u"action"},
+    MovieFilm{u"capernaum", u"كفرناحوم", 8.4, 2018, 16, u"arabic"},
+    MovieFilm{u"fury-road", u"Mad Max: Fury Road", 8.1, 2015, 18, u"action"},
+    MovieFilm{u"paddington", u"Paddington 2", 7.8, 2017, 21, u"comedy"},
+    MovieFilm{u"blade-runner", u"Blade Runner 2049", 8.0, 2017, 25, u"scifi"},
+    MovieFilm{u"aftersun", u"Aftersun", 7.6, 2022, 28, u"drama"},
+    MovieFilm{u"john-wick", u"John Wick: Chapter 4", 7.7, 2023, 33, u"action"},
+    MovieFilm{u"grand-budapest", u"The Grand Budapest Hotel", 8.1, 2014, 37, u"comedy"},
+    MovieFilm{u"theeb", u"ذيب", 7.2, 2014, 41, u"arabic"},
+    MovieFilm{u"interstellar", u"Interstellar", 8.7, 2014, 45, u"scifi"},
+    MovieFilm{u"parasite", u"Parasite", 8.5, 2019, 52, u"drama"},
+    MovieFilm{u"top-gun", u"Top Gun: Maverick", 8.2, 2022, 60, u"action"},
+    MovieFilm{u"knives-out", u"Knives Out", 7.9, 2019, 64, u"comedy"},
+    MovieFilm{u"moonlight", u"Moonlight", 7.4, 2016, 70, u"drama"},
+    MovieFilm{u"the-batman", u"The Batman", 7.8, 2022, 75, u"action"},
+    MovieFilm{u"her", u"Her", 8.0, 2013, 80, u"scifi"},
+    MovieFilm{u"barakah", u"بركة يقابل بركة", 6.9, 2016, 90, u"arabic"},
+    MovieFilm{u"whiplash", u"Whiplash", 8.5, 2014, 95, u"drama"},
+    MovieFilm{u"nope", u"Nope", 6.8, 2022, 100, u"scifi"},
+    MovieFilm{u"barbie", u"Barbie", 6.9, 2023, 110, u"comedy"},
+    MovieFilm{u"sicario", u"Sicario", 7.6, 2015, 120, u"action"},
+    MovieFilm{u"roma", u"Roma", 7.7, 2018, 130, u"drama"},
+    MovieFilm{u"ex-machina", u"Ex Machina", 7.7, 2014, 140, u"scifi"},
+    MovieFilm{u"amelie", u"Amélie", 8.3, 2001, 150, u"comedy"},
+    MovieFilm{u"home-video", u"Home Video Night", 0, 2020, 160, u"comedy"},
 };
 
-const std::array kCategories{
+const std::array kMovieCategories{
     std::pair{u"scifi", u"Sci-Fi"},       std::pair{u"drama", u"Drama"},
     std::pair{u"action", u"Action"},      std::pair{u"comedy", u"Comedy"},
     std::pair{u"arabic", u"أفلام عربية"}, std::pair{u"docs", u"Documentary"}};
 
-const std::array kPalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
-                          std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
-                          std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
-                          std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
-                          std::pair{QColor(0x6B, 0x55, 0x1A), QColor(0x14, 0x10, 0x04)}};
+const std::array kMoviePalette{std::pair{QColor(0x7A, 0x2E, 0x12), QColor(0x1E, 0x0A, 0x05)},
+                               std::pair{QColor(0x1E, 0x3A, 0x5C), QColor(0x05, 0x0A, 0x14)},
+                               std::pair{QColor(0x4E, 0x12, 0x35), QColor(0x10, 0x05, 0x0C)},
+                               std::pair{QColor(0x0F, 0x4C, 0x4A), QColor(0x03, 0x10, 0x10)},
+                               std::pair{QColor(0x6B, 0x55, 0x1A), QColor(0x14, 0x10, 0x04)}};
 
 QVariantMap prepareCategory(ScreenStage& stage, bool grid) {
   giveStageItsOwnData(stage);
@@ -86,12 +86,12 @@ QVariantMap prepareDetails(ScreenStage& stage, ScriptedMovieDetails::Mode mode, 
 
 QString catalogPicture(const QString& pictures, QStringView kind, std::size_t index) {
   return pictures.isEmpty() ? QString()
-                            : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kPalette.size());
+                            : pictures + u"%1/%2.jpg"_s.arg(kind).arg(index % kMoviePalette.size());
 }
 
 CatalogPictures::CatalogPictures() {
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    const auto& [sky, ground] = kPalette[i];
+  for (std::size_t i = 0; i < kMoviePalette.size(); ++i) {
+    const auto& [sky, ground] = kMoviePalette[i];
     server.route(u"/poster/%1.jpg"_s.arg(i),
                  Response{.headers = {{"Content-Type", "image/jpeg"}},
                           .body = artworkJpeg({400, 600}, sky, ground)});
@@ -104,16 +104,16 @@ CatalogPictures::CatalogPictures() {
 void storeFilmCatalog(Providers& providers, const QDateTime& now, const QString& pictures) {
   addPlaylistAccount(providers, kFilmAccount, u"Films"_s);
   writeRows(providers, [&](db::Writer& writer) {
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    for (std::size_t i = 0; i < kMovieCategories.size(); ++i) {
       writer.insert<db::CategoriesTable>({.accountId = kFilmAccount,
                                           .kind = ContentKind::movie,
-                                          .id = QString::fromUtf16(kCategories[i].first),
-                                          .name = QString::fromUtf16(kCategories[i].second),
+                                          .id = QString::fromUtf16(kMovieCategories[i].first),
+                                          .name = QString::fromUtf16(kMovieCategories[i].second),
                                           .sortIndex = qint64(i),
                                           .isAdult = false});
     }
-    for (std::size_t i = 0; i < kFilms.size(); ++i) {
-      const FilmData& film = kFilms[i];
+    for (std::size_t i = 0; i < kMovieFilms.size(); ++i) {
+      const MovieFilm& film = kMovieFilms[i];
       writer.insert<db::MoviesTable>(
           {.accountId = kFilmAccount,
            .id = QString::fromUtf16(film.id),
@@ -156,9 +156,9 @@ QHash<QString, MovieDetails> filmDetails(const QString& pictures) {
                                        {u"action"_s, u"Action / Thriller"_s},
                                        {u"comedy"_s, u"Comedy, Family"_s},
                                        {u"arabic"_s, u"دراما"_s}};
-  for (std::size_t i = 0; i < kFilms.size(); ++i) {
-    details.insert(QString::fromUtf16(kFilms[i].id),
-                   MovieDetails{.genre = genres.value(QString::fromUtf16(kFilms[i].category)),
+  for (std::size_t i = 0; i < kMovieFilms.size(); ++i) {
+    details.insert(QString::fromUtf16(kMovieFilms[i].id),
+                   MovieDetails{.genre = genres.value(QString::fromUtf16(kMovieFilms[i].category)),
                                 .durationSecs = 5400 + qint64(i) * 300,
                                 .backdrop = catalogPicture(pictures, u"backdrop", i)});
   }

@@ -33,7 +33,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QString kAccount = u"home"_s;
+const QString kPlayerScreenAccount = u"home"_s;
 const QString kCategory = u"news"_s;
 const QString kPlayingChannel = u"news3"_s;
 const QString kMovie = u"voyage"_s;
@@ -117,7 +117,7 @@ QString channelId(int index) {
 }
 
 Channel channelAt(int index, const QUrl& stream) {
-  return {.accountId = kAccount,
+  return {.accountId = kPlayerScreenAccount,
           .id = channelId(index),
           .name = QString::fromUtf16(kChannels[index].name),
           .number = 101 + index,
@@ -135,13 +135,13 @@ void writeAccount(ScreenStage& stage, const PlayerScreenAssets& assets, const QU
   const QUrl missing = assets.server.url(kMissingStream);
   const QDateTime now = stage.time().clock().now();
   zelvo::testing::waitFor(stage.providers().get(databaseProvider).write([=](db::Writer& writer) {
-    writer.insert<db::AccountsTable>({.id = kAccount,
-                                      .name = kAccount,
+    writer.insert<db::AccountsTable>({.id = kPlayerScreenAccount,
+                                      .name = kPlayerScreenAccount,
                                       .kind = AccountKind::m3u,
                                       .isDefault = true,
                                       .sortOrder = 0,
                                       .createdAt = QDateTime::fromSecsSinceEpoch(100)});
-    writer.insertRow<db::CategoriesTable>({.accountId = kAccount,
+    writer.insertRow<db::CategoriesTable>({.accountId = kPlayerScreenAccount,
                                            .kind = ContentKind::live,
                                            .id = kCategory,
                                            .name = u"News & Current Affairs"_s,
@@ -152,30 +152,30 @@ void writeAccount(ScreenStage& stage, const PlayerScreenAssets& assets, const QU
           channelAt(index, channelId(index) == kPlayingChannel ? liveStream : clip);
       writer.insertRow<db::ChannelsTable>(channel);
       writer.insertRow<db::EpgProgrammesTable>(
-          {.accountId = kAccount,
+          {.accountId = kPlayerScreenAccount,
            .channelId = u"stream:"_s + channel.id,
            .start = now.addSecs(-20 * 60),
            .stop = now.addSecs(40 * 60),
            .title = QString::fromUtf16(kChannels[index].programme)});
     }
     const QString guideId = u"stream:"_s + kPlayingChannel;
-    writer.insertRow<db::EpgProgrammesTable>({.accountId = kAccount,
+    writer.insertRow<db::EpgProgrammesTable>({.accountId = kPlayerScreenAccount,
                                               .channelId = guideId,
                                               .start = now.addSecs(40 * 60),
                                               .stop = now.addSecs(85 * 60),
                                               .title = u"Market Watch"_s});
-    writer.insertRow<db::EpgProgrammesTable>({.accountId = kAccount,
+    writer.insertRow<db::EpgProgrammesTable>({.accountId = kPlayerScreenAccount,
                                               .channelId = guideId,
                                               .start = now.addSecs(-80 * 60),
                                               .stop = now.addSecs(-20 * 60),
                                               .title = u"World Tonight"_s});
-    writer.insertRow<db::MoviesTable>({.accountId = kAccount,
+    writer.insertRow<db::MoviesTable>({.accountId = kPlayerScreenAccount,
                                        .id = kMovie,
                                        .name = u"The Long Voyage"_s,
                                        .year = 2024,
                                        .streamUrl = clip.toString(),
                                        .sortIndex = 0});
-    writer.insertRow<db::MoviesTable>({.accountId = kAccount,
+    writer.insertRow<db::MoviesTable>({.accountId = kPlayerScreenAccount,
                                        .id = kMissingMovie,
                                        .name = u"Harbour Lights"_s,
                                        .year = 2021,
@@ -196,8 +196,9 @@ QVariantMap preparePlayer(ScreenStage& stage, const QString& kind, const QString
   auto& assets = stage.make<PlayerScreenAssets>();
   giveStageItsOwnData(stage);
   useSilentMpvEngines(stage.providers(), assets.cacheFolder.path());
-  stage.providers().override(activeAccountIdProvider,
-                             std::make_shared<Observable<std::optional<QString>>>(kAccount));
+  stage.providers().override(
+      activeAccountIdProvider,
+      std::make_shared<Observable<std::optional<QString>>>(kPlayerScreenAccount));
   serveClip(assets.server, kClip, u"red_over_blue.mp4"_s);
   writeAccount(stage, assets, liveStream(assets.server));
   assets.arrangement = stage.providers()

@@ -54,7 +54,7 @@ const std::array kShows{
     ShowData{u"neighbours", u"Neighbours Next Door", 5.9, 2016, u"Drama", 60, u"drama"},
 };
 
-const std::array kCategories{
+const std::array kSeriesCategories{
     std::pair{u"drama", u"Drama"},          std::pair{u"crime", u"Crime"},
     std::pair{u"comedy", u"Comedy"},        std::pair{u"scifi", u"Sci-Fi"},
     std::pair{u"arabic", u"مسلسلات عربية"}, std::pair{u"reality", u"Reality"},
@@ -66,11 +66,11 @@ const std::array kCategories{
 void storeSeriesCatalog(Providers& providers, const QDateTime& now, const QString& pictures) {
   addPlaylistAccount(providers, kSeriesAccount, u"Shows"_s);
   writeRows(providers, [&](db::Writer& writer) {
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    for (std::size_t i = 0; i < kSeriesCategories.size(); ++i) {
       writer.insert<db::CategoriesTable>({.accountId = kSeriesAccount,
                                           .kind = ContentKind::series,
-                                          .id = QString::fromUtf16(kCategories[i].first),
-                                          .name = QString::fromUtf16(kCategories[i].second),
+                                          .id = QString::fromUtf16(kSeriesCategories[i].first),
+                                          .name = QString::fromUtf16(kSeriesCategories[i].second),
                                           .sortIndex = qint64(i),
                                           .isAdult = false});
     }

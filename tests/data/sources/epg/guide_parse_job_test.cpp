@@ -23,7 +23,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 // About 4 MB of guide: many chunks of the file, so many progress shares.
-constexpr int kProgrammes = 20'000;
+constexpr int kGuideProgrammes = 20'000;
 
 class GuideParseJobTest : public ::testing::Test {
  protected:
@@ -31,7 +31,7 @@ class GuideParseJobTest : public ::testing::Test {
 };
 
 TEST_F(GuideParseJobTest, DeliversEveryShareOnTheCallingThreadBeforeTheResult) {
-  const QByteArray guide = testing::largeGuide(kProgrammes, 50);
+  const QByteArray guide = testing::largeGuide(kGuideProgrammes, 50);
   // Shares count the file's bytes: the plain file is read in many chunks, the gzip one in one.
   const struct {
     QByteArray file;
@@ -55,7 +55,7 @@ TEST_F(GuideParseJobTest, DeliversEveryShareOnTheCallingThreadBeforeTheResult) {
 
     const XmltvResult result = testing::waitFor(run());
 
-    EXPECT_EQ(result.programmes.size(), kProgrammes);
+    EXPECT_EQ(result.programmes.size(), kGuideProgrammes);
     EXPECT_FALSE(offThread);
     ASSERT_GE(shares.size(), fewestShares);
     EXPECT_LE(shares.size(), 101);
@@ -97,7 +97,7 @@ QCoro::Task<> forwardParse(QString path, JobSink<double> sink, bool* finished) {
 }
 
 TEST_F(GuideParseJobTest, TheParseGoesOnWhenItsListenerLeaves) {
-  const QString path = files_.write(u"guide.xml"_s, testing::largeGuide(kProgrammes, 50));
+  const QString path = files_.write(u"guide.xml"_s, testing::largeGuide(kGuideProgrammes, 50));
   for (const bool byCancel : {true, false}) {
     auto [sink, stream] = JobStream<double>::create();
     auto context = std::make_unique<QObject>();

@@ -53,7 +53,7 @@ QStringList eventsOf(const QString& document) {
   return whole;
 }
 
-QString formatErrorOf(const QString& document) {
+QString readErrorOf(const QString& document) {
   try {
     eventsOf(document, 5);
   } catch (const FormatError& error) {
@@ -137,7 +137,7 @@ TEST(XmlEventReaderTest, MalformedOrUnfinishedMarkupFails) {
       {u"<!ELEMENT tv ANY>"_s, u"Unknown markup declaration"_s},
   };
   for (const auto& [document, error] : cases) {
-    EXPECT_EQ(formatErrorOf(document), error) << document.toStdString();
+    EXPECT_EQ(readErrorOf(document), error) << document.toStdString();
   }
 }
 

@@ -18,7 +18,7 @@ M3uPlaylist parse(const QByteArray& text) {
   return M3uParser::parse(text);
 }
 
-std::string failureOf(const QByteArray& text) {
+std::string parseFailureOf(const QByteArray& text) {
   try {
     M3uParser::parse(text);
   } catch (const ZelvoFailure& failure) {
@@ -214,7 +214,7 @@ TEST(M3uParserTest, FailsOnTextsThatAreNotPlaylists) {
   };
   for (const auto& [text, failure] : cases) {
     SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(failureOf(text), failure);
+    EXPECT_EQ(parseFailureOf(text), failure);
   }
 }
 

@@ -25,7 +25,7 @@ Movie film(const QString& id, std::optional<double> rating = {},
                .sortIndex = 0};
 }
 
-QStringList idsOf(const QList<Movie>& movies) {
+QStringList movieIdsOf(const QList<Movie>& movies) {
   QStringList ids;
   for (const Movie& movie : movies) {
     ids.append(movie.id);
@@ -88,11 +88,12 @@ TEST(MovieFactsTest, RanksHaveAtLeastTwoDigits) {
 TEST(MovieFactsTest, RecommendationsLeaveOutTheFilmAndItsCategory) {
   const QList<Movie> popular{film(u"self"_s, 9, u"drama"_s), film(u"same"_s, 8, u"drama"_s),
                              film(u"other"_s, 8, u"action"_s), film(u"loose"_s, 7)};
-  EXPECT_EQ(idsOf(recommendedMovies(popular, popular[0])), QStringList({u"other"_s, u"loose"_s}));
+  EXPECT_EQ(movieIdsOf(recommendedMovies(popular, popular[0])),
+            QStringList({u"other"_s, u"loose"_s}));
   // A film without a category leaves out every popular film without one.
-  EXPECT_EQ(idsOf(recommendedMovies(popular, film(u"x"_s))),
+  EXPECT_EQ(movieIdsOf(recommendedMovies(popular, film(u"x"_s))),
             QStringList({u"self"_s, u"same"_s, u"other"_s}));
-  EXPECT_EQ(idsOf(moviesOtherThan(popular, u"same"_s)),
+  EXPECT_EQ(movieIdsOf(moviesOtherThan(popular, u"same"_s)),
             QStringList({u"self"_s, u"other"_s, u"loose"_s}));
 }
 
@@ -151,10 +152,10 @@ TEST(MovieShelvesTest, TrendingSortsTheFirstTwelveRecentByRatingKeepingTies) {
   recent.append(numbered(10, u"x"));  // rated 5: "x8" to "x10" fall outside the first 12
   recent[12].rating = 10;
   const MovieShelves shelves = movieShelves(recent, {}, false);
-  const QStringList trending = idsOf(shelves.trending);
+  const QStringList trending = movieIdsOf(shelves.trending);
   ASSERT_EQ(trending.size(), 12);
   EXPECT_EQ(trending.mid(0, 3), QStringList({u"r3"_s, u"r1"_s, u"r4"_s}));
-  EXPECT_EQ(trending.mid(3, 7), idsOf(recent.mid(5, 7)));
+  EXPECT_EQ(trending.mid(3, 7), movieIdsOf(recent.mid(5, 7)));
   EXPECT_EQ(trending.mid(10), QStringList({u"r5"_s, u"r2"_s}));
 }
 
@@ -163,12 +164,12 @@ TEST(MovieShelvesTest, TheWideLandingShowsMoreTopRatedAndRecentFilms) {
   const QList<Movie> popular = numbered(20, u"p");
   for (const auto& [wide, top, tiles] : {std::tuple{false, 3, 6}, std::tuple{true, 6, 12}}) {
     const MovieShelves shelves = movieShelves(recent, popular, wide);
-    EXPECT_EQ(idsOf(shelves.topRated), idsOf(popular.mid(0, top)));
-    EXPECT_EQ(idsOf(shelves.recent), idsOf(recent.mid(0, tiles)));
-    EXPECT_EQ(idsOf(shelves.recommended), idsOf(popular.mid(3, 12)));
+    EXPECT_EQ(movieIdsOf(shelves.topRated), movieIdsOf(popular.mid(0, top)));
+    EXPECT_EQ(movieIdsOf(shelves.recent), movieIdsOf(recent.mid(0, tiles)));
+    EXPECT_EQ(movieIdsOf(shelves.recommended), movieIdsOf(popular.mid(3, 12)));
   }
   EXPECT_TRUE(movieShelves({}, numbered(3, u"p"), true).recommended.isEmpty());
-  EXPECT_EQ(idsOf(movieShelves({}, numbered(5, u"p"), true).recommended),
+  EXPECT_EQ(movieIdsOf(movieShelves({}, numbered(5, u"p"), true).recommended),
             QStringList({u"p4"_s, u"p5"_s}));
 }
 

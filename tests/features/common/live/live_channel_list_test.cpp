@@ -42,7 +42,7 @@ ChannelRows shared(QList<Channel> channels) {
   return std::make_shared<const QList<Channel>>(std::move(channels));
 }
 
-QString idsOf(const LiveChannelList& list) {
+QString listedIds(const LiveChannelList& list) {
   QStringList ids;
   for (int row = 0; row < list.rowCount(); ++row) {
     ids.append(list.data(list.index(row), LiveChannelList::ChannelIdRole).toString());
@@ -114,7 +114,7 @@ TEST(LiveChannelListTest, ANewListChangesOnlyTheRowsThatDiffer) {
     for (int row = 0; row < list.rowCount(); ++row) {
       EXPECT_EQ(list.channelAt(row), after[row]);
     }
-    EXPECT_EQ(idsOf(list), QString::fromUtf16(tried.after).remove(u'+'));
+    EXPECT_EQ(listedIds(list), QString::fromUtf16(tried.after).remove(u'+'));
     EXPECT_EQ(namesOf(list), namesOf(after));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(changedRows(changes), tried.changed);
@@ -202,7 +202,7 @@ TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
   const ChannelRows channels = shared(channelsOf(u"a b c d e"_s));
   list.setRows(channels, {4, 0, 2});
-  EXPECT_EQ(idsOf(list), u"e a c"_s);
+  EXPECT_EQ(listedIds(list), u"e a c"_s);
   EXPECT_EQ(list.rowOf(u"c"_s), 2);
   EXPECT_EQ(list.rowOf(u"b"_s), -1);
   EXPECT_EQ(&list.channelAt(0), &channels->at(4)) << "rows point into the shared list";
@@ -228,7 +228,7 @@ TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
     const QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
     const QSignalSpy replaced(&list, &LiveChannelList::replaced);
     list.setRows(channels, tried.order, LiveListUpdate::replace);
-    EXPECT_EQ(idsOf(list), tried.ids);
+    EXPECT_EQ(listedIds(list), tried.ids);
     EXPECT_EQ(resets.count(), 0);
     QList<int> removedFrom;
     for (const QList<QVariant>& removal : removals) {
@@ -255,9 +255,9 @@ TEST(LiveChannelListTest, AnOrderOfASharedListReplacesOrFollowsTheRows) {
   const QSignalSpy replaced(&list, &LiveChannelList::replaced);
   const ChannelRows synced = shared(channelsOf(u"a b x c d+ e"_s));
   list.setRows(synced, {1, 3}, LiveListUpdate::follow);
-  EXPECT_EQ(idsOf(list), u"b c"_s);
+  EXPECT_EQ(listedIds(list), u"b c"_s);
   list.setRows(synced, {1, 2, 4}, LiveListUpdate::follow);
-  EXPECT_EQ(idsOf(list), u"b x d"_s);
+  EXPECT_EQ(listedIds(list), u"b x d"_s);
   EXPECT_EQ(namesOf(list), (QStringList{u"B"_s, u"X"_s, u"D HD"_s}));
   EXPECT_EQ(inserts.count(), 2);
   list.setRows(synced, {1, 2, 4}, LiveListUpdate::replace);
@@ -336,7 +336,7 @@ TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
   list.setChannels(changed);
   list.setRows(changed, {0, 1, 2});  // waits for the comparison
   list.setRows(changed, {2, 1}, LiveListUpdate::replace);
-  EXPECT_EQ(idsOf(list), u"c2 c1"_s);
+  EXPECT_EQ(listedIds(list), u"c2 c1"_s);
   EXPECT_EQ(replaced.count(), 1);
   EXPECT_EQ(shown.count(), 1);
 
@@ -346,7 +346,7 @@ TEST(LiveChannelListTest, AnotherOrderGivenDuringAComparisonIsShownAtOnce) {
   for (int turn = 0; turn < 3; ++turn) {
     QCoreApplication::processEvents();
   }
-  EXPECT_EQ(idsOf(list), u"c2 c1"_s);
+  EXPECT_EQ(listedIds(list), u"c2 c1"_s);
   EXPECT_EQ(shown.count(), 1);
 }
 

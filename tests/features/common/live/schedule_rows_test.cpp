@@ -34,7 +34,7 @@ QList<EpgProgramme> programmes(const QStringList& spans) {
 }
 
 // The rows as "title mark" texts.
-QStringList shown(const QList<ScheduleRow>& rows) {
+QStringList shownRows(const QList<ScheduleRow>& rows) {
   static const char* const kMarks[] = {"ended", "now", "next", "later"};
   QStringList texts;
   for (const ScheduleRow& row : rows) {
@@ -54,7 +54,7 @@ class ScheduleRowsTest : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(ScheduleRowsTest, ShowsTheWindowAroundTheProgrammeOnAir) {
   const ScheduleCase& c = GetParam();
-  EXPECT_EQ(shown(scheduleRows(programmes(c.spans), at(QLatin1String(c.time)))), c.expected);
+  EXPECT_EQ(shownRows(scheduleRows(programmes(c.spans), at(QLatin1String(c.time)))), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

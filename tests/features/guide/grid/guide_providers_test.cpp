@@ -27,7 +27,7 @@ using testing::guideChannel;
 using testing::guideProgramme;
 using testing::liveCategory;
 
-const QString kHome = u"home"_s;
+const QString kHomeAccount = u"home"_s;
 const QString kOther = u"other"_s;
 
 // The guide ids of a map with their programmes' titles, sorted: "a.tv:News b.tv:Film Sport";
@@ -74,9 +74,9 @@ class GuideProvidersTest : public ::testing::Test {
 
   void SetUp() override {
     container.usePreferences();
-    container.addPlaylistAccount(kHome);
+    container.addPlaylistAccount(kHomeAccount);
     container.addPlaylistAccount(kOther);
-    container.activate(kHome);
+    container.activate(kHomeAccount);
   }
 
   Providers& providers() { return container.providers; }
@@ -87,7 +87,7 @@ class GuideProvidersTest : public ::testing::Test {
 
   // A programme from `hour`:`minute` for an hour on 2 March, titled `title`.
   static EpgProgramme hourAt(const QString& guideId, int hour, int minute, const QString& title,
-                             const QString& accountId = kHome) {
+                             const QString& accountId = kHomeAccount) {
     const QDateTime start = berlinTime(2025, 3, 2, hour, minute);
     return guideProgramme(accountId, guideId, start, start.addSecs(3600), title);
   }
@@ -99,13 +99,16 @@ class GuideProvidersTest : public ::testing::Test {
 TEST_F(GuideProvidersTest, ReadsTheProgrammesOfTheFilteredChannelsOverExactlyTwentyFourHours) {
   const QDateTime next = sunday.addSecs(24 * 3600);
   testing::writeGuide(
-      providers(), {liveCategory(kHome, u"news"_s, u"News"_s, 0)},
-      {guideChannel(kHome, u"a"_s, u"news"_s, 0), guideChannel(kHome, u"free"_s, std::nullopt, 1)},
-      {guideProgramme(kHome, u"a.tv"_s, sunday.addSecs(-3600), sunday, u"EndsAtMidnight"_s),
-       guideProgramme(kHome, u"a.tv"_s, sunday.addSecs(-1800), sunday.addSecs(1800), u"Late"_s),
+      providers(), {liveCategory(kHomeAccount, u"news"_s, u"News"_s, 0)},
+      {guideChannel(kHomeAccount, u"a"_s, u"news"_s, 0),
+       guideChannel(kHomeAccount, u"free"_s, std::nullopt, 1)},
+      {guideProgramme(kHomeAccount, u"a.tv"_s, sunday.addSecs(-3600), sunday, u"EndsAtMidnight"_s),
+       guideProgramme(kHomeAccount, u"a.tv"_s, sunday.addSecs(-1800), sunday.addSecs(1800),
+                      u"Late"_s),
        hourAt(u"a.tv"_s, 10, 0, u"News"_s),
-       guideProgramme(kHome, u"a.tv"_s, next.addSecs(-60), next.addSecs(3600), u"LastMinute"_s),
-       guideProgramme(kHome, u"a.tv"_s, next, next.addSecs(3600), u"NextDay"_s),
+       guideProgramme(kHomeAccount, u"a.tv"_s, next.addSecs(-60), next.addSecs(3600),
+                      u"LastMinute"_s),
+       guideProgramme(kHomeAccount, u"a.tv"_s, next, next.addSecs(3600), u"NextDay"_s),
        hourAt(u"free.tv"_s, 10, 0, u"Free"_s)});
 
   EXPECT_EQ(settled(*day(sunday), u"a.tv:Late News LastMinute free.tv:Free"_s),
@@ -121,10 +124,11 @@ TEST_F(GuideProvidersTest, ReadsTwentyFourHoursFromMidnightOnADayOfTwentyThreeHo
   // 30 March 2025 has 23 hours in Berlin: 24 hours from its midnight reach 01:00 of 31 March.
   const QDateTime spring = berlinTime(2025, 3, 30, 0, 0);
   const QDateTime monday = berlinTime(2025, 3, 31, 0, 0);
-  testing::writeGuide(
-      providers(), {}, {guideChannel(kHome, u"a"_s, std::nullopt, 0)},
-      {guideProgramme(kHome, u"a.tv"_s, monday.addSecs(1800), monday.addSecs(3000), u"Inside"_s),
-       guideProgramme(kHome, u"a.tv"_s, monday.addSecs(3600), monday.addSecs(7200), u"Outside"_s)});
+  testing::writeGuide(providers(), {}, {guideChannel(kHomeAccount, u"a"_s, std::nullopt, 0)},
+                      {guideProgramme(kHomeAccount, u"a.tv"_s, monday.addSecs(1800),
+                                      monday.addSecs(3000), u"Inside"_s),
+                       guideProgramme(kHomeAccount, u"a.tv"_s, monday.addSecs(3600),
+                                      monday.addSecs(7200), u"Outside"_s)});
   EXPECT_EQ(settled(*day(spring), u"a.tv:Inside"_s), u"a.tv:Inside"_s);
 }
 
@@ -134,11 +138,11 @@ TEST_F(GuideProvidersTest, ReadsOnlyTheFirstFourHundredChannelsOfTheFilteredList
   for (int index = 0; index < 402; ++index) {
     const QString id = u"c%1"_s.arg(index, 3, 10, QChar(u'0'));
     // Every tenth channel has no category, so the filter moves the cut.
-    channels.append(
-        guideChannel(kHome, id, index % 10 == 0 ? std::nullopt : std::optional(u"news"_s), index));
+    channels.append(guideChannel(kHomeAccount, id,
+                                 index % 10 == 0 ? std::nullopt : std::optional(u"news"_s), index));
     programmes.append(hourAt(id + u".tv"_s, 10, 0, id));
   }
-  testing::writeGuide(providers(), {liveCategory(kHome, u"news"_s, u"News"_s, 0)}, channels,
+  testing::writeGuide(providers(), {liveCategory(kHomeAccount, u"news"_s, u"News"_s, 0)}, channels,
                       programmes);
 
   const std::shared_ptr<DayProgrammes> all = day(sunday);
@@ -155,13 +159,13 @@ TEST_F(GuideProvidersTest, ReadsOnlyTheFirstFourHundredChannelsOfTheFilteredList
 }
 
 TEST_F(GuideProvidersTest, ReadsAgainForANewChannelListAndKeepsTheLastMapMeanwhile) {
-  testing::writeGuide(providers(), {}, {guideChannel(kHome, u"a"_s, std::nullopt, 0)},
+  testing::writeGuide(providers(), {}, {guideChannel(kHomeAccount, u"a"_s, std::nullopt, 0)},
                       {hourAt(u"a.tv"_s, 10, 0, u"News"_s), hourAt(u"b.tv"_s, 11, 0, u"Film"_s)});
   const std::shared_ptr<DayProgrammes> today = day(sunday);
   ASSERT_EQ(settled(*today, u"a.tv:News"_s), u"a.tv:News"_s);
   const DayRecorder recorder(*today);
 
-  testing::writeGuide(providers(), {}, {guideChannel(kHome, u"b"_s, std::nullopt, 1)}, {});
+  testing::writeGuide(providers(), {}, {guideChannel(kHomeAccount, u"b"_s, std::nullopt, 1)}, {});
   EXPECT_EQ(settled(*today, u"a.tv:News b.tv:Film"_s), u"a.tv:News b.tv:Film"_s);
   EXPECT_EQ(recorder.lines(), QStringList{u"a.tv:News b.tv:Film"_s})
       << "no empty map while the new list is read";
@@ -174,7 +178,8 @@ TEST_F(GuideProvidersTest, ReadsAgainForANewChannelListAndKeepsTheLastMapMeanwhi
 TEST_F(GuideProvidersTest, ShowsNothingOfTheFormerAccountAfterASwitch) {
   testing::writeGuide(
       providers(), {},
-      {guideChannel(kHome, u"a"_s, std::nullopt, 0), guideChannel(kOther, u"z"_s, std::nullopt, 0)},
+      {guideChannel(kHomeAccount, u"a"_s, std::nullopt, 0),
+       guideChannel(kOther, u"z"_s, std::nullopt, 0)},
       {hourAt(u"a.tv"_s, 10, 0, u"Home"_s), hourAt(u"z.tv"_s, 10, 0, u"Other"_s, kOther)});
   const std::shared_ptr<DayProgrammes> today = day(sunday);
   ASSERT_EQ(settled(*today, u"a.tv:Home"_s), u"a.tv:Home"_s);
@@ -187,14 +192,14 @@ TEST_F(GuideProvidersTest, ShowsNothingOfTheFormerAccountAfterASwitch) {
 }
 
 TEST_F(GuideProvidersTest, AFailedReadingCarriesItsFailureAndKeepsTheLastMap) {
-  testing::writeGuide(providers(), {}, {guideChannel(kHome, u"a"_s, std::nullopt, 0)},
+  testing::writeGuide(providers(), {}, {guideChannel(kHomeAccount, u"a"_s, std::nullopt, 0)},
                       {hourAt(u"a.tv"_s, 10, 0, u"News"_s)});
   const std::shared_ptr<DayProgrammes> today = day(sunday);
   ASSERT_EQ(settled(*today, u"a.tv:News"_s), u"a.tv:News"_s);
   EXPECT_FALSE(today->error());
 
   container.write([](db::Writer& writer) { writer.execute("DROP TABLE epg_programmes"); });
-  testing::writeGuide(providers(), {}, {guideChannel(kHome, u"b"_s, std::nullopt, 1)}, {});
+  testing::writeGuide(providers(), {}, {guideChannel(kHomeAccount, u"b"_s, std::nullopt, 1)}, {});
   ASSERT_TRUE(testing::waitUntil([&] { return today->error() != nullptr; }));
   EXPECT_EQ(shown(*today), u"a.tv:News"_s);
 
@@ -213,10 +218,10 @@ TEST_F(GuideProvidersTest, OneMemberPerDayAndFilterWhileHeld) {
 
 TEST_F(GuideProvidersTest, FilterCategoriesAreEveryLiveCategoryHiddenOnesIncluded) {
   testing::writeGuide(providers(),
-                      {liveCategory(kHome, u"n"_s, u"World News"_s, 0),
-                       liveCategory(kHome, u"x"_s, u"Late Night"_s, 1, true),
-                       liveCategory(kHome, u"k"_s, u"Kids"_s, 2),
-                       MediaCategory{.accountId = kHome,
+                      {liveCategory(kHomeAccount, u"n"_s, u"World News"_s, 0),
+                       liveCategory(kHomeAccount, u"x"_s, u"Late Night"_s, 1, true),
+                       liveCategory(kHomeAccount, u"k"_s, u"Kids"_s, 2),
+                       MediaCategory{.accountId = kHomeAccount,
                                      .kind = ContentKind::movie,
                                      .id = u"m"_s,
                                      .name = u"Films"_s,

@@ -11,14 +11,11 @@
 #include <functional>
 #include <ostream>
 
+#include "support/qstringlist_printer.h"
 #include "support/screen_test.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-  *out << '[' << list.join(u" | "_s).toStdString() << ']';
-}
 
 namespace zelvo {
 namespace {

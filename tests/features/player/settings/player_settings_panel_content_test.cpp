@@ -10,12 +10,9 @@
 #include "features/player/settings/player_settings_content.h"
 #include "shared/l10n/app_localizations.h"
 #include "support/qstring_printer.h"
+#include "support/qstringlist_printer.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-  *out << '[' << texts.join(u" | "_s).toStdString() << ']';
-}
 
 namespace zelvo {
 namespace {
@@ -23,8 +20,8 @@ namespace {
 using testing::track;
 using testing::tracksOf;
 
-const AppLocalizationsEn kEnglish;
-const AppLocalizationsAr kArabic;
+const AppLocalizationsEn kEnglishTexts;
+const AppLocalizationsAr kArabicTexts;
 
 // The choices as "label/detail/badge", a selected one marked with "*".
 QStringList shown(const std::vector<PlayerSettingsChoice>& choices) {
@@ -58,7 +55,7 @@ EngineState stateOf(EngineTracks tracks, EngineTrackSelection selection = {},
 }
 
 PlayerSettingsContent contentOf(const EngineState& state, bool live = false,
-                                const AppLocalizations& l10n = kEnglish) {
+                                const AppLocalizations& l10n = kEnglishTexts) {
   return playerSettingsContent(l10n, state, live, AspectMode::Zoom, AppSettings());
 }
 
@@ -88,7 +85,7 @@ TEST(PlayerSettingsContentTest, AudioOptionsNameEachRealTrackWithItsLayout) {
   }
   const PlayerSettingsContent arabic = contentOf(
       stateOf(tracksOf({}, {withChannels(track(u"1"_s, u"fre"_s), 6)}, {}), {.audio = u"1"_s}),
-      false, kArabic);
+      false, kArabicTexts);
   EXPECT_EQ(shown(arabic.audio), QStringList{u"*الفرنسية/محيطي 5.1"_s});
 }
 
@@ -113,7 +110,7 @@ TEST(PlayerSettingsContentTest, SubtitleChipsShowEachLanguageInItsOwnName) {
     // The endonyms stay in Arabic; only "Off" and the unnamed track speak the interface language.
     QStringList arabic = c.chips;
     arabic.replaceInStrings(u"Off"_s, u"إيقاف"_s).replaceInStrings(u"Track 3"_s, u"المسار 3"_s);
-    EXPECT_EQ(shown(contentOf(state, false, kArabic).subtitles), arabic);
+    EXPECT_EQ(shown(contentOf(state, false, kArabicTexts).subtitles), arabic);
   }
   const PlayerSettingsContent content =
       contentOf(stateOf(tracksOf({}, {}, subtitles), {.subtitle = u"no"_s}));
@@ -180,16 +177,16 @@ TEST(PlayerSettingsContentTest, QualityOffersTheSizedTracksHighestFirst) {
     ASSERT_EQ(content.qualityTracks.size(), content.quality.size());
     EXPECT_EQ(content.qualityTracks.front().id, u"auto"_s);
   }
-  const PlayerSettingsContent arabic =
-      contentOf(stateOf(tracksOf({track(u"1"_s, {}, {}, 2160)}, {}, {}), {}, 2160), false, kArabic);
+  const PlayerSettingsContent arabic = contentOf(
+      stateOf(tracksOf({track(u"1"_s, {}, {}, 2160)}, {}, {}), {}, 2160), false, kArabicTexts);
   EXPECT_EQ(shown(arabic.quality), QStringList{u"*تلقائي/4K الآن"_s});
 }
 
 TEST(PlayerSettingsContentTest, AspectChipsAndSubtitleLookFollowTheScreenAndTheSettings) {
   const AppSettings settings = AppSettings().copyWith(
       {.subtitleSize = SubtitleSize::large, .subtitleStyle = SubtitleStyle::box});
-  const PlayerSettingsContent content =
-      playerSettingsContent(kEnglish, EngineState::initial(), false, AspectMode::Wide, settings);
+  const PlayerSettingsContent content = playerSettingsContent(kEnglishTexts, EngineState::initial(),
+                                                              false, AspectMode::Wide, settings);
   EXPECT_EQ(shown(content.aspects), (QStringList{u"Fit"_s, u"Fill"_s, u"Zoom"_s, u"*16:9"_s}));
   EXPECT_EQ(content.aspectModes.back(), AspectMode::Wide);
   EXPECT_EQ(content.subtitleSize, SubtitleSize::large);

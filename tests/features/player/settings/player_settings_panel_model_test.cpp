@@ -16,13 +16,10 @@
 #include "features/player/fake_player_engine.h"
 #include "support/data_container.h"
 #include "support/qstring_printer.h"
+#include "support/qstringlist_printer.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
-
-inline void PrintTo(const QStringList& texts, std::ostream* out) {
-  *out << '[' << texts.join(u" | "_s).toStdString() << ']';
-}
 
 namespace zelvo {
 namespace {

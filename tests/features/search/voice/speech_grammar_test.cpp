@@ -11,13 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-struct SpokenCase {
+struct GrammarCase {
   QString phrase;
   // Each word's readings joined by " / ", after "#" for a tag.
   QStringList words;
 };
 
-class SpokenWordsTest : public ::testing::TestWithParam<SpokenCase> {};
+class SpokenWordsTest : public ::testing::TestWithParam<GrammarCase> {};
 
 TEST_P(SpokenWordsTest, SpellsEachWordAsTheDictionaryDoes) {
   QStringList words;
@@ -34,33 +34,33 @@ TEST_P(SpokenWordsTest, SpellsEachWordAsTheDictionaryDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Phrases, SpokenWordsTest,
     ::testing::Values(
-        SpokenCase{u"Pulse Sports 1"_s, {u"pulse"_s, u"sports"_s, u"one"_s}},
-        SpokenCase{u"News 24"_s, {u"news"_s, u"twenty four"_s}},
-        SpokenCase{u"Spider-Man: Homecoming"_s, {u"spider"_s, u"man"_s, u"homecoming"_s}},
-        SpokenCase{u"Ocean's Eleven"_s, {u"ocean's"_s, u"eleven"_s}},
-        SpokenCase{u"Tom & Jerry"_s, {u"tom"_s, u"and"_s, u"jerry"_s}},
+        GrammarCase{u"Pulse Sports 1"_s, {u"pulse"_s, u"sports"_s, u"one"_s}},
+        GrammarCase{u"News 24"_s, {u"news"_s, u"twenty four"_s}},
+        GrammarCase{u"Spider-Man: Homecoming"_s, {u"spider"_s, u"man"_s, u"homecoming"_s}},
+        GrammarCase{u"Ocean's Eleven"_s, {u"ocean's"_s, u"eleven"_s}},
+        GrammarCase{u"Tom & Jerry"_s, {u"tom"_s, u"and"_s, u"jerry"_s}},
         // Numbers of any size; four digits also as a year, first.
-        SpokenCase{u"1984"_s, {u"nineteen eighty four / one thousand nine hundred eighty four"_s}},
-        SpokenCase{u"Apollo 1905 1900 2010"_s,
-                   {u"apollo"_s, u"nineteen oh five / one thousand nine hundred five"_s,
-                    u"nineteen hundred / one thousand nine hundred"_s,
-                    u"twenty ten / two thousand ten"_s}},
-        SpokenCase{
+        GrammarCase{u"1984"_s, {u"nineteen eighty four / one thousand nine hundred eighty four"_s}},
+        GrammarCase{u"Apollo 1905 1900 2010"_s,
+                    {u"apollo"_s, u"nineteen oh five / one thousand nine hundred five"_s,
+                     u"nineteen hundred / one thousand nine hundred"_s,
+                     u"twenty ten / two thousand ten"_s}},
+        GrammarCase{
             u"2005 101 4000000 1000"_s,
             {u"two thousand five"_s, u"one hundred one"_s, u"four million"_s, u"one thousand"_s}},
-        SpokenCase{u"100% Love"_s, {u"one hundred percent"_s, u"love"_s}},
-        SpokenCase{u"Bond 007"_s, {u"bond"_s, u"oh oh seven / zero zero seven"_s}},
-        SpokenCase{u"1234567890123456789"_s,
-                   {u"one two three four five six seven eight nine zero one two three four "
-                    "five six seven eight nine"_s}},
+        GrammarCase{u"100% Love"_s, {u"one hundred percent"_s, u"love"_s}},
+        GrammarCase{u"Bond 007"_s, {u"bond"_s, u"oh oh seven / zero zero seven"_s}},
+        GrammarCase{u"1234567890123456789"_s,
+                    {u"one two three four five six seven eight nine zero one two three four "
+                     "five six seven eight nine"_s}},
         // The usual tags letter by letter, and capitals among words as letters first.
-        SpokenCase{u"UK: Sky Sports +1 HD"_s,
-                   {u"#u k / uk"_s, u"sky"_s, u"sports"_s, u"#plus one"_s, u"#h d"_s}},
-        SpokenCase{u"Zeta fhd 4K UHD ᴴᴰ"_s,
-                   {u"zeta"_s, u"#f h d"_s, u"#four k"_s, u"#u h d"_s, u"#ᴴᴰ"_s}},
+        GrammarCase{u"UK: Sky Sports +1 HD"_s,
+                    {u"#u k / uk"_s, u"sky"_s, u"sports"_s, u"#plus one"_s, u"#h d"_s}},
+        GrammarCase{u"Zeta fhd 4K UHD ᴴᴰ"_s,
+                    {u"zeta"_s, u"#f h d"_s, u"#four k"_s, u"#u h d"_s, u"#ᴴᴰ"_s}},
         // In a name all in capitals, capitals are words first, and no tags.
-        SpokenCase{u"THE NEWS"_s, {u"the / t h e"_s, u"news / n e w s"_s}},
-        SpokenCase{u"  "_s, {}}));
+        GrammarCase{u"THE NEWS"_s, {u"the / t h e"_s, u"news / n e w s"_s}},
+        GrammarCase{u"  "_s, {}}));
 
 // A dictionary of the words these tests say.
 bool pronounceable(const QString& word) {

@@ -1,21 +1,23 @@
 # Test programs of src/features/search/voice and of the speech recognition it listens with.
 find_program(ZELVO_ESPEAK_NG espeak-ng REQUIRED)
 
+# Phrases spoken by espeak-ng as the speech recognizer hears them, for every program that listens.
+add_library(zelvo_test_spoken_audio STATIC support/spoken_audio.cpp support/spoken_audio.h)
+target_link_libraries(zelvo_test_spoken_audio PUBLIC Qt6::Core PRIVATE zelvo_app)
+target_include_directories(zelvo_test_spoken_audio PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_compile_definitions(zelvo_test_spoken_audio PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
+zelvo_strict_warnings(zelvo_test_spoken_audio)
+
 zelvo_add_gtest(features_search_voice_tests
   features/search/voice/pocketsphinx_recognizer_test.cpp
   features/search/voice/speech_audio_test.cpp
   features/search/voice/speech_grammar_test.cpp
   features/search/voice/speech_phrases_test.cpp
-  features/search/voice/voice_orb_test.cpp
-  support/spoken_audio.cpp
-  support/spoken_audio.h)
-target_compile_definitions(features_search_voice_tests PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
+  features/search/voice/voice_orb_test.cpp)
+target_link_libraries(features_search_voice_tests PRIVATE zelvo_test_spoken_audio)
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_search_voice_screen_tests
-    features/search/voice/voice_sheet_screen_test.cpp
-    support/spoken_audio.cpp
-    support/spoken_audio.h)
-  target_compile_definitions(features_search_voice_screen_tests
-    PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
+    features/search/voice/voice_sheet_screen_test.cpp)
+  target_link_libraries(features_search_voice_screen_tests PRIVATE zelvo_test_spoken_audio)
 endif()

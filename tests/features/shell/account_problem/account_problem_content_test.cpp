@@ -26,7 +26,7 @@ AccountProblem problemOf(AccountProblemKind kind, std::optional<ZelvoFailure> fa
           .kind = kind};
 }
 
-struct Case {
+struct ContentCase {
   const char* name;
   AccountProblem problem;
   QString title;
@@ -48,7 +48,7 @@ const QString kTenSeconds =
 
 TEST(AccountProblemContent, TextsAndButtonsOfEachKindInEnglish) {
   const AppLocalizationsEn english;
-  for (const Case& example : std::vector<Case>{
+  for (const ContentCase& example : std::vector<ContentCase>{
            {"offline", problemOf(Kind::offline, ZelvoFailure::offline()), u"You’re offline"_s,
             u"Check Wi‑Fi or mobile data. Zelvo reconnects on its own as soon as you’re back."_s,
             std::nullopt,

@@ -27,7 +27,7 @@ const ZelvoFailure kCredentials = ZelvoFailure::invalidCredentials();
 const ZelvoFailure kOffline = ZelvoFailure::offline();
 const ZelvoFailure kTimeout(ServerTimeoutFailure{.host = u"tv.example:8080"_s});
 
-struct Case {
+struct DecisionCase {
   const char* name;
   std::optional<Account> account;
   std::optional<bool> online;
@@ -35,10 +35,10 @@ struct Case {
   std::optional<AccountProblemKind> kind;
 };
 
-class AccountProblemDecision : public ::testing::TestWithParam<Case> {};
+class AccountProblemDecision : public ::testing::TestWithParam<DecisionCase> {};
 
 TEST_P(AccountProblemDecision, FirstMatchingRowWins) {
-  const Case& example = GetParam();
+  const DecisionCase& example = GetParam();
   const std::optional<AccountProblem> problem =
       accountProblemOf(example.account, example.online, example.failure);
   ASSERT_EQ(problem.has_value(), example.kind.has_value());
@@ -57,52 +57,58 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, AccountProblemDecision,
     ::testing::Values(
         // 1: no account, whatever else.
-        Case{"no account", std::nullopt, false, kCredentials, std::nullopt},
+        DecisionCase{"no account", std::nullopt, false, kCredentials, std::nullopt},
         // 2-4: refusals of the catalogue sync, also with content and offline.
-        Case{"expired failure", kWithChannels, true, kExpired, Kind::expired},
-        Case{"disabled failure", kWithChannels, false, kDisabled, Kind::disabled},
-        Case{"credentials failure", kWithChannels, true, kCredentials, Kind::credentials},
-        Case{"expired failure over a disabled status", account(AccountStatus::disabled), true,
-             kExpired, Kind::expired},
+        DecisionCase{"expired failure", kWithChannels, true, kExpired, Kind::expired},
+        DecisionCase{"disabled failure", kWithChannels, false, kDisabled, Kind::disabled},
+        DecisionCase{"credentials failure", kWithChannels, true, kCredentials, Kind::credentials},
+        DecisionCase{"expired failure over a disabled status", account(AccountStatus::disabled),
+                     true, kExpired, Kind::expired},
         // 5-6: the stored status, also with content.
-        Case{"expired status", account(AccountStatus::expired, 0, 3), true, std::nullopt,
-             Kind::expired},
-        Case{"disabled status", account(AccountStatus::disabled, 0, 0, 2), false, kTimeout,
-             Kind::disabled},
-        Case{"unknown status", account(AccountStatus::unknown), true, std::nullopt, std::nullopt},
+        DecisionCase{"expired status", account(AccountStatus::expired, 0, 3), true, std::nullopt,
+                     Kind::expired},
+        DecisionCase{"disabled status", account(AccountStatus::disabled, 0, 0, 2), false, kTimeout,
+                     Kind::disabled},
+        DecisionCase{"unknown status", account(AccountStatus::unknown), true, std::nullopt,
+                     std::nullopt},
         // 7: any content hides connection problems, each count on its own.
-        Case{"channels, timed out", kWithChannels, true, kTimeout, std::nullopt},
-        Case{"movies, offline", account(AccountStatus::active, 0, 1), false, kOffline,
-             std::nullopt},
-        Case{"series, offline flag", account(AccountStatus::active, 0, 0, 1), false, std::nullopt,
-             std::nullopt},
+        DecisionCase{"channels, timed out", kWithChannels, true, kTimeout, std::nullopt},
+        DecisionCase{"movies, offline", account(AccountStatus::active, 0, 1), false, kOffline,
+                     std::nullopt},
+        DecisionCase{"series, offline flag", account(AccountStatus::active, 0, 0, 1), false,
+                     std::nullopt, std::nullopt},
         // 8: online and the server unreachable or broken.
-        Case{"timed out", kEmpty, true, kTimeout, Kind::server},
-        Case{"unknown failure", kEmpty, true, ZelvoFailure(UnknownFailure{}), Kind::server},
-        Case{"tls", kEmpty, true, ZelvoFailure(TlsFailure{}), Kind::server},
-        Case{"not an IPTV server", kEmpty, true, ZelvoFailure::notFound(), Kind::server},
-        Case{"access denied", kEmpty, true, ZelvoFailure(AccessDeniedFailure{.statusCode = 403}),
-             Kind::server},
-        Case{"server error", kEmpty, true, ZelvoFailure(ServerErrorFailure{.statusCode = 500}),
-             Kind::server},
-        Case{"refused", kEmpty, true, ZelvoFailure(ConnectionRefusedFailure{}), Kind::server},
-        Case{"host not found", kEmpty, true, ZelvoFailure(HostNotFoundFailure{}), Kind::server},
-        Case{"timed out, flag not checked yet", kEmpty, std::nullopt, kTimeout, Kind::server},
+        DecisionCase{"timed out", kEmpty, true, kTimeout, Kind::server},
+        DecisionCase{"unknown failure", kEmpty, true, ZelvoFailure(UnknownFailure{}), Kind::server},
+        DecisionCase{"tls", kEmpty, true, ZelvoFailure(TlsFailure{}), Kind::server},
+        DecisionCase{"not an IPTV server", kEmpty, true, ZelvoFailure::notFound(), Kind::server},
+        DecisionCase{"access denied", kEmpty, true,
+                     ZelvoFailure(AccessDeniedFailure{.statusCode = 403}), Kind::server},
+        DecisionCase{"server error", kEmpty, true,
+                     ZelvoFailure(ServerErrorFailure{.statusCode = 500}), Kind::server},
+        DecisionCase{"refused", kEmpty, true, ZelvoFailure(ConnectionRefusedFailure{}),
+                     Kind::server},
+        DecisionCase{"host not found", kEmpty, true, ZelvoFailure(HostNotFoundFailure{}),
+                     Kind::server},
+        DecisionCase{"timed out, flag not checked yet", kEmpty, std::nullopt, kTimeout,
+                     Kind::server},
         // 9: online, but the sync found no network.
-        Case{"offline failure while online", kEmpty, true, kOffline, Kind::offline},
+        DecisionCase{"offline failure while online", kEmpty, true, kOffline, Kind::offline},
         // 10: online and nothing that explains an empty account.
-        Case{"no failure", kEmpty, true, std::nullopt, std::nullopt},
-        Case{"no failure, flag not checked yet", kEmpty, std::nullopt, std::nullopt, std::nullopt},
-        Case{"cancelled", kEmpty, true, ZelvoFailure::cancelled(), std::nullopt},
-        Case{"invalid guide", kEmpty, true, ZelvoFailure(InvalidGuideFailure{}), std::nullopt},
-        Case{"invalid playlist", kEmpty, true, ZelvoFailure(InvalidPlaylistFailure{}),
-             std::nullopt},
+        DecisionCase{"no failure", kEmpty, true, std::nullopt, std::nullopt},
+        DecisionCase{"no failure, flag not checked yet", kEmpty, std::nullopt, std::nullopt,
+                     std::nullopt},
+        DecisionCase{"cancelled", kEmpty, true, ZelvoFailure::cancelled(), std::nullopt},
+        DecisionCase{"invalid guide", kEmpty, true, ZelvoFailure(InvalidGuideFailure{}),
+                     std::nullopt},
+        DecisionCase{"invalid playlist", kEmpty, true, ZelvoFailure(InvalidPlaylistFailure{}),
+                     std::nullopt},
         // 11: offline, whatever the failure.
-        Case{"offline, no failure", kEmpty, false, std::nullopt, Kind::offline},
-        Case{"offline, timed out", kEmpty, false, kTimeout, Kind::offline},
-        Case{"offline, invalid playlist", kEmpty, false, ZelvoFailure(InvalidPlaylistFailure{}),
-             Kind::offline}),
-    [](const ::testing::TestParamInfo<Case>& row) {
+        DecisionCase{"offline, no failure", kEmpty, false, std::nullopt, Kind::offline},
+        DecisionCase{"offline, timed out", kEmpty, false, kTimeout, Kind::offline},
+        DecisionCase{"offline, invalid playlist", kEmpty, false,
+                     ZelvoFailure(InvalidPlaylistFailure{}), Kind::offline}),
+    [](const ::testing::TestParamInfo<DecisionCase>& row) {
       std::string name = row.param.name;
       for (char& character : name) {
         character = std::isalnum(static_cast<unsigned char>(character)) ? character : '_';

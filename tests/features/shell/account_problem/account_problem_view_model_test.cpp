@@ -26,7 +26,7 @@ namespace {
 
 using testing::Response;
 
-const QString kApi = u"/player_api.php"_s;
+const QString kPlayerApi = u"/player_api.php"_s;
 
 // A system that prefers English.
 class EnglishSystem final : public SystemLocale {
@@ -46,7 +46,7 @@ class AccountProblemViewModelTest : public ::testing::Test {
     container.providers.override(accountProblemProvider, problem);
     container.providers.override(messageChannelsProvider,
                                  std::shared_ptr<engine::MessageChannels>(channels));
-    server.route(kApi, Response{.status = 500});
+    server.route(kPlayerApi, Response{.status = 500});
     account = testing::waitFor(
         container.providers.get(accountRepositoryProvider)
             .create(XtreamCredentials(server.url().toString(), u"viewer"_s, u"secret"_s),
@@ -78,7 +78,7 @@ class AccountProblemViewModelTest : public ::testing::Test {
   int logins() const {
     int count = 0;
     for (const testing::Request& request : server.requests()) {
-      count += request.path == kApi ? 1 : 0;
+      count += request.path == kPlayerApi ? 1 : 0;
     }
     return count;
   }

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kBadges = testsFileUrl(u"shared/widgets/badges/BadgeProbe.qml");
+const QUrl kBrandProbe = testsFileUrl(u"shared/widgets/badges/BadgeProbe.qml");
 
 // The ink met along row `y` from the left edge up to the first transparent pixel after it: the
 // width of the first stroke crossed, with its smoothed edges counted by their coverage.
@@ -92,7 +92,7 @@ class LogoMarkTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {
     screen.setLanguage(language);
-    screen.load(ScreenSource::file(kBadges));
+    screen.load(ScreenSource::file(kBrandProbe));
   }
 
   QQuickItem* part(QStringView mark, const QString& name) const {
@@ -153,7 +153,7 @@ TEST_F(LogoMarkTest, TheMarkIsSilentAndTheWordmarkReadsZelvoLeftToRightInBothLan
   for (const ScreenLanguage language : {ScreenLanguage::english, ScreenLanguage::arabic}) {
     ScreenStage stage;
     stage.setLanguage(language);
-    stage.load(ScreenSource::file(kBadges));
+    stage.load(ScreenSource::file(kBrandProbe));
     EXPECT_TRUE(attached(stage.item(u"still"), u"Accessible.ignored"_s).toBool());
     QQuickItem* lockup = stage.item(u"lockup");
     const QList<QQuickItem*> parts = lockup->childItems();

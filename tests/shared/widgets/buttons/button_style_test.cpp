@@ -46,7 +46,7 @@ TEST(ButtonColorsTest, BackgroundFollowsTheInteractionWithPressWinning) {
       {ZvButtonVariant::Destructive, kHovered, rgba(0xFF6B6B)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "variant " << int(c.variant) << " pressed " << c.interaction.pressed
                  << " hovered " << c.interaction.hovered << " focused " << c.interaction.focused);
     EXPECT_EQ(zvButtonColors(c.variant, c.interaction).background, c.background);
@@ -96,7 +96,7 @@ TEST(ButtonColorsTest, IconButtonColoursByVariant) {
       {ZvIconButtonVariant::Soft, kHovered, rgba(0xFF7A3D, 41), rgba(0xFF7A3D), {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "variant " << int(c.variant) << " pressed " << c.interaction.pressed
                  << " hovered " << c.interaction.hovered);
     const ZvIconButtonColors colors = zvIconButtonColors(c.variant, c.interaction);

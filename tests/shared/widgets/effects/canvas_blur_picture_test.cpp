@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/CanvasBlurProbe.qml");
+const QUrl kBlurProbe = testsFileUrl(u"shared/widgets/effects/CanvasBlurProbe.qml");
 // The square on the painted page lies this far right of the bare one.
 constexpr int kPaintedOffset = 200;
 
@@ -20,7 +20,7 @@ constexpr int kPaintedOffset = 200;
 class CanvasBlurPictureTest : public ScreenTest, public ::testing::WithParamInterface<QString> {};
 
 TEST_P(CanvasBlurPictureTest, WhatTheBackdropLeavesUnpaintedBlursAsTheCanvas) {
-  screen.load(ScreenSource::file(kProbe), {{u"effect"_s, GetParam()}}, kCompactWindow);
+  screen.load(ScreenSource::file(kBlurProbe), {{u"effect"_s, GetParam()}}, kCompactWindow);
   ASSERT_TRUE(screen.item(GetParam())->property("blurs").toBool()) << "drawn by a graphics API";
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const auto bare = [&](int x) { return picture.pixelColor(x, 100); };

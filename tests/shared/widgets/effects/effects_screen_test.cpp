@@ -10,9 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/EffectsProbe.qml");
+const QUrl kEffectsProbe = testsFileUrl(u"shared/widgets/effects/EffectsProbe.qml");
 
-void expectColour(const QImage& picture, int x, int y, QRgb expected, int tolerance) {
+void expectColourNear(const QImage& picture, int x, int y, QRgb expected, int tolerance) {
   const QRgb pixel = picture.pixel(x, y);
   SCOPED_TRACE(::testing::Message() << "at (" << x << ", " << y << ")");
   EXPECT_NEAR(qRed(pixel), qRed(expected), tolerance);
@@ -30,7 +30,7 @@ QRgb blend(QRgb over, QRgb colour, double alpha) {
 class EffectsScreenTest : public ScreenTest {
  protected:
   QImage load() {
-    screen.load(ScreenSource::file(kProbe), {}, kExpandedWindow);
+    screen.load(ScreenSource::file(kEffectsProbe), {}, kExpandedWindow);
     return screen.grab().convertToFormat(QImage::Format_RGB32);
   }
 };
@@ -54,10 +54,10 @@ TEST_F(EffectsScreenTest, ABlurredShadowShowsAroundItsCardAndSharesItsPictureAcr
 
 TEST_F(EffectsScreenTest, ShadowsWithoutBlurDrawTheFocusRingOutsideTheShape) {
   const QImage picture = load();
-  expectColour(picture, 401, 60, qRgb(0xFF, 0x7A, 0x3D), 0);  // the button
-  expectColour(picture, 398, 60, qRgb(0x08, 0x08, 0x0B), 0);  // the 3-pixel gap
-  expectColour(picture, 396, 60, qRgb(0xF5, 0xF1, 0xEB), 0);  // the 2-pixel ring
-  expectColour(picture, 394, 60, qRgb(0, 0, 0), 0);
+  expectColourNear(picture, 401, 60, qRgb(0xFF, 0x7A, 0x3D), 0);  // the button
+  expectColourNear(picture, 398, 60, qRgb(0x08, 0x08, 0x0B), 0);  // the 3-pixel gap
+  expectColourNear(picture, 396, 60, qRgb(0xF5, 0xF1, 0xEB), 0);  // the 2-pixel ring
+  expectColourNear(picture, 394, 60, qRgb(0, 0, 0), 0);
 }
 
 // With the software renderer the glass draws its tint, border and content, but no blur.
@@ -67,16 +67,16 @@ TEST_F(EffectsScreenTest, GlassWithoutAGraphicsApiDrawsTintBorderAndContent) {
   const QRgb darkTint = qRgb(0x10, 0x10, 0x16);
   const double darkAlpha = 158 / 255.0;
   // Stripes run from x 40, 4 pixels each, black first: x 180 is white, 184 black.
-  expectColour(picture, 180, 390, blend(qRgb(255, 255, 255), darkTint, darkAlpha), 2);
-  expectColour(picture, 184, 390, blend(qRgb(0, 0, 0), darkTint, darkAlpha), 2);
+  expectColourNear(picture, 180, 390, blend(qRgb(255, 255, 255), darkTint, darkAlpha), 2);
+  expectColourNear(picture, 184, 390, blend(qRgb(0, 0, 0), darkTint, darkAlpha), 2);
   // The border lies beside the tint, not over it.
-  expectColour(picture, 184, 340, blend(qRgb(0, 0, 0), qRgb(255, 255, 255), 20 / 255.0), 2);
-  expectColour(picture, 95, 355, qRgb(0, 255, 0), 0);  // the content, inside the padding
+  expectColourNear(picture, 184, 340, blend(qRgb(0, 0, 0), qRgb(255, 255, 255), 20 / 255.0), 2);
+  expectColourNear(picture, 95, 355, qRgb(0, 255, 0), 0);  // the content, inside the padding
 
   screen.item(u"glass")->setProperty("light", true);
   screen.advance(std::chrono::milliseconds(16));
   picture = screen.grab().convertToFormat(QImage::Format_RGB32);
-  expectColour(picture, 184, 390, blend(qRgb(0, 0, 0), qRgb(255, 255, 255), 20 / 255.0), 2);
+  expectColourNear(picture, 184, 390, blend(qRgb(0, 0, 0), qRgb(255, 255, 255), 20 / 255.0), 2);
 }
 
 TEST_F(EffectsScreenTest, AnAmbientGlowReachesSeventyBeyondItsCore) {
@@ -85,7 +85,7 @@ TEST_F(EffectsScreenTest, AnAmbientGlowReachesSeventyBeyondItsCore) {
   EXPECT_EQ(ambient->position(), QPointF(830, 230));
   EXPECT_EQ(ambient->size(), QSizeF(240, 240));
   EXPECT_FALSE(ambient->isEnabled());
-  expectColour(picture, 950, 350, blend(qRgb(0, 0, 0), qRgb(0xFF, 0x7A, 0x3D), 0.5), 2);
+  expectColourNear(picture, 950, 350, blend(qRgb(0, 0, 0), qRgb(0xFF, 0x7A, 0x3D), 0.5), 2);
 
   QQuickItem* end = screen.item(u"endAmbient");
   EXPECT_EQ(end->position(), QPointF(screen.root()->width() - 20 + 70 - 200, -60));

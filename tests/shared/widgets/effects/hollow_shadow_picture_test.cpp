@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/HollowShadowProbe.qml");
+const QUrl kHollowShadowProbe = testsFileUrl(u"shared/widgets/effects/HollowShadowProbe.qml");
 
 // The probe's samples lie in the left 640 pixels; the same samples without holes lie 640 further.
 constexpr int kWholeSamples = 640;
@@ -35,7 +35,7 @@ class HollowShadowPictureTest : public ScreenTest,
  protected:
   QImage load() {
     screen.setLanguage(GetParam());
-    screen.load(ScreenSource::file(kProbe), {}, kExpandedWindow);
+    screen.load(ScreenSource::file(kHollowShadowProbe), {}, kExpandedWindow);
     return screen.grab().convertToFormat(QImage::Format_RGB32);
   }
 };

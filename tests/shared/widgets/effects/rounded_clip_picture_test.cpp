@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/effects/RoundedClipProbe.qml");
+const QUrl kRoundedClipProbe = testsFileUrl(u"shared/widgets/effects/RoundedClipProbe.qml");
 const QRect kPicture(40, 40, 240, 136);
 constexpr int kRadius = 24;
 
@@ -30,7 +30,7 @@ bool ground(QColor pixel) {
 using RoundedClipPictureTest = ScreenTest;
 
 TEST_F(RoundedClipPictureTest, ThePictureShowsUprightCutToItsRoundedCornersWhereShadersRun) {
-  screen.load(ScreenSource::file(kProbe), {}, kCompactWindow);
+  screen.load(ScreenSource::file(kRoundedClipProbe), {}, kCompactWindow);
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const auto at = [&](int x, int y) {
     return picture.pixelColor(kPicture.topLeft() + QPoint(x, y));

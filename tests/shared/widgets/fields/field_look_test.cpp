@@ -33,7 +33,7 @@ TEST(FieldLookTest, AnErrorWinsOverFocusAndAGoodValueShowsOnlyWithoutFocus) {
       {ZvFieldStatus::Error, true, {rgba(0xFF6B6B, 179), rgba(0xFF6B6B, 31)}},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << static_cast<int>(each.status) << " focused " << each.focused);
     const FieldOutline outline = textFieldOutline(each.status, each.focused);
     EXPECT_EQ(outline.border, each.outline.border);
@@ -57,7 +57,7 @@ TEST(FieldLookTest, PasswordsAndLeftToRightFieldsAreNeverPredicted) {
       {true, true, false, true},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(testing::Message() << "obscure " << each.obscure << " ltr " << each.leftToRight);
+    SCOPED_TRACE(::testing::Message() << "obscure " << each.obscure << " ltr " << each.leftToRight);
     const Qt::InputMethodHints hints = textFieldInputHints(each.obscure, each.leftToRight);
     EXPECT_EQ(!hints.testFlag(Qt::ImhNoPredictiveText), each.predicted);
     EXPECT_EQ(hints.testFlag(Qt::ImhSensitiveData), each.sensitive);

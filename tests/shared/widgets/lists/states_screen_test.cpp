@@ -32,7 +32,7 @@ QQuickItem* descendant(QQuickItem* item, QStringView name) {
   return nullptr;
 }
 
-QQuickItem* partOf(QQuickItem* item, QStringView name) {
+QQuickItem* statePartOf(QQuickItem* item, QStringView name) {
   QQuickItem* found = descendant(item, name);
   EXPECT_NE(found, nullptr) << name.toString().toStdString();
   return found;
@@ -56,10 +56,10 @@ TEST_F(StateTest, AStateViewWithoutActionsHasNoActionColumnAndNoGapForIt) {
   load();
   QQuickItem* bare = screen.item(u"bareView");
   EXPECT_EQ(descendant(bare, u"stateActions"), nullptr);
-  QQuickItem* body = partOf(bare, u"stateBody");
+  QQuickItem* body = statePartOf(bare, u"stateBody");
   EXPECT_EQ(bare->height(), body->mapToItem(bare, QPointF(0, body->height())).y())
       << "the view ends with its body";
-  EXPECT_FALSE(partOf(bare, u"stateDetail")->isVisible());
+  EXPECT_FALSE(statePartOf(bare, u"stateDetail")->isVisible());
 }
 
 // The view is 300 wide at x 330: extras are centred on 480, 16 apart after the detail; the actions
@@ -67,7 +67,7 @@ TEST_F(StateTest, AStateViewWithoutActionsHasNoActionColumnAndNoGapForIt) {
 TEST_F(StateTest, ExtrasAreCentredAndActionsStandInAColumnAsWideAsTheViewTenApart) {
   load();
   QQuickItem* full = screen.item(u"fullView");
-  const QRectF detail = sceneRect(partOf(full, u"stateDetail"));
+  const QRectF detail = sceneRect(statePartOf(full, u"stateDetail"));
   const QRectF narrow = sceneRect(screen.item(u"narrowExtra"));
   const QRectF wide = sceneRect(screen.item(u"wideExtra"));
   EXPECT_EQ(narrow.center().x(), 480);
@@ -75,7 +75,7 @@ TEST_F(StateTest, ExtrasAreCentredAndActionsStandInAColumnAsWideAsTheViewTenApar
   EXPECT_NEAR(narrow.top() - detail.bottom(), 16, 1e-6);
   EXPECT_NEAR(wide.top() - narrow.bottom(), 16, 1e-6);
   EXPECT_NEAR(sceneRect(screen.item(u"retryAction")).top() - wide.bottom(), 16, 1e-6);
-  QQuickItem* actions = partOf(full, u"stateActions");
+  QQuickItem* actions = statePartOf(full, u"stateActions");
   EXPECT_EQ(actions->width(), 300);
   const QRectF retry = sceneRect(screen.item(u"retryAction"));
   const QRectF settings = sceneRect(screen.item(u"settingsAction"));
@@ -89,12 +89,13 @@ TEST_F(StateTest, ExtrasAreCentredAndActionsStandInAColumnAsWideAsTheViewTenApar
 TEST_F(StateTest, TheTitleIsAHeadingAndTheDetailAlwaysReadsLeftToRight) {
   load(ScreenLanguage::arabic);
   QQuickItem* full = screen.item(u"fullView");
-  QQuickItem* title = partOf(full, u"stateTitle");
+  QQuickItem* title = statePartOf(full, u"stateTitle");
   EXPECT_EQ(attached(title, u"Accessible.role"_s).toInt(), QAccessible::Heading);
   EXPECT_EQ(attached(title, u"Accessible.name"_s).toString(), u"You are offline"_s);
   EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), 20);
-  EXPECT_EQ(partOf(full, u"stateDetail")->property("readingDirection").toInt(), Qt::LeftToRight);
-  EXPECT_EQ(partOf(full, u"stateBody")->property("readingDirection").toInt(), Qt::RightToLeft);
+  EXPECT_EQ(statePartOf(full, u"stateDetail")->property("readingDirection").toInt(),
+            Qt::LeftToRight);
+  EXPECT_EQ(statePartOf(full, u"stateBody")->property("readingDirection").toInt(), Qt::RightToLeft);
 }
 
 // ---- State emblem ----
@@ -103,7 +104,7 @@ TEST_F(StateTest, TheTitleIsAHeadingAndTheDetailAlwaysReadsLeftToRight) {
 // the ring, the middle of every dash is lit and the middle of every gap is dark.
 TEST_F(StateTest, TheEmblemHas48Dashes) {
   load();
-  QQuickItem* ring = partOf(screen.item(u"bareEmblem"), u"emblemRing");
+  QQuickItem* ring = statePartOf(screen.item(u"bareEmblem"), u"emblemRing");
   EXPECT_EQ(ring->property("dashCount").toInt(), 48);
   EXPECT_EQ(ring->width(), 124);
 
@@ -133,7 +134,7 @@ TEST_F(StateTest, TheEmblemHas48Dashes) {
 TEST_F(StateTest, TheEmblemBeatsOnlyWhileShownAndMotionIsNotReduced) {
   load();
   QQuickItem* emblem = screen.item(u"pulsingEmblem");
-  QQuickItem* icon = partOf(emblem, u"emblemIcon");
+  QQuickItem* icon = statePartOf(emblem, u"emblemIcon");
   EXPECT_TRUE(emblem->property("beating").toBool());
   EXPECT_FALSE(screen.item(u"bareEmblem")->property("beating").toBool()) << "no pulse asked";
   screen.advance(96ms);
@@ -165,13 +166,13 @@ class FavoriteTest : public StateTest {
  protected:
   QQuickItem* favorite() const { return screen.item(u"favorite"); }
   QQuickItem* ring(QStringView button) const {
-    return partOf(screen.item(button), u"favoriteRing");
+    return statePartOf(screen.item(button), u"favoriteRing");
   }
   QQuickItem* heart(QStringView button) const {
-    return partOf(screen.item(button), u"favoriteHeart");
+    return statePartOf(screen.item(button), u"favoriteHeart");
   }
   qreal filledOpacity(QStringView button) const {
-    return partOf(screen.item(button), u"favoriteFilled")->opacity();
+    return statePartOf(screen.item(button), u"favoriteFilled")->opacity();
   }
 };
 
@@ -231,7 +232,7 @@ TEST_F(FavoriteTest, UnderReduceMotionTheHeartsOnlyCrossFade) {
   EXPECT_LT(filledOpacity(u"favorite"), 1);
   screen.advance(96ms);
   EXPECT_EQ(filledOpacity(u"favorite"), 1);
-  EXPECT_EQ(partOf(favorite(), u"favoriteOutline")->opacity(), 0);
+  EXPECT_EQ(statePartOf(favorite(), u"favoriteOutline")->opacity(), 0);
 }
 
 TEST_F(FavoriteTest, AButtonShownAsAFavoriteFromTheStartDoesNotAnimate) {
@@ -280,8 +281,8 @@ TEST_P(FavoriteLanguageTest, ItReadsAsAToggleNamedForWhatATapDoes) {
 TEST_F(StateTest, ThePlayGlowBreathesOnlyWhileShownAndMotionIsNotReduced) {
   load();
   QQuickItem* glow = screen.item(u"playGlow");
-  QQuickItem* shadow = partOf(glow, u"playGlowShadow");
-  QQuickItem* shape = partOf(shadow, u"shadowShape");
+  QQuickItem* shadow = statePartOf(glow, u"playGlowShadow");
+  QQuickItem* shape = statePartOf(shadow, u"shadowShape");
   EXPECT_EQ(glow->width(), 56);
   EXPECT_TRUE(glow->property("glowing").toBool());
   EXPECT_NEAR(shape->width(), 56, 0.5);

@@ -16,7 +16,7 @@ struct InitialsCase {
   QString initials;
 };
 
-class InitialsOfTest : public testing::TestWithParam<InitialsCase> {};
+class InitialsOfTest : public ::testing::TestWithParam<InitialsCase> {};
 
 TEST_P(InitialsOfTest, TakesTheNamesInitials) {
   EXPECT_EQ(initialsOf(GetParam().name), GetParam().initials);
@@ -24,24 +24,24 @@ TEST_P(InitialsOfTest, TakesTheNamesInitials) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, InitialsOfTest,
-    testing::Values(InitialsCase{u"Nova Sports 1"_s, u"N1"_s},
-                    InitialsCase{u"Nova Sports News"_s, u"NS"_s},
-                    // Three digits are not a channel number: the first two words' initials.
-                    InitialsCase{u"Channel 123"_s, u"C1"_s}, InitialsCase{u"abc"_s, u"AB"_s},
-                    InitialsCase{u"   "_s, u""_s}, InitialsCase{u""_s, u""_s},
-                    InitialsCase{u"x"_s, u"X"_s}, InitialsCase{u"  news \t 24 "_s, u"N24"_s},
-                    InitialsCase{u"Sport 02"_s, u"S02"_s},
-                    // A surrogate pair is one character.
-                    InitialsCase{u"\U0001D538bc"_s, u"\U0001D538B"_s},
-                    InitialsCase{u"\U0001F600 tv"_s, u"\U0001F600T"_s},
-                    InitialsCase{u"قناة الأخبار"_s, u"قا"_s}));
+    ::testing::Values(InitialsCase{u"Nova Sports 1"_s, u"N1"_s},
+                      InitialsCase{u"Nova Sports News"_s, u"NS"_s},
+                      // Three digits are not a channel number: the first two words' initials.
+                      InitialsCase{u"Channel 123"_s, u"C1"_s}, InitialsCase{u"abc"_s, u"AB"_s},
+                      InitialsCase{u"   "_s, u""_s}, InitialsCase{u""_s, u""_s},
+                      InitialsCase{u"x"_s, u"X"_s}, InitialsCase{u"  news \t 24 "_s, u"N24"_s},
+                      InitialsCase{u"Sport 02"_s, u"S02"_s},
+                      // A surrogate pair is one character.
+                      InitialsCase{u"\U0001D538bc"_s, u"\U0001D538B"_s},
+                      InitialsCase{u"\U0001F600 tv"_s, u"\U0001F600T"_s},
+                      InitialsCase{u"قناة الأخبار"_s, u"قا"_s}));
 
 struct GradientCase {
   QString name;
   int index;
 };
 
-class GradientForTest : public testing::TestWithParam<GradientCase> {};
+class GradientForTest : public ::testing::TestWithParam<GradientCase> {};
 
 TEST_P(GradientForTest, PicksThePairByTheNamesHash) {
   EXPECT_EQ(gradientFor(GetParam().name), kLogoPalette[GetParam().index]);
@@ -50,12 +50,12 @@ TEST_P(GradientForTest, PicksThePairByTheNamesHash) {
 // Indices worked out apart from the code: h = h × 31 + unit over UTF-16 units, low 31 bits, mod 8.
 INSTANTIATE_TEST_SUITE_P(
     Names, GradientForTest,
-    testing::Values(GradientCase{u""_s, 0}, GradientCase{u"News One"_s, 1},
-                    GradientCase{u"BBC"_s, 3}, GradientCase{u"Nova Sports 1"_s, 4},
-                    GradientCase{u"Channel 123"_s, 5}, GradientCase{u"قناة"_s, 6},
-                    GradientCase{u"\U0001F600 TV"_s, 7},
-                    // Case counts: these two differ by 2 in one unit.
-                    GradientCase{u"\u01C6"_s, 6}, GradientCase{u"\u01C4"_s, 4}));
+    ::testing::Values(GradientCase{u""_s, 0}, GradientCase{u"News One"_s, 1},
+                      GradientCase{u"BBC"_s, 3}, GradientCase{u"Nova Sports 1"_s, 4},
+                      GradientCase{u"Channel 123"_s, 5}, GradientCase{u"قناة"_s, 6},
+                      GradientCase{u"\U0001F600 TV"_s, 7},
+                      // Case counts: these two differ by 2 in one unit.
+                      GradientCase{u"\u01C6"_s, 6}, GradientCase{u"\u01C4"_s, 4}));
 
 TEST(GradientForTest, TheEmptyNameIsTheBluePair) {
   EXPECT_EQ(gradientFor(u""), (LogoGradient{QColor(u"#2F7DFF"_s), QColor(u"#13306B"_s)}));

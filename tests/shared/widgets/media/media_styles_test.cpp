@@ -34,7 +34,7 @@ struct PosterLookCase {
   qreal ringWidth;
 };
 
-class PosterLookTest : public testing::TestWithParam<PosterLookCase> {};
+class PosterLookTest : public ::testing::TestWithParam<PosterLookCase> {};
 
 TEST_P(PosterLookTest, RisesWhileHoveredOrFocusedUnlessMotionIsReduced) {
   const PosterLookCase& c = GetParam();
@@ -50,12 +50,12 @@ TEST_P(PosterLookTest, RisesWhileHoveredOrFocusedUnlessMotionIsReduced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Interactions, PosterLookTest,
-    testing::Values(PosterLookCase{"rest", kRest, false, false, 0},
-                    PosterLookCase{"hovered", kHovered, false, true, 1},
-                    PosterLookCase{"focused", kFocused, false, true, 2},
-                    PosterLookCase{"pressed while hovered", kPressed, false, true, 1},
-                    PosterLookCase{"hovered, reduced", kHovered, true, false, 1},
-                    PosterLookCase{"focused, reduced", kFocused, true, false, 2}));
+    ::testing::Values(PosterLookCase{"rest", kRest, false, false, 0},
+                      PosterLookCase{"hovered", kHovered, false, true, 1},
+                      PosterLookCase{"focused", kFocused, false, true, 2},
+                      PosterLookCase{"pressed while hovered", kPressed, false, true, 1},
+                      PosterLookCase{"hovered, reduced", kHovered, true, false, 1},
+                      PosterLookCase{"focused, reduced", kFocused, true, false, 2}));
 
 TEST(PosterLookTest, TheFocusRingIsLightAndTheHoverRingFaint) {
   EXPECT_EQ(posterLookOf(kFocused, false).ringColor, QColor(0xF5, 0xF1, 0xEB));

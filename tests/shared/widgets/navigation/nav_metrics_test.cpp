@@ -29,7 +29,7 @@ TEST(NavMetricsTest, TheBarIsCompactBelow380) {
   const Case cases[] = {{379.9, true}, {380, false}, {360, true},
                         {420, false},  {0, true},    {kNaN, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "width " << c.width);
+    SCOPED_TRACE(::testing::Message() << "width " << c.width);
     EXPECT_EQ(isCompactNav(c.width), c.compact);
   }
 }
@@ -46,7 +46,7 @@ TEST(NavMetricsTest, MarginsMakeRoomForABottomViewPaddingOver32) {
       {false, 40, {12, 0, 12, 48}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "compact " << c.compact << ", padding " << c.padding);
+    SCOPED_TRACE(::testing::Message() << "compact " << c.compact << ", padding " << c.padding);
     EXPECT_EQ(bottomNavMargins(c.compact, c.padding), c.margins);
   }
 }
@@ -61,7 +61,7 @@ TEST(NavMetricsTest, TheOccupiedHeightIsTheBarAndItsBottomMargin) {
       {360, 0, 72}, {420, 0, 84}, {360, 40, 110}, {360, 32, 72}, {420, 32.5, 110.5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "width " << c.width << ", padding " << c.padding);
+    SCOPED_TRACE(::testing::Message() << "width " << c.width << ", padding " << c.padding);
     EXPECT_DOUBLE_EQ(bottomNavOccupiedHeight(c.width, c.padding), c.height);
   }
   EXPECT_EQ(bottomNavHeight(true), 62);
@@ -96,7 +96,7 @@ TEST(NavMetricsTest, TheRailContentFillsTheRoomInsideItsPadding) {
   };
   const Case cases[] = {{800, 0, 0, 752}, {800, 20, 10, 722}, {40, 0, 0, 0}, {60, 10, 10, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "height " << c.height << ", insets " << c.top << "/" << c.bottom);
     EXPECT_EQ(railContentMinHeight(c.height, c.top, c.bottom), c.minHeight);
   }
@@ -114,7 +114,7 @@ TEST(NavMetricsTest, TheTopBarSitsBelowTheInsetAndTheBrandOnlyShrinks) {
   };
   const Case cases[] = {{100, 200, 1}, {100, 100, 1}, {100, 50, 0.5}, {100, -10, 0}, {0, 50, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "natural " << c.natural << ", room " << c.room);
+    SCOPED_TRACE(::testing::Message() << "natural " << c.natural << ", room " << c.room);
     EXPECT_DOUBLE_EQ(scaleDownToFit(c.natural, c.room), c.scale);
   }
 }
@@ -141,8 +141,8 @@ TEST(NavLooksTest, BottomBarButtonsByCompactnessSelectionAndInteraction) {
       {false, false, false, false, {52, 30}, withAlpha("#FFFFFF", 0), true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "compact " << c.compact << ", selected " << c.selected
-                                    << ", hovered " << c.hovered << ", focused " << c.focused);
+    SCOPED_TRACE(::testing::Message() << "compact " << c.compact << ", selected " << c.selected
+                                      << ", hovered " << c.hovered << ", focused " << c.focused);
     const ZvBottomNavLook look = bottomNavLook(c.compact, c.selected, c.hovered, c.focused);
     EXPECT_EQ(look.pillSize, c.pill);
     EXPECT_EQ(look.pillFill, c.fill);
@@ -173,8 +173,8 @@ TEST(NavLooksTest, RailButtonsBySelectionAndInteraction) {
       {true, true, false, withAlpha("#FF7A3D", 41), withAlpha("#050507", 0)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "selected " << c.selected << ", hovered " << c.hovered
-                                    << ", focused " << c.focused);
+    SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", hovered " << c.hovered
+                                      << ", focused " << c.focused);
     const ZvRailLook look = railLook(c.selected, c.hovered, c.focused);
     EXPECT_EQ(look.pillFill, c.pill);
     EXPECT_EQ(look.blockFill, c.block);
@@ -194,8 +194,8 @@ TEST(NavLooksTest, LabelsAreBoldCaptionsSizedByBarAndTypeSet) {
                         {&ZvTypography::en(), false, 10.5},
                         {&ZvTypography::ar(), false, 11}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Arabic " << (c.typography == &ZvTypography::ar())
-                                    << ", compact " << c.compact);
+    SCOPED_TRACE(::testing::Message() << "Arabic " << (c.typography == &ZvTypography::ar())
+                                      << ", compact " << c.compact);
     const ZvTextStyle style = bottomNavLabelStyle(*c.typography, c.compact);
     EXPECT_EQ(style.size, c.size);
     EXPECT_EQ(style.fontWeight(), 700);

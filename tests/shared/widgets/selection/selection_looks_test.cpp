@@ -32,7 +32,7 @@ TEST(SelectionLooksTest, TheThumbTravelsFromTheStartSideToTheEndSide) {
       {0, true, 21}, {1, true, 3},   {0.5, true, 12},  {1.1, true, 1.2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "travel " << c.travel << ", mirrored " << c.mirrored);
+    SCOPED_TRACE(::testing::Message() << "travel " << c.travel << ", mirrored " << c.mirrored);
     EXPECT_NEAR(switchThumbX(c.travel, c.mirrored), c.x, 1e-9);
   }
 }
@@ -65,8 +65,8 @@ TEST(SelectionLooksTest, ATabIsBrightWhileSelectedHoveredOrFocused) {
       {true, false, false, "#F5F1EB"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "selected " << c.selected << ", hovered " << c.hovered
-                                    << ", focused " << c.focused);
+    SCOPED_TRACE(::testing::Message() << "selected " << c.selected << ", hovered " << c.hovered
+                                      << ", focused " << c.focused);
     EXPECT_EQ(tabLabelColor(c.selected, c.hovered, c.focused), QColor(c.color));
   }
 }
@@ -87,7 +87,7 @@ TEST(SelectionLooksTest, ChipColoursByToneAndSelectionAndSizes) {
       {ZvChipTone::Ember, true, QColor("#F5F1EB"), QColor("#0D0D10"), Qt::transparent},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "tone " << static_cast<int>(c.tone) << ", selected " << c.selected);
     const ChipLook look = chipLook(c.tone, c.selected, false);
     EXPECT_EQ(look.background, c.background);
@@ -120,7 +120,7 @@ TEST(SelectionLooksTest, LabelStylesDeriveFromTheTitleSmallOfEitherSet) {
         {"small chip", chipLabelStyle(base, true), 12, 700, 1.2},
     };
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.name << " in " << base.family.toStdString());
+      SCOPED_TRACE(::testing::Message() << c.name << " in " << base.family.toStdString());
       EXPECT_EQ(c.style.family, base.family);
       EXPECT_EQ(c.style.size, c.size);
       EXPECT_EQ(c.style.fontWeight(), c.weight);
@@ -144,7 +144,7 @@ TEST(SelectionLooksTest, ArrowKeysMoveAlongTheRowAsItShowsAndStopAtItsEnds) {
       {2, Qt::Key_End, false, -1},  {1, Qt::Key_Up, false, -1},    {1, Qt::Key_Space, false, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "from " << c.index << ", key " << c.key << ", mirrored " << c.mirrored);
     EXPECT_EQ(rowKeyTarget(c.index, 3, c.key, c.mirrored), c.target);
   }

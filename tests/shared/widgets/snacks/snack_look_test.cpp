@@ -88,7 +88,7 @@ TEST(SnackLayoutTest, TheBottomOffsetClearsTheChromeOrElseTheSafePadding) {
       {-4, 20, 32}, {kNaN, 20, 32}, {0.5, 40, 12.5},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(testing::Message() << test.chrome << " over " << test.safePadding);
+    SCOPED_TRACE(::testing::Message() << test.chrome << " over " << test.safePadding);
     EXPECT_DOUBLE_EQ(snackBottomOffset(test.chrome, test.safePadding), test.offset);
   }
 }
@@ -140,7 +140,7 @@ TEST(SnackLayoutTest, ASwipeCompletesPastFourTenthsOrFasterThan700Downwards) {
       {0, 701, true},   {5, 1500, true}, {5, -1500, false},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(testing::Message() << test.offset << " at " << test.velocity);
+    SCOPED_TRACE(::testing::Message() << test.offset << " at " << test.velocity);
     EXPECT_EQ(snackSwipeCompletes(test.offset, 52, test.velocity), test.completes);
   }
 }
