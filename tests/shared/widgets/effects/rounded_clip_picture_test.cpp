@@ -78,7 +78,7 @@ TEST_F(RoundedClipPictureTest, ThePictureShowsUprightCutToItsRoundedCornersWhere
 // moved by (12, -8): from (96, 40) to (96, 18), 36 pixels a side, where shaders run; where they do
 // not, the source shows as it lies, its 24 pixels at (96, 40).
 TEST_F(RoundedClipPictureTest, TheSourceShowsMagnifiedAboutItsCentreAndMovedWithinTheCut) {
-  screen.load(ScreenSource::file(kProbe), {{u"zoom"_s, 1.5}, {u"shift"_s, QPointF(12, -8)}},
+  screen.load(ScreenSource::file(kRoundedClipProbe), {{u"zoom"_s, 1.5}, {u"shift"_s, QPointF(12, -8)}},
               kCompactWindow);
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const bool cut =
