@@ -591,12 +591,9 @@ TEST_F(CatalogRepositoryTest, SearchFindsTheFirstHitsInOrderHoweverFarAlongTheyL
     return std::pair(sortIndexOf(left), left) < std::pair(sortIndexOf(right), right);
   });
   std::sort(movieOrder.begin(), movieOrder.end(), [&](int left, int right) {
-    const std::optional<double> leftRating = ratingOf(left);
-    const std::optional<double> rightRating = ratingOf(right);
-    if (leftRating != rightRating) {
-      return leftRating.value_or(-1) > rightRating.value_or(-1);
-    }
-    return left > right;
+    const double leftRating = ratingOf(left).value_or(-1);
+    const double rightRating = ratingOf(right).value_or(-1);
+    return leftRating != rightRating ? leftRating > rightRating : left > right;
   });
 
   const std::vector<FarSearchCase> cases{
