@@ -71,19 +71,24 @@ double millisecondsSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// One list of hits as the floor reads it: the program's statement holds `statement`; the floor
-// reads the same rows in `order` through `orderIndex`, or by a scan of the table.
+// One list of hits as the floor reads it: the program's statements hold `walk` (a window of the
+// list's order) and `scan` (the whole table); the floor reads the same rows in `order` through
+// `orderIndex`, or by a scan of the table.
 struct HitList {
   const char* table;
   const char* orderIndex;
   const char* order;
-  const char* statement;
+  const char* walk;
+  const char* scan;
 };
 
 const std::array<HitList, 3> kHitLists{{
-    {"channels", "channels_in_order", "sort_index", R"("channels" WHERE account_id = ? AND name)"},
-    {"movies", "movies_by_rating", "rating DESC", R"("movies" WHERE account_id = ? AND name)"},
-    {"series", "series_by_rating", "rating DESC", R"("series" WHERE account_id = ? AND name)"},
+    {"channels", "channels_in_order", "sort_index", R"("channels" WHERE rowid IN)",
+     R"("channels" NOT INDEXED)"},
+    {"movies", "movies_by_rating", "rating DESC", R"("movies" WHERE rowid IN)",
+     R"("movies" NOT INDEXED)"},
+    {"series", "series_by_rating", "rating DESC", R"("series" WHERE rowid IN)",
+     R"("series" NOT INDEXED)"},
 }};
 
 enum class FloorPlan { orderIndex, tableScan };
@@ -141,9 +146,8 @@ class SearchFloor {
   void printPlans() const {
     for (const HitList& list : kHitLists) {
       const std::string what = std::string("Search of ") + list.table;
-      bench::printPlans(database_, what, list.statement, hitSql(list, FloorPlan::orderIndex));
-      printPlan(what + ", the floor's other statement:\n  " + hitSql(list, FloorPlan::tableScan),
-                database_.plan(hitSql(list, FloorPlan::tableScan)));
+      bench::printPlans(database_, what, list.walk, hitSql(list, FloorPlan::orderIndex));
+      bench::printPlans(database_, what, list.scan, hitSql(list, FloorPlan::tableScan));
     }
   }
 

@@ -106,7 +106,9 @@ struct SqlTraits<bool> {
 };
 
 // Date-times are INTEGER whole seconds since the epoch: a fraction of a second is dropped on
-// writing (toward zero), and reading gives the local-time date-time of that instant.
+// writing (toward zero), and reading gives the UTC date-time of that instant. Reading keeps clear
+// of local time, whose every conversion has the C library look the system's time zone up again
+// (costly on lists of many rows); what shows a date converts it to local time there.
 template <>
 struct SqlTraits<QDateTime> {
   static constexpr SqlType type = SqlType::Integer;
@@ -115,7 +117,7 @@ struct SqlTraits<QDateTime> {
     statement.bind(index, seconds(value));
   }
   static QDateTime read(const sqlite::Statement& statement, int column) {
-    return QDateTime::fromSecsSinceEpoch(statement.columnInt(column), Qt::LocalTime);
+    return QDateTime::fromSecsSinceEpoch(statement.columnInt(column), Qt::UTC);
   }
   static QString text(const QDateTime& value) { return value.toString(Qt::ISODateWithMs); }
   static QString literal(const QDateTime& value) { return QString::number(seconds(value)); }

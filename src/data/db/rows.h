@@ -9,8 +9,9 @@
 namespace zelvo {
 
 // The row records: one immutable value per row of each table, one field per column in column
-// order. Integers are 64-bit; date-times come back as local time at whole seconds. Only the
-// database makes these (and EpgProgramme's withTimes for a guide shift).
+// order. Integers are 64-bit; date-times come back as UTC at whole seconds (whatever shows one
+// converts it to local time). Only the database makes these (and EpgProgramme's withTimes for a
+// guide shift).
 
 struct Account {
   QString id;

@@ -292,8 +292,8 @@ bool Connection::inTransaction() const {
   return sqlite3_get_autocommit(database_) == 0;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-  connection_.execute("BEGIN IMMEDIATE");
+Transaction::Transaction(Connection& connection, Purpose purpose) : connection_(connection) {
+  connection_.execute(purpose == Purpose::write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 Transaction::~Transaction() {

@@ -153,11 +153,14 @@ class Connection {
   std::unordered_map<std::string_view, Cache::iterator> cacheIndex_;  // by `sql` of the entry
 };
 
-// A transaction on a connection: BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless
-// commit() was called.
+// A transaction on a connection: BEGIN IMMEDIATE on construction for writing, or a plain BEGIN
+// that holds one state of the database for several reads; ROLLBACK on destruction unless commit()
+// was called (all a reading one needs).
 class Transaction {
  public:
-  explicit Transaction(Connection& connection);
+  enum class Purpose { write, read };
+
+  explicit Transaction(Connection& connection, Purpose purpose = Purpose::write);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();

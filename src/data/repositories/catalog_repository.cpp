@@ -1,5 +1,6 @@
 #include "data/repositories/catalog_repository.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,21 +180,54 @@ QString containsPattern(const QString& text) {
   return u"%"_s + escaped + u"%"_s;
 }
 
-// The rows of `Table` whose names match the pattern, outside the categories, in `order`.
+// How far a search walks through the index of a list's order, window after window, before it
+// reads the whole table instead. A walk stops at the last hit wanted, which makes a common query
+// cheap, but it fetches every row on its way from the row's own place in the table, several times
+// the cost of a row of a scan: for a query with few hits it would be the slowest plan. The first
+// window holds the hits of a common query; the whole walk costs a small part of a scan of a large
+// catalogue.
+constexpr std::array<qint64, 3> kSearchWindows{256, 768, 3072};
+
+// The rows of `Table` whose names match the pattern, outside the categories, in `order`, at most
+// `limit` of them. The order is total (its last term the row id, in the direction the list's index
+// holds ties), so that the walk and the scan find the same rows in the same order.
 template <db::TableSpec Table>
 QList<typename Table::Row> matching(db::Reader& reader, const QString& accountId,
                                     const QString& pattern, const QStringList& excluded,
                                     const std::string& order, qint64 limit) {
-  db::Condition where{R"(account_id = ? AND name LIKE ? ESCAPE '\')", {accountId, pattern}};
-  leaveOutCategories(where, excluded);
-  return listed<Table>(reader, where, order, limit);
+  db::Condition hit{R"(name LIKE ? ESCAPE '\')", {pattern}};
+  leaveOutCategories(hit, excluded);
+  const std::string hitsInOrder = hit.sql + " ORDER BY " + order + " LIMIT ?";
+  QList<typename Table::Row> found;
+  if (limit != CatalogRepository::kNoLimit) {
+    const std::string window = "WHERE rowid IN (SELECT rowid FROM " + db::quoted(Table::name) +
+                               " WHERE account_id = ? ORDER BY " + order +
+                               " LIMIT ? OFFSET ?) AND " + hitsInOrder;
+    qint64 walked = 0;
+    for (const qint64 rows : kSearchWindows) {
+      std::vector<db::SqlArg> args{accountId, rows, walked};
+      args.insert(args.end(), hit.args.begin(), hit.args.end());
+      args.emplace_back(limit - found.size());
+      found.append(reader.select<Table>(window, args));
+      if (found.size() >= limit) {
+        return found;
+      }
+      walked += rows;
+    }
+  }
+  std::vector<db::SqlArg> args{accountId};
+  args.insert(args.end(), hit.args.begin(), hit.args.end());
+  args.emplace_back(limit);
+  return reader.select<Table>("NOT INDEXED WHERE account_id = ? AND " + hitsInOrder, args);
 }
 
 SearchResults searchRows(db::Reader& reader, const QString& accountId, const QString& pattern,
                          const SearchExclusions& excluded, qint64 limit) {
-  const std::string byRating = movieOrder(MovieSort::rating);
+  // Every list, and every window of a walk, reads one state of the catalogue.
+  const sqlite::Transaction snapshot(reader.connection(), sqlite::Transaction::Purpose::read);
+  const std::string byRating = movieOrder(MovieSort::rating) + ", rowid DESC";
   auto channels = matching<Channels>(reader, accountId, pattern, excluded.channelCategoryIds,
-                                     "sort_index", limit);
+                                     "sort_index, rowid", limit);
   auto movies =
       matching<Movies>(reader, accountId, pattern, excluded.movieCategoryIds, byRating, limit);
   auto series =

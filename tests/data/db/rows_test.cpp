@@ -301,7 +301,7 @@ TEST_F(RowsTest, DateTimesAreStoredAsWholeSecondsTowardZero) {
 
     const Favorite read = rows<db::FavoritesTable>().front();
     EXPECT_EQ(read.addedAt.toSecsSinceEpoch(), stored);
-    EXPECT_EQ(read.addedAt.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(read.addedAt.timeSpec(), Qt::UTC);
     EXPECT_EQ(read.addedAt.time().msec(), 0);
     Favorite asWritten = read;
     asWritten.addedAt = written;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -526,6 +527,103 @@ TEST_F(CatalogRepositoryTest, SearchLeavesOutTheExcludedCategoriesOfEachKind) {
   std::sort(movies.begin(), movies.end());
   EXPECT_EQ(movies, (Ids{"m-bare", "m-docs"}));
   EXPECT_TRUE(kept.series.isEmpty());
+}
+
+struct FarSearchCase {
+  const char* name;
+  QString query;
+  qint64 limit;
+  QStringList excluded;  // of channels and movies alike
+};
+
+// 5,000 channels and 5,000 movies, each named by its number and the tags the number earns, so that
+// a query's hits lie near the start of a list's order, spread along it, far along or at its end.
+// Movies' ratings tie in large groups and some are missing; channels share sort indexes in pairs.
+// Ties come as the lists' indexes hold them: channels first written first, movies last written
+// first.
+TEST_F(CatalogRepositoryTest, SearchFindsTheFirstHitsInOrderHoweverFarAlongTheyLie) {
+  constexpr int kTitles = 5000;
+  const auto nameOf = [](int title) {
+    QString name = u"Title "_s + QString::number(title);
+    if (title % 2 == 0) {
+      name += u" even"_s;
+    }
+    if (title % 10 == 3) {
+      name += u" tenth"_s;
+    }
+    if (title % 60 == 1) {
+      name += u" sparse"_s;
+    }
+    if (title < 3) {
+      name += u" rare"_s;
+    }
+    return name;
+  };
+  const auto categoryOf = [](int title) -> QString { return u"k"_s + QString::number(title % 4); };
+  const auto ratingOf = [](int title) {
+    return title % 11 == 0 ? std::nullopt : std::optional(double(title % 7));
+  };
+  const auto sortIndexOf = [](int title) { return qint64((kTitles - 1 - title) / 2); };
+  QList<ChannelsCompanion> channels;
+  QList<MoviesCompanion> movies;
+  for (int title = 0; title < kTitles; ++title) {
+    const QString id = QString::number(title);
+    channels.append({.accountId = kXtream,
+                     .id = id,
+                     .name = nameOf(title),
+                     .categoryId = categoryOf(title),
+                     .sortIndex = sortIndexOf(title)});
+    movies.append({.accountId = kXtream,
+                   .id = id,
+                   .name = nameOf(title),
+                   .rating = ratingOf(title),
+                   .categoryId = categoryOf(title),
+                   .sortIndex = 0});
+  }
+  write([&](db::Writer& writer) {
+    writer.insertAll<db::ChannelsTable>(channels);
+    writer.insertAll<db::MoviesTable>(movies);
+  });
+  std::vector<int> channelOrder(kTitles);
+  std::iota(channelOrder.begin(), channelOrder.end(), 0);
+  std::vector<int> movieOrder = channelOrder;
+  std::sort(channelOrder.begin(), channelOrder.end(), [&](int left, int right) {
+    return std::pair(sortIndexOf(left), left) < std::pair(sortIndexOf(right), right);
+  });
+  std::sort(movieOrder.begin(), movieOrder.end(), [&](int left, int right) {
+    const double leftRating = ratingOf(left).value_or(-1);
+    const double rightRating = ratingOf(right).value_or(-1);
+    return leftRating != rightRating ? leftRating > rightRating : left > right;
+  });
+
+  const std::vector<FarSearchCase> cases{
+      {"hits from the start", u"even"_s, 40, {}},
+      {"hits spread along", u"tenth"_s, 40, {}},
+      {"hits spread along, a category left out", u"tenth"_s, 40, {u"k3"_s}},
+      {"hits far along", u"sparse"_s, 40, {}},
+      {"fewer hits than wanted", u"rare"_s, 40, {}},
+      {"every hit", u"tenth"_s, CatalogRepository::kNoLimit, {}},
+  };
+  for (const FarSearchCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto firstHits = [&](const std::vector<int>& order) {
+      Ids ids;
+      for (const int title : order) {
+        if (qint64(ids.size()) == test.limit) {
+          break;
+        }
+        if (nameOf(title).contains(test.query) && !test.excluded.contains(categoryOf(title))) {
+          ids.push_back(std::to_string(title));
+        }
+      }
+      return ids;
+    };
+    const SearchResults results = await(
+        catalog.search(kXtream, test.query, test.limit,
+                       {.channelCategoryIds = test.excluded, .movieCategoryIds = test.excluded}));
+    EXPECT_EQ(idsOf(results.channels), firstHits(channelOrder));
+    EXPECT_EQ(idsOf(results.movies), firstHits(movieOrder));
+  }
 }
 
 TEST_F(CatalogRepositoryTest, StreamsPlayStoredAddressesElseTheXtreamServer) {
