@@ -1,5 +1,6 @@
 #include "features/shell/account_problem/account_problem_content.h"
 
+#include "data/credentials/file_secret_store.h"
 #include "shared/design/design_tokens.h"
 #include "shared/format/failure_text.h"
 #include "shared/format/fmt.h"
@@ -107,12 +108,20 @@ AccountProblemContent subscriptionContent(const AccountProblem& problem,
                         .action = ProblemAction::switchAccount}};
 }
 
-AccountProblemContent credentialsContent(const AppLocalizations& l10n) {
+// The sentence under "Sign-in no longer works": the unreadable secrets file when that is the cause.
+QString credentialsBody(const AccountProblem& problem, const AppLocalizations& l10n) {
+  const std::optional<QString> file =
+      problem.failure ? unusableSecretFileOf(*problem.failure) : std::nullopt;
+  return file ? l10n.passwordsFileCannotBeUsed(*file) : l10n.usernameOrPasswordIsIncorrect();
+}
+
+AccountProblemContent credentialsContent(const AccountProblem& problem,
+                                         const AppLocalizations& l10n) {
   return {.emblem = ZvIcons::key,
           .emblemColor = QColor::fromRgba(tokens::errorLight),
           .discColor = withAlpha(tokens::error, kCredentialsDiscAlpha),
           .title = l10n.signInNoLongerWorks(),
-          .body = l10n.usernameOrPasswordIsIncorrect(),
+          .body = credentialsBody(problem, l10n),
           .status = std::nullopt,
           .countsDown = false,
           .primary = {.label = l10n.editAccount(),
@@ -134,9 +143,9 @@ AccountProblemContent accountProblemContent(const AccountProblem& problem,
     case AccountProblemKind::disabled:
       return subscriptionContent(problem, l10n);
     case AccountProblemKind::credentials:
-      return credentialsContent(l10n);
+      return credentialsContent(problem, l10n);
   }
-  return credentialsContent(l10n);
+  return credentialsContent(problem, l10n);
 }
 
 }  // namespace zelvo

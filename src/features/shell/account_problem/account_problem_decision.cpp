@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "data/credentials/file_secret_store.h"
+
 namespace zelvo {
 namespace {
 
@@ -23,7 +25,9 @@ std::optional<AccountProblemKind> kindOf(const Account& account, bool online,
   if (failure && failure->is<AccountDisabledFailure>()) {
     return AccountProblemKind::disabled;
   }
-  if (failure && failure->is<InvalidCredentialsFailure>()) {
+  // A secrets file that cannot be read stops the account as wrong credentials do: retrying does
+  // not help, entering the password again (or removing the account) does.
+  if (failure && (failure->is<InvalidCredentialsFailure>() || unusableSecretFileOf(*failure))) {
     return AccountProblemKind::credentials;
   }
   if (account.status == AccountStatus::expired) {

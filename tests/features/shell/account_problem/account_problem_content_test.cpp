@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/credentials/file_secret_store.h"
 #include "shared/format/fixed_time_zone.h"
 #include "shared/l10n/app_localizations.h"
 
@@ -98,6 +99,17 @@ TEST(AccountProblemContent, TextsAndButtonsOfEachKindInEnglish) {
             u"Sign-in no longer works"_s,
             u"Username or password is incorrect. Check the details from your provider and try "
             u"again."_s,
+            std::nullopt, ProblemButton{u"Edit account"_s, ZvIcons::edit, Action::editAccount},
+            kSwitchAccount},
+           {"credentials, the secrets file unreadable",
+            problemOf(Kind::credentials,
+                      ZelvoFailure(UnknownFailure{
+                          std::make_exception_ptr(SecretFileError(u"damaged"_s, u"/d/c.json"_s)),
+                          u"damaged"_s})),
+            u"Sign-in no longer works"_s,
+            u"The file that keeps your passwords and PIN, /d/c.json, is damaged or cannot be "
+            u"read. It is kept as it is: to go on, remove the account or enter its password again "
+            u"in Manage IPTV accounts."_s,
             std::nullopt, ProblemButton{u"Edit account"_s, ZvIcons::edit, Action::editAccount},
             kSwitchAccount},
        }) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/credentials/file_secret_store.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zelvo {
@@ -26,6 +28,9 @@ const ZelvoFailure kDisabled(AccountDisabledFailure{.status = u"Banned"_s});
 const ZelvoFailure kCredentials = ZelvoFailure::invalidCredentials();
 const ZelvoFailure kOffline = ZelvoFailure::offline();
 const ZelvoFailure kTimeout(ServerTimeoutFailure{.host = u"tv.example:8080"_s});
+const ZelvoFailure kUnreadableSecrets(UnknownFailure{
+    std::make_exception_ptr(SecretFileError(u"damaged"_s, u"/data/credentials.json"_s)),
+    u"damaged"_s});
 
 struct DecisionCase {
   const char* name;
@@ -62,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"expired failure", kWithChannels, true, kExpired, Kind::expired},
         DecisionCase{"disabled failure", kWithChannels, false, kDisabled, Kind::disabled},
         DecisionCase{"credentials failure", kWithChannels, true, kCredentials, Kind::credentials},
+        DecisionCase{"unreadable secrets file", kWithChannels, false, kUnreadableSecrets,
+                     Kind::credentials},
+        DecisionCase{"unreadable secrets file, empty account", kEmpty, true, kUnreadableSecrets,
+                     Kind::credentials},
         DecisionCase{"expired failure over a disabled status", account(AccountStatus::disabled),
                      true, kExpired, Kind::expired},
         // 5-6: the stored status, also with content.
