@@ -323,6 +323,43 @@ TEST_F(ParentalScreenTest, TheLockPillsAndSwitchesSpeakAndToggle) {
             u"Add"_s);
 }
 
+// The rows share one focus ring: it surrounds the pill that keyboard focus is on, follows Tab to
+// the next row's pill, and shows for no click, in either reading direction.
+class ParentalFocusRingTest : public ParentalScreenTest,
+                              public ::testing::WithParamInterface<ScreenLanguage> {};
+
+TEST_P(ParentalFocusRingTest, FollowsTheKeyboardFromPillToPill) {
+  load(&prepareParentalPinOn, GetParam());
+  const auto pill = [this](int row) {
+    return screen.item(u"categoryRow_%1"_s.arg(row))->findChild<QQuickItem*>(u"categoryLockPill"_s);
+  };
+  QQuickItem* ring = screen.item(u"categoryPillRing");
+  const auto ringShown = [ring] { return ring->childItems().constFirst()->isVisible(); };
+  const auto ringsPill = [&](int row) {
+    return ringShown() && sceneRect(ring) == sceneRect(pill(row));
+  };
+
+  screen.click(pill(1));
+  screen.advance(16ms);
+  EXPECT_FALSE(ringShown()) << "a click shows no ring";
+  pill(0)->forceActiveFocus(Qt::TabFocusReason);
+  screen.advance(16ms);
+  EXPECT_TRUE(ringsPill(0));
+  screen.pressKey(Qt::Key_Tab);
+  screen.advance(16ms);
+  ASSERT_EQ(screen.focusedItem(), pill(1));
+  EXPECT_TRUE(ringsPill(1)) << "the ring follows the focus";
+  pill(1)->setFocus(false);
+  screen.advance(16ms);
+  EXPECT_FALSE(ringShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ParentalFocusRingTest,
+                         ::testing::Values(ScreenLanguage::english, ScreenLanguage::arabic),
+                         [](const auto& testCase) {
+                           return testCase.param == ScreenLanguage::english ? "English" : "Arabic";
+                         });
+
 TEST_F(ParentalScreenTest, ReadsTheDelaysInArabicPluralForms) {
   const struct {
     qint64 minutes;

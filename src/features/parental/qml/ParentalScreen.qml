@@ -96,6 +96,8 @@ Item {
         // start so that the rows take their places at once, are drawn after the rows, or after
         // two frames should the rows be slow to come.
         property int framesDrawn: 0
+        // The lock pill that keyboard focus is on, which the list's one focus ring surrounds.
+        property Item ringedPill: null
         // The styles of the category rows' name, count and lock pill.
         readonly property zvTextStyle nameStyle: ZvTheme.text.body.withSize(14.5).withWeight(Font.DemiBold)
         readonly property zvTextStyle subtitleStyle: ZvTheme.text.bodySmall
@@ -289,6 +291,23 @@ Item {
 
         delegate: GroupedCategoryRow {}
 
+        // One ring for every row: it follows the pill that keyboard focus is on, over its row.
+        Item {
+            objectName: "categoryPillRing"
+            parent: scroller.contentItem
+            z: 2
+            x: scroller.ringedPill ? scroller.ringedPill.parent.x + scroller.ringedPill.x : 0
+            y: scroller.ringedPill ? scroller.ringedPill.parent.y + scroller.ringedPill.y : 0
+            width: scroller.ringedPill ? scroller.ringedPill.width : 0
+            height: scroller.ringedPill ? scroller.ringedPill.height : 0
+            scale: scroller.ringedPill ? scroller.ringedPill.scale : 1
+
+            ZvFocusRing {
+                radius: parent.height / 2
+                shown: scroller.ringedPill !== null
+            }
+        }
+
         footer: Component {
             Loader {
                 x: scroller.sideInset
@@ -455,6 +474,8 @@ Item {
 
             // The icon and the label side by side, 12 in from either end.
             readonly property real sideInset: 12
+            // Whether focus came from the keyboard: the list's focus ring then surrounds the pill.
+            readonly property bool keyboardFocused: interaction.focused
 
             objectName: "categoryLockPill"
             anchors.right: parent.right
@@ -470,6 +491,12 @@ Item {
             onActiveFocusChanged: {
                 if (activeFocus)
                     scroller.positionViewAtIndex(row.index, ListView.Contain);
+            }
+            onKeyboardFocusedChanged: {
+                if (keyboardFocused)
+                    scroller.ringedPill = pill;
+                else if (scroller.ringedPill === pill)
+                    scroller.ringedPill = null;
             }
 
             // On the group's fill: opaque, it leaves the icons and labels above it free to be
@@ -487,11 +514,6 @@ Item {
                         duration: ZvTheme.durationFast
                     }
                 }
-            }
-
-            ZvFocusRing {
-                radius: pill.height / 2
-                shown: pill.interaction.focused
             }
 
             ZvIcon {
