@@ -71,7 +71,7 @@ double millisecondsSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// One list of hits as the floor reads it: the program's statements hold `walk` (a window of the
+// One list of hits as the floor reads it: the program's statements hold `walk` (a walk along the
 // list's order) and `scan` (the whole table); the floor reads the same rows in `order` through
 // `orderIndex`, or by a scan of the table.
 struct HitList {
@@ -83,11 +83,11 @@ struct HitList {
 };
 
 const std::array<HitList, 3> kHitLists{{
-    {"channels", "channels_in_order", "sort_index", R"("channels" WHERE rowid IN)",
+    {"channels", "channels_in_order", "sort_index", R"(AS w CROSS JOIN "channels")",
      R"("channels" NOT INDEXED)"},
-    {"movies", "movies_by_rating", "rating DESC", R"("movies" WHERE rowid IN)",
+    {"movies", "movies_by_rating", "rating DESC", R"(AS w CROSS JOIN "movies")",
      R"("movies" NOT INDEXED)"},
-    {"series", "series_by_rating", "rating DESC", R"("series" WHERE rowid IN)",
+    {"series", "series_by_rating", "rating DESC", R"(AS w CROSS JOIN "series")",
      R"("series" NOT INDEXED)"},
 }};
 

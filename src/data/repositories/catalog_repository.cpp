@@ -1,6 +1,5 @@
 #include "data/repositories/catalog_repository.h"
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,13 +179,24 @@ QString containsPattern(const QString& text) {
   return u"%"_s + escaped + u"%"_s;
 }
 
-// How far a search walks through the index of a list's order, window after window, before it
-// reads the whole table instead. A walk stops at the last hit wanted, which makes a common query
-// cheap, but it fetches every row on its way from the row's own place in the table, several times
-// the cost of a row of a scan: for a query with few hits it would be the slowest plan. The first
-// window holds the hits of a common query; the whole walk costs a small part of a scan of a large
-// catalogue.
-constexpr std::array<qint64, 3> kSearchWindows{256, 768, 3072};
+// How many rows a search walks along the index of a list's order before it reads the whole table
+// instead. The walk stops at the last hit wanted, which makes a common query cheap, but it fetches
+// every row on its way from the row's own place in the table, several times the cost of a row of a
+// scan: for a query with few hits it would be the slowest plan. The whole walk costs a small part
+// of a scan of a large catalogue.
+constexpr qint64 kSearchWalk = 4096;
+
+// The walk as one statement: the ids of the account's rows in the list's order come from the
+// index alone, each row is then fetched by its id and tested, and the hits come in the walk's
+// order (the walk is the outer loop), so the statement ends at the last hit wanted without
+// sorting. Parameters: the account id, the walk's length, then the hit's, then the limit.
+template <db::TableSpec Table>
+std::string searchWalkSql(const std::string& order, const std::string& hit) {
+  const std::string table = db::quoted(Table::name);
+  return "SELECT c.* FROM (SELECT rowid AS position FROM " + table +
+         " WHERE account_id = ? ORDER BY " + order + " LIMIT ?) AS w CROSS JOIN " + table +
+         " AS c ON c.rowid = w.position WHERE " + hit + " LIMIT ?";
+}
 
 // The rows of `Table` whose names match the pattern, outside the categories, in `order`, at most
 // `limit` of them. The order is total (its last term the row id, in the direction the list's index
@@ -197,33 +207,27 @@ QList<typename Table::Row> matching(db::Reader& reader, const QString& accountId
                                     const std::string& order, qint64 limit) {
   db::Condition hit{R"(name LIKE ? ESCAPE '\')", {pattern}};
   leaveOutCategories(hit, excluded);
-  const std::string hitsInOrder = hit.sql + " ORDER BY " + order + " LIMIT ?";
-  QList<typename Table::Row> found;
   if (limit != CatalogRepository::kNoLimit) {
-    const std::string window = "WHERE rowid IN (SELECT rowid FROM " + db::quoted(Table::name) +
-                               " WHERE account_id = ? ORDER BY " + order +
-                               " LIMIT ? OFFSET ?) AND " + hitsInOrder;
-    qint64 walked = 0;
-    for (const qint64 rows : kSearchWindows) {
-      std::vector<db::SqlArg> args{accountId, rows, walked};
-      args.insert(args.end(), hit.args.begin(), hit.args.end());
-      args.emplace_back(limit - found.size());
-      found.append(reader.select<Table>(window, args));
-      if (found.size() >= limit) {
-        return found;
-      }
-      walked += rows;
+    std::vector<db::SqlArg> args{accountId, kSearchWalk};
+    args.insert(args.end(), hit.args.begin(), hit.args.end());
+    args.emplace_back(limit);
+    QList<typename Table::Row> found;
+    reader.query(searchWalkSql<Table>(order, hit.sql), args,
+                 [&found](const sqlite::Statement& row) { found.append(db::readRow<Table>(row)); });
+    if (found.size() >= limit) {
+      return found;
     }
   }
   std::vector<db::SqlArg> args{accountId};
   args.insert(args.end(), hit.args.begin(), hit.args.end());
   args.emplace_back(limit);
-  return reader.select<Table>("NOT INDEXED WHERE account_id = ? AND " + hitsInOrder, args);
+  return reader.select<Table>(
+      "NOT INDEXED WHERE account_id = ? AND " + hit.sql + " ORDER BY " + order + " LIMIT ?", args);
 }
 
 SearchResults searchRows(db::Reader& reader, const QString& accountId, const QString& pattern,
                          const SearchExclusions& excluded, qint64 limit) {
-  // Every list, and every window of a walk, reads one state of the catalogue.
+  // Every list, and the scan that may follow its walk, reads one state of the catalogue.
   const sqlite::Transaction snapshot(reader.connection(), sqlite::Transaction::Purpose::read);
   const std::string byRating = movieOrder(MovieSort::rating) + ", rowid DESC";
   auto channels = matching<Channels>(reader, accountId, pattern, excluded.channelCategoryIds,
