@@ -1,7 +1,8 @@
 """The include roots over the real build: an include against the layers does not compile.
 
 Each probe is a source of one line, preprocessed with the very command line the build gives a
-source of the named layer, from a folder of its own so that only the include roots can find it.
+source of the named layer (alone, or joined with others in a unity source), from a folder of its
+own so that only the include roots can find it.
 
 Usage: include_roots_test.py SOURCE_ROOT COMPILE_COMMANDS_JSON WITH_GUI
 
@@ -11,6 +12,7 @@ layers alone (the sanitizer build) has no command line to probe those with.
 
 import json
 import pathlib
+import re
 import shlex
 import subprocess
 import sys
@@ -45,6 +47,17 @@ INTERFACE_LAYERS = ("src/shared/", "src/features/", "src/app/")
 DROPPED_WITH_VALUE = {"-o", "-MF", "-MT", "-MQ", "-include"}
 DROPPED = {"-c", "-MD", "-MMD", "-Winvalid-pch"}
 
+# How a unity source names the sources it joins.
+JOINED_SOURCE = re.compile(r'^#include "(.+\.cpp)"$', re.MULTILINE)
+
+
+def compiled_sources(entry):
+    """The sources an entry compiles: its file, or the files a unity source joins."""
+    source = pathlib.Path(entry["directory"], entry["file"])
+    if source.suffix != ".cxx":
+        return [source]
+    return [pathlib.Path(joined) for joined in JOINED_SOURCE.findall(source.read_text(encoding="utf-8"))]
+
 
 def probe_command(entry, probe):
     words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
@@ -66,9 +79,9 @@ class IncludeRoots(unittest.TestCase):
 
     def entry_for(self, prefix):
         for entry in self.commands:
-            source = pathlib.Path(entry["file"])
-            if source.suffix == ".cpp" and source.as_posix().startswith(f"{self.root}/{prefix}"):
-                return entry
+            for source in compiled_sources(entry):
+                if source.suffix == ".cpp" and source.as_posix().startswith(f"{self.root}/{prefix}"):
+                    return entry
         self.fail(f"no source of {prefix} in the compile commands")
 
     def test_an_include_against_the_layers_does_not_compile(self):

@@ -9,21 +9,22 @@
 
 // Screen tests run in offscreen windows drawn by the software scene graph, with the bundled fonts,
 // so that they behave alike on every machine and need no display (a launcher that gives them one,
-// to reach the desktop's accessibility bus, names its platform in ZELVO_SCREEN_TESTS_PLATFORM). Built with
-// ZELVO_SCREEN_TESTS_OPENGL, they run on a display (Xvfb) on the OpenGL scene graph, as the
-// application draws, with one thread drawing and animating so that virtual time decides frames.
+// to reach the desktop's accessibility bus, names its platform in ZELVO_SCREEN_TESTS_PLATFORM). Run
+// with ZELVO_TESTS_OPENGL set (zelvo_add_opengl_lane), they draw on a display (Xvfb) on the OpenGL
+// scene graph, as the application draws, with one thread drawing and animating so that virtual
+// time decides frames.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-#if defined(ZELVO_SCREEN_TESTS_OPENGL)
-  if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
-    qputenv("QSG_RENDER_LOOP", "basic");
+  if (qEnvironmentVariableIsSet("ZELVO_TESTS_OPENGL")) {
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+      qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  } else {
+    const QByteArray platform = qgetenv("ZELVO_SCREEN_TESTS_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArrayLiteral("offscreen") : platform);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-#else
-  const QByteArray platform = qgetenv("ZELVO_SCREEN_TESTS_PLATFORM");
-  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArrayLiteral("offscreen") : platform);
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-#endif
   QGuiApplication application(argc, argv);
   if (!zelvo::registerZelvoFonts()) {
     std::fputs("the bundled fonts could not be registered\n", stderr);

@@ -99,9 +99,11 @@ zelvo_test_program(zelvo_screen_setups zelvo_app)
 zelvo_strict_warnings(zelvo_screen_setups)
 
 # A program of screen tests; every case is its own CTest test. A LAUNCHER, a shell script of tests/
-# given the program and its arguments, starts it for listing and for every case.
+# given the program and its arguments, starts it for listing and for every case. OPENGL_ONLY, a
+# GoogleTest filter, names the cases that only the OpenGL scene graph can draw: they are left to
+# the program's OpenGL lane (zelvo_add_opengl_lane) and are not tests of their own.
 function(zelvo_add_screen_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "" "LAUNCHER" "")
+  cmake_parse_arguments(PARSE_ARGV 1 test "" "LAUNCHER;OPENGL_ONLY" "")
   add_executable(${name} ${test_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE zelvo_screen_test zelvo_screen_setups)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -111,7 +113,11 @@ function(zelvo_add_screen_test name)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "bash;${ZELVO_TESTS_DIR}/${test_LAUNCHER}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  set(software_cases "")
+  if(test_OPENGL_ONLY)
+    set(software_cases TEST_FILTER "-${test_OPENGL_ONLY}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${software_cases})
 endfunction()
 
 zelvo_add_screen_test(screen_stage_tests

@@ -20,24 +20,14 @@ if(ZELVO_GUI)
     features/live/live_preview_corners_screen_test.cpp)
   target_link_libraries(features_live_preview_corners_tests PRIVATE
     zelvo_screen_test zelvo_test_media zelvo_test_fake_player_engine)
+  zelvo_test_program(features_live_preview_corners_tests zelvo_app)
   zelvo_strict_warnings(features_live_preview_corners_tests)
   gtest_discover_tests(features_live_preview_corners_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES FIXTURES_REQUIRED player_media)
 
-  # The same on the OpenGL scene graph under Xvfb, as the program draws (skipped where no display
-  # can be made).
-  add_executable(features_live_preview_corners_opengl_tests
-    "${ZELVO_TESTS_DIR}/features/live/live_preview_corners_screen_test.cpp"
-    "${ZELVO_TESTS_DIR}/support/screen_test_main.cpp")
-  target_compile_definitions(features_live_preview_corners_opengl_tests PRIVATE
-    ZELVO_SCREEN_TESTS_OPENGL)
-  target_link_libraries(features_live_preview_corners_opengl_tests PRIVATE
-    zelvo_screen_stage zelvo_test_media zelvo_test_fake_player_engine GTest::gtest)
-  target_include_directories(features_live_preview_corners_opengl_tests PRIVATE "${ZELVO_TESTS_DIR}")
-  zelvo_strict_warnings(features_live_preview_corners_opengl_tests)
-  add_test(NAME features_live_preview_corners_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
-            $<TARGET_FILE:features_live_preview_corners_opengl_tests>)
+  # The same on the OpenGL scene graph, as the program draws.
+  zelvo_add_opengl_lane(features_live_preview_corners_opengl_tests
+    features_live_preview_corners_tests)
   set_tests_properties(features_live_preview_corners_opengl_tests PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 120 FIXTURES_REQUIRED player_media)
+    FIXTURES_REQUIRED player_media)
 endif()

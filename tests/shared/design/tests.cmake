@@ -39,16 +39,7 @@ if(ZELVO_GUI)
     shared/design/theme_qml_test.cpp)
 
   # Rounded boxes are triangles on graphics APIs: their pictures are checked again on the OpenGL
-  # scene graph under Xvfb (skipped where no display can be made).
-  add_executable(shared_design_opengl_tests
-    "${ZELVO_TESTS_DIR}/shared/design/rounded_box_picture_test.cpp"
-    "${ZELVO_TESTS_DIR}/support/screen_test_main.cpp")
-  target_compile_definitions(shared_design_opengl_tests PRIVATE ZELVO_SCREEN_TESTS_OPENGL)
-  target_link_libraries(shared_design_opengl_tests PRIVATE zelvo_screen_stage GTest::gtest)
-  target_include_directories(shared_design_opengl_tests PRIVATE "${ZELVO_TESTS_DIR}")
-  zelvo_strict_warnings(shared_design_opengl_tests)
-  add_test(NAME shared_design_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
-            $<TARGET_FILE:shared_design_opengl_tests>)
-  set_tests_properties(shared_design_opengl_tests PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # scene graph.
+  zelvo_add_opengl_lane(shared_design_opengl_tests shared_design_gui_tests
+    CASES "RoundedBoxPictureTest.*")
 endif()

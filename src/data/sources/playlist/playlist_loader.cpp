@@ -16,10 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-std::chrono::milliseconds elapsedSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+std::chrono::milliseconds elapsedSince(SteadyClock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
 }
 
 QUrl parseAddress(const QString& address) {
@@ -56,7 +56,7 @@ PlaylistLoader::PlaylistLoader(HttpClient& http) : http_(http) {}
 QCoro::Task<DownloadResult> PlaylistLoader::download(QString address, DownloadProgress onProgress,
                                                      HeadersCallback onHeaders) const {
   const QUrl uri = parseAddress(address);
-  const Clock::time_point start = Clock::now();
+  const SteadyClock::time_point start = SteadyClock::now();
   try {
     auto request = http_.stream(uri);
     const std::unique_ptr<HttpResponseStream> response = co_await std::move(request);
@@ -75,7 +75,7 @@ QCoro::Task<DownloadResult> PlaylistLoader::download(QString address, DownloadPr
 QCoro::Task<std::chrono::milliseconds> PlaylistLoader::downloadToFile(
     QString address, QString filePath, DownloadProgress onProgress) const {
   const QUrl uri = parseAddress(address);
-  const Clock::time_point start = Clock::now();
+  const SteadyClock::time_point start = SteadyClock::now();
   try {
     auto transfer = http_.download(uri, filePath, std::move(onProgress));
     co_await std::move(transfer);

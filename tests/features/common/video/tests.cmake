@@ -6,25 +6,18 @@ zelvo_add_gtest(features_common_video_fit_tests features/common/video/video_fit_
 # skipped where no display can be made), once with a render thread and once with the scene graph
 # drawing on the items' thread (the basic render loop), where the view draws new frames itself.
 if(ZELVO_GUI)
-  foreach(video_lane IN ITEMS software opengl)
-    set(video_program features_common_video_${video_lane}_tests)
-    add_executable(${video_program}
-      "${ZELVO_TESTS_DIR}/features/common/video/video_view_test.cpp"
-      "${ZELVO_TESTS_DIR}/features/common/video/video_view_test_main.cpp")
-    target_link_libraries(${video_program} PRIVATE
-      zelvo_app zelvo_test_media GTest::gtest Qt6::Quick Qt6::Test)
-    target_include_directories(${video_program} PRIVATE "${ZELVO_TESTS_DIR}")
-    zelvo_strict_warnings(${video_program})
-  endforeach()
-  target_compile_definitions(features_common_video_opengl_tests PRIVATE ZELVO_VIDEO_OPENGL)
-  gtest_discover_tests(features_common_video_software_tests DISCOVERY_MODE PRE_TEST
+  add_executable(features_common_video_tests
+    "${ZELVO_TESTS_DIR}/features/common/video/video_view_test.cpp"
+    "${ZELVO_TESTS_DIR}/features/common/video/video_view_test_main.cpp")
+  target_link_libraries(features_common_video_tests PRIVATE
+    zelvo_app zelvo_test_media GTest::gtest Qt6::Quick Qt6::Test)
+  target_include_directories(features_common_video_tests PRIVATE "${ZELVO_TESTS_DIR}")
+  zelvo_test_program(features_common_video_tests zelvo_app)
+  zelvo_strict_warnings(features_common_video_tests)
+  gtest_discover_tests(features_common_video_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES FIXTURES_REQUIRED player_media)
-  add_test(NAME features_common_video_opengl_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
-            $<TARGET_FILE:features_common_video_opengl_tests>)
-  add_test(NAME features_common_video_opengl_basic_loop_tests
-    COMMAND bash "${ZELVO_TESTS_DIR}/support/under_xvfb.sh"
-            $<TARGET_FILE:features_common_video_opengl_tests>)
+  zelvo_add_opengl_lane(features_common_video_opengl_tests features_common_video_tests)
+  zelvo_add_opengl_lane(features_common_video_opengl_basic_loop_tests features_common_video_tests)
   set_tests_properties(
     features_common_video_opengl_tests features_common_video_opengl_basic_loop_tests
     PROPERTIES FIXTURES_REQUIRED player_media SKIP_RETURN_CODE 77 TIMEOUT 300)
