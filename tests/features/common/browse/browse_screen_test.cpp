@@ -674,7 +674,9 @@ TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor)
   // Six for the first view and for each scroll step, and six more for the view at the end, which
   // a busy machine can reach only after the step before it was cancelled.
   EXPECT_LE(tally.started, 6 * (kLastTop / 5 + 2)) << "six at a time, a frame at most";
-  EXPECT_GT(tally.dropped, tally.started) << "most were never asked for";
+  // The posters the view passed over, three a row: most of their pictures never reach the server.
+  const int postersPassed = 3 * (kLastTop + int(std::ceil(grid->height() / row)));
+  EXPECT_LT(server.requests().size(), postersPassed / 2) << "most were never asked for";
   // The last six to reach the server are of posters in view or in the rows made just past it, or
   // of the two scroll steps before, whose cancelled requests a busy machine can deliver late.
   constexpr int kLateSteps = 2;
