@@ -15,6 +15,8 @@ WindowReveal::WindowReveal(QQuickWindow& window, Scheduler& scheduler,
 
 WindowReveal::~WindowReveal() {
   QObject::disconnect(firstFrame_);
+  QObject::disconnect(firstSwap_);
+  window_.removeEventFilter(this);
 }
 
 void WindowReveal::contentReady() {
@@ -22,6 +24,10 @@ void WindowReveal::contentReady() {
     return;
   firstFrame_ =
       QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_, [this] { revealNow(); });
+  firstSwap_ = QObject::connect(
+      &window_, &QQuickWindow::frameSwapped, &window_, [this] { swapped_ = true; },
+      Qt::DirectConnection);
+  window_.installEventFilter(this);
   window_.show();
 }
 
@@ -31,6 +37,8 @@ void WindowReveal::revealNow() {
   revealed_ = true;
   deadline_.cancel();
   QObject::disconnect(firstFrame_);
+  QObject::disconnect(firstSwap_);
+  window_.removeEventFilter(this);
   // Shown before it turns opaque, so that the platform window exists when the opacity changes:
   // platform layers that hide the window by other means follow that change.
   if (!window_.isVisible())
@@ -39,6 +47,12 @@ void WindowReveal::revealNow() {
   markStartup("window revealed");
   for (const auto& action : std::exchange(afterReveal_, {}))
     action();
+}
+
+bool WindowReveal::eventFilter(QObject*, QEvent*) {
+  if (swapped_)
+    revealNow();
+  return false;
 }
 
 void WindowReveal::whenRevealed(std::function<void()> action) {

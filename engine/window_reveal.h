@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QObject>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -20,7 +22,12 @@ namespace zelvo::engine {
 // Until then the window is not mapped, and from contentReady() on it is mapped fully transparent:
 // Qt only draws a window that is shown, so the first frame is drawn behind opacity 0. Revealing
 // shows the window if it is not shown yet and makes it opaque.
-class WindowReveal {
+//
+// Where the scene graph draws on a thread of its own, the window's thread may handle other events
+// of the window before it hears of the swap (the window system's second exposure draws the whole
+// frame again): the first event the window meets after its first swap reveals it, before that
+// event is handled.
+class WindowReveal : private QObject {
  public:
   static constexpr std::chrono::milliseconds kDeadline{3000};
 
@@ -40,9 +47,14 @@ class WindowReveal {
   bool revealed() const { return revealed_; }
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   QQuickWindow& window_;
   TimerHandle deadline_;
   QMetaObject::Connection firstFrame_;
+  QMetaObject::Connection firstSwap_;
+  // Set on the scene graph's thread when the first frame is swapped.
+  std::atomic_bool swapped_ = false;
   bool revealed_ = false;
   std::vector<std::function<void()>> afterReveal_;
 };

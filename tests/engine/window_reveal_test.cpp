@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQuickWindow>
+#include <thread>
 
 #include "support/time/manual_scheduler.h"
 #include "support/wait_until.h"
@@ -30,6 +33,22 @@ TEST_F(WindowRevealTest, ContentIsDrawnTransparentAndRevealedAtTheFirstFrame) {
   EXPECT_FALSE(reveal.revealed());
 
   EXPECT_TRUE(waitUntil([this] { return reveal.revealed(); }));
+  EXPECT_TRUE(shownOpaque());
+}
+
+// Where the scene graph swaps on a thread of its own, the window's thread may meet other events
+// of the window (the window system's second exposure, which draws the frame again) before the
+// swap's notice: the first of them reveals it, before it is handled.
+TEST_F(WindowRevealTest, TheFirstEventAfterTheFirstSwapRevealsTheWindow) {
+  reveal.contentReady();
+  QEvent before(QEvent::User);
+  QCoreApplication::sendEvent(&window, &before);
+  EXPECT_FALSE(reveal.revealed()) << "nothing is on screen yet";
+
+  std::thread([this] { Q_EMIT window.frameSwapped(); }).join();
+  QEvent after(QEvent::User);
+  QCoreApplication::sendEvent(&window, &after);
+  EXPECT_TRUE(reveal.revealed());
   EXPECT_TRUE(shownOpaque());
 }
 

@@ -8,7 +8,8 @@ import Zelvo
 // motion the logo only fades in and the text does not slide. The logo, the text and the progress
 // block are made when their interval starts: the scene graph builds the nodes of hidden items too,
 // and their pictures and glyphs would weigh on the window's first frame, which shows only the
-// backdrop, the glows, the orbits and the notice.
+// backdrop. The glows, the orbits and the notice are made once that frame is on screen, for the
+// window is shown only when it is: they join the backdrop a frame later.
 Item {
     id: root
 
@@ -22,6 +23,8 @@ Item {
     // The bar's value, animated to the view-model's target.
     property real progress: 0
     readonly property real logoSize: 112
+    // The window has drawn its first frame, the backdrop alone.
+    property bool backdropShown: false
 
     objectName: "splashScreen"
 
@@ -114,28 +117,44 @@ Item {
         Accessible.ignored: true
     }
 
-    ZvAmbient {
-        color: ZvTheme.accent
-        size: Qt.size(360, 360)
-        intensity: 0.22
-        coreLeft: root.centreX - 180
-        coreTop: root.centreY - 180
+    Connections {
+        target: root.Window.window
+        enabled: !root.backdropShown
+
+        function onFrameSwapped() {
+            root.backdropShown = true;
+        }
     }
 
-    ZvAmbient {
-        color: ZvTheme.info
-        size: Qt.size(260, 260)
-        intensity: 0.08
-        coreLeft: root.centreX - 6
-        coreTop: root.centreY + 90
-    }
+    Loader {
+        anchors.fill: parent
+        active: root.backdropShown
 
-    SplashOrbits {
-        x: root.centreX - width / 2
-        y: root.centreY - height / 2
-        width: implicitWidth
-        height: implicitHeight
-        Accessible.ignored: true
+        sourceComponent: Item {
+            ZvAmbient {
+                color: ZvTheme.accent
+                size: Qt.size(360, 360)
+                intensity: 0.22
+                coreLeft: root.centreX - 180
+                coreTop: root.centreY - 180
+            }
+
+            ZvAmbient {
+                color: ZvTheme.info
+                size: Qt.size(260, 260)
+                intensity: 0.08
+                coreLeft: root.centreX - 6
+                coreTop: root.centreY + 90
+            }
+
+            SplashOrbits {
+                x: root.centreX - width / 2
+                y: root.centreY - height / 2
+                width: implicitWidth
+                height: implicitHeight
+                Accessible.ignored: true
+            }
+        }
     }
 
     Column {
@@ -242,17 +261,21 @@ Item {
         }
     }
 
-    ZvLabel {
-        objectName: "splashNotice"
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.leftMargin: ZvTheme.space14
         anchors.rightMargin: ZvTheme.space14
         anchors.bottomMargin: ZvTheme.space15
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        style: SplashStyle.notice(ZvTheme.text.caption)
-        text: L10n.zelvoIsAMediaPlayer
+        active: root.backdropShown
+
+        sourceComponent: ZvLabel {
+            objectName: "splashNotice"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            style: SplashStyle.notice(ZvTheme.text.caption)
+            text: L10n.zelvoIsAMediaPlayer
+        }
     }
 }
