@@ -1,6 +1,8 @@
 # What `cmake --install` lays out on Linux, under the prefix:
 #   lib/zelvo/zelvo, lib/zelvo/data/app.so  the runner and, beside it, the application library
 #                                           where the runner loads it from
+#   lib/zelvo/data/microphone.so            the microphone, which voice search loads when it
+#                                           first listens
 #   bin/zelvo                               a link to the runner
 #   share/applications, share/metainfo      the desktop entry and the AppStream metadata
 #   share/icons/hicolor/NxN/apps            the window icon at each of the theme's sizes
@@ -15,7 +17,7 @@ set(zelvo_private_dir "${CMAKE_INSTALL_LIBDIR}/zelvo")
 # symbols and any debugging information stay in the build folder.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS zelvo RUNTIME DESTINATION "${zelvo_private_dir}")
-install(TARGETS zelvo_app_product LIBRARY DESTINATION "${zelvo_private_dir}/data")
+install(TARGETS zelvo_app_product zelvo_microphone LIBRARY DESTINATION "${zelvo_private_dir}/data")
 
 # The runner finds its library through its own resolved path, so bin/ holds a link rather than a
 # copy: a relative one, made in the build folder and installed as it is.

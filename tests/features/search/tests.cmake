@@ -5,6 +5,5 @@ zelvo_add_gtest(features_search_tests
 if(ZELVO_GUI)
   # The search screen over a small catalogue in a real database.
   zelvo_add_screen_test(features_search_screen_tests features/search/search_screen_test.cpp)
-  find_package(Qt6 REQUIRED COMPONENTS Multimedia)
-  target_link_libraries(features_search_screen_tests PRIVATE zelvo_test_spoken_audio Qt6::Multimedia)
+  target_link_libraries(features_search_screen_tests PRIVATE zelvo_test_spoken_audio)
 endif()

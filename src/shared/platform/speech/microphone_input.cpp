@@ -1,74 +1,45 @@
 #include "shared/platform/speech/microphone_input.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QObject>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <optional>
 
-using namespace Qt::Literals::StringLiterals;
+#include "core/platform/library_calls.h"
+#include "shared/platform/speech/microphone_module.h"
 
 namespace zelvo {
 namespace {
 
-QAudioFormat speechFormat() {
-  QAudioFormat format;
-  format.setSampleRate(kSpeechSampleRate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  return format;
-}
-
-class MicrophoneCapture final : public QObject, public AudioCapture {
- public:
-  explicit MicrophoneCapture(const QAudioDevice& device)
-      : device_(device), source_(device, speechFormat()) {}
-
-  ~MicrophoneCapture() override { source_.stop(); }
-
-  void start(Handlers handlers) override {
-    handlers_ = std::move(handlers);
-    if (device_.isNull() || !device_.isFormatSupported(speechFormat())) {
-      handlers_.failed(u"The microphone does not record speech audio"_s);
-      return;
-    }
-    connect(&source_, &QAudioSource::stateChanged, this, [this](QAudio::State state) {
-      if (state == QAudio::StoppedState && source_.error() != QAudio::NoError) {
-        handlers_.failed(u"The microphone stopped"_s);
-      }
-    });
-    QIODevice* input = source_.start();
-    if (!input) {
-      handlers_.failed(u"The microphone cannot be opened"_s);
-      return;
-    }
-    connect(input, &QIODevice::readyRead, this, [this, input] {
-      const QByteArray samples = input->readAll();
-      if (!samples.isEmpty()) {
-        handlers_.samples(samples);
-      }
-    });
-  }
-
- private:
-  QAudioDevice device_;
-  QAudioSource source_;
-  Handlers handlers_;
+struct MicrophoneCalls {
+  MicrophoneEntry make = nullptr;
 };
+
+bool resolveAll(QLibrary& library, MicrophoneCalls& calls) {
+  return resolveCall(library, kMicrophoneEntrySymbol, calls.make);
+}
 
 }  // namespace
 
 bool MicrophoneInput::available() const {
-  device_ = QMediaDevices::defaultAudioInput();
-  return !device_.isNull();
+  if (!loaded_) {
+    loaded_ = true;
+    QLibrary module(modulePath_);
+    if (const std::optional<MicrophoneCalls> calls = loadCalls(module, &resolveAll)) {
+      microphone_.reset(calls->make());
+    }
+  }
+  return microphone_ && microphone_->available();
 }
 
 std::unique_ptr<AudioCapture> MicrophoneInput::open() const {
-  return std::make_unique<MicrophoneCapture>(device_);
+  return microphone_->open();
 }
 
-const Provider<AudioInput> speechAudioInputProvider{
-    [](Providers&) { return std::make_shared<MicrophoneInput>(); }};
+const Provider<AudioInput> speechAudioInputProvider{[](Providers&) {
+  // Without a suffix the loader adds the platform's own.
+  return std::make_shared<MicrophoneInput>(
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/microphone")));
+}};
 
 }  // namespace zelvo

@@ -4,35 +4,19 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/time/time_providers.h"
 #include "data/providers/core_providers.h"
 #include "features/player/engine/engine_providers.h"
 #include "features/player/engine/mpv_engine.h"
+#include "support/needed_libraries.h"
 #include "support/time/manual_time.h"
 
 namespace zelvo {
 namespace {
 
-// The libraries a built file names in its dynamic section (its NEEDED entries).
-QStringList neededLibraries(const QString& file) {
-  QProcess readelf;
-  readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), file});
-  if (!readelf.waitForFinished(30'000) || readelf.exitCode() != 0) {
-    ADD_FAILURE() << "readelf failed on " << file.toStdString();
-    return {};
-  }
-  static const QRegularExpression kNeeded(QStringLiteral(R"(\(NEEDED\).*\[(.+)\])"));
-  QStringList needed;
-  for (const QRegularExpressionMatch& match :
-       kNeeded.globalMatch(QString::fromUtf8(readelf.readAllStandardOutput()))) {
-    needed.append(match.captured(1));
-  }
-  return needed;
-}
+using testing::neededLibraries;
 
 TEST(MpvLibraryTest, NoBuiltFileLinksLibmpv) {
   for (const QString& file :

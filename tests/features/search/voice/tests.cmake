@@ -9,12 +9,17 @@ target_compile_definitions(zelvo_test_spoken_audio PRIVATE ZELVO_ESPEAK_NG="${ZE
 zelvo_strict_warnings(zelvo_test_spoken_audio)
 
 zelvo_add_gtest(features_search_voice_tests
+  features/search/voice/microphone_input_test.cpp
   features/search/voice/pocketsphinx_recognizer_test.cpp
   features/search/voice/speech_audio_test.cpp
   features/search/voice/speech_grammar_test.cpp
   features/search/voice/speech_phrases_test.cpp
   features/search/voice/voice_orb_test.cpp)
 target_link_libraries(features_search_voice_tests PRIVATE zelvo_test_spoken_audio)
+target_compile_definitions(features_search_voice_tests PRIVATE
+  ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app_product>"
+  ZELVO_MICROPHONE_MODULE="$<TARGET_FILE:zelvo_microphone>")
+add_dependencies(features_search_voice_tests zelvo_app_product zelvo_microphone)
 
 if(ZELVO_GUI)
   zelvo_add_screen_test(features_search_voice_screen_tests
