@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -51,11 +52,12 @@
 //     taskset -c 0,1 build/<dir>/bench/home_bench --benchmark_filter=FullSync
 //
 // - Opening: from opening the home to its first frame on screen with the hero's five films, the
-//   live column and the rails of the first screen filled, against a plain page of the same rows: the same lists
-//   read by plain SELECTs on the reading connection, then as many plain rectangles, texts and
-//   pictures as the home's first frame shows within the window, at the same places with the same
-//   texts (counted once beforehand). Each opens in turn, and closes before the other opens. Both
-//   report their phases: the data in hand (the view-model's lists, the floor's rows), the items
+//   live column and the rails of the first screen filled, against a plain page of the same rows:
+//   the same lists read by plain SELECTs on the reading connection, then as many plain rectangles,
+//   texts and pictures as the home's first frame shows within the window, at the same places with
+//   the same texts (counted once beforehand). Each opens in turn, and closes before the other
+//   opens. Both report their phases: the home's page made (before its lists are read), the live
+//   column's list answered, the data in hand (the view-model's lists, the floor's rows), the items
 //   made (the start of the first frame's synchronisation with everything in) and the frame on
 //   screen; and the home the items it has made in all and those within the window.
 // - The popular movies after a catalogue write: from a write that changes one rating (the first
@@ -87,11 +89,18 @@ double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
 
 // When each phase of an opening was reached, in ms from its start.
 struct Phases {
+  // The page made, before its lists are read (none for the floor, whose page is made with its
+  // items).
+  double page = 0;
+  // The live column's list answered (none for the floor, whose rows are read together).
+  double live = 0;
   double data = 0;
   double items = 0;
   double frame = 0;
 
   Phases& operator+=(const Phases& other) {
+    page += other.page;
+    live += other.live;
     data += other.data;
     items += other.items;
     frame += other.frame;
@@ -279,13 +288,22 @@ Item {
   Phases open(const std::function<void(QQuickItem&)>& whileOpen = {}) {
     const Clock::time_point start = Clock::now();
     page_.root().setProperty("open", true);
+    const Clock::time_point made = Clock::now();
     auto* home = page_.root().findChild<QQuickItem*>(u"homeScreen"_s);
     if (!home) {
       throw std::runtime_error("no home");
     }
     HomeViewModel& model = *home->property("model").value<HomeViewModel*>();
     std::optional<Clock::time_point> gathered;
+    std::optional<Clock::time_point> liveAnswered;
     QObject watching;
+    // The home's own list (its first change is its first answer); let go before the home closes.
+    std::shared_ptr<LiveNow> live = liveNowProvider.get(page_.providers());
+    QObject::connect(live.get(), &ObservableBase::changed, &watching, [&] {
+      if (!liveAnswered) {
+        liveAnswered = Clock::now();
+      }
+    });
     const auto check = [&] {
       if (!gathered && complete(model)) {
         gathered = Clock::now();
@@ -301,8 +319,11 @@ Item {
     if (whileOpen) {
       whileOpen(*home);
     }
+    live.reset();
     close(u"open");
-    return {millisecondsBetween(start, *gathered), millisecondsBetween(start, synchronised),
+    return {millisecondsBetween(start, made),
+            millisecondsBetween(start, liveAnswered.value_or(*gathered)),
+            millisecondsBetween(start, *gathered), millisecondsBetween(start, synchronised),
             millisecondsBetween(start, presented)};
   }
 
@@ -317,7 +338,7 @@ Item {
     page_.root().setProperty("plainOpen", true);
     const auto [synchronised, presented] = awaitCompleteFrame([] { return true; });
     close(u"plainOpen");
-    return {millisecondsBetween(start, read), millisecondsBetween(start, synchronised),
+    return {0, 0, millisecondsBetween(start, read), millisecondsBetween(start, synchronised),
             millisecondsBetween(start, presented)};
   }
 
@@ -552,6 +573,8 @@ void BM_HomeOpenAgainstAPlainPage(benchmark::State& state) {
         return phases.frame;
       });
   const double runs = double(state.iterations());
+  state.counters["page_ms"] = layer.page / runs;
+  state.counters["live_ms"] = layer.live / runs;
   state.counters["data_ms"] = layer.data / runs;
   state.counters["items_ms"] = layer.items / runs;
   state.counters["floor_data_ms"] = floor.data / runs;

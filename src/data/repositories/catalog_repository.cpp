@@ -481,12 +481,22 @@ QCoro::Task<std::optional<Channel>> CatalogRepository::adjacentChannel(
   co_return co_await std::move(task);
 }
 
-QCoro::Task<QList<Channel>> CatalogRepository::firstChannels(QString accountId,
-                                                             ChannelFilter filter, qint64 limit) {
-  auto task =
-      withZelvoFailures(database_->read([where = channelCondition(accountId, filter),
-                                         limit = std::max<qint64>(limit, 0)](db::Reader& reader) {
-        return listed<Channels>(reader, where, "sort_index, rowid", limit);
+QCoro::Task<ChosenChannels> CatalogRepository::chooseFirstChannels(
+    QString accountId, ChannelFilter filter, qint64 limit, ChannelChoice choose, QDateTime at) {
+  auto task = withZelvoFailures(database_->read(
+      [accountId, where = channelCondition(accountId, filter), limit = std::max<qint64>(limit, 0),
+       choose = std::move(choose), at = std::move(at)](db::Reader& reader) {
+        ChosenChannels chosen{.channels = choose({}), .guide = {}};
+        if (chosen.channels.size() < limit) {
+          chosen.channels = choose(listed<Channels>(reader, where, "sort_index, rowid", limit));
+        }
+        QStringList guideIds;
+        guideIds.reserve(chosen.channels.size());
+        for (const Channel& channel : chosen.channels) {
+          guideIds.append(EpgRepository::guideIdOf(channel));
+        }
+        chosen.guide = EpgRepository::nowNextIn(reader, accountId, guideIds, at);
+        return chosen;
       }));
   co_return co_await std::move(task);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "data/db/rows.h"
 #include "data/db/watched_query.h"
 #include "data/models/catalog_records.h"
+#include "data/repositories/epg_repository.h"
 #include "qcoro/qcorotask.h"
 
 namespace zelvo {
@@ -100,6 +103,16 @@ struct ChannelPage {
 // active, which matches no row. Watches emit their first result and then a new one after every
 // write to a table they read, so a sync's section writes reach every open list. Lists keep their
 // rows whole, keys included. Only ZelvoFailures leave the one-shot calls.
+// Channels chosen from the head of a channel list, with the guide's current and next programmes of
+// those that have one, by guide id (EpgRepository::guideIdOf).
+struct ChosenChannels {
+  QList<Channel> channels;
+  QHash<QString, NowNext> guide;
+};
+
+// Chooses channels, given the head of a channel list (none when it was not read).
+using ChannelChoice = std::function<QList<Channel>(const QList<Channel>& head)>;
+
 class CatalogRepository {
  public:
   template <typename Result>
@@ -145,10 +158,14 @@ class CatalogRepository {
   // given, else among all the account's channels; none past either end and for an unknown channel.
   QCoro::Task<std::optional<Channel>> adjacentChannel(QString accountId, QString channelId,
                                                       std::optional<QString> categoryId, bool next);
-  // The first `limit` channels that pass the filter, by sort index (channels that share one in a
-  // fixed order), read once: for views that show only the head of a list, so that they never copy
-  // the whole list.
-  QCoro::Task<QList<Channel>> firstChannels(QString accountId, ChannelFilter filter, qint64 limit);
+  // The channels `choose` makes of the first `limit` channels that pass the filter, by sort index
+  // (channels that share one in a fixed order), with what the guide shows on them at `at`
+  // (EpgRepository::nowNext): one read, for views that show only the head of a list, so that they
+  // never copy the whole list nor wait for a second read. The head is read only when `choose`
+  // makes fewer than `limit` channels of none; `choose` runs on the reading thread.
+  QCoro::Task<ChosenChannels> chooseFirstChannels(QString accountId, ChannelFilter filter,
+                                                  qint64 limit, ChannelChoice choose,
+                                                  QDateTime at);
   // Channels, movies and series whose names contain the trimmed query, taken literally ("%" and
   // "_" match themselves) with ASCII letters in any case, outside the excluded categories; up to
   // `limit` of each. Channels by sort index, movies and series best rated first.

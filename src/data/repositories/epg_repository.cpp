@@ -766,28 +766,36 @@ JobStream<GuideRefreshProgress> EpgRepository::refresh(const Account& account) {
 
 QCoro::Task<QHash<QString, NowNext>> EpgRepository::nowNext(QString accountId, QStringList guideIds,
                                                             std::optional<QDateTime> at) {
-  QStringList ids = distinctIds(guideIds);
-  if (ids.isEmpty()) {
+  if (guideIds.isEmpty()) {
     co_return QHash<QString, NowNext>();
+  }
+  auto reading = withZelvoFailures(
+      database_->read([accountId = std::move(accountId), guideIds = std::move(guideIds),
+                       instant = at.value_or(clock_->now())](db::Reader& reader) {
+        return nowNextIn(reader, accountId, guideIds, instant);
+      }));
+  co_return co_await std::move(reading);
+}
+
+QHash<QString, NowNext> EpgRepository::nowNextIn(db::Reader& reader, const QString& accountId,
+                                                 const QStringList& guideIds, const QDateTime& at) {
+  QStringList ids = distinctIds(guideIds);
+  QHash<QString, NowNext> result;
+  if (ids.isEmpty()) {
+    return result;
   }
   // In key order, so that one channel's lookup finds the index pages of the one before cached.
   std::sort(ids.begin(), ids.end());
-  const QDateTime instant = at.value_or(clock_->now()).toUTC();
-  auto reading = withZelvoFailures(database_->read(
-      [accountId = std::move(accountId), ids = std::move(ids), instant](db::Reader& reader) {
-        const qint64 shift = shiftMinutes(reader, accountId);
-        const QDateTime t = instant.addSecs(-shift * 60);
-        const qint64 lo = floorSeconds(t);
-        const qint64 hi = ceilSeconds(t.addSecs(EpgRepository::kLookAheadSeconds));
-        QHash<QString, NowNext> result;
-        for (const QString& id : ids) {
-          if (std::optional<NowNext> found = nowNextOf(reader, accountId, id, t, lo, hi, shift)) {
-            result.insert(id, std::move(*found));
-          }
-        }
-        return result;
-      }));
-  co_return co_await std::move(reading);
+  const qint64 shift = shiftMinutes(reader, accountId);
+  const QDateTime t = at.toUTC().addSecs(-shift * 60);
+  const qint64 lo = floorSeconds(t);
+  const qint64 hi = ceilSeconds(t.addSecs(kLookAheadSeconds));
+  for (const QString& id : ids) {
+    if (std::optional<NowNext> found = nowNextOf(reader, accountId, id, t, lo, hi, shift)) {
+      result.insert(id, std::move(*found));
+    }
+  }
+  return result;
 }
 
 QCoro::Task<QHash<QString, QList<EpgProgramme>>> EpgRepository::programmes(QString accountId,

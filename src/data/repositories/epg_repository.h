@@ -19,6 +19,10 @@ class CredentialStore;
 class HttpClient;
 class ZelvoDatabase;
 
+namespace db {
+class Reader;
+}  // namespace db
+
 // How much of a guide refresh is done, from 0.0 to 1.0.
 struct GuideRefreshProgress {
   double fraction;
@@ -89,6 +93,9 @@ class EpgRepository {
   // channels that have a programme running then or starting within the look-ahead.
   QCoro::Task<QHash<QString, NowNext>> nowNext(QString accountId, QStringList guideIds,
                                                std::optional<QDateTime> at = std::nullopt);
+  // The same, read on the database's reading thread within another read.
+  static QHash<QString, NowNext> nowNextIn(db::Reader& reader, const QString& accountId,
+                                           const QStringList& guideIds, const QDateTime& at);
   // The programmes of each channel that overlap [from, to), ordered by start; channels without
   // any are absent.
   QCoro::Task<QHash<QString, QList<EpgProgramme>>> programmes(QString accountId,

@@ -156,7 +156,6 @@ const DisposableProvider<LiveNow> liveNowProvider{[](Providers& providers) {
       .recents = recentChannelsProvider.get(providers),
       .hiddenLive = hiddenCategoriesProvider.get(providers, ContentKind::live),
       .catalog = providers.share(catalogRepositoryProvider),
-      .guide = providers.share(epgRepositoryProvider),
   });
 }};
 

@@ -1,6 +1,5 @@
 #include "features/common/live_now.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <utility>
@@ -66,37 +65,26 @@ void LiveNow::refresh() {
 }
 
 QCoro::Task<> LiveNow::compute(QPointer<LiveNow> self, quint64 generation, Inputs inputs) {
-  // The repositories stay alive for the whole computation, whatever becomes of the list.
+  // The repository stays alive for the whole computation, whatever becomes of the list.
   const std::shared_ptr<CatalogRepository> catalog = self->sources_.catalog;
-  const std::shared_ptr<EpgRepository> guide = self->sources_.guide;
   const auto current = [&self, generation] { return self && self->generation_ == generation; };
   try {
-    QList<Channel> picked = pickLiveChannels(inputs.favorites, inputs.recents, {}, inputs.hidden);
-    if (picked.size() < kLiveNowLimit) {
-      auto reading =
-          catalog->firstChannels(inputs.accountId,
-                                 ChannelFilter{.excludeCategoryIds = QStringList(
-                                                   inputs.hidden.begin(), inputs.hidden.end())},
-                                 kLiveNowLimit);
-      const QList<Channel> head = co_await std::move(reading);
-      picked = pickLiveChannels(inputs.favorites, inputs.recents, head, inputs.hidden);
-    }
-    QStringList guideIds;
-    for (const Channel& channel : picked) {
-      guideIds.append(EpgRepository::guideIdOf(channel));
-    }
-    QHash<QString, NowNext> nowNext;
-    if (!guideIds.isEmpty()) {
-      auto asking = guide->nowNext(inputs.accountId, guideIds, inputs.moment);
-      nowNext = co_await std::move(asking);
-    }
+    QStringList hiddenIds(inputs.hidden.begin(), inputs.hidden.end());
+    auto reading = catalog->chooseFirstChannels(
+        inputs.accountId, ChannelFilter{.excludeCategoryIds = std::move(hiddenIds)}, kLiveNowLimit,
+        [favorites = std::move(inputs.favorites), recents = std::move(inputs.recents),
+         hidden = std::move(inputs.hidden)](const QList<Channel>& head) {
+          return pickLiveChannels(favorites, recents, head, hidden);
+        },
+        inputs.moment);
+    const ChosenChannels chosen = co_await std::move(reading);
     QList<LiveItem> items;
-    items.reserve(picked.size());
-    for (qsizetype index = 0; index < picked.size(); ++index) {
-      const auto found = nowNext.constFind(guideIds[index]);
-      items.append(
-          LiveItem{.channel = picked[index],
-                   .nowNext = found != nowNext.constEnd() ? std::optional(*found) : std::nullopt});
+    items.reserve(chosen.channels.size());
+    for (const Channel& channel : chosen.channels) {
+      const auto found = chosen.guide.constFind(EpgRepository::guideIdOf(channel));
+      items.append(LiveItem{
+          .channel = channel,
+          .nowNext = found != chosen.guide.constEnd() ? std::optional(*found) : std::nullopt});
     }
     if (current()) {
       self->deliver(std::move(items));

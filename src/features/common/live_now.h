@@ -42,8 +42,9 @@ QList<Channel> pickLiveChannels(const QList<Channel>& favorites, const QList<Cha
 // change of the favourite channels, the recent channels or the hidden live categories; none until
 // all of them have a value. Reads the catalogue's head only (at most kLiveNowLimit rows by
 // catalogue order), never the whole channel list, since kLiveNowLimit rows always hold the channels
-// that the favourites and recents leave room for. A computation overtaken by a newer one, or by
-// an account switch, is dropped.
+// that the favourites and recents leave room for; the head and the guide of the listed channels
+// are read together, in one trip to the reading thread. A computation overtaken by a newer one, or
+// by an account switch, is dropped.
 class LiveNow final : public ObservableBase {
  public:
   struct Sources {
@@ -53,7 +54,6 @@ class LiveNow final : public ObservableBase {
     std::shared_ptr<const AccountQuery<QList<Channel>>> recents;
     std::shared_ptr<const HiddenCategories> hiddenLive;
     std::shared_ptr<CatalogRepository> catalog;
-    std::shared_ptr<EpgRepository> guide;
   };
 
   explicit LiveNow(Sources sources);

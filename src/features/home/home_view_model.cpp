@@ -103,6 +103,17 @@ void HomeViewModel::setWindowWidth(double width) {
   }
 }
 
+void HomeViewModel::setWindow(QQuickWindow* window) {
+  if (window == window_) {
+    return;
+  }
+  window_ = window;
+  if (pacer_) {
+    pacer_->followFrames(window);
+  }
+  Q_EMIT windowChanged();
+}
+
 bool HomeViewModel::railsEmpty() const {
   switch (layout()) {
     case HomeLayout::compact:
@@ -155,6 +166,7 @@ void HomeViewModel::onAttached(Providers& providers) {
   account_ = providers.share(activeAccountProvider);
   sync_ = providers.share(syncControllerProvider);
   pacer_.emplace(providers.share(schedulerProvider));
+  pacer_->followFrames(window_);
   hero_ = heroItemsProvider.get(providers);
   continue_ = continueWatchingProvider.get(providers);
   live_ = liveNowProvider.get(providers);

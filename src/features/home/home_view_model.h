@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -61,6 +63,8 @@ class HomeViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
+  // The window the home is drawn in: its rails are paced by its frames.
+  Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
   Q_PROPERTY(bool tablet READ tablet NOTIFY layoutChanged)
   Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
   // The hero's films in order (heroFace values); on the compact home a film to resume may lead.
@@ -100,6 +104,8 @@ class HomeViewModel : public ViewModel {
 
   double windowWidth() const { return windowWidth_; }
   void setWindowWidth(double width);
+  QQuickWindow* window() const { return window_; }
+  void setWindow(QQuickWindow* window);
   HomeLayout layout() const { return homeLayoutFor(windowWidth_); }
   bool tablet() const { return layout() == HomeLayout::tablet; }
   bool compact() const { return layout() == HomeLayout::compact; }
@@ -125,6 +131,7 @@ class HomeViewModel : public ViewModel {
 
  Q_SIGNALS:
   void layoutChanged();
+  void windowChanged();
   void heroItemsChanged();
   void loadingChanged();
   void railsEmptyChanged();
@@ -167,6 +174,7 @@ class HomeViewModel : public ViewModel {
   std::shared_ptr<AccountQuery<QSet<QString>>> favoriteMovieIds_;
 
   double windowWidth_ = 1280;
+  QPointer<QQuickWindow> window_;
   bool gathered_ = false;
   QVariantList heroItems_;
   bool loading_ = false;

@@ -6,6 +6,10 @@ namespace zelvo {
 
 RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
 
+RailPacer::~RailPacer() {
+  QObject::disconnect(frame_);
+}
+
 void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
   if (!holding_ && !next_.isActive()) {
     rail.show(std::move(tiles));
@@ -43,7 +47,12 @@ void RailPacer::showFirst(qsizetype count) {
   }
 }
 
+void RailPacer::followFrames(QQuickWindow* window) {
+  window_ = window;
+}
+
 void RailPacer::showNext() {
+  QObject::disconnect(frame_);
   if (waiting_.isEmpty()) {
     return;
   }
@@ -53,7 +62,19 @@ void RailPacer::showNext() {
 }
 
 void RailPacer::scheduleNext() {
-  next_ = scheduler_->singleShot(kFrame, [this] { showNext(); });
+  if (!window_) {
+    next_ = scheduler_->singleShot(kFrame, [this] { showNext(); });
+    return;
+  }
+  next_ = scheduler_->singleShot(kNoFrame, [this] { showNext(); });
+  QObject::disconnect(frame_);
+  // Emitted on this thread as the frame begins, before its synchronisation: the rail waits for
+  // the turn after it.
+  frame_ = QObject::connect(window_, &QQuickWindow::afterAnimating, window_, [this] {
+    QObject::disconnect(frame_);
+    next_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] { showNext(); });
+  });
+  window_->update();
 }
 
 }  // namespace zelvo

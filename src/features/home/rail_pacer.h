@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -15,12 +18,22 @@ namespace zelvo {
 // turn of the UI thread. A rail that changes while nothing waits takes its tiles at once; while
 // others wait it takes its place in the line, once, with its latest tiles. The owner goes before
 // the rails.
+//
+// Following a window, the next rail takes its tiles in the turn after the window's next frame has
+// begun (and been synchronised), so that making a rail's items and drawing a frame never share a
+// turn; a window that draws no frame (hidden) is waited for kNoFrame at most. Without one, the
+// next rail follows kFrame after the last.
 class RailPacer {
  public:
   // The time between two rails: a frame at 60 frames a second.
   static constexpr std::chrono::milliseconds kFrame{16};
+  // The longest wait for a followed window's next frame.
+  static constexpr std::chrono::milliseconds kNoFrame{100};
 
   explicit RailPacer(std::shared_ptr<Scheduler> scheduler);
+  RailPacer(const RailPacer&) = delete;
+  RailPacer& operator=(const RailPacer&) = delete;
+  ~RailPacer();
 
   void show(HomeRailModel& rail, QList<HomeTile> tiles);
   // Counts this frame as taken by other work (the hero's new films): a rail that changes now waits
@@ -30,6 +43,8 @@ class RailPacer {
   void hold();
   // Hands the first `count` rails in the line their tiles now; the others follow a rail a frame.
   void showFirst(qsizetype count);
+  // Paces by `window`'s frames from the next rail on; none paces by the timer.
+  void followFrames(QQuickWindow* window);
 
  private:
   void showNext();
@@ -38,6 +53,8 @@ class RailPacer {
   std::shared_ptr<Scheduler> scheduler_;
   QList<std::pair<HomeRailModel*, QList<HomeTile>>> waiting_;
   TimerHandle next_;
+  QPointer<QQuickWindow> window_;
+  QMetaObject::Connection frame_;
   bool holding_ = false;
 };
 

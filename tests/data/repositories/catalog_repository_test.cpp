@@ -256,7 +256,11 @@ TEST_F(ChannelListTest, LockedChannelsFollowTheAccountsLocks) {
       resultAfter(catalog.watchChannelPage(kXtream, {.lockedOnly = true}, 1, 5));
   EXPECT_EQ(idsOf(page.rows), Ids{"b3"});
   EXPECT_EQ(page.total, 2);
-  EXPECT_EQ(idsOf(await(catalog.firstChannels(kXtream, {.lockedOnly = true}, 1))), Ids{"n2"});
+  EXPECT_EQ(idsOf(await(catalog.chooseFirstChannels(
+                            kXtream, {.lockedOnly = true}, 1,
+                            [](const QList<Channel>& head) { return head; }, at(0)))
+                      .channels),
+            Ids{"n2"});
 
   auto locked = catalog.watchChannels(kXtream, {.lockedOnly = true});
   EXPECT_EQ(idsOf(resultAfter(locked)), (Ids{"n2", "b3"}));

@@ -433,14 +433,29 @@ TEST_F(FeatureProvidersTest, TheCatalogHeadSkipsExcludedCategoriesAndKeepsItsOrd
     }
   });
   CatalogRepository& catalog = providers().get(catalogRepositoryProvider);
+  const auto whole = [](const QList<Channel>& head) { return head; };
   const auto head = [&](qint64 limit) {
     return idsOf(
-        testing::waitFor(catalog.firstChannels(kFirst, {.excludeCategoryIds = {u"x"_s}}, limit)));
+        testing::waitFor(catalog.chooseFirstChannels(kFirst, {.excludeCategoryIds = {u"x"_s}},
+                                                     limit, whole, now()))
+            .channels);
   };
   EXPECT_EQ(head(4), (QStringList{u"first"_s, u"tie2"_s, u"tie1"_s, u"next"_s}));
   EXPECT_EQ(head(100), (QStringList{u"first"_s, u"tie2"_s, u"tie1"_s, u"next"_s, u"late"_s}));
   EXPECT_EQ(head(0), QStringList{});
-  EXPECT_EQ(idsOf(testing::waitFor(catalog.firstChannels(kSecond, {}, 8))), QStringList{});
+  EXPECT_EQ(
+      idsOf(testing::waitFor(catalog.chooseFirstChannels(kSecond, {}, 8, whole, now())).channels),
+      QStringList{});
+
+  // The guide is read, in the same answer, for the chosen channels and not for the head's others.
+  addProgramme(u"stream:first"_s, now().addSecs(-60), now().addSecs(60), u"Early"_s);
+  addProgramme(u"stream:tie2"_s, now().addSecs(-60), now().addSecs(60), u"Late"_s);
+  const ChosenChannels second = testing::waitFor(catalog.chooseFirstChannels(
+      kFirst, {.excludeCategoryIds = {u"x"_s}}, 2,
+      [](const QList<Channel>& firstTwo) { return firstTwo.mid(1); }, now()));
+  EXPECT_EQ(idsOf(second.channels), QStringList{u"tie2"_s});
+  EXPECT_EQ(second.guide.keys(), QStringList{u"stream:tie2"_s});
+  EXPECT_EQ(second.guide.value(u"stream:tie2"_s).now->title, u"Late"_s);
 }
 
 }  // namespace

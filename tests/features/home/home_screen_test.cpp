@@ -3,17 +3,21 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "features/home/home_view_model.h"
+#include "features/home/rail_pacer.h"
 #include "shared/routing/router.h"
 #include "support/accessible_reading.h"
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/home_setup.h"
+#include "support/time/manual_scheduler.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +25,16 @@ using namespace std::chrono_literals;
 
 namespace zelvo::testing {
 namespace {
+
+// How many hero pictures the visual tree below `item` holds (a repeater's and a loader's items are
+// not among their QObject children).
+int heroPicturesBelow(const QQuickItem& item) {
+  int count = 0;
+  for (const QQuickItem* child : item.childItems()) {
+    count += (child->objectName() == u"heroImage"_s ? 1 : 0) + heroPicturesBelow(*child);
+  }
+  return count;
+}
 
 // The home over its catalogue (tests/support/screens/home_setup.h): the first hero film is
 // "m2", "الطريق الطويل", a favourite.
@@ -83,6 +97,24 @@ TEST_F(HomeScreenTest, TheHeroMovesOnEveryEightSecondsAndTheRailsLeadToTheirScre
   }
 }
 
+// The hero makes the picture of the film it shows alone, and the next one's as it fades in: a new
+// list of films makes one picture, not five.
+TEST_F(HomeScreenTest, TheHeroMakesOnlyThePicturesItShows) {
+  open(kExpandedWindow);
+  const auto pictures = [this] { return heroPicturesBelow(*screen.item(u"hero")); };
+
+  EXPECT_EQ(pictures(), 1);
+  QQuickItem* hero = screen.item(u"hero");
+  const int first = hero->property("current").toInt();
+  for (int frames = 0; frames < 1000 && hero->property("current").toInt() == first; ++frames) {
+    screen.advance(kFrame);
+  }
+  screen.advance(100ms);
+  EXPECT_EQ(pictures(), 2) << "the film fading out and the one fading in";
+  screen.advance(700ms);
+  EXPECT_EQ(pictures(), 1);
+}
+
 // The wide header's search entry opens search from a screen reader or a robot as from a tap.
 TEST_F(HomeScreenTest, AssistiveTechnologyPressesTheSearchEntry) {
   open(kExpandedWindow, ScreenLanguage::arabic);
@@ -92,6 +124,38 @@ TEST_F(HomeScreenTest, AssistiveTechnologyPressesTheSearchEntry) {
   QAccessible::queryAccessibleInterface(entry)->actionInterface()->doAction(
       QAccessibleActionInterface::pressAction());
   EXPECT_EQ(router().location(), u"/search"_s);
+}
+
+// Following a window, the next rail takes its tiles in the turn after the window's next frame has
+// begun, never within that frame (its items would be made in the frame's own turn); a window
+// that draws no frame is waited for a little longer than a frame, not for ever.
+TEST(RailPacerFollowingAWindow, TheNextRailTakesItsTilesInTheTurnAfterAFrame) {
+  const auto scheduler = std::make_shared<ManualScheduler>();
+  QQuickWindow window;
+  RailPacer pacer(scheduler);
+  pacer.followFrames(&window);
+  HomeRailModel first;
+  HomeRailModel second;
+  HomeRailModel third;
+  const auto tiles = [](const QString& key) {
+    return QList<HomeTile>{HomeTile{.key = key, .itemId = key, .title = key}};
+  };
+  pacer.show(first, tiles(u"a"_s));
+  pacer.show(second, tiles(u"b"_s));
+  pacer.show(third, tiles(u"c"_s));
+  EXPECT_EQ(first.count(), 1) << "nothing waited";
+  scheduler->advance(RailPacer::kFrame);
+  EXPECT_EQ(second.count(), 0) << "no frame has begun";
+
+  Q_EMIT window.afterAnimating();
+  EXPECT_EQ(second.count(), 0) << "made within the frame";
+  scheduler->advance(0ms);
+  EXPECT_EQ(second.count(), 1);
+
+  scheduler->advance(RailPacer::kNoFrame - 1ms);
+  EXPECT_EQ(third.count(), 0);
+  scheduler->advance(1ms);
+  EXPECT_EQ(third.count(), 1) << "the window drew no frame";
 }
 
 // While the library loads, the placeholders stand from the start edge, as the rails and the hero

@@ -57,21 +57,29 @@ Item {
 
             model: root.items
 
-            PanZoomImage {
+            // Made only while shown (the current film and the one fading out), as the overlays
+            // below: a new list makes one picture, not five; a hidden picture asked for nothing.
+            Loader {
+                id: slide
+
                 required property var modelData
                 required property int index
                 readonly property bool isCurrent: index === carousel.current
-                readonly property bool covers: isCurrent && opacity === 1 && opaque
+                readonly property bool covers: isCurrent && opacity === 1 && item !== null && item.opaque
 
-                objectName: "heroImage"
                 anchors.fill: parent
-                source: modelData.image
-                radius: root.radius
+                active: opacity > 0
                 opacity: isCurrent ? 1 : 0
                 visible: opacity > 0
                 onIsCurrentChanged: {
-                    if (isCurrent)
-                        restart();
+                    if (isCurrent && item !== null)
+                        item.restart();
+                }
+
+                sourceComponent: PanZoomImage {
+                    objectName: "heroImage"
+                    source: slide.modelData.image
+                    radius: root.radius
                 }
 
                 Behavior on opacity {

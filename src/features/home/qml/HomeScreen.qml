@@ -24,6 +24,7 @@ Rectangle {
         id: homeModel
 
         windowWidth: root.Window.width
+        window: root.Window.window
     }
 
     FavoriteToggle {
