@@ -175,6 +175,33 @@ TEST_F(ParentalScreenTest, CategoriesThatCannotBeReadStillLetTheScreenShow) {
   EXPECT_TRUE(screen.item(u"parentalStatus")->isVisible());
 }
 
+// The names' read starts while the screen is being made, not a turn of the event loop later: it
+// comes before a read asked for right after, which holds the reading connection until the names
+// are in.
+TEST_F(ParentalScreenTest, TheNamesAreReadWhileTheScreenIsMade) {
+  prepareParentalPinOn(screen);
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  const auto holdReading = [&database](std::shared_future<void> released) {
+    return database.read([released](db::Reader&) {
+      released.wait();
+      return true;
+    });
+  };
+  // Opened, so that each read below goes to the connection the moment it is asked for.
+  zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
+  std::promise<void> releaseFirst;
+  std::promise<void> releaseSecond;
+  auto first = holdReading(releaseFirst.get_future().share());
+  ParentalViewModel attached;
+  attached.attach(screen.providers());
+  auto second = holdReading(releaseSecond.get_future().share());
+  releaseFirst.set_value();
+  zelvo::testing::waitFor(std::move(first));
+  EXPECT_TRUE(waitUntil([&] { return attached.namesRead(); }));
+  releaseSecond.set_value();
+  zelvo::testing::waitFor(std::move(second));
+}
+
 // Frames drawn while the category names are still being read leave the screen hidden and make
 // nothing of it: the frame that first shows it draws its rows, and the locked channels below them
 // are made in the frame after.
