@@ -18,7 +18,6 @@
 #include "bench/stall_probe.h"
 #include "core/async/detached_task.h"
 #include "data/credentials/memory_secret_store.h"
-#include "data/db/first_result.h"
 #include "data/db/tables.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/catalog_repository.h"
@@ -115,10 +114,11 @@ QList<CategoriesCompanion> categoriesOf(ContentKind kind, const QString& idPrefi
 // Reads the names of the account's categories of each kind, as the screen reads them, into the
 // plain list's model.
 QCoro::Task<> readNames(std::shared_ptr<CatalogRepository> catalog, QStringListModel* names) {
+  auto listing =
+      catalog->categories(kAccount, {ContentKind::live, ContentKind::movie, ContentKind::series});
+  const QList<QList<MediaCategory>> kinds = co_await std::move(listing);
   QStringList read;
-  for (const ContentKind kind : {ContentKind::live, ContentKind::movie, ContentKind::series}) {
-    auto listing = firstResultOf(catalog->watchCategories(kAccount, kind));
-    const QList<MediaCategory> categories = co_await std::move(listing);
+  for (const QList<MediaCategory>& categories : kinds) {
     for (const MediaCategory& category : categories) {
       read.append(category.name);
     }

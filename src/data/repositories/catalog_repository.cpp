@@ -40,6 +40,13 @@ constexpr const char* kLockedChannelRowIds =
     " ON c.account_id = l.account_id AND c.category_id = l.item_id"
     " WHERE l.account_id = ? AND l.kind = ?";
 
+// The account's categories of one kind, by sort index.
+QList<MediaCategory> categoriesOfKind(db::Reader& reader, const QString& accountId,
+                                      ContentKind kind) {
+  return reader.select<Categories>("WHERE account_id = ? AND kind = ? ORDER BY sort_index",
+                                   {accountId, nameOf(kind).toString()});
+}
+
 // Narrows the condition to rows outside the categories (rows without a category stay). The ids
 // travel as one JSON array, so any number of them binds to a single parameter of one cached
 // statement.
@@ -411,8 +418,7 @@ CatalogRepository::Watch<QList<Show>> CatalogRepository::watchSeries(
 CatalogRepository::Watch<QList<MediaCategory>> CatalogRepository::watchCategories(
     const QString& accountId, ContentKind kind) {
   return database_->watch({db::TableId::categories}, [accountId, kind](db::Reader& reader) {
-    return reader.select<Categories>("WHERE account_id = ? AND kind = ? ORDER BY sort_index",
-                                     {accountId, nameOf(kind).toString()});
+    return categoriesOfKind(reader, accountId, kind);
   });
 }
 
@@ -441,6 +447,18 @@ CatalogRepository::Watch<std::optional<Show>> CatalogRepository::watchShow(
   return database_->watch({db::TableId::series}, [accountId, seriesId](db::Reader& reader) {
     return byKey<Series>(reader, accountId, seriesId);
   });
+}
+
+QCoro::Task<QList<QList<MediaCategory>>> CatalogRepository::categories(QString accountId,
+                                                                       QList<ContentKind> kinds) {
+  auto task = withZelvoFailures(database_->read([accountId, kinds](db::Reader& reader) {
+    QList<QList<MediaCategory>> lists;
+    for (const ContentKind kind : kinds) {
+      lists.append(categoriesOfKind(reader, accountId, kind));
+    }
+    return lists;
+  }));
+  co_return co_await std::move(task);
 }
 
 QCoro::Task<std::optional<Channel>> CatalogRepository::channel(QString accountId,

@@ -149,6 +149,9 @@ class CatalogRepository {
 
   // Lookups.
 
+  // The categories of each of `kinds`, by sort index, in one read that starts at once: a list
+  // for each kind, in the order given.
+  QCoro::Task<QList<QList<MediaCategory>>> categories(QString accountId, QList<ContentKind> kinds);
   QCoro::Task<std::optional<Channel>> channel(QString accountId, QString channelId);
   QCoro::Task<std::optional<Movie>> movie(QString accountId, QString movieId);
   QCoro::Task<std::optional<Show>> show(QString accountId, QString seriesId);

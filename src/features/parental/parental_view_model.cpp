@@ -309,25 +309,23 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
                                               std::shared_ptr<CatalogRepository> catalog,
                                               QString accountId, quint64 generation) {
   // The names of every kind are read before the catalogue is counted, so the rows show first and
-  // the counting does not slow their making.
+  // the counting does not slow their making. Their read starts at once, while the screen is still
+  // being made, so that the names are in by its first frame.
   // However the reading ends, the screen shows (without rows when their names could not be read).
   const auto shown = qScopeGuard([self] {
     if (self) {
       self->markNamesRead();
     }
   });
-  std::vector<std::unique_ptr<db::WatchedQuery<QList<MediaCategory>>>> listings;
-  for (const ContentKind kind : kCategoryKinds) {
-    listings.push_back(catalog->watchCategories(accountId, kind));
-  }
+  auto listing = catalog->categories(
+      accountId, QList<ContentKind>(kCategoryKinds.begin(), kCategoryKinds.end()));
   QList<LockableCategory> entries;
   std::vector<qsizetype> kindStarts;
   try {
+    const QList<QList<MediaCategory>> kinds = co_await std::move(listing);
     for (std::size_t kind = 0; kind < kCategoryKinds.size(); ++kind) {
-      auto listing = firstResultOf(std::move(listings[kind]));
-      const QList<MediaCategory> categories = co_await std::move(listing);
       kindStarts.push_back(entries.size());
-      for (const MediaCategory& category : categories) {
+      for (const MediaCategory& category : kinds[qsizetype(kind)]) {
         entries.append({.category = category, .kind = categoryLockKind(kCategoryKinds[kind])});
       }
     }

@@ -444,6 +444,12 @@ TEST_F(CatalogRepositoryTest, CategoriesAreListedPerKindBySortIndex) {
   EXPECT_EQ(idsOf(resultAfter(catalog.watchCategories(kXtream, ContentKind::live))),
             (Ids{"l1", "l2"}));
   EXPECT_EQ(idsOf(resultAfter(catalog.watchCategories(kXtream, ContentKind::series))), Ids{});
+  const QList<QList<MediaCategory>> together = testing::waitFor(
+      catalog.categories(kXtream, {ContentKind::series, ContentKind::live, ContentKind::movie}));
+  ASSERT_EQ(together.size(), 3) << "one list for each kind asked for, in that order";
+  EXPECT_EQ(idsOf(together[0]), Ids{});
+  EXPECT_EQ(idsOf(together[1]), (Ids{"l1", "l2"}));
+  EXPECT_EQ(idsOf(together[2]), Ids{"m"});
 }
 
 struct SearchCase {

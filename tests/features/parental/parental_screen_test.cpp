@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <chrono>
+#include <future>
 #include <vector>
 
 #include "data/credentials/file_secret_store.h"
 #include "data/db/first_result.h"
+#include "data/db/zelvo_database.h"
 #include "data/providers/core_providers.h"
 #include "data/repositories/lock_repository.h"
 #include "data/repositories/parental_service.h"
@@ -171,6 +173,61 @@ TEST_F(ParentalScreenTest, CategoriesThatCannotBeReadStillLetTheScreenShow) {
   ASSERT_TRUE(waitUntil([&] { return root->isVisible(); }));
   EXPECT_EQ(root->findChild<ParentalViewModel*>()->categories()->rowCount(), 0);
   EXPECT_TRUE(screen.item(u"parentalStatus")->isVisible());
+}
+
+// The names' read starts while the screen is being made, not a turn of the event loop later: it
+// comes before a read asked for right after, which holds the reading connection until the names
+// are in.
+TEST_F(ParentalScreenTest, TheNamesAreReadWhileTheScreenIsMade) {
+  prepareParentalPinOn(screen);
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  const auto holdReading = [&database](std::shared_future<void> released) {
+    return database.read([released](db::Reader&) {
+      released.wait();
+      return true;
+    });
+  };
+  // Opened, so that each read below goes to the connection the moment it is asked for.
+  zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
+  std::promise<void> releaseFirst;
+  std::promise<void> releaseSecond;
+  auto first = holdReading(releaseFirst.get_future().share());
+  ParentalViewModel attached;
+  attached.attach(screen.providers());
+  auto second = holdReading(releaseSecond.get_future().share());
+  releaseFirst.set_value();
+  zelvo::testing::waitFor(std::move(first));
+  EXPECT_TRUE(waitUntil([&] { return attached.namesRead(); }));
+  releaseSecond.set_value();
+  zelvo::testing::waitFor(std::move(second));
+}
+
+// Frames drawn while the category names are still being read leave the screen hidden and make
+// nothing of it: the frame that first shows it draws its rows, and the locked channels below them
+// are made in the frame after.
+TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRows) {
+  prepareParentalPinOn(screen);
+  screen.setLanguage(ScreenLanguage::english);
+  // The reading connection holds this read until it is released, and the names' read behind it.
+  std::promise<void> release;
+  auto held = screen.providers().get(databaseProvider).read(
+      [released = release.get_future().share()](db::Reader&) {
+        released.wait();
+        return true;
+      });
+  QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, kMediumWindow);
+  screen.advance(48ms);
+  EXPECT_FALSE(root->isVisible());
+  EXPECT_EQ(screen.find(u"lockedChannelsSection"), nullptr);
+
+  release.set_value();
+  zelvo::testing::waitFor(std::move(held));
+  ASSERT_TRUE(waitUntil([&] { return root->isVisible(); }));
+  screen.drawFrame();
+  EXPECT_NE(screen.find(u"categoryRow_0"), nullptr);
+  EXPECT_EQ(screen.find(u"lockedChannelsSection"), nullptr);
+  screen.advance(16ms);
+  EXPECT_NE(screen.find(u"lockedChannelsSection"), nullptr);
 }
 
 TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {

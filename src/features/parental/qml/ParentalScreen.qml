@@ -91,10 +91,11 @@ Item {
         property bool atTop: true
         // Whether a frame has drawn the first rows: the rows just past the edge are made after it.
         property bool rowsDrawn: false
-        // How many of the page's frames have been drawn, up to two. The locked channels below
-        // the rows are made after the first; the status card and the settings, laid out from the
-        // start so that the rows take their places at once, are drawn after the rows, or after
-        // two frames should the rows be slow to come.
+        // How many frames have drawn the page, up to two; frames drawn while it is hidden (its
+        // names still being read) do not count, so that the frame that first shows the rows makes
+        // nothing else. The locked channels below the rows are made after the first; the status
+        // card and the settings, laid out from the start so that the rows take their places at
+        // once, are drawn after the rows, or after two frames should the rows be slow to come.
         property int framesDrawn: 0
         // The lock pill that keyboard focus is on, which the list's one focus ring surrounds.
         property Item ringedPill: null
@@ -118,7 +119,7 @@ Item {
         }
 
         Connections {
-            target: scroller.framesDrawn < 2 ? scroller.Window.window : null
+            target: scroller.framesDrawn < 2 && root.visible ? scroller.Window.window : null
 
             function onAfterAnimating() {
                 Qt.callLater(scroller.countFrame);
