@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "support/screen_test.h"
@@ -45,6 +46,10 @@ struct CardChange {
   const char* property;
   QVariant value;
 };
+
+void PrintTo(const CardChange& change, std::ostream* out) {
+  *out << change.what;
+}
 
 // Drawn by the OpenGL scene graph, as the application draws: the software one has no hollow
 // shadows, so nothing to batch.
