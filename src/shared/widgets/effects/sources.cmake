@@ -4,6 +4,8 @@ zelvo_add_sources(zelvo_app
   SOURCES
     hollow_nine_patch.cpp
     hollow_nine_patch.h
+    hollow_shadow_node.cpp
+    hollow_shadow_node.h
     shadow_image_provider.cpp
     shadow_image_provider.h
     shadow_layout.cpp
@@ -18,6 +20,8 @@ zelvo_add_sources(zelvo_app
     zv_hollow_shadow.h
     zv_radial_backdrop.cpp
     zv_radial_backdrop.h
+    zv_shadow_batch.cpp
+    zv_shadow_batch.h
   QML
     qml/ZvShadow.qml
     qml/ZvGlass.qml

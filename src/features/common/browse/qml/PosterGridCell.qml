@@ -9,7 +9,8 @@ Item {
 
     // The cell's row in the grid's model.
     required property int cellIndex
-    readonly property PosterGridRow row: parent as PosterGridRow
+    // The row, around the batch of its posters' shadows that holds the cell.
+    readonly property PosterGridRow row: parent ? parent.parent as PosterGridRow : null
 
     x: row ? row.tileX(cellIndex) : 0
     width: row ? row.layout.cellWidth : 0

@@ -32,9 +32,15 @@ Item {
         columns: row.layout.columns
     }
 
-    Repeater {
-        id: repeater
+    // The shadows of the resting posters, drawn together before the cells, so that the cells'
+    // pictures and captions are drawn together too.
+    ZvShadowBatch {
+        anchors.fill: parent
 
-        model: cells
+        Repeater {
+            id: repeater
+
+            model: cells
+        }
     }
 }

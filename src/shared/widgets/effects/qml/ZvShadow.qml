@@ -10,7 +10,8 @@ import Zelvo
 // rectangle; with blur it is a picture drawn once per shape, blur and colour and shared, as a
 // nine-patch, by every box with the same corners. A shape that paints every pixel of its rounded
 // box (opaqueShape) hides most of its shadow: drawn by a graphics API, the shadow then leaves that
-// part out, blending about half as many pixels for the same picture.
+// part out, blending about half as many pixels for the same picture. Such a shadow, `batched`
+// inside a ZvShadowBatch, is drawn by the batch with its neighbours' shadows, before them all.
 Item {
     id: shadow
 
@@ -26,6 +27,9 @@ Item {
     property real spread: 0
     // Whether the shape paints every pixel of its box but for its rounded corners.
     property bool opaqueShape: false
+    // Whether a ZvShadowBatch around the shadow may draw it: only while nothing between them
+    // moves, scales or fades it.
+    property bool batched: false
 
     readonly property bool hollow: opaqueShape && ZvEffects.drawsHollowShadows
 
@@ -69,5 +73,6 @@ Item {
         // The shape's box, where the picture would lie without its offset.
         opaqueShape: Qt.rect(-x, -y, shadow.width, shadow.height)
         opaqueRadius: shadow.radius
+        batched: shadow.batched
     }
 }

@@ -45,5 +45,6 @@ ZvPressable {
         locked: root.locked
         titleSize: root.titleSize
         interaction: root.interaction
+        settled: root.scale === 1
     }
 }

@@ -3,7 +3,8 @@ import Zelvo
 
 // The look of a ZvPoster for one interaction: the card with its picture, title, badges, trailing
 // view, progress and locked look, raised over its shadow while hovered or focused (unless motion
-// is reduced), with its ring.
+// is reduced), with its ring. At rest (and `settled`) its shadow may be drawn by a ZvShadowBatch
+// around it, with its neighbours' shadows.
 Item {
     id: root
 
@@ -16,6 +17,8 @@ Item {
     property bool locked: false
     property real titleSize: 16
     property zvInteraction interaction
+    // Whether what holds the look stands still at its own size (a press does not scale it).
+    property bool settled: true
 
     readonly property real radius: ZvTheme.radius8
     readonly property zvPosterLook look: ZvMediaStyle.posterLook(interaction, ZvTheme.reduceMotion)
@@ -55,6 +58,8 @@ Item {
             spread: root.look.shadowSpread
             // The fill, the skeleton or an opaque picture always covers the card.
             opaqueShape: true
+            // A hovered, focused, pressed or moving card draws its own.
+            batched: root.settled && !root.interaction.hovered && !root.interaction.focused && !root.interaction.pressed && card.y === 0 && card.scale === 1
         }
 
         Rectangle {

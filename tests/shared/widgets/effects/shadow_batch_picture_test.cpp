@@ -1,0 +1,107 @@
+#include <QImage>
+#include <QQuickItem>
+#include <QRect>
+#include <QVariant>
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "support/screen_test.h"
+#include "support/test_files.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvo::testing {
+namespace {
+
+const QUrl kShadowBatchProbe = testsFileUrl(u"shared/widgets/effects/ShadowBatchProbe.qml");
+
+// The batched cards lie in the left 640 pixels, the same cards drawing their own shadows 640
+// further; the light bar between y 250 and 262.
+constexpr int kApart = 640;
+const QRect kAboveBar(0, 0, 640, 248);
+const QRect kBelowBar(0, 264, 640, 136);
+const QRect kBar(20, 250, 600, 12);
+
+// The most any colour channel of a pixel in `area` differs from the pixel `kApart` further.
+int largestDifference(const QImage& picture, const QRect& area) {
+  int levels = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb batched = picture.pixel(x, y);
+      const QRgb apart = picture.pixel(x + kApart, y);
+      levels = std::max({levels, std::abs(qRed(batched) - qRed(apart)),
+                         std::abs(qGreen(batched) - qGreen(apart)),
+                         std::abs(qBlue(batched) - qBlue(apart))});
+    }
+  }
+  return levels;
+}
+
+// A change made to both sets of cards: `property` of the item named `name` takes `value`.
+struct CardChange {
+  const char* what;
+  const char16_t* name;
+  const char* property;
+  QVariant value;
+};
+
+void PrintTo(const CardChange& change, std::ostream* out) {
+  *out << change.what;
+}
+
+// Drawn by the OpenGL scene graph, as the application draws: the software one has no hollow
+// shadows, so nothing to batch.
+class ShadowBatchPictureTest : public ScreenTest {
+ protected:
+  void load() {
+    screen.setLanguage(ScreenLanguage::english);
+    screen.load(ScreenSource::file(kShadowBatchProbe), {}, kExpandedWindow);
+  }
+
+  QImage picture() { return screen.grab().convertToFormat(QImage::Format_RGB32); }
+
+  void change(const CardChange& change) {
+    for (const char16_t* side : {u"batch", u"apart"}) {
+      auto* item = screen.item(side)->findChild<QQuickItem*>(QString::fromUtf16(change.name));
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->setProperty(change.property, change.value));
+    }
+  }
+};
+
+TEST_F(ShadowBatchPictureTest, ABatchDrawsItsShadowsAsTheirOwnButBeforeAllItHolds) {
+  load();
+  const QImage drawn = picture();
+  EXPECT_EQ(largestDifference(drawn, kAboveBar), 0);
+  EXPECT_EQ(largestDifference(drawn, kBelowBar), 0);
+  // Drawn by each card, the shadows darken the bar declared before the cards; drawn by the batch,
+  // they lie under it.
+  const QPoint underFirst(100, 256);
+  EXPECT_EQ(drawn.pixel(underFirst), qRgb(0xF5, 0xF1, 0xEB));
+  EXPECT_LT(qRed(drawn.pixel(underFirst + QPoint(kApart, 0))), 0xF5);
+}
+
+class ShadowBatchChangePictureTest : public ShadowBatchPictureTest,
+                                     public ::testing::WithParamInterface<CardChange> {};
+
+TEST_P(ShadowBatchChangePictureTest, ABatchFollowsItsShadowsAsTheyMoveHideOrLeaveIt) {
+  load();
+  picture();
+  change(GetParam());
+  const QImage drawn = picture();
+  EXPECT_EQ(largestDifference(drawn, kAboveBar), 0);
+  EXPECT_EQ(largestDifference(drawn, kBelowBar), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ShadowBatchChangePictureTest,
+    ::testing::Values(CardChange{"AnItemBetweenAShadowAndItsBatchMoves", u"holder", "x", 70},
+                      CardChange{"ACardGrows", u"first", "height", 150},
+                      CardChange{"ACardHides", u"third", "visible", false},
+                      CardChange{"ACardDrawsItsOwnShadowAgain", u"secondShadow", "batched", false}),
+    [](const auto& change) { return std::string(change.param.what); });
+
+}  // namespace
+}  // namespace zelvo::testing
