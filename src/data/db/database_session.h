@@ -27,7 +27,8 @@ class Reader {
     const sqlite::StatementUse statement = prepared(selectSql<Table>(clause), args);
     QList<typename Table::Row> rows;
     while (statement->step()) {
-      rows.append(readRow<Table>(*statement));
+      // Made in place: a long list would otherwise move every row once more.
+      readRowInto<Table>(*statement, rows.emplaceBack());
     }
     return rows;
   }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtCore/qtypeinfo.h>
 #include <optional>
 
 #include "data/db/data_enums.h"
@@ -166,3 +167,16 @@ inline EpgProgramme withTimes(EpgProgramme programme, QDateTime start, QDateTime
 }
 
 }  // namespace zelvo
+
+// The rows hold only implicitly shared Qt values, numbers and enumerations: a list may move them
+// with memcpy when it grows instead of moving them one by one.
+Q_DECLARE_TYPEINFO(zelvo::Account, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::MediaCategory, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::Channel, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::Movie, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::Show, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::Episode, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::Favorite, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::WatchProgress, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::EpgProgramme, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(zelvo::ContentLock, Q_RELOCATABLE_TYPE);

@@ -268,15 +268,20 @@ inline int bindArgs(sqlite::Statement& statement, const std::vector<SqlArg>& arg
   return index;
 }
 
-// Reads a row record from the statement's current row, its columns in table order from `first`.
+// Fills a row record from the statement's current row, its columns in table order from `first`.
 template <TableSpec Table>
-typename Table::Row readRow(const sqlite::Statement& statement, int first = 0) {
-  typename Table::Row row{};
+void readRowInto(const sqlite::Statement& statement, typename Table::Row& row, int first = 0) {
   int index = first;
   forEachColumn<Table>([&](const auto& column) {
     using T = typename std::decay_t<decltype(column)>::Type;
     row.*column.rowField = readNotNull<T>(statement, index++, column.name);
   });
+}
+
+template <TableSpec Table>
+typename Table::Row readRow(const sqlite::Statement& statement, int first = 0) {
+  typename Table::Row row{};
+  readRowInto<Table>(statement, row, first);
   return row;
 }
 
