@@ -94,15 +94,6 @@ struct ChannelPage {
   friend bool operator==(const ChannelPage&, const ChannelPage&) = default;
 };
 
-// The reading side of an account's catalogue: the lists and lookups that the screens and the
-// player show, the details of movies and series, and the addresses that the player opens. Writes
-// nothing but the episodes of an Xtream series, which are fetched again whenever its details are
-// asked for.
-//
-// Every call takes the account id first: the active account's, or the empty text when none is
-// active, which matches no row. Watches emit their first result and then a new one after every
-// write to a table they read, so a sync's section writes reach every open list. Lists keep their
-// rows whole, keys included. Only ZelvoFailures leave the one-shot calls.
 // Channels chosen from the head of a channel list, with the guide's current and next programmes of
 // those that have one, by guide id (EpgRepository::guideIdOf).
 struct ChosenChannels {
@@ -113,6 +104,15 @@ struct ChosenChannels {
 // Chooses channels, given the head of a channel list (none when it was not read).
 using ChannelChoice = std::function<QList<Channel>(const QList<Channel>& head)>;
 
+// The reading side of an account's catalogue: the lists and lookups that the screens and the
+// player show, the details of movies and series, and the addresses that the player opens. Writes
+// nothing but the episodes of an Xtream series, which are fetched again whenever its details are
+// asked for.
+//
+// Every call takes the account id first: the active account's, or the empty text when none is
+// active, which matches no row. Watches emit their first result and then a new one after every
+// write to a table they read, so a sync's section writes reach every open list. Lists keep their
+// rows whole, keys included. Only ZelvoFailures leave the one-shot calls.
 class CatalogRepository {
  public:
   template <typename Result>

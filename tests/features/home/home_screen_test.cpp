@@ -97,22 +97,22 @@ TEST_F(HomeScreenTest, TheHeroMovesOnEveryEightSecondsAndTheRailsLeadToTheirScre
   }
 }
 
-// The hero makes the picture of the film it shows alone, and the next one's as it fades in: a new
-// list of films makes one picture, not five.
-TEST_F(HomeScreenTest, TheHeroMakesOnlyThePicturesItShows) {
+// The hero makes the pictures of the film it shows and of the films either side of it, whichever
+// way it moves next: a new list of five films makes three pictures, and moving on makes the next.
+TEST_F(HomeScreenTest, TheHeroMakesOnlyThePicturesItShowsOrShowsNext) {
   open(kExpandedWindow);
   const auto pictures = [this] { return heroPicturesBelow(*screen.item(u"hero")); };
 
-  EXPECT_EQ(pictures(), 1);
+  EXPECT_EQ(pictures(), 3) << "the film shown and the films either side of it, of five";
   QQuickItem* hero = screen.item(u"hero");
   const int first = hero->property("current").toInt();
   for (int frames = 0; frames < 1000 && hero->property("current").toInt() == first; ++frames) {
     screen.advance(kFrame);
   }
   screen.advance(100ms);
-  EXPECT_EQ(pictures(), 2) << "the film fading out and the one fading in";
+  EXPECT_EQ(pictures(), 3) << "the film fading out and the one fading in, with the film after it";
   screen.advance(700ms);
-  EXPECT_EQ(pictures(), 1);
+  EXPECT_EQ(pictures(), 3);
 }
 
 // The wide header's search entry opens search from a screen reader or a robot as from a tap.

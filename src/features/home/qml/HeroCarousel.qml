@@ -57,18 +57,22 @@ Item {
 
             model: root.items
 
-            // Made only while shown (the current film and the one fading out), as the overlays
-            // below: a new list makes one picture, not five; a hidden picture asked for nothing.
+            // Made only while shown (the current film and the one fading out) or next to be shown
+            // either way, so a film never fades in over a picture still being read: a new list
+            // makes three pictures, not five.
             Loader {
                 id: slide
 
                 required property var modelData
                 required property int index
                 readonly property bool isCurrent: index === carousel.current
+                readonly property int stepsFromCurrent: Math.abs(index - carousel.current)
+                readonly property bool isNeighbour: stepsFromCurrent === 1
+                    || stepsFromCurrent === carousel.count - 1
                 readonly property bool covers: isCurrent && opacity === 1 && item !== null && item.opaque
 
                 anchors.fill: parent
-                active: opacity > 0
+                active: opacity > 0 || isNeighbour
                 opacity: isCurrent ? 1 : 0
                 visible: opacity > 0
                 onIsCurrentChanged: {
