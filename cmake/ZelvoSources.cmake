@@ -45,7 +45,7 @@ endfunction()
 # zelvo_batch_compiled_qml(<target>): the QML compiler writes one C++ source for each QML file of
 # <target>, each in a namespace of its own and all over the same Qt headers; they are compiled a
 # batch to a source (a unity build of those sources alone), which spares most of the headers' and
-# the precompiled headers' cost per file. The target's own sources are compiled one by one as ever.
+# the precompiled headers' cost per file.
 function(zelvo_batch_compiled_qml target)
   set(batch_size 12)
   get_target_property(sources ${target} SOURCES)
@@ -58,4 +58,53 @@ function(zelvo_batch_compiled_qml target)
     math(EXPR index "${index} + 1")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# zelvo_batch_layer_sources(<target>): the own sources of <target>, an interface library whose
+# sources stand in several layers, are compiled a batch at a time: up to eight sources of one layer,
+# in the order they are listed, joined in one source of the build folder that includes them by
+# their paths relative to it (so a clone in another folder makes the same batch), compiled with that
+# layer's include roots and the strict warnings. The headers and templates the sources of a batch
+# share are compiled once for the batch; a source given definitions of its own compiles alone. A
+# name a source defines for itself (in an anonymous namespace, static, or a `using` declaration)
+# must therefore be unique in its layer.
+function(zelvo_batch_layer_sources target)
+  set(batch_size 8)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batch_dir "${binary_dir}/${target}_batches")
+  foreach(layer IN ITEMS shared features app)
+    set(members "")
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+      cmake_path(IS_PREFIX CMAKE_CURRENT_SOURCE_DIR "${source}" own)
+      cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE area)
+      get_source_file_property(definitions "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+      if(own AND NOT definitions AND source MATCHES "\\.cpp$" AND area MATCHES "^${layer}/")
+        list(APPEND members "${source}")
+      endif()
+    endforeach()
+    list(LENGTH members count)
+    set(index 0)
+    foreach(first RANGE 0 ${count} ${batch_size})
+      if(first EQUAL count)
+        break()
+      endif()
+      list(SUBLIST members ${first} ${batch_size} joined)
+      set(content "/* the sources of one batch (cmake/ZelvoSources.cmake) */\n")
+      foreach(source IN LISTS joined)
+        file(RELATIVE_PATH path "${batch_dir}" "${source}")
+        string(APPEND content "#include \"${path}\"\n")
+      endforeach()
+      set(batch "${batch_dir}/${layer}_${index}.cxx")
+      file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}")
+      target_sources(${target} PRIVATE "${batch}")
+      set_source_files_properties(${joined} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      zelvo_source_roots(${target} "${batch}" ROOTS ${zelvo_layer_roots_${layer}})
+      set_property(SOURCE "${batch}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        ${zelvo_strict_options} -Wno-subobject-linkage)
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
 endfunction()

@@ -56,7 +56,8 @@ def compiled_sources(entry):
     source = pathlib.Path(entry["directory"], entry["file"])
     if source.suffix != ".cxx":
         return [source]
-    return [pathlib.Path(joined) for joined in JOINED_SOURCE.findall(source.read_text(encoding="utf-8"))]
+    joined = JOINED_SOURCE.findall(source.read_text(encoding="utf-8"))
+    return [(source.parent / path).resolve() for path in joined]
 
 
 def probe_command(entry, probe):
