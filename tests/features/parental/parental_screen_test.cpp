@@ -208,9 +208,12 @@ TEST_F(ParentalScreenTest, TheNamesAreReadWhileTheScreenIsMade) {
 TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRows) {
   prepareParentalPinOn(screen);
   screen.setLanguage(ScreenLanguage::english);
-  // The reading connection holds this read until it is released, and the names' read behind it.
+  // Opened first, so that the read below reaches the connection before the names' read; the
+  // connection then holds it until it is released, and the names' read behind it.
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
   std::promise<void> release;
-  auto held = screen.providers().get(databaseProvider).read(
+  auto held = database.read(
       [released = release.get_future().share()](db::Reader&) {
         released.wait();
         return true;
