@@ -2,10 +2,12 @@
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include "app/app_main.h"
 #include "core/platform/message_channels_provider.h"
 #include "core/time/startup_trace.h"
+#include "data/core/background.h"
 #include "data/providers/core_providers.h"
 #include "data/settings/settings_providers.h"
 #include "data/settings/stored_settings.h"
@@ -31,6 +33,9 @@ QCoro::Task<> ZelvoApplication::start() {
   providers_.override(
       messageChannelsProvider,
       std::shared_ptr<engine::MessageChannels>(&host_.channels(), [](engine::MessageChannels*) {}));
+  // The system's fonts are read on a worker meanwhile too; the bundled ones join them once the
+  // preferences name the interface's script.
+  QCoro::Task<> systemFonts = runOnPool(QThreadPool::globalInstance(), readSystemFonts);
   const QString folder = providers_.get(platformFoldersProvider).applicationSupport;
   auto opening = openPreferences(folder);
   providers_.override(preferencesProvider, co_await opening);
@@ -40,6 +45,7 @@ QCoro::Task<> ZelvoApplication::start() {
   installWidgetServices(host_.qmlEngine(), providers_);
   markStartup("services installed");
   const FontScript script = fontScriptOf(locale.resolvedLocaleName().value());
+  co_await std::move(systemFonts);
   registerZelvoFonts(script);
   markStartup("fonts registered");
   host_.setRootView(rootViewUrl());

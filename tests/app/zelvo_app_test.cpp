@@ -1,15 +1,23 @@
 #include <QAccessible>
 #include <QColor>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSet>
 #include <chrono>
+
+#include "app/app_main.h"
 
 #include "data/settings/settings_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"
 #include "shared/widgets/navigation/chrome_insets.h"
+#include "support/message_log.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
 #include "support/wait_for.h"
+#include "support/wait_until.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -183,6 +191,38 @@ TEST_F(ZelvoAppTest, TheBottomBarsInsetHoldsOnlyWhileTheShellIsOnTop) {
   settle();
   EXPECT_EQ(insets.bottom(), barInset);
   zelvo::testing::waitFor(std::move(result));
+}
+
+// The root view's types are those of what its first frame and the splash show: the overlay layer
+// and our page for a location that matches no route are named by their files, so that their types
+// load once they are needed rather than before the window's first frame.
+TEST(ZelvoAppTypesTest, TheRootViewLoadsTheSplashsTypesAndNotTheOverlays) {
+  const MessageLog imports(u"qt.qml.import.debug=true"_s);
+  QQmlEngine engine;
+  app::addImportPaths(engine);
+  const QQmlComponent rootView(&engine, app::rootViewUrl());
+  ASSERT_TRUE(rootView.isReady()) << rootView.errorString().toStdString();
+  QSet<QString> loaded;
+  const QRegularExpression file(u"qrc:/qt/qml/Zelvo/(\\w+)\\.qml"_s);
+  for (const QString& line : MessageLog::all()) {
+    for (const QRegularExpressionMatch& match : file.globalMatch(line))
+      loaded.insert(match.captured(1));
+  }
+  for (const QString& needed : {u"ZelvoApp"_s, u"ZvPageStack"_s, u"SplashScreen"_s})
+    EXPECT_TRUE(loaded.contains(needed)) << needed.toStdString();
+  for (const QString& later :
+       {u"ZvOverlayLayer"_s, u"ZvOverlayFrame"_s, u"ZvSnackLayer"_s, u"PageNotFoundPage"_s})
+    EXPECT_FALSE(loaded.contains(later)) << later.toStdString();
+}
+
+// The overlay layer joins once the first frame is on screen, named as before, over the pages.
+TEST_F(ZelvoAppTest, TheOverlayLayerJoinsOnceTheFirstFrameIsOnScreen) {
+  load();
+  ASSERT_TRUE(waitUntil([this] { return screen.find(u"overlayLayer") != nullptr; }));
+  QQuickItem* layer = screen.item(u"overlayLayer");
+  EXPECT_EQ(layer->property("backdrop").value<QQuickItem*>(), screen.item(u"pageStack"));
+  EXPECT_EQ(layer->size(), screen.item(u"zelvoApp")->size());
+  EXPECT_FALSE(layer->property("showing").toBool());
 }
 
 TEST_F(ZelvoAppTest, TitlesFollowTheInterfaceLanguage) {

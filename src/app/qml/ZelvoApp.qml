@@ -10,10 +10,10 @@ import Zelvo
 // Each page is made from its router entry once, when it comes onto the stack: the splash at "/",
 // the shell for the seven destinations (one page whatever branch it shows), each screen over it,
 // and our own page for a location that matches no route.
-// Screens other than the splash are named by their file, so that their types load when they are
-// first shown rather than with the root view, before the first frame; for the same reason the root
-// view and its page stack use the control templates alone, and the styled controls load with the
-// first screen that shows one.
+// Screens other than the splash, our page for an unknown location and the overlay layer are named
+// by their file, so that their types load when they are first shown rather than with the root
+// view, before the first frame; for the same reason the root view and its page stack use the
+// control templates alone, and the styled controls load with the first screen that shows one.
 //
 // The back inputs (Alt+Left, the platform's back key and the mouse's back button) pop the top page
 // through the router, which asks the page's guard first; they do nothing on the last page. While a
@@ -131,7 +131,7 @@ Item {
             };
         default:
             return {
-                "component": notFoundPage,
+                "component": Qt.resolvedUrl("PageNotFoundPage.qml"),
                 "properties": {
                     "location": entry.location
                 }
@@ -210,10 +210,16 @@ Item {
         SplashScreen {}
     }
 
-    Component {
-        id: notFoundPage
+    Connections {
+        target: root.Window.window
+        enabled: overlayLayer.status === Loader.Null
 
-        PageNotFoundPage {}
+        function onFrameSwapped() {
+            overlayLayer.setSource(Qt.resolvedUrl("ZvOverlayLayer.qml"), {
+                "objectName": "overlayLayer",
+                "backdrop": pages
+            });
+        }
     }
 
     // One shimmer clock for every skeleton of the application.
@@ -237,13 +243,16 @@ Item {
                 }
             }
 
-            // Dialogs, sheets and snacks, above the pages.
-            ZvOverlayLayer {
+            // Dialogs, sheets and snacks, above the pages. None opens before the window's first
+            // frame, so the layer is made once that frame is on screen, named by its file so
+            // that its types load then rather than with the root view.
+            Loader {
                 id: overlayLayer
 
-                objectName: "overlayLayer"
+                readonly property bool showing: item?.showing ?? false
+
                 anchors.fill: parent
-                backdrop: pages
+                asynchronous: true
             }
         }
     }

@@ -37,6 +37,10 @@ FontScript fontScriptOf(QStringView localeName) {
   return languageCodeOf(localeName) == u"ar" ? FontScript::Arabic : FontScript::Latin;
 }
 
+void readSystemFonts() {
+  QFontDatabase::families();
+}
+
 bool registerZelvoFonts() {
   return registerFontFiles([](const QString&) { return true; });
 }

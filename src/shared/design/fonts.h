@@ -12,6 +12,10 @@ enum class FontScript { Latin, Arabic };
 // The script of the interface in the locale `localeName` ("ar", "en-US", …).
 FontScript fontScriptOf(QStringView localeName);
 
+// Reads the system's families into Qt's font database, which the first registration or the first
+// text would otherwise do on its own thread (Qt's font database is safe on any thread).
+void readSystemFonts();
+
 // Registers every bundled family with Qt's font database: every file the build bundles under
 // ":/zelvo/fonts". Call once, after the GUI application exists. Returns false when a font file
 // could not be registered or none is bundled.
