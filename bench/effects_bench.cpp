@@ -18,11 +18,13 @@ constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 240;
 constexpr qreal kScrollStep = 23;
 
-// 300 cards of 170 × 250 in six columns, each with a resting card's shadow or none.
+// 300 cards of 170 × 250 in six columns, each with a resting card's shadow or none, drawn as a
+// grid of posters draws them: each card covers its box but for its corners, and the shadows of
+// the cards at rest are drawn together before all the cards.
 QByteArray cardsPage(bool shadows) {
   const QByteArray shadow = shadows ? R"(
-          ZvShadow { anchors.fill: parent; radius: 16; color: "#CC000000"; offsetY: 12; blur: 28
-                     spread: -12 })"
+            ZvShadow { anchors.fill: parent; radius: 16; color: "#CC000000"; offsetY: 12; blur: 28
+                       spread: -12; opaqueShape: true; batched: true })"
                                     : "";
   return R"(
 import QtQuick
@@ -33,19 +35,23 @@ Rectangle {
     objectName: "scroller"
     anchors.fill: parent
     contentHeight: grid.height
-    Grid {
-      id: grid
-      columns: 6
-      spacing: 36
-      padding: 40
-      Repeater {
-        model: 300
-        Item {
-          required property int index
-          width: 170
-          height: 250)" +
+    ZvShadowBatch {
+      width: grid.width
+      height: grid.height
+      Grid {
+        id: grid
+        columns: 6
+        spacing: 36
+        padding: 40
+        Repeater {
+          model: 300
+          Item {
+            required property int index
+            width: 170
+            height: 250)" +
          shadow + R"(
-          Rectangle { anchors.fill: parent; radius: 16; color: Qt.hsla(index / 300, 0.45, 0.35, 1) }
+            Rectangle { anchors.fill: parent; radius: 16; color: Qt.hsla(index / 300, 0.45, 0.35, 1) }
+          }
         }
       }
     }

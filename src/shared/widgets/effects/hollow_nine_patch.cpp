@@ -30,7 +30,7 @@ QList<PatchLine> patchAxis(qreal length, int pictureLength, int border) {
 }
 
 // Adds a line at `position` (inside the axis) between the lines around it, its place in the
-// picture interpolated between theirs; returns its index.
+// picture interpolated between theirs, unless one lies there already; returns its index.
 int addLine(QList<PatchLine>& lines, qreal position) {
   const auto after = std::find_if(lines.begin(), lines.end(),
                                   [&](const PatchLine& line) { return line.position >= position; });
@@ -57,18 +57,33 @@ bool opensForward(const QList<PatchLine>& lines, qreal length) {
 }  // namespace
 
 HollowNinePatch hollowNinePatch(const QSizeF& target, const QSize& picture, int horizontalBorder,
-                                int verticalBorder, const QRectF& hole) {
+                                int verticalBorder, const QList<QRectF>& holes) {
   HollowNinePatch patch{.columns = patchAxis(target.width(), picture.width(), horizontalBorder),
-                        .rows = patchAxis(target.height(), picture.height(), verticalBorder)};
-  const QRectF inside = hole.intersected(QRectF(QPointF(0, 0), target));
-  if (inside.isEmpty() || !opensForward(patch.columns, target.width()) ||
-      !opensForward(patch.rows, target.height())) {
+                        .rows = patchAxis(target.height(), picture.height(), verticalBorder),
+                        .holes = {}};
+  if (!opensForward(patch.columns, target.width()) || !opensForward(patch.rows, target.height())) {
     return patch;
   }
-  patch.holeLeft = addLine(patch.columns, inside.left());
-  patch.holeRight = addLine(patch.columns, inside.right());
-  patch.holeTop = addLine(patch.rows, inside.top());
-  patch.holeBottom = addLine(patch.rows, inside.bottom());
+  QList<QRectF> inside;
+  for (const QRectF& hole : holes) {
+    const QRectF part = hole.intersected(QRectF(QPointF(0, 0), target));
+    if (!part.isEmpty()) {
+      inside.append(part);
+    }
+  }
+  // Every line first, then the holes' cells, which the lines' indices number.
+  for (const QRectF& part : std::as_const(inside)) {
+    addLine(patch.columns, part.left());
+    addLine(patch.columns, part.right());
+    addLine(patch.rows, part.top());
+    addLine(patch.rows, part.bottom());
+  }
+  for (const QRectF& part : std::as_const(inside)) {
+    patch.holes.append({.left = addLine(patch.columns, part.left()),
+                        .right = addLine(patch.columns, part.right()),
+                        .top = addLine(patch.rows, part.top()),
+                        .bottom = addLine(patch.rows, part.bottom())});
+  }
   return patch;
 }
 

@@ -78,9 +78,9 @@ void HollowShadowNode::layOut(bool hollow) {
   int vertices = 0;
   int cells = 0;
   for (const auto& [origin, patch] : patches_) {
+    vertices += int(verticesOf(patch));
     const auto columns = int(patch.columns.size());
     const auto rows = int(patch.rows.size());
-    vertices += columns * rows;
     for (int row = 0; row + 1 < rows; ++row) {
       for (int column = 0; column + 1 < columns; ++column) {
         cells += drawn(patch, column, row) ? 1 : 0;

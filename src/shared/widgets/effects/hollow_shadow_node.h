@@ -29,8 +29,12 @@ struct PlacedNinePatch {
 // through a see-through shape the whole picture shows.
 class HollowShadowNode final : public QSGGeometryNode {
  public:
-  // The most patches one node draws: each has at most 6 × 6 vertices, numbered in 16 bits.
-  static constexpr qsizetype kMostPatches = 1024;
+  // The most vertices one node's patches have: they are numbered in 16 bits.
+  static constexpr qsizetype kMostVertices = 65536;
+
+  static qsizetype verticesOf(const HollowNinePatch& patch) {
+    return patch.columns.size() * patch.rows.size();
+  }
 
   HollowShadowNode();
 

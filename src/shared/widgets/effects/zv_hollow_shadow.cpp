@@ -70,9 +70,14 @@ QString ZvHollowShadow::pictureId() const {
   return pictureIdOf(layout_.source);
 }
 
-HollowNinePatch ZvHollowShadow::ninePatch(const QSize& picture) const {
+QRectF ZvHollowShadow::coveredPart() const {
+  return opaqueShapeHole(opaqueShape_, opaqueRadius_);
+}
+
+HollowNinePatch ZvHollowShadow::ninePatch(const QSize& picture, QList<QRectF> alsoCovered) const {
+  alsoCovered.prepend(coveredPart());
   return hollowNinePatch(size(), picture, layout_.horizontalBorder, layout_.verticalBorder,
-                         opaqueShapeHole(opaqueShape_, opaqueRadius_));
+                         alsoCovered);
 }
 
 void ZvHollowShadow::leaveBatch() {

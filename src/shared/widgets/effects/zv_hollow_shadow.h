@@ -49,8 +49,11 @@ class ZvHollowShadow : public QQuickItem {
 
   // The id of the picture the shadow draws; empty when it draws none.
   QString pictureId() const;
-  // The shadow's grid over its picture of `picture` pixels, in the item's coordinates.
-  HollowNinePatch ninePatch(const QSize& picture) const;
+  // The part of the item its opaque shape covers whole; empty when it covers none.
+  QRectF coveredPart() const;
+  // The shadow's grid over its picture of `picture` pixels, in the item's coordinates, without
+  // the part its shape covers nor the parts `alsoCovered` (by shapes drawn over it).
+  HollowNinePatch ninePatch(const QSize& picture, QList<QRectF> alsoCovered = {}) const;
   // Draws itself again: its batch goes.
   void leaveBatch();
 

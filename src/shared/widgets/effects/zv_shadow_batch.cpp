@@ -14,10 +14,34 @@
 namespace zelvo {
 namespace {
 
+// A member with a picture to draw, `origin` its top left corner in the batch.
+struct DrawnMember {
+  const ZvHollowShadow* shadow;
+  std::shared_ptr<QSGTexture> texture;
+  QPointF origin;
+  // Its card's part among the parts the members' cards cover.
+  qsizetype card;
+};
+
+// What the cards of the batch other than the member's own cover of its shadow, in its own
+// coordinates, from the parts each card covers in the batch's: every card lies over every shadow
+// of the batch.
+QList<QRectF> coveredByOthers(const DrawnMember& member, const QList<QRectF>& covered) {
+  const QRectF area(member.origin, member.shadow->size());
+  QList<QRectF> parts;
+  for (qsizetype card = 0; card < covered.size(); ++card) {
+    if (card != member.card && covered[card].intersects(area)) {
+      parts.append(covered[card].translated(-member.origin));
+    }
+  }
+  return parts;
+}
+
 // The patches of the members that draw one picture, in one node.
 struct PictureGroup {
   std::shared_ptr<QSGTexture> texture;
   QList<PlacedNinePatch> patches;
+  qsizetype vertices = 0;
 };
 
 }  // namespace
@@ -63,24 +87,39 @@ void ZvShadowBatch::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 QSGNode* ZvShadowBatch::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-  std::vector<PictureGroup> groups;
+  // The parts the members' cards cover whole, in the batch's coordinates.
+  QList<QRectF> covered;
+  std::vector<DrawnMember> drawn;
   for (const ZvHollowShadow* member : std::as_const(members_)) {
+    const QPointF origin = member->mapToItem(this, QPointF(0, 0));
+    covered.append(member->coveredPart().translated(origin));
     const QString id = member->pictureId();
     if (!textures_ || id.isEmpty() || member->width() <= 0 || member->height() <= 0) {
       continue;
     }
     std::shared_ptr<QSGTexture> texture = textures_->texture(id);
-    if (!texture) {
-      continue;
+    if (texture) {
+      drawn.push_back({.shadow = member,
+                       .texture = std::move(texture),
+                       .origin = origin,
+                       .card = covered.size() - 1});
     }
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const PictureGroup& drawn) {
-      return drawn.texture == texture && drawn.patches.size() < HollowShadowNode::kMostPatches;
+  }
+  std::vector<PictureGroup> groups;
+  for (const DrawnMember& member : drawn) {
+    HollowNinePatch patch =
+        member.shadow->ninePatch(member.texture->textureSize(), coveredByOthers(member, covered));
+    const qsizetype vertices = HollowShadowNode::verticesOf(patch);
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const PictureGroup& drawing) {
+      return drawing.texture == member.texture &&
+             drawing.vertices + vertices <= HollowShadowNode::kMostVertices;
     });
     if (group == groups.end()) {
-      group = groups.insert(groups.end(), PictureGroup{.texture = texture, .patches = {}});
+      group = groups.insert(groups.end(),
+                            PictureGroup{.texture = member.texture, .patches = {}, .vertices = 0});
     }
-    group->patches.append({.origin = member->mapToItem(this, QPointF(0, 0)),
-                           .patch = member->ninePatch(texture->textureSize())});
+    group->patches.append({.origin = member.origin, .patch = std::move(patch)});
+    group->vertices += vertices;
   }
   if (groups.empty()) {
     delete node;

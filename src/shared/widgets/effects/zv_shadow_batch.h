@@ -14,9 +14,11 @@ class ZvHollowShadow;
 // An item that draws the shadows of its descendants' resting cards (ZvHollowShadow items that are
 // `batched`) before anything of its own children, with as few nodes as there are shadow pictures,
 // so that the scene graph draws the shadows of many cards in one go and the cards and captions
-// over them in few more. A shadow is drawn at its place in the batch as the batch finds it when it
-// joins or moves; it is drawn without the opacity, scale or rotation of the items between it and
-// the batch, which is why only a shadow that has none of them is batched.
+// over them in few more. As every card of the batch lies over every shadow, a shadow leaves out
+// the parts the other members' opaque shapes cover, as it leaves out its own. A shadow is drawn at
+// its place in the batch as the batch finds it when it joins or moves; it is drawn without the
+// opacity, scale or rotation of the items between it and the batch, which is why only a shadow that
+// has none of them is batched.
 class ZvShadowBatch : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <algorithm>
 
 #include "shared/widgets/effects/shadow_layout.h"
 #include "shared/widgets/effects/shadow_painter.h"
@@ -27,7 +28,7 @@ PlacedShadow placeShadow(const QSizeF& box, qreal radius, qreal blur, qreal spre
   return PlacedShadow{.layout = layout, .item = item, .shape = QRectF(-item.topLeft(), box)};
 }
 
-HollowNinePatch patchOf(const PlacedShadow& shadow, const QRectF& hole) {
+HollowNinePatch patchOf(const PlacedShadow& shadow, const QList<QRectF>& holes) {
   // A short axis's picture holds its whole shape: as long as the item.
   const auto length = [](int border, qreal item) {
     return border > 0 ? 2 * border + 1 : int(item);
@@ -35,7 +36,7 @@ HollowNinePatch patchOf(const PlacedShadow& shadow, const QRectF& hole) {
   const QSize picture(length(shadow.layout.horizontalBorder, shadow.item.width()),
                       length(shadow.layout.verticalBorder, shadow.item.height()));
   return hollowNinePatch(shadow.item.size(), picture, shadow.layout.horizontalBorder,
-                         shadow.layout.verticalBorder, hole);
+                         shadow.layout.verticalBorder, holes);
 }
 
 // The cells left out, as one rectangle; empty when every cell is drawn. Fails the test when the
@@ -107,7 +108,7 @@ TEST(HollowNinePatchTest, TheHoleLiesInsideTheOpaqueCardClearOfItsCornersWhereve
         placeShadow(given.box, given.radius, given.blur, given.spread, given.offset);
     ASSERT_FALSE(shadow.layout.source.isEmpty());
     const QRectF hole = opaqueShapeHole(shadow.shape, given.radius);
-    const HollowNinePatch patch = patchOf(shadow, hole);
+    const HollowNinePatch patch = patchOf(shadow, {hole});
 
     const QRectF expected = given.expectedShapeHole.translated(shadow.shape.topLeft());
     EXPECT_EQ(leftOut(patch), expected);
@@ -126,7 +127,7 @@ TEST(HollowNinePatchTest, WithoutAHoleItIsTheBorderImagesNinePatch) {
   for (const QRectF& hole : {QRectF(), QRectF(-50, -50, 20, 400), QRectF(10, 10, 0, 30)}) {
     SCOPED_TRACE(::testing::Message() << "hole " << hole.x() << ", " << hole.y() << ", "
                                       << hole.width() << " × " << hole.height());
-    const HollowNinePatch patch = patchOf(shadow, hole);
+    const HollowNinePatch patch = patchOf(shadow, {hole});
     EXPECT_EQ(leftOut(patch), QRectF());
     EXPECT_EQ(patch.columns, (QList<PatchLine>{{0, 0},
                                                {qreal(border), border / picture},
@@ -137,10 +138,47 @@ TEST(HollowNinePatchTest, WithoutAHoleItIsTheBorderImagesNinePatch) {
   }
 }
 
+TEST(HollowNinePatchTest, TheCardsBesideAShadowLeaveOutWhatTheyCoverOfItToo) {
+  // A poster at rest between two others 12 pixels away, as a row of a grid lays them out, and one
+  // too far to reach its shadow; the shadow's ink reaches 27 pixels past its card's sides.
+  const PlacedShadow shadow = placeShadow({120, 180}, 8, 28, -12, {0, 12});
+  const auto cardAt = [&](qreal x) { return opaqueShapeHole(shadow.shape.translated(x, 0), 8); };
+  const QList<QRectF> cards{cardAt(0), cardAt(-132), cardAt(132), cardAt(264)};
+  const HollowNinePatch patch = patchOf(shadow, cards);
+
+  EXPECT_EQ(patch.holes.size(), 3);
+  const QRectF item(QPointF(0, 0), shadow.item.size());
+  qreal expectedArea = 0;
+  for (const QRectF& card : cards) {
+    const QRectF part = card.intersected(item);
+    expectedArea += part.isEmpty() ? 0 : part.width() * part.height();
+  }
+  // Its own card's covered part, and 10-pixel strips of the neighbours' either side.
+  EXPECT_EQ(cardAt(0).intersected(item).width(), 110);
+  EXPECT_EQ(cardAt(-132).intersected(item).width(), 10);
+  EXPECT_EQ(cardAt(132).intersected(item).width(), 10);
+  qreal leftOutArea = 0;
+  for (qsizetype row = 0; row + 1 < patch.rows.size(); ++row) {
+    for (qsizetype column = 0; column + 1 < patch.columns.size(); ++column) {
+      const QRectF cell(QPointF(patch.columns[column].position, patch.rows[row].position),
+                        QPointF(patch.columns[column + 1].position, patch.rows[row + 1].position));
+      const bool covered = std::any_of(cards.begin(), cards.end(), [&](const QRectF& card) {
+        return card.contains(cell.center());
+      });
+      SCOPED_TRACE(::testing::Message() << "cell at " << cell.x() << ", " << cell.y());
+      EXPECT_EQ(patch.drawsCell(int(column), int(row)), !covered);
+      leftOutArea += covered ? cell.width() * cell.height() : 0;
+    }
+  }
+  EXPECT_DOUBLE_EQ(leftOutArea, expectedArea);
+  expectLinesOnTheNinePatch(patch.columns, shadow.item.width(), shadow.layout.horizontalBorder);
+  expectLinesOnTheNinePatch(patch.rows, shadow.item.height(), shadow.layout.verticalBorder);
+}
+
 TEST(HollowNinePatchTest, AShortAxisStretchesTheWholePictureAndStillTakesTheHole) {
   // A picture of the whole shape along an axis too short for corners of its own.
   const HollowNinePatch patch =
-      hollowNinePatch(QSizeF(300, 40), QSize(301, 40), 150, 0, QRectF(20, 10, 260, 20));
+      hollowNinePatch(QSizeF(300, 40), QSize(301, 40), 150, 0, {QRectF(20, 10, 260, 20)});
   EXPECT_EQ(patch.rows, (QList<PatchLine>{{0, 0}, {10, 0.25}, {30, 0.75}, {40, 1}}));
   EXPECT_EQ(leftOut(patch), QRectF(20, 10, 260, 20));
 }

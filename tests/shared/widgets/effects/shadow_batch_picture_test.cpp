@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QImage>
 #include <QQuickItem>
 #include <QRect>
@@ -16,6 +17,7 @@ namespace zelvo::testing {
 namespace {
 
 const QUrl kShadowBatchProbe = testsFileUrl(u"shared/widgets/effects/ShadowBatchProbe.qml");
+const QUrl kShadowRowProbe = testsFileUrl(u"shared/widgets/effects/ShadowRowProbe.qml");
 
 // The batched cards lie in the left 640 pixels, the same cards drawing their own shadows 640
 // further; the light bar between y 250 and 262.
@@ -23,6 +25,9 @@ constexpr int kApart = 640;
 const QRect kAboveBar(0, 0, 640, 248);
 const QRect kBelowBar(0, 264, 640, 136);
 const QRect kBar(20, 250, 600, 12);
+// The row's cards lie 12 pixels apart; what the middle one covers whole, clear of its corners.
+const QRect kProbe(0, 0, 640, 400);
+const QRect kMiddleCardCovers(177, 65, 110, 170);
 
 // The most any colour channel of a pixel in `area` differs from the pixel `kApart` further.
 int largestDifference(const QImage& picture, const QRect& area) {
@@ -55,9 +60,9 @@ void PrintTo(const CardChange& change, std::ostream* out) {
 // shadows, so nothing to batch.
 class ShadowBatchPictureTest : public ScreenTest {
  protected:
-  void load() {
+  void load(const QUrl& probe = kShadowBatchProbe) {
     screen.setLanguage(ScreenLanguage::english);
-    screen.load(ScreenSource::file(kShadowBatchProbe), {}, kExpandedWindow);
+    screen.load(ScreenSource::file(probe), {}, kExpandedWindow);
   }
 
   QImage picture() { return screen.grab().convertToFormat(QImage::Format_RGB32); }
@@ -81,6 +86,33 @@ TEST_F(ShadowBatchPictureTest, ABatchDrawsItsShadowsAsTheirOwnButBeforeAllItHold
   const QPoint underFirst(100, 256);
   EXPECT_EQ(drawn.pixel(underFirst), qRgb(0xF5, 0xF1, 0xEB));
   EXPECT_LT(qRed(drawn.pixel(underFirst + QPoint(kApart, 0))), 0xF5);
+}
+
+TEST_F(ShadowBatchPictureTest, ARowsShadowsLookAsIfDrawnBeforeAllItsCards) {
+  load(kShadowRowProbe);
+  EXPECT_EQ(largestDifference(picture(), kProbe), 0);
+}
+
+TEST_F(ShadowBatchPictureTest, ARowLeavesOutTheShadowsUnderTheCardsBesideThem) {
+  load(kShadowRowProbe);
+  // A middle card that lets through what lies under it, while still said to cover its box, shows
+  // the pixels of its neighbours' shadows each side draws under it.
+  for (const char16_t* side : {u"batch", u"layered"}) {
+    auto* face = screen.item(side)->findChild<QQuickItem*>(u"middleFace"_s);
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(face->setProperty("color", QColor(Qt::transparent)));
+  }
+  const QImage drawn = picture();
+  // The first card's shadow reaches into the middle card's covered part: drawn over by the cards,
+  // the batch leaves it out there.
+  const QPoint underMiddle(kMiddleCardCovers.left(), 150);
+  EXPECT_EQ(drawn.pixel(underMiddle), qRgb(0xF5, 0xF1, 0xEB));
+  EXPECT_LT(qRed(drawn.pixel(underMiddle + QPoint(kApart, 0))), 0xF5);
+  const QRect beforeMiddle(0, 0, kMiddleCardCovers.left(), 400);
+  const QRect afterMiddle(kMiddleCardCovers.right() + 1, 0, 640 - kMiddleCardCovers.right() - 1,
+                          400);
+  EXPECT_EQ(largestDifference(drawn, beforeMiddle), 0);
+  EXPECT_EQ(largestDifference(drawn, afterMiddle), 0);
 }
 
 class ShadowBatchChangePictureTest : public ShadowBatchPictureTest,
