@@ -236,7 +236,7 @@ void HomeViewModel::onLanguageChanged() {
 
 void HomeViewModel::showAll() {
   pacer_->hold();
-  showHero();
+  showHero(false);
   showContinue();
   showLive();
   showMovies();
@@ -248,7 +248,7 @@ void HomeViewModel::showAll() {
   pacer_->showFirst(kRailsAtOnce);
 }
 
-void HomeViewModel::showHero() {
+void HomeViewModel::showHero(bool inParts) {
   if (!gathered()) {
     return;
   }
@@ -263,10 +263,31 @@ void HomeViewModel::showHero() {
         QVariant::fromValue(heroFace(*l10n(), item, now, favorites.contains(item.movie.id))));
   }
   if (faces != heroItems_) {
+    const bool firstFilms = heroItems_.isEmpty();
     heroItems_ = std::move(faces);
     pacer_->takeFrame();
+    if (firstFilms && inParts) {
+      makeHeroAnew();
+    }
     Q_EMIT heroItemsChanged();
   }
+}
+
+void HomeViewModel::makeHeroAnew() {
+  if (heroMade_ != HeroPart::text) {
+    heroMade_ = HeroPart::text;
+    Q_EMIT heroMadeChanged();
+  }
+  pacer_->showPart([this] { makeMoreOfHero(); });
+  pacer_->showPart([this] { makeMoreOfHero(); });
+}
+
+void HomeViewModel::makeMoreOfHero() {
+  if (heroMade_ == HeroPart::neighbours) {
+    return;
+  }
+  heroMade_ = heroMade_ == HeroPart::text ? HeroPart::picture : HeroPart::neighbours;
+  Q_EMIT heroMadeChanged();
 }
 
 void HomeViewModel::showLoading() {

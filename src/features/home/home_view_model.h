@@ -69,6 +69,12 @@ class HomeViewModel : public ViewModel {
   Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
   // The hero's films in order (heroFace values); on the compact home a film to resume may lead.
   Q_PROPERTY(QVariantList heroItems READ heroItems NOTIFY heroItemsChanged)
+  // Whether the hero may make the shown film's picture, and those of the films either side of it:
+  // a hero that gets films after having none (at the end of a first sync) makes its text at once,
+  // that picture in a turn of its own after the next frame and the neighbours' in the one after
+  // (pictures are read in the background either way), so that no one turn makes the whole hero.
+  Q_PROPERTY(bool heroPictureMade READ heroPictureMade NOTIFY heroMadeChanged)
+  Q_PROPERTY(bool heroNeighboursMade READ heroNeighboursMade NOTIFY heroMadeChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   // No rail of the layout has an item.
   Q_PROPERTY(bool railsEmpty READ railsEmpty NOTIFY railsEmptyChanged)
@@ -110,6 +116,8 @@ class HomeViewModel : public ViewModel {
   bool tablet() const { return layout() == HomeLayout::tablet; }
   bool compact() const { return layout() == HomeLayout::compact; }
   QVariantList heroItems() const { return heroItems_; }
+  bool heroPictureMade() const { return heroMade_ != HeroPart::text; }
+  bool heroNeighboursMade() const { return heroMade_ == HeroPart::neighbours; }
   bool loading() const { return loading_; }
   bool railsEmpty() const;
   QString greeting() const;
@@ -133,6 +141,7 @@ class HomeViewModel : public ViewModel {
   void layoutChanged();
   void windowChanged();
   void heroItemsChanged();
+  void heroMadeChanged();
   void loadingChanged();
   void railsEmptyChanged();
   void clockChanged();
@@ -142,6 +151,9 @@ class HomeViewModel : public ViewModel {
   void onAttached(Providers& providers) override;
 
  private:
+  // The parts of a new hero, in the order they are made.
+  enum class HeroPart { text, picture, neighbours };
+
   // Whether every list has given its first answer (or failed): until then the rails and the hero
   // stay as they are, so that the page is built once with everything in rather than rail by rail
   // (those below the first screen a rail a frame after). Later changes reach the rails a rail a
@@ -149,7 +161,12 @@ class HomeViewModel : public ViewModel {
   bool gathered();
   void onLanguageChanged() override;
   void showAll();
-  void showHero();
+  // A hero that gets films after having none is made a part a turn (`inParts`), or whole, as on
+  // the page's first answers.
+  void showHero(bool inParts = true);
+  // Makes the hero from its text again, its pictures a turn after another.
+  void makeHeroAnew();
+  void makeMoreOfHero();
   void showLoading();
   void showContinue();
   void showLive();
@@ -177,6 +194,7 @@ class HomeViewModel : public ViewModel {
   QPointer<QQuickWindow> window_;
   bool gathered_ = false;
   QVariantList heroItems_;
+  HeroPart heroMade_ = HeroPart::neighbours;
   bool loading_ = false;
   bool railsEmpty_ = true;
   HomeRailModel continueRail_;

@@ -1,8 +1,42 @@
 #include "features/home/rail_pacer.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace zelvo {
+namespace {
+
+// The part of `tiles` a rail that shows `shown` takes in one turn: the tiles it shows already and
+// the first `most` new ones, in their order. When the tiles it keeps change order the rail's model
+// is made anew, every tile with it: then only the first `most`.
+QList<HomeTile> partForOneTurn(const QList<HomeTile>& shown, const QList<HomeTile>& tiles,
+                               qsizetype most) {
+  QHash<QString, qsizetype> shownAt;
+  shownAt.reserve(shown.size());
+  for (qsizetype index = 0; index < shown.size(); ++index) {
+    shownAt.insert(shown[index].key, index);
+  }
+  QList<HomeTile> part;
+  qsizetype fresh = 0;
+  qsizetype lastKept = -1;
+  for (const HomeTile& tile : tiles) {
+    const auto found = shownAt.constFind(tile.key);
+    if (found == shownAt.cend()) {
+      if (fresh < most) {
+        ++fresh;
+        part.append(tile);
+      }
+    } else if (*found < lastKept) {
+      return tiles.first(std::min(most, tiles.size()));
+    } else {
+      lastKept = *found;
+      part.append(tile);
+    }
+  }
+  return part;
+}
+
+}  // namespace
 
 RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
 
@@ -12,7 +46,7 @@ RailPacer::~RailPacer() {
 
 void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
   if (!holding_ && !next_.isActive()) {
-    rail.show(std::move(tiles));
+    hand(rail, std::move(tiles));
     scheduleNext();
     return;
   }
@@ -31,6 +65,13 @@ void RailPacer::takeFrame() {
   }
 }
 
+void RailPacer::showPart(std::function<void()> part) {
+  parts_.append(std::move(part));
+  if (!holding_ && !next_.isActive()) {
+    scheduleNext();
+  }
+}
+
 void RailPacer::hold() {
   showFirst(waiting_.size());
   holding_ = true;
@@ -42,7 +83,7 @@ void RailPacer::showFirst(qsizetype count) {
     auto [rail, tiles] = waiting_.takeFirst();
     rail->show(std::move(tiles));
   }
-  if (!waiting_.isEmpty() && !next_.isActive()) {
+  if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !next_.isActive()) {
     scheduleNext();
   }
 }
@@ -51,13 +92,24 @@ void RailPacer::followFrames(QQuickWindow* window) {
   window_ = window;
 }
 
+void RailPacer::hand(HomeRailModel& rail, QList<HomeTile> tiles) {
+  QList<HomeTile> part = partForOneTurn(rail.rows(), tiles, kNewTilesAtOnce);
+  if (part.size() < tiles.size()) {
+    waiting_.prepend({&rail, std::move(tiles)});
+  }
+  rail.show(std::move(part));
+}
+
 void RailPacer::showNext() {
   QObject::disconnect(frame_);
-  if (waiting_.isEmpty()) {
+  if (!parts_.isEmpty()) {
+    parts_.takeFirst()();
+  } else if (!waiting_.isEmpty()) {
+    auto [rail, tiles] = waiting_.takeFirst();
+    hand(*rail, std::move(tiles));
+  } else {
     return;
   }
-  auto [rail, tiles] = waiting_.takeFirst();
-  rail->show(std::move(tiles));
   scheduleNext();
 }
 

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "features/home/home_view_model.h"
 #include "features/home/rail_pacer.h"
@@ -156,6 +158,58 @@ TEST(RailPacerFollowingAWindow, TheNextRailTakesItsTilesInTheTurnAfterAFrame) {
   EXPECT_EQ(third.count(), 0);
   scheduler->advance(1ms);
   EXPECT_EQ(third.count(), 1) << "the window drew no frame";
+}
+
+// A rail takes at most a few tiles it did not show in one turn, from its start, and the rest in
+// the frames after, before the next rail: the rows each turn makes (inserted, or all of them when
+// the model is made anew).
+TEST(RailPacerPacing, ARailTakesAFewNewTilesATurn) {
+  const auto keyed = [](std::initializer_list<int> numbers) {
+    QList<HomeTile> tiles;
+    for (const int number : numbers) {
+      const QString key = QString::number(number);
+      tiles.append(HomeTile{.key = key, .itemId = key, .title = key});
+    }
+    return tiles;
+  };
+  const struct {
+    const char* name;
+    QList<HomeTile> before;
+    QList<HomeTile> after;
+    QList<int> madeEachTurn;
+  } cases[] = {
+      {"filled anew", {}, keyed({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), {5, 5, 2}},
+      {"grown", keyed({0, 1, 2}), keyed({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {5, 2}},
+      {"new tiles between kept ones", keyed({0, 1}), keyed({5, 0, 6, 7, 8, 1, 9, 10}), {5, 1}},
+      {"turned round, made anew", keyed({0, 1, 2, 3, 4, 5, 6}), keyed({6, 5, 4, 3, 2, 1, 0}),
+       {5, 2}},
+      {"one tile gone, one new", keyed({0, 1, 2, 3, 4, 5, 6}), keyed({0, 1, 2, 4, 5, 6, 7}), {1}},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    const auto scheduler = std::make_shared<ManualScheduler>();
+    RailPacer pacer(scheduler);
+    HomeRailModel rail;
+    HomeRailModel next;
+    rail.show(item.before);
+    QList<int> made;
+    int madeThisTurn = 0;
+    QObject::connect(&rail, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { madeThisTurn += last - first + 1; });
+    QObject::connect(&rail, &QAbstractItemModel::modelReset, [&] { madeThisTurn += rail.count(); });
+    pacer.show(rail, item.after);
+    pacer.show(next, keyed({100}));
+    for (int turn = 0; turn < 10 && next.count() == 0; ++turn) {
+      if (madeThisTurn > 0) {
+        made.append(std::exchange(madeThisTurn, 0));
+      }
+      EXPECT_EQ(next.count(), 0);
+      scheduler->advance(RailPacer::kFrame);
+    }
+    EXPECT_EQ(made, item.madeEachTurn);
+    EXPECT_EQ(rail.rows(), item.after);
+    EXPECT_EQ(next.count(), 1) << "the next rail follows";
+  }
 }
 
 // While the library loads, the placeholders stand from the start edge, as the rails and the hero

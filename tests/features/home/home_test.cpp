@@ -11,7 +11,9 @@
 #include "data/db/tables.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
+#include "features/common/feature_providers.h"
 #include "features/common/hero/hero_items.h"
+#include "features/common/live_now.h"
 #include "features/home/hero_carousel_model.h"
 #include "features/home/home_view_model.h"
 #include "shared/l10n/app_localizations.h"
@@ -258,6 +260,42 @@ TEST_F(HomeViewModelTest, TheHeroShowsFiveFilmsInItsOrder) {
   const QStringList five{u"ten-days"_s, u"b"_s, u"a"_s, u"forty-days"_s, u"c"_s};
   testing::waitUntil([&] { return heroIds() == five; });
   EXPECT_EQ(heroIds(), five);
+}
+
+// Films that come to a hero that had none (a first sync ending under the home) are made a part a
+// turn: the text, then the shown film's picture a frame later, then its neighbours'; the films of
+// the page's first answers are made whole.
+TEST_F(HomeViewModelTest, AHeroThatHadNoFilmsIsMadeAPartAFrame) {
+  home.attach(container.providers);
+  // The home's lists, shared with it: once each has answered, the home shows its empty page.
+  Providers& providers = container.providers;
+  const auto hero = heroItemsProvider.get(providers);
+  const auto answered = [](const auto&... lists) {
+    return ((lists->value().has_value() || lists->error() != nullptr) && ...);
+  };
+  ASSERT_TRUE(testing::waitUntil([&] {
+    return !hero->loading() &&
+           answered(liveNowProvider.get(providers), continueWatchingProvider.get(providers),
+                    recentMoviesProvider.get(providers), popularMoviesProvider.get(providers),
+                    popularSeriesProvider.get(providers), finishedMoviesProvider.get(providers),
+                    favoriteChannelsProvider.get(providers), favoriteMoviesProvider.get(providers));
+  }));
+  ASSERT_TRUE(home.heroItems().isEmpty());
+  store({movie(u"a"_s, 1, 5), movie(u"b"_s, 2, 6), movie(u"c"_s, 3, 7)});
+  ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 3; }));
+  EXPECT_FALSE(home.heroPictureMade());
+  EXPECT_FALSE(home.heroNeighboursMade());
+  container.time.advance(RailPacer::kFrame);
+  EXPECT_TRUE(home.heroPictureMade());
+  EXPECT_FALSE(home.heroNeighboursMade());
+  container.time.advance(RailPacer::kFrame);
+  EXPECT_TRUE(home.heroNeighboursMade());
+
+  HomeViewModel reopened;
+  reopened.attach(container.providers);
+  ASSERT_TRUE(testing::waitUntil([&] { return reopened.heroItems().size() == 3; }));
+  EXPECT_TRUE(reopened.heroPictureMade());
+  EXPECT_TRUE(reopened.heroNeighboursMade());
 }
 
 // A guide refresh of an account with nothing in it makes the account's first sync record; with no

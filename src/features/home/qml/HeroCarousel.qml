@@ -5,7 +5,8 @@ import Zelvo
 // moves on every 8 s while shown and follows horizontal swipes (a fast one moves one film and
 // starts the 8 s anew). A new film fades in over the old one in 600 ms. Nothing shows without
 // films. `layout` is "tablet", "phone" or "compact"; `topBar` is laid over the top on the phone.
-// The picture and its scrims are cut to corners of `radius`, antialiased.
+// The picture and its scrims are cut to corners of `radius`, antialiased. The owner may hold the
+// pictures back (`pictureMade`, `neighboursMade`) to make a new hero over several frames.
 Item {
     id: root
 
@@ -14,6 +15,9 @@ Item {
     property Component topBar: null
     property FavoriteToggle favorites
     property real radius: 0
+    // Whether the shown film's picture may be made, and those of the films either side of it.
+    property bool pictureMade: true
+    property bool neighboursMade: true
     readonly property bool tablet: layout === "tablet"
     readonly property bool compact: layout === "compact"
     readonly property alias current: carousel.current
@@ -72,7 +76,7 @@ Item {
                 readonly property bool covers: isCurrent && opacity === 1 && item !== null && item.opaque
 
                 anchors.fill: parent
-                active: opacity > 0 || isNeighbour
+                active: root.pictureMade && (opacity > 0 || (isNeighbour && root.neighboursMade))
                 opacity: isCurrent ? 1 : 0
                 visible: opacity > 0
                 onIsCurrentChanged: {

@@ -65,6 +65,8 @@ Rectangle {
                         objectName: "hero"
                         anchors.fill: parent
                         items: homeModel.heroItems
+                        pictureMade: homeModel.heroPictureMade
+                        neighboursMade: homeModel.heroNeighboursMade
                         layout: homeModel.compact ? "compact" : "phone"
                         favorites: favoriteToggle
                         topBar: topBarComponent
@@ -229,6 +231,8 @@ Rectangle {
                             objectName: "hero"
                             anchors.fill: parent
                             items: homeModel.heroItems
+                            pictureMade: homeModel.heroPictureMade
+                            neighboursMade: homeModel.heroNeighboursMade
                             layout: "tablet"
                             favorites: favoriteToggle
                             radius: ZvTheme.radius14
