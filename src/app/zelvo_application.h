@@ -26,10 +26,10 @@ class ZelvoApplication : public QObject {
   ~ZelvoApplication() override;
 
   // Starts compiling the root view's types on the QML engine's loader thread, reads the system's
-  // fonts and loads the preferences off the UI thread meanwhile, makes them the container's settings, lets the QML
-  // singletons follow the chosen language, registers the fonts of its script and then sets the
-  // root view. The secure storage's first call and the other bundled fonts follow the first
-  // frame.
+  // fonts and loads the preferences off the UI thread meanwhile, makes the preferences the
+  // container's settings, lets the QML singletons follow the chosen language, registers the fonts
+  // of its script and then sets the root view. The secure storage's first call and the other
+  // bundled fonts follow the first frame.
   QCoro::Task<> start();
 
  private:
