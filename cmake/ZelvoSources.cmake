@@ -79,8 +79,10 @@ function(zelvo_batch_layer_sources target)
     foreach(source IN LISTS sources)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
       cmake_path(IS_PREFIX CMAKE_CURRENT_SOURCE_DIR "${source}" own)
-      cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE area)
-      get_source_file_property(definitions "${source}" TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+      cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+        OUTPUT_VARIABLE area)
+      get_source_file_property(definitions "${source}" TARGET_DIRECTORY ${target}
+        COMPILE_DEFINITIONS)
       if(own AND NOT definitions AND source MATCHES "\\.cpp$" AND area MATCHES "^${layer}/")
         list(APPEND members "${source}")
       endif()
@@ -100,7 +102,8 @@ function(zelvo_batch_layer_sources target)
       set(batch "${batch_dir}/${layer}_${index}.cxx")
       file(CONFIGURE OUTPUT "${batch}" CONTENT "${content}")
       target_sources(${target} PRIVATE "${batch}")
-      set_source_files_properties(${joined} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      set_source_files_properties(${joined} TARGET_DIRECTORY ${target}
+        PROPERTIES HEADER_FILE_ONLY ON)
       zelvo_source_roots(${target} "${batch}" ROOTS ${zelvo_layer_roots_${layer}})
       set_property(SOURCE "${batch}" TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
         ${zelvo_strict_options} -Wno-subobject-linkage)

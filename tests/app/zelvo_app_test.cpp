@@ -8,7 +8,6 @@
 #include <chrono>
 
 #include "app/app_main.h"
-
 #include "data/settings/settings_providers.h"
 #include "shared/routing/router.h"
 #include "shared/routing/zelvo_nav.h"

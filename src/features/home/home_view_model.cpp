@@ -85,8 +85,8 @@ QString recommendationCaption(const AppLocalizations& l10n, int card,
 
 HomeViewModel::HomeViewModel(QObject* parent) : ViewModel(parent) {
   for (HomeRailModel* rail :
-       {&continueRail_, &liveRail_, &liveColumn_, &recentRail_, &popularMoviesRail_, &popularSeriesRail_,
-        &recommendedRail_, &finishedRail_, &favoritesRail_}) {
+       {&continueRail_, &liveRail_, &liveColumn_, &recentRail_, &popularMoviesRail_,
+        &popularSeriesRail_, &recommendedRail_, &finishedRail_, &favoritesRail_}) {
     connect(rail, &HomeRailModel::countChanged, this, &HomeViewModel::railsEmptyChanged);
   }
 }

@@ -181,7 +181,9 @@ TEST(RailPacerPacing, ARailTakesAFewNewTilesATurn) {
       {"filled anew", {}, keyed({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), {5, 5, 2}},
       {"grown", keyed({0, 1, 2}), keyed({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), {5, 2}},
       {"new tiles between kept ones", keyed({0, 1}), keyed({5, 0, 6, 7, 8, 1, 9, 10}), {5, 1}},
-      {"turned round, made anew", keyed({0, 1, 2, 3, 4, 5, 6}), keyed({6, 5, 4, 3, 2, 1, 0}),
+      {"turned round, made anew",
+       keyed({0, 1, 2, 3, 4, 5, 6}),
+       keyed({6, 5, 4, 3, 2, 1, 0}),
        {5, 2}},
       {"one tile gone, one new", keyed({0, 1, 2, 3, 4, 5, 6}), keyed({0, 1, 2, 4, 5, 6, 7}), {1}},
   };
@@ -194,8 +196,9 @@ TEST(RailPacerPacing, ARailTakesAFewNewTilesATurn) {
     rail.show(item.before);
     QList<int> made;
     int madeThisTurn = 0;
-    QObject::connect(&rail, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int last) { madeThisTurn += last - first + 1; });
+    QObject::connect(
+        &rail, &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex&, int first, int last) { madeThisTurn += last - first + 1; });
     QObject::connect(&rail, &QAbstractItemModel::modelReset, [&] { madeThisTurn += rail.count(); });
     pacer.show(rail, item.after);
     pacer.show(next, keyed({100}));

@@ -213,11 +213,10 @@ TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRow
   ZelvoDatabase& database = screen.providers().get(databaseProvider);
   zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
   std::promise<void> release;
-  auto held = database.read(
-      [released = release.get_future().share()](db::Reader&) {
-        released.wait();
-        return true;
-      });
+  auto held = database.read([released = release.get_future().share()](db::Reader&) {
+    released.wait();
+    return true;
+  });
   QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, kMediumWindow);
   screen.advance(48ms);
   EXPECT_FALSE(root->isVisible());
