@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -228,6 +230,28 @@ TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRow
   EXPECT_EQ(screen.find(u"lockedChannelsSection"), nullptr);
   screen.advance(16ms);
   EXPECT_NE(screen.find(u"lockedChannelsSection"), nullptr);
+}
+
+// The categories are counted once the window has begun the frame that draws their rows, so that
+// the counting does not take the processors while that frame is made and drawn.
+TEST_F(ParentalScreenTest, TheCategoriesAreCountedAfterTheFrameThatDrawsTheirRows) {
+  prepareParentalPinOn(screen);
+  QQuickWindow window;  // never shown: it begins no frame of its own
+  ParentalViewModel attached;
+  attached.setProperty("window", QVariant::fromValue(&window));
+  attached.attach(screen.providers());
+  ASSERT_TRUE(waitUntil([&] { return attached.namesRead(); }));
+  const auto counted = [&] { return !attached.categories()->rows().front().subtitle.isEmpty(); };
+  // Every read asked for by now, and by what those ask for in turn, has been read and handed over.
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  for (int turn = 0; turn < 4; ++turn) {
+    QCoreApplication::processEvents();
+    zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
+  }
+  EXPECT_FALSE(counted()) << "counted before the frame";
+
+  Q_EMIT window.afterAnimating();
+  EXPECT_TRUE(waitUntil(counted));
 }
 
 TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {
