@@ -111,6 +111,8 @@ class ParentalViewModel : public ViewModel {
   void windowChanged();
 
  protected:
+  // Attaches as the screen begins to be made, so that the category names are read meanwhile.
+  void classBegin() override { attachToEngine(); }
   void onAttached(Providers& providers) override;
   void onLanguageChanged() override;
 

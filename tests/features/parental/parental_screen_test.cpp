@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -10,6 +12,7 @@
 #include <QVariant>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "data/credentials/file_secret_store.h"
@@ -202,6 +205,19 @@ TEST_F(ParentalScreenTest, TheNamesAreReadWhileTheScreenIsMade) {
   EXPECT_TRUE(waitUntil([&] { return attached.namesRead(); }));
   releaseSecond.set_value();
   zelvo::testing::waitFor(std::move(second));
+}
+
+// The view-model attaches as the screen begins to be made, so that the names are read while the
+// rest of it is made: they come in before the view-model is complete.
+TEST_F(ParentalScreenTest, TheNamesComeInBeforeTheViewModelIsComplete) {
+  prepareParentalPinOn(screen);
+  QQmlComponent component(&screen.engine());
+  component.setData("import Zelvo\nParentalViewModel {}", QUrl());
+  std::unique_ptr<QObject> made(component.beginCreate(screen.engine().rootContext()));
+  auto* begun = qobject_cast<ParentalViewModel*>(made.get());
+  ASSERT_NE(begun, nullptr) << component.errorString().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return begun->namesRead(); }));
+  component.completeCreate();
 }
 
 // Frames drawn while the category names are still being read leave the screen hidden and make
