@@ -226,13 +226,16 @@ TEST_F(ParentalScreenTest, TheNamesComeInBeforeTheViewModelIsComplete) {
 TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRows) {
   prepareParentalPinOn(screen);
   screen.setLanguage(ScreenLanguage::english);
-  // The reading connection holds this read until it is released, and the names' read behind it.
+  // The reading connection holds this read until it is released, and the names' read behind it
+  // (the database opened first, so that the read goes to the connection the moment it is asked
+  // for, before the screen begins to be made).
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
   std::promise<void> release;
-  auto held = screen.providers().get(databaseProvider).read(
-      [released = release.get_future().share()](db::Reader&) {
-        released.wait();
-        return true;
-      });
+  auto held = database.read([released = release.get_future().share()](db::Reader&) {
+    released.wait();
+    return true;
+  });
   QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, kMediumWindow);
   screen.advance(48ms);
   EXPECT_FALSE(root->isVisible());
