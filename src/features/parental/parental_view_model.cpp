@@ -341,6 +341,39 @@ QCoro::Task<> ParentalViewModel::readLockable(QPointer<ParentalViewModel> self,
   self->showCategories();
   self->markNamesRead();
   Q_EMIT self->lockedChannelsChanged();  // their subtitles name the live categories
+  self->countAfterNextFrame(std::move(accountId), std::move(entries), std::move(kindStarts),
+                            generation);
+}
+
+void ParentalViewModel::countAfterNextFrame(QString accountId, QList<LockableCategory> entries,
+                                            std::vector<qsizetype> kindStarts, quint64 generation) {
+  auto count = [this, accountId = std::move(accountId), entries = std::move(entries),
+                kindStarts = std::move(kindStarts), generation]() mutable {
+    runDetached(countLockable(QPointer<ParentalViewModel>(this), catalog_, std::move(accountId),
+                              std::move(entries), std::move(kindStarts), generation),
+                "category counts");
+  };
+  if (!window_) {
+    count();
+    return;
+  }
+  // The window announces its animations' step as its frame begins, after the rows are made and
+  // before they are drawn: the counting starts in the turn after, once this thread has drawn the
+  // frame (or handed it to the render thread).
+  connect(
+      window_, &QQuickWindow::afterAnimating, this,
+      [this, count = std::move(count)]() mutable {
+        QMetaObject::invokeMethod(this, std::move(count), Qt::QueuedConnection);
+      },
+      Qt::SingleShotConnection);
+  window_->update();
+}
+
+QCoro::Task<> ParentalViewModel::countLockable(QPointer<ParentalViewModel> self,
+                                               std::shared_ptr<CatalogRepository> catalog,
+                                               QString accountId, QList<LockableCategory> entries,
+                                               std::vector<qsizetype> kindStarts,
+                                               quint64 generation) {
   std::vector<std::unique_ptr<db::WatchedQuery<QHash<QString, qint64>>>> countings;
   for (const ContentKind kind : kCategoryKinds) {
     countings.push_back(catalog->watchCategoryCounts(accountId, kind));

@@ -6,12 +6,14 @@
 #include <QList>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQuickWindow>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "data/db/rows.h"
 #include "data/repositories/lock_repository.h"
@@ -37,10 +39,10 @@ class Observable;
 // account's categories and channels. It keeps nothing of its own: every change is written at once
 // and comes back through what it watches (the locks, the settings, the PIN state it reads again
 // after each change). The lockable categories are read once per visit and per account, their names
-// before their counts; their rows are a list model in which a lock toggled changes its own row
-// alone. Each group of properties
-// tells of its own changes, so that reading the PIN state or the locked channels again redraws
-// nothing else.
+// before their counts, which are counted once the window has begun the frame that draws the rows
+// (at once without a window); their rows are a list model in which a lock toggled changes its own
+// row alone. Each group of properties tells of its own changes, so that reading the PIN state or
+// the locked channels again redraws nothing else.
 class ParentalViewModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -62,6 +64,9 @@ class ParentalViewModel : public ViewModel {
   Q_PROPERTY(QQmlComponent* relockSheet MEMBER relockSheet_ NOTIFY componentsChanged)
   // The channel picker: it closes with the chosen channel's id.
   Q_PROPERTY(QQmlComponent* channelSheet MEMBER channelSheet_ NOTIFY componentsChanged)
+  // The window the screen is drawn in: the categories are counted once it has begun the frame
+  // that first draws their rows, so that the counting does not slow that frame.
+  Q_PROPERTY(QQuickWindow* window MEMBER window_ NOTIFY windowChanged)
 
  public:
   // The re-lock delays offered, in minutes.
@@ -103,8 +108,11 @@ class ParentalViewModel : public ViewModel {
   void namesReadChanged();
   void lockedChannelsChanged();
   void componentsChanged();
+  void windowChanged();
 
  protected:
+  // Attaches as the screen begins to be made, so that the category names are read meanwhile.
+  void classBegin() override { attachToEngine(); }
   void onAttached(Providers& providers) override;
   void onLanguageChanged() override;
 
@@ -117,6 +125,15 @@ class ParentalViewModel : public ViewModel {
   static QCoro::Task<> readLockable(QPointer<ParentalViewModel> self,
                                     std::shared_ptr<CatalogRepository> catalog, QString accountId,
                                     quint64 generation);
+  // Counts the account's categories of `entries` (each kind's from its start in `kindStarts`, the
+  // last entry their end) in the turn after the window's next frame begins, or at once without a
+  // window.
+  void countAfterNextFrame(QString accountId, QList<LockableCategory> entries,
+                           std::vector<qsizetype> kindStarts, quint64 generation);
+  static QCoro::Task<> countLockable(QPointer<ParentalViewModel> self,
+                                     std::shared_ptr<CatalogRepository> catalog, QString accountId,
+                                     QList<LockableCategory> entries,
+                                     std::vector<qsizetype> kindStarts, quint64 generation);
   void readLockedChannels();
   static QCoro::Task<> readChannels(QPointer<ParentalViewModel> self,
                                     std::shared_ptr<CatalogRepository> catalog, QString accountId,
@@ -148,6 +165,7 @@ class ParentalViewModel : public ViewModel {
   quint64 channelsGeneration_ = 0;
   QQmlComponent* relockSheet_ = nullptr;
   QQmlComponent* channelSheet_ = nullptr;
+  QPointer<QQuickWindow> window_;
 };
 
 }  // namespace zelvo

@@ -28,10 +28,14 @@ void ViewModel::followLanguage(Providers& providers) {
   });
 }
 
-void ViewModel::componentComplete() {
+void ViewModel::attachToEngine() {
   if (const WidgetServices* services = WidgetServices::of(qmlEngine(this))) {
     attach(services->providers());
   }
+}
+
+void ViewModel::componentComplete() {
+  attachToEngine();
 }
 
 }  // namespace zelvo

@@ -42,9 +42,13 @@ class ViewModel : public QObject, public QQmlParserStatus {
   // What the view-model refreshes when the language changes.
   virtual void onLanguageChanged() {}
 
- private:
+  // Attaches to the container of the engine that made the view-model: once QML has set its
+  // properties, or earlier for a view-model that calls it from classBegin (its reads then start as
+  // its screen begins to be made, before the properties are set).
+  void attachToEngine();
   void classBegin() override {}
-  // Attaches to the container of the engine that made the view-model.
+
+ private:
   void componentComplete() override;
 
   bool attached_ = false;

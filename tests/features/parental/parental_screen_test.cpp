@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "data/credentials/file_secret_store.h"
@@ -202,14 +207,28 @@ TEST_F(ParentalScreenTest, TheNamesAreReadWhileTheScreenIsMade) {
   zelvo::testing::waitFor(std::move(second));
 }
 
+// The view-model attaches as the screen begins to be made, so that the names are read while the
+// rest of it is made: they come in before the view-model is complete.
+TEST_F(ParentalScreenTest, TheNamesComeInBeforeTheViewModelIsComplete) {
+  prepareParentalPinOn(screen);
+  QQmlComponent component(&screen.engine());
+  component.setData("import Zelvo\nParentalViewModel {}", QUrl());
+  std::unique_ptr<QObject> made(component.beginCreate(screen.engine().rootContext()));
+  auto* begun = qobject_cast<ParentalViewModel*>(made.get());
+  ASSERT_NE(begun, nullptr) << component.errorString().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return begun->namesRead(); }));
+  component.completeCreate();
+}
+
 // Frames drawn while the category names are still being read leave the screen hidden and make
 // nothing of it: the frame that first shows it draws its rows, and the locked channels below them
 // are made in the frame after.
 TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRows) {
   prepareParentalPinOn(screen);
   screen.setLanguage(ScreenLanguage::english);
-  // Opened first, so that the read below reaches the connection before the names' read; the
-  // connection then holds it until it is released, and the names' read behind it.
+  // The reading connection holds this read until it is released, and the names' read behind it
+  // (the database opened first, so that the read goes to the connection the moment it is asked
+  // for, before the screen begins to be made).
   ZelvoDatabase& database = screen.providers().get(databaseProvider);
   zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
   std::promise<void> release;
@@ -230,6 +249,28 @@ TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRow
   EXPECT_EQ(screen.find(u"lockedChannelsSection"), nullptr);
   screen.advance(16ms);
   EXPECT_NE(screen.find(u"lockedChannelsSection"), nullptr);
+}
+
+// The categories are counted once the window has begun the frame that draws their rows, so that
+// the counting does not take the processors while that frame is made and drawn.
+TEST_F(ParentalScreenTest, TheCategoriesAreCountedAfterTheFrameThatDrawsTheirRows) {
+  prepareParentalPinOn(screen);
+  QQuickWindow window;  // never shown: it begins no frame of its own
+  ParentalViewModel attached;
+  attached.setProperty("window", QVariant::fromValue(&window));
+  attached.attach(screen.providers());
+  ASSERT_TRUE(waitUntil([&] { return attached.namesRead(); }));
+  const auto counted = [&] { return !attached.categories()->rows().front().subtitle.isEmpty(); };
+  // Every read asked for by now, and by what those ask for in turn, has been read and handed over.
+  ZelvoDatabase& database = screen.providers().get(databaseProvider);
+  for (int turn = 0; turn < 4; ++turn) {
+    QCoreApplication::processEvents();
+    zelvo::testing::waitFor(database.read([](db::Reader&) { return true; }));
+  }
+  EXPECT_FALSE(counted()) << "counted before the frame";
+
+  Q_EMIT window.afterAnimating();
+  EXPECT_TRUE(waitUntil(counted));
 }
 
 TEST_F(ParentalScreenTest, TheRelockSheetMarksTheDelayAndStoresTheChoice) {

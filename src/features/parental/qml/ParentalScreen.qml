@@ -16,6 +16,7 @@ Item {
         id: parental
 
         objectName: "parentalModel"
+        window: root.Window.window
         relockSheet: relockSheet
         channelSheet: channelSheet
     }
