@@ -26,13 +26,15 @@
 //     taskset -c 4,5 build/<dir>/bench/home_idle_bench
 //
 // The processor time of the whole process (the UI thread, which draws with the basic render
-// loop, the database's threads, Mesa's) over 30 s, as a share of one processor, and the frames
-// drawn a second: first the floor, a plain Qt Quick window of the same size whose one box, the
-// tablet hero's, drifts as the hero's picture does; then the home, with motion and again with
-// motion reduced (the hero then stands still). The resident memory of each at the end of its run:
-// the floor's is that of a fresh process, as it runs first; the account is written before the
-// home's container opens it, and the heap left by the writing handed back, so that the home meets
-// its file as a program started over a synced account does.
+// loop, the database's threads, Mesa's) over 30 s, as a share of one processor, the frames drawn
+// a second, and the processor time a frame (a page that cannot draw every frame draws fewer, so
+// its share of a processor alone understates what a frame costs): first the floor, a plain Qt
+// Quick window of the same size whose one box, the tablet hero's, drifts as the hero's picture
+// does; then the home, with motion and again with motion reduced (the hero then stands still).
+// The resident memory of each at the end of its run: the floor's is that of a fresh process, as
+// it runs first; the account is written before the home's container opens it, and the heap left
+// by the writing handed back, so that the home meets its file as a program started over a synced
+// account does.
 
 namespace zelvo {
 namespace {
@@ -147,6 +149,9 @@ struct Rest {
   // Of one processor, in per cent.
   double processor = 0;
   double framesPerSecond = 0;
+
+  // In ms.
+  [[nodiscard]] double processorPerFrame() const { return processor * 10 / framesPerSecond; }
 };
 
 // Lets the window settle, then measures its next 30 s.
@@ -201,6 +206,9 @@ void BM_HomeAtRestAgainstAPlainDriftingHero(benchmark::State& state) {
     state.counters["home_processor_pct"] = moving.processor;
     state.counters["home_fps"] = moving.framesPerSecond;
     state.counters["vs_floor"] = moving.processor / floor.processor;
+    state.counters["floor_ms_per_frame"] = floor.processorPerFrame();
+    state.counters["home_ms_per_frame"] = moving.processorPerFrame();
+    state.counters["per_frame_vs_floor"] = moving.processorPerFrame() / floor.processorPerFrame();
     state.counters["reduced_motion_processor_pct"] = still.processor;
     state.counters["reduced_motion_fps"] = still.framesPerSecond;
     state.counters["floor_resident_mb"] = floorResident;
