@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <deque>
+#include <set>
 #include <stdexcept>
 #include <variant>
 
@@ -722,6 +723,20 @@ qsizetype HttpTestServer::openConnections() const {
 qsizetype HttpTestServer::stalledResponses() const {
   return std::count_if(connections_.begin(), connections_.end(),
                        [](const auto& entry) { return entry.second->stalled(); });
+}
+
+QList<Request> HttpTestServer::stalledRequests() const {
+  // A connection answers one request at a time: a stalled one holds the last it read.
+  QList<Request> stalled;
+  std::set<int> seen;
+  for (auto request = requests_.rbegin(); request != requests_.rend(); ++request) {
+    const auto connection = connections_.find(request->connection);
+    if (connection != connections_.end() && connection->second->stalled() &&
+        seen.insert(request->connection).second) {
+      stalled.prepend(*request);
+    }
+  }
+  return stalled;
 }
 
 qint64 HttpTestServer::bytesSent() const {

@@ -134,6 +134,8 @@ class HttpTestServer {
   qsizetype openConnections() const;
   // Responses held by a stall right now.
   qsizetype stalledResponses() const;
+  // The requests whose responses a stall holds right now, in order of arrival.
+  QList<Request> stalledRequests() const;
   // Bytes of responses written to connections so far.
   qint64 bytesSent() const;
   // Lets every stalled response carry on.

@@ -661,15 +661,27 @@ TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor)
     grid->setProperty("contentY", top * row);
     screen.advance(16ms);
   }
-  const DownloadTally tally = [&] {
-    const std::shared_ptr<ImageDownloads> downloads =
-        screen.providers().get(imageCacheProvider).downloads();
-    EXPECT_TRUE(waitUntil([&] {
-      return server.stalledResponses() == 6 &&
-             downloads->tally().started - downloads->tally().cancelled == 6;
-    }));
-    return downloads->tally();
-  }();
+  // Rows that left the view are hidden two frames later, which lets go of their pictures.
+  screen.advance(48ms);
+  // The six the server holds then are of posters in view or in the rows made just past it (the
+  // view's other posters wait their turn), once the requests cancelled before have closed.
+  const int firstInView = 3 * (kLastTop - 2);
+  const int lastInView = 3 * (kLastTop + int(std::ceil(grid->height() / row)) + 2);
+  const auto cellOf = [](const Request& request) {
+    return request.path.section(u'/', 2, 2).section(u'.', 0, 0).toInt();
+  };
+  const auto inView = [&](const Request& request) {
+    return cellOf(request) >= firstInView && cellOf(request) < lastInView;
+  };
+  EXPECT_TRUE(waitUntil([&] {
+    const QList<Request> waiting = server.stalledRequests();
+    return waiting.size() == 6 && std::all_of(waiting.begin(), waiting.end(), inView);
+  }));
+  for (const Request& request : server.stalledRequests()) {
+    EXPECT_TRUE(inView(request)) << request.path.toStdString();
+  }
+  const DownloadTally tally = screen.providers().get(imageCacheProvider).downloads()->tally();
+  EXPECT_EQ(tally.failed, 0) << "the view's pictures waited for others to time out";
   EXPECT_LE(server.requests().size(), tally.started) << "one request a picture at most";
   // Six for the first view and for each scroll step, and six more for the view at the end, which
   // a busy machine can reach only after the step before it was cancelled.
@@ -677,17 +689,6 @@ TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor)
   // The posters the view passed over, three a row: most of their pictures never reach the server.
   const int postersPassed = 3 * (kLastTop + int(std::ceil(grid->height() / row)));
   EXPECT_LT(server.requests().size(), postersPassed / 2) << "most were never asked for";
-  // The last six to reach the server are of posters in view or in the rows made just past it, or
-  // of the two scroll steps before, whose cancelled requests a busy machine can deliver late.
-  constexpr int kLateSteps = 2;
-  const int firstInView = 3 * (kLastTop - 2 - kLateSteps * 5);
-  const int lastInView = 3 * (kLastTop + int(std::ceil(grid->height() / row)) + 2);
-  const QList<Request>& requests = server.requests();
-  for (qsizetype index = requests.size() - 6; index < requests.size(); ++index) {
-    const int cell = requests[index].path.section(u'/', 2, 2).section(u'.', 0, 0).toInt();
-    EXPECT_GE(cell, firstInView) << requests[index].path.toStdString();
-    EXPECT_LT(cell, lastInView) << requests[index].path.toStdString();
-  }
 }
 
 // A model that changes under the grid shows its new items in the cells it has: fewer items drop
