@@ -274,20 +274,16 @@ void HomeViewModel::showHero(bool inParts) {
 }
 
 void HomeViewModel::makeHeroAnew() {
-  if (heroMade_ != HeroPart::text) {
-    heroMade_ = HeroPart::text;
-    Q_EMIT heroMadeChanged();
-  }
-  pacer_->showPart([this] { makeMoreOfHero(); });
-  pacer_->showPart([this] { makeMoreOfHero(); });
+  makeHeroUpTo(HeroPart::text);
+  pacer_->showPart([this] { makeHeroUpTo(HeroPart::picture); });
+  pacer_->showPart([this] { makeHeroUpTo(HeroPart::neighbours); });
 }
 
-void HomeViewModel::makeMoreOfHero() {
-  if (heroMade_ == HeroPart::neighbours) {
-    return;
+void HomeViewModel::makeHeroUpTo(HeroPart part) {
+  if (heroMade_ != part) {
+    heroMade_ = part;
+    Q_EMIT heroMadeChanged();
   }
-  heroMade_ = heroMade_ == HeroPart::text ? HeroPart::picture : HeroPart::neighbours;
-  Q_EMIT heroMadeChanged();
 }
 
 void HomeViewModel::showLoading() {

@@ -166,7 +166,7 @@ class HomeViewModel : public ViewModel {
   void showHero(bool inParts = true);
   // Makes the hero from its text again, its pictures a turn after another.
   void makeHeroAnew();
-  void makeMoreOfHero();
+  void makeHeroUpTo(HeroPart part);
   void showLoading();
   void showContinue();
   void showLive();
