@@ -458,6 +458,32 @@ class PosterGridTest : public ScreenTest {
     EXPECT_TRUE(shownTiles(u"tile_%1"_s.arg(count)).empty()) << "no tile past the end";
   }
 
+  // Shows `count` posters in folders of the test's own; the server answers the pictures of those
+  // before `servedLateFrom` at once and holds the others back: a download of one of those stays in
+  // flight until the grid lets go of it.
+  void showPostersServedLate(HttpTestServer& server, const QTemporaryDir& folder, int count,
+                             int servedLateFrom = 0) {
+    screen.providers().override(
+        platformFoldersProvider,
+        std::make_shared<PlatformFolders>(
+            PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
+    QList<PosterListEntry> entries = posterEntries(count);
+    for (int index = 0; index < count; ++index) {
+      const QString target = u"/poster/%1.jpg"_s.arg(index);
+      server.route(target, index < servedLateFrom
+                               ? Response{.body = "at once"}
+                               : Response{.body = "late",
+                                          .interruption = Interruption::stallBeforeHeaders()});
+      entries[index].poster = Utf8Text(server.url(target).toString());
+    }
+    posters.setEntries(entries);
+    screen.advance(16ms);
+  }
+
+  static int cellAsked(const Request& request) {
+    return request.path.section(u'/', 2, 2).section(u'.', 0, 0).toInt();
+  }
+
   PosterListModel posters;
 };
 
@@ -640,21 +666,9 @@ TEST_F(PosterGridTest, TheFocusedPosterIsScrolledIntoView) {
 // for, and the six the grid waits for at the end are those of posters at the view.
 TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor) {
   QTemporaryDir folder;
-  screen.providers().override(
-      platformFoldersProvider,
-      std::make_shared<PlatformFolders>(
-          PlatformFolders{.applicationSupport = folder.path(), .temporary = folder.path()}));
   HttpTestServer server;
-  QList<PosterListEntry> entries = posterEntries(451);
-  for (int index = 0; index < 451; ++index) {
-    const QString target = u"/poster/%1.jpg"_s.arg(index);
-    server.route(target,
-                 Response{.body = "late", .interruption = Interruption::stallBeforeHeaders()});
-    entries[index].poster = Utf8Text(server.url(target).toString());
-  }
   QQuickItem* grid = loadGrid(0);
-  posters.setEntries(entries);
-  screen.advance(16ms);
+  showPostersServedLate(server, folder, 451);
   const double row = grid->property("cellHeight").toDouble();
   constexpr int kLastTop = 120;
   for (int top = 5; top <= kLastTop; top += 5) {
@@ -667,11 +681,8 @@ TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor)
   // view's other posters wait their turn), once the requests cancelled before have closed.
   const int firstInView = 3 * (kLastTop - 2);
   const int lastInView = 3 * (kLastTop + int(std::ceil(grid->height() / row)) + 2);
-  const auto cellOf = [](const Request& request) {
-    return request.path.section(u'/', 2, 2).section(u'.', 0, 0).toInt();
-  };
   const auto inView = [&](const Request& request) {
-    return cellOf(request) >= firstInView && cellOf(request) < lastInView;
+    return cellAsked(request) >= firstInView && cellAsked(request) < lastInView;
   };
   EXPECT_TRUE(waitUntil([&] {
     const QList<Request> waiting = server.stalledRequests();
@@ -689,6 +700,31 @@ TEST_F(PosterGridTest, PicturesOfPostersScrolledPastAreCancelledOrNeverAskedFor)
   // The posters the view passed over, three a row: most of their pictures never reach the server.
   const int postersPassed = 3 * (kLastTop + int(std::ceil(grid->height() / row)));
   EXPECT_LT(server.requests().size(), postersPassed / 2) << "most were never asked for";
+}
+
+// Rows a shorter view no longer needs are kept for reuse, hidden once a frame has gone by; hidden,
+// their posters let go of the pictures they were downloading, which would otherwise hold the
+// downloads that posters still shown wait for.
+TEST_F(PosterGridTest, RowsKeptForReuseGiveUpTheirPictures) {
+  QTemporaryDir folder;
+  HttpTestServer server;
+  QQuickItem* grid = loadGrid(0);
+  const double row = grid->property("cellHeight").toDouble();
+  const int rowsShown = int(std::ceil(grid->height() / row));
+  ASSERT_GE(rowsShown, 4);
+  // The first two rows' pictures come at once, so the downloads in flight are the later rows'.
+  showPostersServedLate(server, folder, 3 * rowsShown, 6);
+  ASSERT_TRUE(waitUntil([&] { return server.stalledRequests().size() == 6; }));
+  // Only the first row stays on screen; the rows below and beyond the list's own margin go to
+  // its pool, where nothing else takes them.
+  screen.resize({kCompactWindow.width(), 40});
+  for (int frame = 0; frame < 3; ++frame) {
+    screen.advance(16ms);
+  }
+  EXPECT_TRUE(waitUntil([&] { return server.stalledRequests().empty(); }));
+  const DownloadTally tally = screen.providers().get(imageCacheProvider).downloads()->tally();
+  EXPECT_EQ(tally.cancelled, 6) << "the hidden rows' downloads ran on until they timed out";
+  EXPECT_EQ(tally.failed, 0);
 }
 
 // A model that changes under the grid shows its new items in the cells it has: fewer items drop
