@@ -69,7 +69,8 @@
 //   films as its floor, until the home's rails have filled in with the synced films and a second
 //   more has passed: the longest the UI thread went without turning its event loop (a 1 ms
 //   timer of the benchmark's own sees it), the time it worked within that gap and the most it
-//   worked within any gap, and the most movie details requests under way at once. Qt Quick's
+//   worked within any gap and within a gap that made a part of the hero (its films' arrival, its
+//   buttons, its pictures), and the most movie details requests under way at once. Qt Quick's
 //   render loop is the one QSG_RENDER_LOOP names: with the basic one, Mesa draws every frame on
 //   the UI thread; with the threaded one, as the program runs on a desktop, on a thread of its
 //   own.
@@ -429,6 +430,14 @@ Item {
         syncThenMark(providers.get(syncControllerProvider), *account, std::move(snapshot), done),
         "benchmark sync");
     StallProbe probe;
+    // The turns that make the hero's parts: its films' arrival and each part after.
+    HomeViewModel& model = *page_.root()
+                                .findChild<QQuickItem*>(u"homeScreen"_s)
+                                ->property("model")
+                                .value<HomeViewModel*>();
+    QObject marking;
+    QObject::connect(&model, &HomeViewModel::heroItemsChanged, &marking, [&] { probe.mark(); });
+    QObject::connect(&model, &HomeViewModel::heroMadeChanged, &marking, [&] { probe.mark(); });
     probe.start();
     const auto turnWhile = [&](const std::function<bool()>& going) {
       while (going()) {
@@ -439,11 +448,7 @@ Item {
     turnWhile([&] { return !done; });
     // The home fills its rails once it has read the sync's last writes: watched until the popular
     // rail shows the synced films, and a second more.
-    const HomeRailModel& popular = *page_.root()
-                                        .findChild<QQuickItem*>(u"homeScreen"_s)
-                                        ->property("model")
-                                        .value<HomeViewModel*>()
-                                        ->popularMoviesRail();
+    const HomeRailModel& popular = *model.popularMoviesRail();
     const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
     turnWhile([&] {
       return popular.count() < std::min<qint64>(movies, kShelfLimit) && Clock::now() < giveUp;
@@ -609,6 +614,7 @@ void BM_FullSyncWhileHomeIsOpen(benchmark::State& state) {
   state.counters["longest_stall_ms"] = stalls.longest;
   state.counters["ui_work_in_longest_ms"] = stalls.busyInLongest;
   state.counters["most_ui_work_in_a_gap_ms"] = stalls.longestBusy;
+  state.counters["most_ui_work_in_a_hero_turn_ms"] = stalls.longestMarkedBusy;
   state.counters["details_at_once_max"] = home.mostDetailsAtOnce();
 }
 // The sync of 100,000 films, and of 10 as its floor.

@@ -13,11 +13,13 @@ namespace zelvo::bench {
 class StallProbe {
  public:
   // The longest gap, the time the thread spent working within it, and the most it worked within
-  // any one gap (the rest of a gap it waited for a processor, on a busy machine).
+  // any one gap (the rest of a gap it waited for a processor, on a busy machine); of the gaps in
+  // which mark() was called, the most it worked within one.
   struct Stalls {
     double longest = 0;
     double busyInLongest = 0;
     double longestBusy = 0;
+    double longestMarkedBusy = 0;
   };
 
   StallProbe() {
@@ -32,6 +34,10 @@ class StallProbe {
         stalls_.busyInLongest = busy - lastBusy_;
       }
       stalls_.longestBusy = std::max(stalls_.longestBusy, busy - lastBusy_);
+      if (marked_) {
+        stalls_.longestMarkedBusy = std::max(stalls_.longestMarkedBusy, busy - lastBusy_);
+        marked_ = false;
+      }
       last_ = now;
       lastBusy_ = busy;
     });
@@ -39,10 +45,13 @@ class StallProbe {
 
   void start() {
     stalls_ = {};
+    marked_ = false;
     last_ = std::chrono::steady_clock::now();
     lastBusy_ = threadMilliseconds();
     timer_.start();
   }
+  // Counts the gap the thread is in, from the probe's last turn to its next, as a marked one.
+  void mark() { marked_ = true; }
   // The stalls since start(), in ms.
   Stalls stop() {
     timer_.stop();
@@ -60,6 +69,7 @@ class StallProbe {
   QTimer timer_;
   std::chrono::steady_clock::time_point last_;
   double lastBusy_ = 0;
+  bool marked_ = false;
   Stalls stalls_;
 };
 

@@ -275,6 +275,7 @@ void HomeViewModel::showHero(bool inParts) {
 
 void HomeViewModel::makeHeroAnew() {
   makeHeroUpTo(HeroPart::text);
+  pacer_->showPart([this] { makeHeroUpTo(HeroPart::buttons); });
   pacer_->showPart([this] { makeHeroUpTo(HeroPart::picture); });
   pacer_->showPart([this] { makeHeroUpTo(HeroPart::neighbours); });
 }

@@ -69,10 +69,12 @@ class HomeViewModel : public ViewModel {
   Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
   // The hero's films in order (heroFace values); on the compact home a film to resume may lead.
   Q_PROPERTY(QVariantList heroItems READ heroItems NOTIFY heroItemsChanged)
-  // Whether the hero may make the shown film's picture, and those of the films either side of it:
-  // a hero that gets films after having none (at the end of a first sync) makes its text at once,
-  // that picture in a turn of its own after the next frame and the neighbours' in the one after
-  // (pictures are read in the background either way), so that no one turn makes the whole hero.
+  // Whether the hero may make its buttons, the shown film's picture, and those of the films either
+  // side of it: a hero that gets films after having none (at the end of a first sync) makes its
+  // text at once, its buttons in a turn of their own after the next frame, that picture in the one
+  // after and the neighbours' in the one after that (pictures are read in the background either
+  // way), so that no one turn makes the whole hero.
+  Q_PROPERTY(bool heroButtonsMade READ heroButtonsMade NOTIFY heroMadeChanged)
   Q_PROPERTY(bool heroPictureMade READ heroPictureMade NOTIFY heroMadeChanged)
   Q_PROPERTY(bool heroNeighboursMade READ heroNeighboursMade NOTIFY heroMadeChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -116,7 +118,8 @@ class HomeViewModel : public ViewModel {
   bool tablet() const { return layout() == HomeLayout::tablet; }
   bool compact() const { return layout() == HomeLayout::compact; }
   QVariantList heroItems() const { return heroItems_; }
-  bool heroPictureMade() const { return heroMade_ != HeroPart::text; }
+  bool heroButtonsMade() const { return heroMade_ != HeroPart::text; }
+  bool heroPictureMade() const { return heroMade_ >= HeroPart::picture; }
   bool heroNeighboursMade() const { return heroMade_ == HeroPart::neighbours; }
   bool loading() const { return loading_; }
   bool railsEmpty() const;
@@ -152,7 +155,7 @@ class HomeViewModel : public ViewModel {
 
  private:
   // The parts of a new hero, in the order they are made.
-  enum class HeroPart { text, picture, neighbours };
+  enum class HeroPart { text, buttons, picture, neighbours };
 
   // Whether every list has given its first answer (or failed): until then the rails and the hero
   // stay as they are, so that the page is built once with everything in rather than rail by rail
@@ -164,7 +167,7 @@ class HomeViewModel : public ViewModel {
   // A hero that gets films after having none is made a part a turn (`inParts`), or whole, as on
   // the page's first answers.
   void showHero(bool inParts = true);
-  // Makes the hero from its text again, its pictures a turn after another.
+  // Makes the hero from its text again, its buttons and pictures a turn after another.
   void makeHeroAnew();
   void makeHeroUpTo(HeroPart part);
   void showLoading();

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QStringList>
 #include <chrono>
 #include <functional>
@@ -115,6 +117,31 @@ TEST_F(HomeScreenTest, TheHeroMakesOnlyThePicturesItShowsOrShowsNext) {
   EXPECT_EQ(pictures(), 3) << "the film fading out and the one fading in, with the film after it";
   screen.advance(700ms);
   EXPECT_EQ(pictures(), 3);
+}
+
+// A hero made in parts keeps its buttons' place while they wait for their turn: its text stands
+// where it will stand with them, on every layout (the phone's and compact's text sit on the
+// hero's foot, the tablet's on its middle, so a place left empty would move it).
+TEST_F(HomeScreenTest, TheHeroTextStandsStillWhileItsButtonsWait) {
+  open(kExpandedWindow);
+  for (const QSize size : {kCompactWindow, kMediumWindow, kExpandedWindow}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    screen.resize(size);
+    screen.advance(700ms);
+    QQuickItem* hero = screen.item(u"hero");
+    const auto textPlaces = [&] {
+      return QList<QRectF>{sceneRect(screen.item(u"heroTitle")),
+                           sceneRect(screen.item(u"heroMeta"))};
+    };
+    const QList<QRectF> made = textPlaces();
+    hero->setProperty("buttonsMade", false);
+    screen.advance(kFrame);
+    ASSERT_EQ(screen.root()->findChild<QQuickItem*>(u"heroPlay"_s), nullptr);
+    EXPECT_EQ(textPlaces(), made);
+    hero->setProperty("buttonsMade", true);
+    screen.advance(kFrame);
+    EXPECT_EQ(textPlaces(), made);
+  }
 }
 
 // The wide header's search entry opens search from a screen reader or a robot as from a tap.

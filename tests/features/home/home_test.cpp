@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -263,8 +264,8 @@ TEST_F(HomeViewModelTest, TheHeroShowsFiveFilmsInItsOrder) {
 }
 
 // Films that come to a hero that had none (a first sync ending under the home) are made a part a
-// turn: the text, then the shown film's picture a frame later, then its neighbours'; the films of
-// the page's first answers are made whole.
+// turn: the text, then its buttons a frame later, then the shown film's picture, then its
+// neighbours'; the films of the page's first answers are made whole.
 TEST_F(HomeViewModelTest, AHeroThatHadNoFilmsIsMadeAPartAFrame) {
   home.attach(container.providers);
   // The home's lists, shared with it: once each has answered, the home shows its empty page.
@@ -283,19 +284,23 @@ TEST_F(HomeViewModelTest, AHeroThatHadNoFilmsIsMadeAPartAFrame) {
   ASSERT_TRUE(home.heroItems().isEmpty());
   store({movie(u"a"_s, 1, 5), movie(u"b"_s, 2, 6), movie(u"c"_s, 3, 7)});
   ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 3; }));
-  EXPECT_FALSE(home.heroPictureMade());
-  EXPECT_FALSE(home.heroNeighboursMade());
+  // The parts made so far: the buttons, the shown film's picture, the neighbours' pictures.
+  const auto made = [](const HomeViewModel& model) {
+    return std::array{model.heroButtonsMade(), model.heroPictureMade(),
+                      model.heroNeighboursMade()};
+  };
+  EXPECT_EQ(made(home), (std::array{false, false, false})) << "the text alone";
   container.time.advance(RailPacer::kFrame);
-  EXPECT_TRUE(home.heroPictureMade());
-  EXPECT_FALSE(home.heroNeighboursMade());
+  EXPECT_EQ(made(home), (std::array{true, false, false})) << "the buttons a frame later";
   container.time.advance(RailPacer::kFrame);
-  EXPECT_TRUE(home.heroNeighboursMade());
+  EXPECT_EQ(made(home), (std::array{true, true, false})) << "the picture a frame after";
+  container.time.advance(RailPacer::kFrame);
+  EXPECT_EQ(made(home), (std::array{true, true, true})) << "the neighbours last";
 
   HomeViewModel reopened;
   reopened.attach(container.providers);
   ASSERT_TRUE(testing::waitUntil([&] { return reopened.heroItems().size() == 3; }));
-  EXPECT_TRUE(reopened.heroPictureMade());
-  EXPECT_TRUE(reopened.heroNeighboursMade());
+  EXPECT_EQ(made(reopened), (std::array{true, true, true}));
 }
 
 // A guide refresh of an account with nothing in it makes the account's first sync record; with no

@@ -6,7 +6,8 @@ import Zelvo
 // starts the 8 s anew). A new film fades in over the old one in 600 ms. Nothing shows without
 // films. `layout` is "tablet", "phone" or "compact"; `topBar` is laid over the top on the phone.
 // The picture and its scrims are cut to corners of `radius`, antialiased. The owner may hold the
-// pictures back (`pictureMade`, `neighboursMade`) to make a new hero over several frames.
+// buttons and the pictures back (`buttonsMade`, `pictureMade`, `neighboursMade`) to make a new
+// hero over several frames.
 Item {
     id: root
 
@@ -15,7 +16,9 @@ Item {
     property Component topBar: null
     property FavoriteToggle favorites
     property real radius: 0
-    // Whether the shown film's picture may be made, and those of the films either side of it.
+    // Whether the text's buttons may be made, the shown film's picture, and those of the films
+    // either side of it.
+    property bool buttonsMade: true
     property bool pictureMade: true
     property bool neighboursMade: true
     readonly property bool tablet: layout === "tablet"
@@ -213,6 +216,7 @@ Item {
                     count: root.items.length
                     current: carousel.current
                     favorites: root.favorites
+                    buttonsMade: root.buttonsMade
                 }
 
                 Behavior on opacity {

@@ -12,6 +12,8 @@ Column {
     property int count: 1
     property int current: 0
     property FavoriteToggle favorites
+    // Whether the buttons may be made; see the row below.
+    property bool buttonsMade: true
     readonly property bool compact: layout === "compact"
     readonly property bool tablet: layout === "tablet"
 
@@ -61,68 +63,79 @@ Column {
         alignment: ZvContentLayout.Start
     }
 
-    Row {
-        id: buttons
+    // Made with the text, or in a turn of their own after it while `buttonsMade` holds them back;
+    // their row keeps its place meanwhile, so nothing around it moves.
+    Loader {
+        id: buttonRow
 
-        objectName: "heroButtons"
-        anchors.left: parent.left
-        width: root.tablet ? implicitWidth : root.width
-        spacing: root.compact ? ZvTheme.space4 : ZvTheme.space5
         readonly property real favoriteSide: root.compact ? 46 : 50
-        // On the phone Play and More info share the row beside the favourite button, More info
-        // never narrower than its label.
-        readonly property real free: width - favoriteSide - 2 * spacing
-        readonly property real infoWidth: root.compact ? 46 : Math.max(free / 2, moreInfo.implicitWidth)
-        readonly property real playWidth: free - infoWidth
 
-        ZvPlayGlow {
-            borderRadius: ZvTheme.radius8
+        anchors.left: parent.left
+        height: item !== null ? item.implicitHeight
+                              : Math.max(ZvButtonStyle.metrics(ZvButtonSize.Md).height, favoriteSide)
+        active: root.buttonsMade
+
+        sourceComponent: Row {
+            id: buttons
+
+            objectName: "heroButtons"
+            width: root.tablet ? implicitWidth : root.width
+            spacing: root.compact ? ZvTheme.space4 : ZvTheme.space5
+            // On the phone Play and More info share the row beside the favourite button, More info
+            // never narrower than its label.
+            readonly property real free: width - buttonRow.favoriteSide - 2 * spacing
+            readonly property real infoWidth: root.compact ? 46 : Math.max(free / 2, moreInfo.implicitWidth)
+            readonly property real playWidth: free - infoWidth
+
+            ZvPlayGlow {
+                borderRadius: ZvTheme.radius8
+
+                ZvButton {
+                    objectName: "heroPlay"
+                    width: root.tablet ? implicitWidth : buttons.playWidth
+                    variant: ZvButtonVariant.Primary
+                    size: ZvButtonSize.Md
+                    icon: ZvIcons.play
+                    expand: !root.tablet
+                    label: root.face.resume ? L10n.resume : L10n.play
+                    onTap: ZelvoNav.playMovie(root.face.movieId)
+                }
+            }
+
+            ZvIconButton {
+                objectName: "heroMoreInfoIcon"
+                visible: root.compact
+                icon: ZvIcons.info
+                variant: ZvIconButtonVariant.Glass
+                size: ZvIconButtonSize.Md
+                boxSize: 46
+                semanticLabel: L10n.moreInfo
+                onTap: ZelvoNav.openMovie(root.face.movieId)
+            }
 
             ZvButton {
-                objectName: "heroPlay"
-                width: root.tablet ? implicitWidth : buttons.playWidth
-                variant: ZvButtonVariant.Primary
+                id: moreInfo
+
+                objectName: "heroMoreInfo"
+                visible: !root.compact
+                width: root.tablet ? implicitWidth : buttons.infoWidth
+                variant: ZvButtonVariant.Glass
                 size: ZvButtonSize.Md
-                icon: ZvIcons.play
+                icon: ZvIcons.info
                 expand: !root.tablet
-                label: root.face.resume ? L10n.resume : L10n.play
-                onTap: ZelvoNav.playMovie(root.face.movieId)
+                label: L10n.moreInfo
+                onTap: ZelvoNav.openMovie(root.face.movieId)
             }
-        }
 
-        ZvIconButton {
-            objectName: "heroMoreInfoIcon"
-            visible: root.compact
-            icon: ZvIcons.info
-            variant: ZvIconButtonVariant.Glass
-            size: ZvIconButtonSize.Md
-            boxSize: 46
-            semanticLabel: L10n.moreInfo
-            onTap: ZelvoNav.openMovie(root.face.movieId)
-        }
-
-        ZvButton {
-            id: moreInfo
-
-            objectName: "heroMoreInfo"
-            visible: !root.compact
-            width: root.tablet ? implicitWidth : buttons.infoWidth
-            variant: ZvButtonVariant.Glass
-            size: ZvButtonSize.Md
-            icon: ZvIcons.info
-            expand: !root.tablet
-            label: L10n.moreInfo
-            onTap: ZelvoNav.openMovie(root.face.movieId)
-        }
-
-        ZvIconButton {
-            objectName: "heroFavorite"
-            icon: root.face.favorite ? ZvIcons.check : ZvIcons.plus
-            variant: ZvIconButtonVariant.Glass
-            size: ZvIconButtonSize.Md
-            boxSize: buttons.favoriteSide
-            semanticLabel: root.face.favorite ? L10n.removeFromFavorites : L10n.addToFavorites
-            onTap: root.favorites.toggle(FavoriteToggle.Movie, root.face.movieId)
+            ZvIconButton {
+                objectName: "heroFavorite"
+                icon: root.face.favorite ? ZvIcons.check : ZvIcons.plus
+                variant: ZvIconButtonVariant.Glass
+                size: ZvIconButtonSize.Md
+                boxSize: buttonRow.favoriteSide
+                semanticLabel: root.face.favorite ? L10n.removeFromFavorites : L10n.addToFavorites
+                onTap: root.favorites.toggle(FavoriteToggle.Movie, root.face.movieId)
+            }
         }
     }
 

@@ -65,6 +65,7 @@ Rectangle {
                         objectName: "hero"
                         anchors.fill: parent
                         items: homeModel.heroItems
+                        buttonsMade: homeModel.heroButtonsMade
                         pictureMade: homeModel.heroPictureMade
                         neighboursMade: homeModel.heroNeighboursMade
                         layout: homeModel.compact ? "compact" : "phone"
@@ -231,7 +232,8 @@ Rectangle {
                             objectName: "hero"
                             anchors.fill: parent
                             items: homeModel.heroItems
-                            pictureMade: homeModel.heroPictureMade
+                            buttonsMade: homeModel.heroButtonsMade
+                        pictureMade: homeModel.heroPictureMade
                             neighboursMade: homeModel.heroNeighboursMade
                             layout: "tablet"
                             favorites: favoriteToggle
