@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -151,7 +152,7 @@ TEST(RailPacerFollowingAWindow, TheNextRailTakesItsTilesInTheTurnAfterAFrame) {
 
   Q_EMIT window.afterAnimating();
   EXPECT_EQ(second.count(), 0) << "made within the frame";
-  scheduler->advance(0ms);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(second.count(), 1);
 
   scheduler->advance(RailPacer::kNoFrame - 1ms);

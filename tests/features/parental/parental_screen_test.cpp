@@ -270,6 +270,7 @@ TEST_F(ParentalScreenTest, TheCategoriesAreCountedAfterTheFrameThatDrawsTheirRow
   EXPECT_FALSE(counted()) << "counted before the frame";
 
   Q_EMIT window.afterAnimating();
+  EXPECT_FALSE(counted()) << "counted within the frame";
   EXPECT_TRUE(waitUntil(counted));
 }
 
