@@ -144,7 +144,7 @@ class ParentalWorld {
     const Clock::time_point start = Clock::now();
     const std::vector<Clock::time_point> shown =
         page_.presentedInStages([this] { page_.root().setProperty("parentalOpen", true); },
-                                {[this] { return drawsItem(u"parentalStatus"_s); },
+                                {[this] { return drawsItem(u"parentalBack"_s); },
                                  [this] { return showsRowOnScreen(u"categoryRow_0"_s); },
                                  [this] {
                                    return showsRowOnScreen(u"categoryRow_0"_s) &&

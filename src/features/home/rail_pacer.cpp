@@ -38,14 +38,13 @@ QList<HomeTile> partForOneTurn(const QList<HomeTile>& shown, const QList<HomeTil
 
 }  // namespace
 
-RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler) : scheduler_(std::move(scheduler)) {}
+RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler)
+    : scheduler_(scheduler), nextFrame_(std::move(scheduler)) {}
 
-RailPacer::~RailPacer() {
-  QObject::disconnect(frame_);
-}
+RailPacer::~RailPacer() = default;
 
 void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
-  if (!holding_ && !next_.isActive()) {
+  if (!holding_ && !turnWaits()) {
     hand(rail, std::move(tiles));
     scheduleNext();
     return;
@@ -60,14 +59,14 @@ void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
 }
 
 void RailPacer::takeFrame() {
-  if (!holding_ && !next_.isActive()) {
+  if (!holding_ && !turnWaits()) {
     scheduleNext();
   }
 }
 
 void RailPacer::showPart(std::function<void()> part) {
   parts_.append(std::move(part));
-  if (!holding_ && !next_.isActive()) {
+  if (!holding_ && !turnWaits()) {
     scheduleNext();
   }
 }
@@ -83,7 +82,7 @@ void RailPacer::showFirst(qsizetype count) {
     auto [rail, tiles] = waiting_.takeFirst();
     rail->show(std::move(tiles));
   }
-  if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !next_.isActive()) {
+  if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !turnWaits()) {
     scheduleNext();
   }
 }
@@ -101,7 +100,6 @@ void RailPacer::hand(HomeRailModel& rail, QList<HomeTile> tiles) {
 }
 
 void RailPacer::showNext() {
-  QObject::disconnect(frame_);
   if (!parts_.isEmpty()) {
     parts_.takeFirst()();
   } else if (!waiting_.isEmpty()) {
@@ -114,19 +112,15 @@ void RailPacer::showNext() {
 }
 
 void RailPacer::scheduleNext() {
-  if (!window_) {
+  if (window_) {
+    nextFrame_.schedule(*window_, kNoFrame, [this] { showNext(); });
+  } else {
     next_ = scheduler_->singleShot(kFrame, [this] { showNext(); });
-    return;
   }
-  next_ = scheduler_->singleShot(kNoFrame, [this] { showNext(); });
-  QObject::disconnect(frame_);
-  // Emitted on this thread as the frame begins, before its synchronisation: the rail waits for
-  // the turn after it.
-  frame_ = QObject::connect(window_, &QQuickWindow::afterAnimating, window_, [this] {
-    QObject::disconnect(frame_);
-    next_ = scheduler_->singleShot(std::chrono::milliseconds(0), [this] { showNext(); });
-  });
-  window_->update();
+}
+
+bool RailPacer::turnWaits() const {
+  return next_.isActive() || nextFrame_.isPending();
 }
 
 }  // namespace zelvo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QMetaObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <chrono>
@@ -11,6 +10,7 @@
 
 #include "core/time/scheduler.h"
 #include "features/common/browse/home_tiles.h"
+#include "shared/screens/next_frame_turn.h"
 
 namespace zelvo {
 
@@ -59,13 +59,16 @@ class RailPacer {
   void hand(HomeRailModel& rail, QList<HomeTile> tiles);
   void showNext();
   void scheduleNext();
+  // Whether the next rail's turn is scheduled.
+  bool turnWaits() const;
 
   std::shared_ptr<Scheduler> scheduler_;
   QList<std::function<void()>> parts_;
   QList<std::pair<HomeRailModel*, QList<HomeTile>>> waiting_;
+  // The next turn, paced by the timer or by the followed window's frames.
   TimerHandle next_;
+  NextFrameTurn nextFrame_;
   QPointer<QQuickWindow> window_;
-  QMetaObject::Connection frame_;
   bool holding_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "core/async/detached_task.h"
 #include "core/async/observable.h"
 #include "core/failure/failure.h"
+#include "core/time/time_providers.h"
 #include "data/db/first_result.h"
 #include "data/repositories/catalog_repository.h"
 #include "data/repositories/parental_service.h"
@@ -208,6 +209,7 @@ void ParentalViewModel::onAttached(Providers& providers) {
   router_ = providers.share(appRouterProvider);
   overlays_ = providers.share(overlayStackProvider);
   snacks_ = providers.share(snackHostProvider);
+  countTurn_ = std::make_unique<NextFrameTurn>(providers.share(schedulerProvider));
 
   followLanguage(providers);
   settings_->watchField(this, &AppSettings::adultFilter, [this](bool) {
@@ -357,16 +359,7 @@ void ParentalViewModel::countAfterNextFrame(QString accountId, QList<LockableCat
     count();
     return;
   }
-  // The window announces its animations' step as its frame begins, after the rows are made and
-  // before they are drawn: the counting starts in the turn after, once this thread has drawn the
-  // frame (or handed it to the render thread).
-  connect(
-      window_, &QQuickWindow::afterAnimating, this,
-      [this, count = std::move(count)]() mutable {
-        QMetaObject::invokeMethod(this, std::move(count), Qt::QueuedConnection);
-      },
-      Qt::SingleShotConnection);
-  window_->update();
+  countTurn_->schedule(*window_, std::nullopt, std::move(count));
 }
 
 QCoro::Task<> ParentalViewModel::countLockable(QPointer<ParentalViewModel> self,

@@ -21,6 +21,7 @@
 #include "features/parental/category_lock_list.h"
 #include "features/parental/parental_lists.h"
 #include "qcoro/qcorotask.h"
+#include "shared/screens/next_frame_turn.h"
 #include "shared/screens/view_model.h"
 
 namespace zelvo {
@@ -166,6 +167,8 @@ class ParentalViewModel : public ViewModel {
   QQmlComponent* relockSheet_ = nullptr;
   QQmlComponent* channelSheet_ = nullptr;
   QPointer<QQuickWindow> window_;
+  // The counting's turn after the window's next frame.
+  std::unique_ptr<NextFrameTurn> countTurn_;
 };
 
 }  // namespace zelvo

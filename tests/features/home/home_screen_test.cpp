@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -178,7 +179,7 @@ TEST(RailPacerFollowingAWindow, TheNextRailTakesItsTilesInTheTurnAfterAFrame) {
 
   Q_EMIT window.afterAnimating();
   EXPECT_EQ(second.count(), 0) << "made within the frame";
-  scheduler->advance(0ms);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(second.count(), 1);
 
   scheduler->advance(RailPacer::kNoFrame - 1ms);

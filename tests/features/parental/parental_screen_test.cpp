@@ -13,6 +13,8 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "data/credentials/file_secret_store.h"
@@ -177,6 +179,7 @@ TEST_F(ParentalScreenTest, CategoriesThatCannotBeReadStillLetTheScreenShow) {
   QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, kMediumWindow);
   ASSERT_TRUE(waitUntil([&] { return root->isVisible(); }));
   EXPECT_EQ(root->findChild<ParentalViewModel*>()->categories()->rowCount(), 0);
+  screen.advance(32ms);  // two frames: with no rows to wait for, the status card comes after them
   EXPECT_TRUE(screen.item(u"parentalStatus")->isVisible());
 }
 
@@ -251,6 +254,55 @@ TEST_F(ParentalScreenTest, FramesDrawnBeforeTheNamesComeInMakeNothingBelowTheRow
   EXPECT_NE(screen.find(u"lockedChannelsSection"), nullptr);
 }
 
+// The status card and the settings are made a frame after the rows, in spaces measured from their
+// texts: the rows stand where they will stay from the first frame that draws them, in either
+// language, PIN state and window size (texts that wrap on a narrow window included).
+struct HeaderSpaceCase {
+  ScreenLanguage language;
+  QSize size;
+  QVariantMap (*prepare)(ScreenStage&);
+};
+
+std::string headerSpaceCaseName(const HeaderSpaceCase& tried) {
+  return std::string(tried.language == ScreenLanguage::arabic ? "Arabic" : "English") +
+         std::to_string(tried.size.width()) +
+         (tried.prepare == &prepareParentalPinOn ? "PinOn" : "PinOff");
+}
+
+void PrintTo(const HeaderSpaceCase& tried, std::ostream* out) {
+  *out << headerSpaceCaseName(tried);
+}
+
+class ParentalHeaderSpaceTest : public ScreenTest,
+                                public ::testing::WithParamInterface<HeaderSpaceCase> {};
+
+TEST_P(ParentalHeaderSpaceTest, TheRowsKeepTheirPlaceWhenTheHeaderIsMade) {
+  GetParam().prepare(screen);
+  screen.setLanguage(GetParam().language);
+  QQuickItem* root = screen.load(ScreenSource::type(u"ParentalScreen"_s), {}, GetParam().size);
+  auto* model = root->findChild<ParentalViewModel*>();
+  ASSERT_TRUE(waitUntil([&] { return root->isVisible() && model->pinKnown(); }));
+  screen.drawFrame();
+  ASSERT_EQ(screen.find(u"parentalStatus"), nullptr) << "made with the rows";
+  const QRectF before = sceneRect(screen.item(u"categoryRow_0"));
+
+  screen.advance(32ms);
+  ASSERT_NE(screen.find(u"parentalStatus"), nullptr);
+  ASSERT_NE(screen.find(u"pinProtectionRow"), nullptr);
+  EXPECT_EQ(sceneRect(screen.item(u"categoryRow_0")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesPinsAndSizes, ParentalHeaderSpaceTest,
+    ::testing::Values(
+        HeaderSpaceCase{ScreenLanguage::english, kCompactWindow, &prepareParentalPinOff},
+        HeaderSpaceCase{ScreenLanguage::arabic, kCompactWindow, &prepareParentalPinOn},
+        HeaderSpaceCase{ScreenLanguage::english, kExpandedWindow, &prepareParentalPinOn},
+        HeaderSpaceCase{ScreenLanguage::arabic, kMediumWindow, &prepareParentalPinOff}),
+    [](const ::testing::TestParamInfo<HeaderSpaceCase>& each) {
+      return headerSpaceCaseName(each.param);
+    });
+
 // The categories are counted once the window has begun the frame that draws their rows, so that
 // the counting does not take the processors while that frame is made and drawn.
 TEST_F(ParentalScreenTest, TheCategoriesAreCountedAfterTheFrameThatDrawsTheirRows) {
@@ -270,6 +322,7 @@ TEST_F(ParentalScreenTest, TheCategoriesAreCountedAfterTheFrameThatDrawsTheirRow
   EXPECT_FALSE(counted()) << "counted before the frame";
 
   Q_EMIT window.afterAnimating();
+  EXPECT_FALSE(counted()) << "counted within the frame";
   EXPECT_TRUE(waitUntil(counted));
 }
 

@@ -1,6 +1,7 @@
-# Test programs of src/shared/widgets.
+# Test programs of src/shared/widgets, with the screens' base.
 if(ZELVO_GUI)
   zelvo_add_screen_test(shared_widgets_tests
+    shared/screens/next_frame_turn_test.cpp
     shared/widgets/icon_test.cpp
     shared/widgets/pressable_test.cpp)
 endif()

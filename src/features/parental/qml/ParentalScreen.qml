@@ -94,10 +94,15 @@ Item {
         property bool rowsDrawn: false
         // How many frames have drawn the page, up to two; frames drawn while it is hidden (its
         // names still being read) do not count, so that the frame that first shows the rows makes
-        // nothing else. The locked channels below the rows are made after the first; the status
-        // card and the settings, laid out from the start so that the rows take their places at
-        // once, are drawn after the rows, or after two frames should the rows be slow to come.
+        // nothing else. The locked channels below the rows are made after the first.
         property int framesDrawn: 0
+        // Whether the status card and the settings are made: after the rows, or after two frames
+        // should the rows be slow to come. Their spaces are measured from the start, so that the
+        // rows take their places at once.
+        readonly property bool headerMade: rowsDrawn || framesDrawn >= 2
+        // The status card's padding and the side of its shield's tile.
+        readonly property real statusInset: 20
+        readonly property real statusBadgeSide: 60
         // The lock pill that keyboard focus is on, which the list's one focus ring surrounds.
         property Item ringedPill: null
         // The styles of the category rows' name, count and lock pill.
@@ -148,112 +153,42 @@ Item {
                 topPadding: ZvTheme.space9
                 spacing: ZvTheme.space11
 
-                // The status card: gold while a PIN is set.
-                Rectangle {
-                    objectName: "parentalStatus"
-                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
+                // The status card and the settings are made once a frame has drawn the rows (or
+                // after two frames), in spaces measured from their texts beforehand: the rows take
+                // their places at once and keep them.
+                Item {
                     width: parent.width
-                    height: statusRow.height + 40
-                    radius: ZvTheme.radius13
-                    color: parental.hasPin ? Qt.tint(ZvTheme.surfaceContainerLow, Qt.alpha(ZvTheme.warning, 0.1)) : ZvTheme.surfaceContainerLow
-                    border.width: 1
-                    border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.35) : Qt.alpha(ZvTheme.white, 0.08)
+                    height: statusLoader.item ? statusLoader.item.height : statusSpace.height
 
-                    Row {
-                        id: statusRow
+                    Loader {
+                        id: statusLoader
 
-                        x: 20
-                        y: 20
-                        width: parent.width - 40
-                        spacing: ZvTheme.space8
+                        active: scroller.headerMade
+                        sourceComponent: statusCard
+                    }
 
-                        Rectangle {
-                            width: 60
-                            height: 60
-                            radius: ZvTheme.radius10
-                            color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.16) : Qt.alpha(ZvTheme.white, 0.06)
-                            border.width: 1
-                            border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.5) : Qt.alpha(ZvTheme.white, 0.1)
+                    StatusSpace {
+                        id: statusSpace
 
-                            ZvIcon {
-                                anchors.centerIn: parent
-                                icon: ZvIcons.shield
-                                size: 28
-                                color: parental.hasPin ? ZvTheme.warning : ZvTheme.textMuted
-                            }
-                        }
-
-                        Column {
-                            width: parent.width - 76
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: ZvTheme.space2
-
-                            ZvLabel {
-                                objectName: "parentalStatusTitle"
-                                width: parent.width
-                                text: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
-                                style: ZvTheme.text.titleSmall
-                                wrapMode: Text.Wrap
-                            }
-
-                            ZvLabel {
-                                width: parent.width
-                                text: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
-                                style: ZvTheme.text.bodySmall
-                                color: ZvTheme.textSecondary
-                                wrapMode: Text.Wrap
-                            }
-                        }
+                        width: parent.width
                     }
                 }
 
-                ZvGroup {
+                Item {
                     width: parent.width
-                    opacity: scroller.rowsDrawn || scroller.framesDrawn >= 2 ? 1 : 0
+                    height: settingsLoader.item ? settingsLoader.item.height : settingsSpace.height
 
-                    ZvListRow {
-                        objectName: "pinProtectionRow"
-                        title: L10n.pinProtection
-                        icon: ZvIcons.key
-                        subtitle: parental.pinSubtitle
-                        trailing: ZvSwitch {
-                            objectName: "pinProtectionSwitch"
-                            value: parental.hasPin
-                            semanticLabel: L10n.pinProtection
-                            enabled: parental.pinKnown
-                            onChanged: on => parental.setPinProtection(on)
-                        }
+                    Loader {
+                        id: settingsLoader
+
+                        active: scroller.headerMade
+                        sourceComponent: settingsGroup
                     }
 
-                    ZvListRow {
-                        objectName: "changePinRow"
-                        visible: parental.hasPin
-                        title: L10n.changePin
-                        icon: ZvIcons.edit
-                        chevron: true
-                        onTap: parental.changePin()
-                    }
+                    SettingsSpace {
+                        id: settingsSpace
 
-                    ZvListRow {
-                        objectName: "adultFilterRow"
-                        title: L10n.adultContentProtection
-                        icon: ZvIcons.eyeOff
-                        subtitle: L10n.hideAdultEverywhere
-                        trailing: ZvSwitch {
-                            objectName: "adultFilterSwitch"
-                            value: parental.adultFilter
-                            semanticLabel: L10n.adultContentProtection
-                            onChanged: on => parental.setAdultFilter(on)
-                        }
-                    }
-
-                    ZvListRow {
-                        objectName: "relockRow"
-                        title: L10n.relockAfter
-                        icon: ZvIcons.clock
-                        value: parental.relockText
-                        chevron: true
-                        onTap: parental.chooseRelock()
+                        width: parent.width
                     }
                 }
 
@@ -317,6 +252,123 @@ Item {
                 active: scroller.framesDrawn >= 1
 
                 sourceComponent: lockedChannels
+            }
+        }
+    }
+
+    // The status card: gold while a PIN is set.
+    Component {
+        id: statusCard
+
+        Rectangle {
+            objectName: "parentalStatus"
+            width: scroller.columnWidth
+            height: statusRow.height + 2 * scroller.statusInset
+            radius: ZvTheme.radius13
+            color: parental.hasPin ? Qt.tint(ZvTheme.surfaceContainerLow, Qt.alpha(ZvTheme.warning, 0.1)) : ZvTheme.surfaceContainerLow
+            border.width: 1
+            border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.35) : Qt.alpha(ZvTheme.white, 0.08)
+
+            Row {
+                id: statusRow
+
+                x: scroller.statusInset
+                y: scroller.statusInset
+                width: parent.width - 2 * scroller.statusInset
+                spacing: ZvTheme.space8
+
+                Rectangle {
+                    width: scroller.statusBadgeSide
+                    height: scroller.statusBadgeSide
+                    radius: ZvTheme.radius10
+                    color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.16) : Qt.alpha(ZvTheme.white, 0.06)
+                    border.width: 1
+                    border.color: parental.hasPin ? Qt.alpha(ZvTheme.warning, 0.5) : Qt.alpha(ZvTheme.white, 0.1)
+
+                    ZvIcon {
+                        anchors.centerIn: parent
+                        icon: ZvIcons.shield
+                        size: 28
+                        color: parental.hasPin ? ZvTheme.warning : ZvTheme.textMuted
+                    }
+                }
+
+                Column {
+                    width: parent.width - scroller.statusBadgeSide - ZvTheme.space8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: ZvTheme.space2
+
+                    ZvLabel {
+                        objectName: "parentalStatusTitle"
+                        width: parent.width
+                        text: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
+                        style: ZvTheme.text.titleSmall
+                        wrapMode: Text.Wrap
+                    }
+
+                    ZvLabel {
+                        width: parent.width
+                        text: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
+                        style: ZvTheme.text.bodySmall
+                        color: ZvTheme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+
+    // The settings: PIN protection, Change PIN (while a PIN is set), adult content and the re-lock
+    // delay.
+    Component {
+        id: settingsGroup
+
+        ZvGroup {
+            width: scroller.columnWidth
+
+            ZvListRow {
+                objectName: "pinProtectionRow"
+                title: L10n.pinProtection
+                icon: ZvIcons.key
+                subtitle: parental.pinSubtitle
+                trailing: ZvSwitch {
+                    objectName: "pinProtectionSwitch"
+                    value: parental.hasPin
+                    semanticLabel: L10n.pinProtection
+                    enabled: parental.pinKnown
+                    onChanged: on => parental.setPinProtection(on)
+                }
+            }
+
+            ZvListRow {
+                objectName: "changePinRow"
+                visible: parental.hasPin
+                title: L10n.changePin
+                icon: ZvIcons.edit
+                chevron: true
+                onTap: parental.changePin()
+            }
+
+            ZvListRow {
+                objectName: "adultFilterRow"
+                title: L10n.adultContentProtection
+                icon: ZvIcons.eyeOff
+                subtitle: L10n.hideAdultEverywhere
+                trailing: ZvSwitch {
+                    objectName: "adultFilterSwitch"
+                    value: parental.adultFilter
+                    semanticLabel: L10n.adultContentProtection
+                    onChanged: on => parental.setAdultFilter(on)
+                }
+            }
+
+            ZvListRow {
+                objectName: "relockRow"
+                title: L10n.relockAfter
+                icon: ZvIcons.clock
+                value: parental.relockText
+                chevron: true
+                onTap: parental.chooseRelock()
             }
         }
     }
@@ -540,6 +592,127 @@ Item {
                 content: row.locked ? L10n.locked : L10n.open
             }
         }
+    }
+
+    // The height of the status card, from its texts wrapped as the card wraps them.
+    component StatusSpace: Item {
+        readonly property real textsWidth: width - 2 * scroller.statusInset - scroller.statusBadgeSide - ZvTheme.space8
+
+        visible: false
+        height: Math.max(scroller.statusBadgeSide, statusTitle.height + ZvTheme.space2 + statusText.height) + 2 * scroller.statusInset
+
+        MeasuredLines {
+            id: statusTitle
+
+            width: parent.textsWidth
+            style: ZvTheme.text.titleSmall
+            content: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
+        }
+
+        MeasuredLines {
+            id: statusText
+
+            width: parent.textsWidth
+            style: ZvTheme.text.bodySmall
+            content: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
+        }
+    }
+
+    // The height of the settings group, from its rows' texts wrapped as the rows wrap them.
+    component SettingsSpace: Item {
+        visible: false
+        height: pinSpace.height + (parental.hasPin ? ZvTheme.dividerSpace + changePinSpace.height : 0) + ZvTheme.dividerSpace + adultSpace.height + ZvTheme.dividerSpace + relockSpace.height
+
+        SettingsRowSpace {
+            id: pinSpace
+
+            width: parent.width
+            title: L10n.pinProtection
+            subtitle: parental.pinSubtitle
+            switched: true
+        }
+
+        SettingsRowSpace {
+            id: changePinSpace
+
+            width: parent.width
+            title: L10n.changePin
+            chevron: true
+        }
+
+        SettingsRowSpace {
+            id: adultSpace
+
+            width: parent.width
+            title: L10n.adultContentProtection
+            subtitle: L10n.hideAdultEverywhere
+            switched: true
+        }
+
+        SettingsRowSpace {
+            id: relockSpace
+
+            width: parent.width
+            title: L10n.relockAfter
+            value: parental.relockText
+            chevron: true
+        }
+    }
+
+    // The height of a settings row with an icon: its title and subtitle wrapped in the width the
+    // row's layout leaves them beside its value, its switch and its chevron.
+    component SettingsRowSpace: Item {
+        id: rowSpace
+
+        property string title
+        property string subtitle
+        property string value
+        property bool switched: false
+        property bool chevron: false
+        readonly property real textsWidth: ZvListMath.rowLayout(width, ZvListMath.rowIconTile, titleLines.implicitWidth, value.length > 0 ? valueLine.implicitWidth : undefined, switched ? ZvSelectionLooks.switchWidth : undefined, chevron).titleWidth
+
+        height: ZvListMath.rowHeight(Math.max(ZvListMath.rowIconTile, titleLines.height + (subtitle.length > 0 ? subtitleLines.height : 0), value.length > 0 ? valueLine.height : 0, switched ? ZvSelectionLooks.switchHeight : 0, chevron ? ZvListMath.rowChevronSize : 0))
+
+        MeasuredLines {
+            id: titleLines
+
+            width: rowSpace.textsWidth
+            style: ZvTheme.text.titleSmall
+            content: rowSpace.title
+        }
+
+        MeasuredLines {
+            id: subtitleLines
+
+            width: rowSpace.textsWidth
+            style: ZvTheme.text.caption
+            content: rowSpace.subtitle
+        }
+
+        MeasuredLines {
+            id: valueLine
+
+            style: ZvTheme.text.bodySmall.withSize(13).withWeight(700)
+            content: rowSpace.value
+            wrapMode: Text.NoWrap
+        }
+    }
+
+    // Lines of text wrapped as ZvLabel wraps them, only to be measured: as high as their lines'
+    // boxes.
+    component MeasuredLines: Text {
+        property zvTextStyle style
+        property string content
+
+        visible: false
+        height: Math.max(1, lineCount) * style.lineBox
+        text: (LayoutMirroring.enabled ? "\u200F" : "\u200E") + content
+        textFormat: Text.PlainText
+        font: style.font
+        wrapMode: Text.Wrap
+        lineHeightMode: Text.FixedHeight
+        lineHeight: style.lineBox
+        Accessible.ignored: true
     }
 
     // One line of a category row in a style of the theme, laid out as ZvLabel lays out its lines

@@ -26,6 +26,9 @@ inline constexpr int kSelectionChangeDuration = 240;
 
 // A segmented control's height: its 38-pixel cells inside 4 pixels of padding and a 1-pixel border.
 inline constexpr qreal kSegmentedHeight = 48;
+// A switch's track is as wide as the switch; the switch is a target this high.
+inline constexpr qreal kSwitchWidth = 46;
+inline constexpr qreal kSwitchHeight = 44;
 
 // A switch's track and thumb colours.
 struct SwitchLook {
@@ -93,12 +96,16 @@ class ZvSelectionLooks : public QObject {
   QML_SINGLETON
   Q_PROPERTY(int changeDuration READ changeDuration CONSTANT)
   Q_PROPERTY(qreal segmentedHeight READ segmentedHeight CONSTANT)
+  Q_PROPERTY(qreal switchWidth READ switchWidth CONSTANT)
+  Q_PROPERTY(qreal switchHeight READ switchHeight CONSTANT)
 
  public:
   using QObject::QObject;
 
   int changeDuration() const { return kSelectionChangeDuration; }
   qreal segmentedHeight() const { return kSegmentedHeight; }
+  qreal switchWidth() const { return kSwitchWidth; }
+  qreal switchHeight() const { return kSwitchHeight; }
 
   Q_INVOKABLE QColor switchTrack(bool on) const { return switchLook(on).track; }
   Q_INVOKABLE QColor switchThumb(bool on) const { return switchLook(on).thumb; }

@@ -16,15 +16,15 @@ Item {
 
     readonly property bool mirrored: LayoutMirroring.enabled
 
-    implicitWidth: 46
-    implicitHeight: 44
+    implicitWidth: ZvSelectionLooks.switchWidth
+    implicitHeight: ZvSelectionLooks.switchHeight
 
     Rectangle {
         id: track
 
         objectName: "switchTrack"
         anchors.verticalCenter: parent.verticalCenter
-        width: 46
+        width: ZvSelectionLooks.switchWidth
         height: 28
         radius: height / 2
         color: ZvSelectionLooks.switchTrack(face.value)
