@@ -1,7 +1,6 @@
 #include "engine/texture_atlas.h"
 
 #include <QByteArray>
-#include <QtMath>
 #include <cmath>
 
 namespace zelvo::engine {
@@ -12,8 +11,7 @@ constexpr int kAtlasLogicalSide = 1024;
 }  // namespace
 
 int textureAtlasSide(qreal devicePixelRatio) {
-  const auto side = quint32(std::ceil(kAtlasLogicalSide * qMax(devicePixelRatio, qreal(1))));
-  return int(qNextPowerOfTwo(side - 1));
+  return int(std::ceil(kAtlasLogicalSide * qMax(devicePixelRatio, qreal(1))));
 }
 
 void sizeTextureAtlas(qreal devicePixelRatio) {

@@ -14,15 +14,16 @@ struct AtlasSideCase {
 
 class TextureAtlasSides : public ::testing::TestWithParam<AtlasSideCase> {};
 
-// 1,024 logical pixels in device pixels, to the next power of two; never below 1,024.
-TEST_P(TextureAtlasSides, HoldAThousandLogicalPixelsToAPowerOfTwo) {
+// 1,024 logical pixels in device pixels, never below 1,024, so that a picture under 512 logical
+// pixels a side fits at any pixel ratio.
+TEST_P(TextureAtlasSides, HoldAThousandLogicalPixels) {
   EXPECT_EQ(textureAtlasSide(GetParam().devicePixelRatio), GetParam().side);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPixelRatio, TextureAtlasSides,
                          ::testing::Values(AtlasSideCase{0.5, 1024}, AtlasSideCase{1, 1024},
-                                           AtlasSideCase{1.25, 2048}, AtlasSideCase{2, 2048},
-                                           AtlasSideCase{2.5, 4096}));
+                                           AtlasSideCase{1.25, 1280}, AtlasSideCase{2, 2048},
+                                           AtlasSideCase{2.5, 2560}));
 
 // Sets the two variables for one test and takes them out after it.
 class TextureAtlasEnvironment : public ::testing::Test {
