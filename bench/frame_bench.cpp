@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 #include "app/app_main.h"
+#include "engine/texture_atlas.h"
 #include "shared/l10n/l10n_providers.h"
 #include "shared/widgets/widget_services.h"
 #include "support/fixed_system_locale.h"
@@ -37,7 +39,12 @@ void ensureGuiApplication() {
     return true;
   }();
   // Left to the end of the process: tearing the platform down among static destructors crashes.
-  static const QGuiApplication* application = new QGuiApplication(argc, argv);
+  static const QGuiApplication* application = [] {
+    auto* made = new QGuiApplication(argc, argv);
+    // The program's own atlas for small pictures (engine/texture_atlas.h).
+    engine::sizeTextureAtlas(QGuiApplication::primaryScreen()->devicePixelRatio());
+    return made;
+  }();
   Q_UNUSED(prepared);
   Q_UNUSED(application);
 }

@@ -10,6 +10,10 @@
 // medians, the ratio of the medians against 1.3, and the memory against 1.3 × the peer's plus the
 // bytes of the bundled fonts (which the application loads and the peer does not).
 //
+// At the same moment the resident memory is read by mapping (/proc/PID/smaps): the mappings whose
+// median differs most between the two programs are printed, so that what the program holds over
+// the peer is seen by library, heap and anonymous memory.
+//
 // Both programs run with their start-up trace on (core/time/startup_trace.h): each step they mark
 // on the way to the first frame is printed as the median time since the start, for both, with
 // the step's own share (the time since the step before it) and, for the first frame, the number
@@ -22,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +56,13 @@ struct Step {
   int detail = -1;
 };
 
+// Resident kilobytes by mapping: a file's path, "[heap]", "[anonymous]" and so on.
+using ResidentByMapping = std::map<std::string, long>;
+
 struct Run {
   double firstFrameMs = 0;
   long residentKb = 0;
+  ResidentByMapping byMapping;
   std::vector<Step> steps;
 };
 
@@ -115,6 +124,30 @@ long residentKb(pid_t pid) {
       return std::strtol(line.c_str() + 6, nullptr, 10);
   }
   return 0;
+}
+
+ResidentByMapping residentByMapping(pid_t pid) {
+  ResidentByMapping resident;
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  std::string line;
+  std::string mapping;
+  while (std::getline(smaps, line)) {
+    if (line.rfind("Rss:", 0) == 0) {
+      resident[mapping] += std::strtol(line.c_str() + 4, nullptr, 10);
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+               line.find('-') < line.find(' ')) {
+      // "start-end perms offset device inode   path": the path is the sixth field, if any.
+      std::istringstream fields(line);
+      std::string skipped;
+      for (int field = 0; field < 5; ++field)
+        fields >> skipped;
+      mapping.clear();
+      std::getline(fields >> std::ws, mapping);
+      if (mapping.empty())
+        mapping = "[anonymous]";
+    }
+  }
+  return resident;
 }
 
 void requestClose(Display* display, Window window) {
@@ -205,8 +238,7 @@ std::optional<Run> measure(Display* display, const Program& program) {
   if (revealed) {
     std::this_thread::sleep_for(2s);
     run = Run{std::chrono::duration<double, std::milli>(firstFrame - started).count(),
-              residentKb(pid),
-              {}};
+              residentKb(pid), residentByMapping(pid), {}};
     requestClose(display, *revealed);
   } else {
     std::fprintf(stderr, "%s showed no opaque window\n", program.name.c_str());
@@ -287,6 +319,46 @@ void printSteps(const std::vector<Run>& zelvo, const std::vector<Run>& peer) {
   }
 }
 
+// The mappings whose median resident memory differs most between the program and the peer.
+void printMappings(const std::vector<Run>& zelvo, const std::vector<Run>& peer) {
+  constexpr size_t kShown = 25;
+  const auto medianOf = [](const std::vector<Run>& runs, const std::string& mapping) {
+    std::vector<long> kb;
+    for (const Run& run : runs) {
+      const auto found = run.byMapping.find(mapping);
+      kb.push_back(found == run.byMapping.end() ? 0 : found->second);
+    }
+    return median(kb);
+  };
+  std::vector<std::string> mappings;
+  for (const std::vector<Run>* runs : {&zelvo, &peer}) {
+    for (const Run& run : *runs) {
+      for (const auto& [mapping, kb] : run.byMapping) {
+        if (std::find(mappings.begin(), mappings.end(), mapping) == mappings.end())
+          mappings.push_back(mapping);
+      }
+    }
+  }
+  struct Row {
+    std::string mapping;
+    long zelvoKb;
+    long peerKb;
+  };
+  std::vector<Row> rows;
+  for (const std::string& mapping : mappings)
+    rows.push_back({mapping, medianOf(zelvo, mapping), medianOf(peer, mapping)});
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    return std::abs(a.zelvoKb - a.peerKb) > std::abs(b.zelvoKb - b.peerKb);
+  });
+  std::printf("resident by mapping, median kB (the %zu that differ most):\n", kShown);
+  std::printf("  %8s %8s %8s  %s\n", "zelvo", "peer", "over", "mapping");
+  for (size_t index = 0; index < std::min(kShown, rows.size()); ++index) {
+    const Row& row = rows[index];
+    std::printf("  %8ld %8ld %+8ld  %s\n", row.zelvoKb, row.peerKb, row.zelvoKb - row.peerKb,
+                row.mapping.c_str());
+  }
+}
+
 long fontBytes() {
   long bytes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ZELVO_FONTS_DIR)) {
@@ -328,6 +400,7 @@ int main(int argc, char** argv) {
   XCloseDisplay(display);
   std::filesystem::remove_all(folderTemplate);
   printSteps(results[0], results[1]);
+  printMappings(results[0], results[1]);
 
   std::vector<double> frames[2];
   std::vector<long> memory[2];

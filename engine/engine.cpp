@@ -2,11 +2,13 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScreen>
 #include <QSGRendererInterface>
 #include <QTextStream>
 #include <QTimer>
 
 #include "core/time/startup_trace.h"
+#include "engine/texture_atlas.h"
 
 namespace zelvo::engine {
 namespace {
@@ -49,6 +51,7 @@ bool Engine::start(EngineProject project, const WindowSetup& setup) {
 
   // The video output draws with OpenGL into the scene graph, on every platform.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+  sizeTextureAtlas(QGuiApplication::primaryScreen()->devicePixelRatio());
   view_ = std::make_unique<QQuickView>();
   view_->setTitle(setup.title);
   frameFit_ = std::make_unique<FrameFit>(*view_, setup.geometry, setup.minimumSize);

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QResource>
 #include <functional>
 
 #include "shared/l10n/language_code.h"
@@ -17,6 +18,16 @@ FontScript scriptOfFile(const QString& path) {
                                                                 : FontScript::Latin;
 }
 
+// The bytes of the bundled font at `path`: where the resource is stored uncompressed, the
+// library's own pages rather than a copy of them, which would hold every font twice.
+QByteArray fontBytes(const QString& path) {
+  const QResource resource(path);
+  if (resource.compressionAlgorithm() != QResource::NoCompression)
+    return resource.uncompressedData();
+  return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                 qsizetype(resource.size()));
+}
+
 bool registerFontFiles(const std::function<bool(const QString&)>& wanted) {
   QDirIterator files(u":/zelvo/fonts"_s, QDir::Files);
   bool anyFound = false;
@@ -26,7 +37,7 @@ bool registerFontFiles(const std::function<bool(const QString&)>& wanted) {
     if (!wanted(path))
       continue;
     anyFound = true;
-    allRegistered &= QFontDatabase::addApplicationFont(path) >= 0;
+    allRegistered &= QFontDatabase::addApplicationFontFromData(fontBytes(path)) >= 0;
   }
   return anyFound && allRegistered;
 }
