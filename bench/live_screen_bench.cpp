@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -37,8 +38,9 @@ using namespace Qt::Literals::StringLiterals;
 //   holds rows, against a plain ListView of the same channels' names as text rows in the list's
 //   place; both read the channel list from the database file when they open (the plain list with
 //   hand-written SQL through the index of the list's order, on SQLite's C API), and each opens in
-//   turn after one opening of each that warms the database's file. The plans of both statements
-//   are printed after the figures.
+//   turn after one opening of each that warms the database's file. Beside it, the time until the
+//   list holds every channel (the plain list's first frame holds them all). The plans of both
+//   statements are printed after the figures.
 // - A filter keystroke: from the key ("b") reaching the filter field to the first frame that shows
 //   the filtered list, against a bare scan of the same names for the letter in any case.
 
@@ -54,6 +56,12 @@ const QString kAccount = u"account"_s;
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
+
+// An opening's milliseconds to the first frame with rows and to the first with every channel.
+struct Opening {
+  double rows = 0;
+  double whole = 0;
+};
 
 // The screen fills the window; the plain list stands where the screen shows its list, its rows
 // as far apart as the screen's.
@@ -85,15 +93,16 @@ class LiveWorld {
       : page_(kPage, {1280, 800},
               [this](QQmlEngine& engine, Providers& providers) { prepare(engine, providers); }) {}
 
-  // Milliseconds from opening the screen to the first frame with rows.
-  double openLive() {
+  // Milliseconds from opening the screen to the first frame with rows, and until its list holds
+  // every channel.
+  Opening openLive() {
     return openToRows(
         u"channelList"_s, [this] { page_.root().setProperty("liveOpen", true); },
         [this] { page_.root().setProperty("liveOpen", false); });
   }
 
   // The plain list reads the channel list when it opens.
-  double openPlainList() {
+  Opening openPlainList() {
     return openToRows(
         u"plainList"_s,
         [this] {
@@ -114,7 +123,7 @@ class LiveWorld {
   void openForTyping() {
     page_.root().setProperty("liveOpen", true);
     live_ = page_.root().findChild<QQuickItem*>(u"liveScreen"_s);
-    if (!testing::waitUntil([this] { return model().count() > 0; })) {
+    if (!testing::waitUntil([this] { return model().count() == channelCount_; })) {
       throw std::runtime_error("the screen never listed the channels");
     }
     page_.awaitFrame();
@@ -182,16 +191,21 @@ class LiveWorld {
     QCoreApplication::sendEvent(&page_.window(), &release);
   }
 
-  // `open` opens the list; milliseconds until the first frame with rows.
-  double openToRows(const QString& listName, const std::function<void()>& open,
-                    const std::function<void()>& close) {
+  // `open` opens the list; milliseconds until the first frame with rows, and until the list holds
+  // every channel (rows added below the view need no frame).
+  Opening openToRows(const QString& listName, const std::function<void()>& open,
+                     const std::function<void()>& close) {
+    const auto list = [&] { return page_.root().findChild<QQuickItem*>(listName); };
     const Clock::time_point start = Clock::now();
-    const Clock::time_point shown = page_.presentedOnce(
-        open, [&] { return showsRows(page_.root().findChild<QQuickItem*>(listName)); });
+    const Clock::time_point shown = page_.presentedOnce(open, [&] { return showsRows(list()); });
+    if (!testing::waitUntil([&] { return list()->property("count") == channelCount_; })) {
+      throw std::runtime_error("the list never held every channel");
+    }
+    const Clock::time_point whole = std::max(shown, Clock::now());
     close();
     page_.awaitFrame();
     page_.awaitFrame();
-    return millisecondsSince(start, shown);
+    return {.rows = millisecondsSince(start, shown), .whole = millisecondsSince(start, whole)};
   }
 
   StatementRecording recording_;
@@ -211,12 +225,23 @@ void BM_LiveScreen(benchmark::State& state) {
   world.openPlainList();
   std::vector<double> live;
   std::vector<double> plain;
+  std::vector<double> liveWhole;
+  std::vector<double> plainWhole;
   std::vector<double> keystroke;
   std::vector<double> scan;
   for (auto _ : state) {
     alternate(
-        kOpenings, [&] { live.push_back(world.openLive()); },
-        [&] { plain.push_back(world.openPlainList()); });
+        kOpenings,
+        [&] {
+          const Opening opening = world.openLive();
+          live.push_back(opening.rows);
+          liveWhole.push_back(opening.whole);
+        },
+        [&] {
+          const Opening opening = world.openPlainList();
+          plain.push_back(opening.rows);
+          plainWhole.push_back(opening.whole);
+        });
     world.openForTyping();
     for (int stroke = 0; stroke < kKeystrokes; ++stroke) {
       scan.push_back(world.scanNames());
@@ -227,6 +252,9 @@ void BM_LiveScreen(benchmark::State& state) {
   state.counters["open_median_ms"] = median(live);
   state.counters["plain_median_ms"] = median(plain);
   state.counters["open_vs_plain"] = median(live) / median(plain);
+  state.counters["whole_median_ms"] = median(liveWhole);
+  state.counters["plain_whole_median_ms"] = median(plainWhole);
+  state.counters["whole_vs_plain"] = median(liveWhole) / median(plainWhole);
   state.counters["keystroke_median_ms"] = median(keystroke);
   state.counters["scan_median_ms"] = median(scan);
   state.counters["keystroke_vs_scan"] = median(keystroke) / median(scan);

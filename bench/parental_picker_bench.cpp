@@ -30,8 +30,8 @@
 //
 //   build/<dir>/bench/parental_picker_bench
 //
-// - Opening: from attaching the view-model to its list holding the first rows; each opening reads
-//   the channel list afresh, the two in turn. The floor: the same rows read from the database file
+// - Opening: from attaching the view-model to its list holding the first rows, and to its list
+//   holding every channel; each opening reads the channel list afresh, the two in turn. The floor: the same rows read from the database file
 //   with hand-written SQL through the index of the list's order, on SQLite's C API, into a list of
 //   their names; the plans of both statements are printed after the figures.
 // - A filter keystroke: from the query ("b") to the rows of the filtered list, once the names of
@@ -53,6 +53,12 @@ void settleUntil(const std::function<bool()>& done, const char* what) {
   }
 }
 
+// An opening's milliseconds to the list's first rows and to every channel.
+struct Opening {
+  double rows = 0;
+  double whole = 0;
+};
+
 // One list under test: its view-model, its rows and how it takes a query.
 struct ListUnderTest {
   std::unique_ptr<ViewModel> model;
@@ -72,6 +78,7 @@ class World {
     providers_.override(activeAccountIdProvider,
                         std::make_shared<Observable<std::optional<QString>>>(kAccount));
     const QList<ChannelsCompanion> rows = channelCompanions(kAccount, makeChannels());
+    channelCount_ = int(rows.size());
     testing::waitFor(providers_.get(databaseProvider).write([&](db::Writer& writer) {
       writeCatalog(writer, kAccount, rows);
     }));
@@ -92,12 +99,15 @@ class World {
     return {std::move(model), rows, [raw](const QString& query) { raw->setQuery(query); }};
   }
 
-  // Milliseconds from attaching to the first rows; the list stays open.
-  double open(ListUnderTest& list) {
+  // Milliseconds from attaching to the first rows and to every channel; the list stays open.
+  Opening open(ListUnderTest& list) {
     const auto start = SteadyClock::now();
     list.model->attach(providers_);
     settleUntil([&] { return list.rows->rowCount() > 0; }, "the list never showed its rows");
-    return millisecondsSince(start);
+    const double rows = millisecondsSince(start);
+    settleUntil([&] { return list.rows->rowCount() == channelCount_; },
+                "the list never held every channel");
+    return {.rows = rows, .whole = millisecondsSince(start)};
   }
 
   // Milliseconds from the query to its rows, once the list's names are indexed (an unanswerable
@@ -148,6 +158,7 @@ class World {
   StatementRecording recording_;
   QTemporaryDir folder_;
   Providers providers_;
+  int channelCount_ = 0;
   int filtered_ = 0;
   QStringList names_;
 };
@@ -161,6 +172,7 @@ void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
   ensureApplication();
   World world;
   std::vector<double> pickerOpen, liveOpen, floorOpen, pickerKey, liveKey, floorKey;
+  std::vector<double> pickerWhole, liveWhole;
   int iteration = 0;
   for (auto _ : state) {
     // In turn, so that none always meets the database as another left it.
@@ -173,9 +185,10 @@ void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
       }
       const bool pickerNow = turn == 0;
       ListUnderTest list = pickerNow ? world.picker() : world.live();
-      const double opened = world.open(list);
+      const Opening opened = world.open(list);
       const double typed = world.keystroke(list);
-      (pickerNow ? pickerOpen : liveOpen).push_back(opened);
+      (pickerNow ? pickerOpen : liveOpen).push_back(opened.rows);
+      (pickerNow ? pickerWhole : liveWhole).push_back(opened.whole);
       (pickerNow ? pickerKey : liveKey).push_back(typed);
       list.model.reset();
       QCoreApplication::processEvents();
@@ -192,6 +205,10 @@ void BM_ChannelPickerAgainstLiveList(benchmark::State& state) {
   state.counters["floor_open_ms"] = median(floorOpen);
   state.counters["picker_open_vs_floor"] = median(pickerOpen) / median(floorOpen);
   state.counters["live_open_vs_floor"] = median(liveOpen) / median(floorOpen);
+  state.counters["picker_whole_ms"] = median(pickerWhole);
+  state.counters["live_whole_ms"] = median(liveWhole);
+  state.counters["picker_whole_vs_floor"] = median(pickerWhole) / median(floorOpen);
+  state.counters["live_whole_vs_floor"] = median(liveWhole) / median(floorOpen);
   state.counters["floor_keystroke_ms"] = median(floorKey);
   state.counters["picker_keystroke_vs_floor"] = median(pickerKey) / median(floorKey);
   state.counters["filtered_rows"] = world.filtered();

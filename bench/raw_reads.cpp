@@ -102,19 +102,24 @@ double medianOf(std::vector<double> values) {
 StatementTimes timeChannelListStatements(const QString& databaseFile, const QString& account,
                                          int runs) {
   const std::vector<std::string> recorded = statement_log::seen(kChannelListStatement);
-  if (recorded.empty()) {
-    throw std::logic_error("the program ran no statement for the channel list");
+  // The whole list's statement ends there; the statement of the list's first rows goes on with
+  // a limit.
+  const auto whole = std::find_if(recorded.begin(), recorded.end(), [](const std::string& sql) {
+    return sql.ends_with(kChannelListStatement);
+  });
+  if (whole == recorded.end()) {
+    throw std::logic_error("the program ran no statement for the whole channel list");
   }
   const RawDatabase database(databaseFile);
   std::vector<double> program;
   std::vector<double> floor;
   for (int run = 0; run < runs; ++run) {
     if (run % 2 == 0) {
-      program.push_back(readAll(database, recorded.front(), account));
+      program.push_back(readAll(database, *whole, account));
       floor.push_back(readAll(database, kChannelListFloor, account));
     } else {
       floor.push_back(readAll(database, kChannelListFloor, account));
-      program.push_back(readAll(database, recorded.front(), account));
+      program.push_back(readAll(database, *whole, account));
     }
   }
   return {.program = medianOf(program), .floor = medianOf(floor)};

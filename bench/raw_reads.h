@@ -48,7 +48,7 @@ inline constexpr const char* kChannelListStatement =
 // column of each row read, as a reader of whole rows does).
 QStringList channelNamesRaw(const QString& databaseFile, const QString& account);
 
-// The program's statement for the account's channel list (the first recorded that holds
+// The program's statement for the account's whole channel list (the first recorded that ends with
 // kChannelListStatement) and the floor's, both run on SQLite's C API reading every column of every
 // row, in turn `runs` times each: the median milliseconds of each. Shows the plans apart from
 // what the program does with the rows.

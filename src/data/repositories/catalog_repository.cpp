@@ -378,11 +378,16 @@ CatalogRepository::CatalogRepository(std::shared_ptr<ZelvoDatabase> database,
       credentials_(std::move(credentials)) {}
 
 CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
-    const QString& accountId, const ChannelFilter& filter) {
-  return database_->watch(
-      channelTables(filter), [where = channelCondition(accountId, filter)](db::Reader& reader) {
-        return reader.select<Channels>("WHERE " + where.sql + " ORDER BY sort_index", where.args);
-      });
+    const QString& accountId, const ChannelFilter& filter, std::optional<qint64> limit) {
+  db::Condition where = channelCondition(accountId, filter);
+  std::string clause = "WHERE " + where.sql + " ORDER BY sort_index";
+  if (limit) {
+    clause += " LIMIT ?";
+    where.args.emplace_back(std::max<qint64>(*limit, 0));
+  }
+  return database_->watch(channelTables(filter),
+                          [clause = std::move(clause), args = std::move(where.args)](
+                              db::Reader& reader) { return reader.select<Channels>(clause, args); });
 }
 
 CatalogRepository::Watch<ChannelPage> CatalogRepository::watchChannelPage(

@@ -127,8 +127,10 @@ class CatalogRepository {
 
   // Lists.
 
-  // The channels that pass the filter, by sort index.
-  Watch<QList<Channel>> watchChannels(const QString& accountId, const ChannelFilter& filter = {});
+  // The channels that pass the filter, by sort index; the first `limit` of them when given, which
+  // are the first rows of the list without one.
+  Watch<QList<Channel>> watchChannels(const QString& accountId, const ChannelFilter& filter = {},
+                                      std::optional<qint64> limit = std::nullopt);
   // Up to `limit` channels of the filtered list from `offset` on, and the length of the whole
   // list, for views over lists too long to copy whole after every change. Ordered by sort index;
   // channels that share one keep a fixed order, so pages never overlap nor skip a row.

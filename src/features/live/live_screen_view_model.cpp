@@ -232,8 +232,10 @@ void LiveScreenViewModel::onAttached(Providers& providers) {
   favoriteChannels_ = favoriteChannelsProvider.get(providers);
   recent_ = recentChannelsProvider.get(providers);
   visibleCategories_ = categoriesProvider.get(providers, ContentKind::live);
-  counts_ = liveCategoryCountsProvider.get(providers);
+  // The reads run in the order asked for: the list's first rows come before the categories'
+  // counts, which read every channel.
   all_ = liveChannelsProvider.get(providers, kAllChannelsKey.toString());
+  counts_ = liveCategoryCountsProvider.get(providers);
   locked_ = liveChannelsProvider.get(providers, kLockedChannelsKey.toString());
   guide_.start({
       .activeAccountId = providers.share(activeAccountIdProvider),
@@ -317,8 +319,15 @@ void LiveScreenViewModel::showChannels(LiveListUpdate update) {
   if (channels && !channels->isEmpty() && needsNames(order) && names == nullptr) {
     return;  // shown when the names are made
   }
+  // Until the whole list is in, its first rows show in the catalogue's order; another order waits
+  // for the whole list, the rows shown staying.
+  const ChannelRows& shown = channels ? channels : current_->head();
+  const bool catalogueOrder = order.sort == LiveSort::number && !needsNames(order);
+  if (!channels && shown && !catalogueOrder) {
+    return;
+  }
   rows_.setRows(
-      channels, channels ? orderChannels(*channels, names, order) : std::vector<int>(),
+      shown, shown ? orderChannels(*shown, names, order) : std::vector<int>(),
       std::exchange(replacePending_, false) ? LiveListUpdate::replace : LiveListUpdate::follow);
 }
 

@@ -49,10 +49,16 @@ void ChannelPickerModel::show() {
   if (channels && !channels->isEmpty() && filtered && names == nullptr) {
     return;  // shown when the names are made
   }
+  // Until the whole list is in, its first rows show; a filter waits for the whole list, the rows
+  // shown staying. The whole list then continues the first rows where the view is.
+  const ChannelRows& shown = channels ? channels : channels_->head();
+  if (!channels && shown && filtered) {
+    return;
+  }
+  const bool afterHead = std::exchange(headShown_, !channels && shown);
   rows_.setRows(
-      channels,
-      channels ? pickableChannels(*channels, names, valueOr(locks_), query_) : std::vector<int>(),
-      LiveListUpdate::replace);
+      shown, shown ? pickableChannels(*shown, names, valueOr(locks_), query_) : std::vector<int>(),
+      afterHead && channels ? LiveListUpdate::follow : LiveListUpdate::replace);
 }
 
 }  // namespace zelvo

@@ -18,7 +18,8 @@ namespace zelvo {
 // The channel picker of the parental screen: the active account's channels that the adult filter
 // leaves and that have no lock of their own, in list order, filtered by a typed text that matches
 // a name (any case) or a number written exactly. The lower-cased names are indexed once per list,
-// off the UI thread; while a filtered list waits for them, the rows shown stay.
+// off the UI thread; while a filtered list waits for them, the rows shown stay. While the whole
+// list is read, its first rows show.
 class ChannelPickerModel : public ViewModel {
   Q_OBJECT
   QML_ELEMENT
@@ -46,6 +47,8 @@ class ChannelPickerModel : public ViewModel {
   std::shared_ptr<AccountQuery<QSet<LockKey>>> locks_;
   QString query_;
   LiveChannelList rows_;
+  // Whether the rows shown are the list's first rows alone.
+  bool headShown_ = false;
   ChannelNameIndexer names_;
 };
 

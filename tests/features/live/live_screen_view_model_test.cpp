@@ -15,6 +15,7 @@
 
 #include "data/db/tables.h"
 #include "data/repositories/repository_providers.h"
+#include "features/common/feature_providers.h"
 #include "features/common/live/live_guide_window.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/l10n_providers.h"
@@ -364,6 +365,44 @@ TEST_F(LiveScreenViewModelTest, EachSortOrdersTheShownChannels) {
   screen->setSort(LiveScreenViewModel::FavoritesFirst);
   addFavorite(u"c3"_s);  // no longer a favourite
   EXPECT_EQ(settled(*screen, u"c5 c1* c2 c3 c4 c6"_s), u"c5 c1* c2 c3 c4 c6"_s);
+}
+
+// While the whole list is read, the screen shows its first rows in the catalogue's order, the first
+// of them selected, and the whole list then adds the rest after them. In another order the screen
+// waits for the whole list.
+TEST_F(LiveScreenViewModelTest, TheFirstRowsShowWhileTheWholeListIsReadInTheCatalogueOrder) {
+  const int whole = 2 * int(LiveChannels::kHeadRows);
+  QList<StoredChannel> channels;
+  for (int number = 0; number < whole; ++number) {
+    channels.append({.spec = u"c"_s + QString::number(number),
+                     .name = u"n"_s + QString::number(whole - number)});
+  }
+  addChannels(channels);
+  // Known before the screen opens, as after Home's first frame.
+  const auto hidden = hiddenCategoriesProvider.get(providers(), ContentKind::live);
+  ASSERT_TRUE(testing::waitUntil([&] { return hidden->value().has_value(); }));
+
+  struct Case {
+    LiveScreenViewModel::Sort sort;
+    QList<int> counts;  // the rows shown each time the list shows another
+  };
+  for (const Case& tried : {Case{LiveScreenViewModel::Number, {int(LiveChannels::kHeadRows), whole}},
+                            Case{LiveScreenViewModel::Name, {whole}}}) {
+    SCOPED_TRACE(int(tried.sort));
+    LiveScreenViewModel screen;
+    screen.setSort(tried.sort);
+    QList<int> counts;
+    QStringList firstRows;
+    QObject::connect(screen.channels(), &LiveChannelList::rowsShown, &screen, [&] {
+      counts.append(screen.count());
+      firstRows.append(shown(screen).section(u' ', 0, 0));
+    });
+    screen.attach(providers());
+    ASSERT_TRUE(testing::waitUntil([&] { return screen.count() == whole; }));
+    EXPECT_EQ(counts, tried.counts);
+    const QString first = tried.sort == LiveScreenViewModel::Number ? u"c0*"_s : u"c399*"_s;
+    EXPECT_EQ(firstRows, QStringList(tried.counts.size(), first));
+  }
 }
 
 // A new list from the database (a sync, a renamed channel, a new one) reaches the view as row

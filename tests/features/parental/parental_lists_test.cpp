@@ -8,10 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "data/db/tables.h"
+#include "features/common/feature_providers.h"
 #include "features/common/live/channel_order.h"
+#include "features/common/live/live_channels.h"
+#include "features/parental/channel_picker_model.h"
 #include "features/parental/pin_entry_model.h"
 #include "shared/l10n/app_localizations.h"
+#include "support/data_container.h"
 #include "support/qstring_printer.h"
+#include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -144,6 +150,49 @@ TEST(RelockDelays, ReadInEachLanguagesPluralForms) {
   for (const auto& [minutes, inEnglish, inArabic] : cases) {
     EXPECT_EQ(english->minutesCount(minutes), inEnglish);
     EXPECT_EQ(arabic->minutesCount(minutes), inArabic);
+  }
+}
+
+// While the whole list is read, the picker offers the list's first rows, and the whole list then
+// adds the rest after them without sending the view back to its first row. A filter waits for the
+// whole list.
+TEST(ChannelPickerModelTest, TheFirstRowsShowWhileTheWholeListIsReadUnlessFiltered) {
+  testing::DataContainer container;
+  container.usePreferences();
+  container.addPlaylistAccount(u"home"_s);
+  container.activate(u"home"_s);
+  const int whole = 2 * int(LiveChannels::kHeadRows);
+  container.write([whole](db::Writer& writer) {
+    for (int number = 0; number < whole; ++number) {
+      const QString id = u"c"_s + QString::number(number);
+      writer.insert<db::ChannelsTable>(
+          {.accountId = u"home"_s, .id = id, .name = id, .sortIndex = number});
+    }
+  });
+  // Known before the picker opens, as on the parental screen.
+  const auto hidden = hiddenCategoriesProvider.get(container.providers, ContentKind::live);
+  ASSERT_TRUE(testing::waitUntil([&] { return hidden->value().has_value(); }));
+
+  const struct {
+    QString query;
+    QList<int> counts;  // the rows offered each time the picker shows another list
+  } cases[] = {
+      {QString(), {int(LiveChannels::kHeadRows), whole}},
+      {u"c1"_s, {111}},  // c1, c10-c19, c100-c199
+  };
+  for (const auto& [query, counts] : cases) {
+    SCOPED_TRACE(query.toStdString());
+    ChannelPickerModel picker;
+    picker.setQuery(query);
+    QList<int> shown;
+    int replaced = 0;
+    QObject::connect(picker.rows(), &LiveChannelList::rowsShown, &picker,
+                     [&] { shown.append(picker.rows()->rowCount()); });
+    QObject::connect(picker.rows(), &LiveChannelList::replaced, &picker, [&] { ++replaced; });
+    picker.attach(container.providers);
+    ASSERT_TRUE(testing::waitUntil([&] { return shown.size() == counts.size(); }));
+    EXPECT_EQ(shown, counts);
+    EXPECT_EQ(replaced, 1);
   }
 }
 

@@ -63,6 +63,14 @@ ListDiff rowChanges(const RowLists& lists) {
   return diff;
 }
 
+// Whether `after` holds more rows than `before` and begins with its channels: the whole list
+// after its first rows.
+bool continues(const std::vector<const Channel*>& before, const std::vector<const Channel*>& after) {
+  return after.size() > before.size() &&
+         std::equal(before.begin(), before.end(), after.begin(),
+                    [](const Channel* one, const Channel* other) { return *one == *other; });
+}
+
 // Every row of `before` rows shown anew in place, with rows added or removed at the end.
 ListDiff inPlace(int before, int after) {
   ListDiff diff;
@@ -154,6 +162,13 @@ void LiveChannelList::show(Shown next, LiveListUpdate update) {
   // The first list and an emptied one need no matching, however long they are.
   if (before == 0 || after == 0) {
     walkTo(std::move(next), inPlace(before, after));
+    return;
+  }
+  // A short list that the next one continues needs no matching: the further rows come after it.
+  if (shown.size() < kLongList && continues(shown, next.rows)) {
+    ListDiff diff;
+    diff.inserted.push_back({before, after - 1});
+    walkTo(std::move(next), diff);
     return;
   }
   if (shown.size() < kLongList && next.rows.size() < kLongList) {

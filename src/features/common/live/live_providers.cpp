@@ -15,39 +15,61 @@ namespace {
 
 using ChannelQuery = LiveChannels::Source;
 
-std::shared_ptr<ChannelQuery> channelQuery(Providers& providers, ChannelQuery::Open open) {
-  return std::make_shared<ChannelQuery>(providers.share(activeAccountIdProvider), std::move(open));
+// Opens the query of a channel list for an account, its first rows alone when given a limit.
+using OpenChannels =
+    std::function<ChannelQuery::Query(const QString& accountId, std::optional<qint64> limit)>;
+
+// The query of a list and that of its head. The head's is made first, so that its run comes first
+// to the reading thread.
+struct ChannelQueries {
+  std::shared_ptr<ChannelQuery> head;
+  std::shared_ptr<ChannelQuery> whole;
+};
+
+ChannelQueries channelQueries(Providers& providers, const OpenChannels& open) {
+  const auto query = [&](std::optional<qint64> limit) {
+    return std::make_shared<ChannelQuery>(
+        providers.share(activeAccountIdProvider),
+        [open, limit](const QString& accountId) { return open(accountId, limit); });
+  };
+  std::shared_ptr<ChannelQuery> head = query(LiveChannels::kHeadRows);
+  return {.head = std::move(head), .whole = query(std::nullopt)};
 }
 
 // The channels that pass a fixed filter, as the database finds them.
 std::shared_ptr<LiveChannels> filteredChannels(Providers& providers, ChannelFilter filter) {
-  return std::make_shared<LiveChannels>(
-      channelQuery(providers, [catalog = providers.share(catalogRepositoryProvider),
-                               filter = std::move(filter)](const QString& accountId) {
-        return catalog->watchChannels(accountId, filter);
-      }));
+  ChannelQueries queries = channelQueries(
+      providers, [catalog = providers.share(catalogRepositoryProvider), filter = std::move(filter)](
+                     const QString& accountId, std::optional<qint64> limit) {
+        return catalog->watchChannels(accountId, filter, limit);
+      });
+  return std::make_shared<LiveChannels>(std::move(queries.whole), std::move(queries.head));
 }
 
-// The query is opened again whenever the hidden categories change, since they are part of its
-// condition. While they are not known yet nothing is read, and the pick keeps the list back.
+// The queries are opened again whenever the hidden categories change, since they are part of
+// their condition. While they are not known yet nothing is read, and the pick keeps the list back.
 std::shared_ptr<LiveChannels> unhiddenChannels(Providers& providers) {
   std::shared_ptr<const HiddenCategories> hidden =
       hiddenCategoriesProvider.get(providers, ContentKind::live);
-  std::shared_ptr<ChannelQuery> query = channelQuery(
+  ChannelQueries queries = channelQueries(
       providers,
-      [catalog = providers.share(catalogRepositoryProvider),
-       hidden](const QString& accountId) -> ChannelQuery::Query {
+      [catalog = providers.share(catalogRepositoryProvider), hidden](
+          const QString& accountId, std::optional<qint64> limit) -> ChannelQuery::Query {
         const std::optional<QSet<QString>>& ids = hidden->value();
         if (!ids) {
           return nullptr;
         }
         return catalog->watchChannels(
-            accountId, ChannelFilter{.excludeCategoryIds = QStringList(ids->begin(), ids->end())});
+            accountId, ChannelFilter{.excludeCategoryIds = QStringList(ids->begin(), ids->end())},
+            limit);
       });
-  QObject::connect(hidden.get(), &ObservableBase::changed, query.get(),
-                   [target = query.get()] { target->reopen(); });
+  // The whole list's query first: the head's alone never stands for the list.
+  for (ChannelQuery* query : {queries.whole.get(), queries.head.get()}) {
+    QObject::connect(hidden.get(), &ObservableBase::changed, query,
+                     [query] { query->reopen(); });
+  }
   return std::make_shared<LiveChannels>(
-      std::move(query),
+      std::move(queries.whole), std::move(queries.head),
       [hidden](const QList<Channel>& rows) -> std::optional<QList<Channel>> {
         if (!hidden->value()) {
           return std::nullopt;

@@ -318,6 +318,43 @@ TEST(LiveChannelListTest, ALongListIsComparedOffTheUiThreadAndTheNewestListFollo
   EXPECT_EQ(held.data(LiveChannelList::ChannelIdRole).toString(), u"c2000"_s);
 }
 
+// The whole list after its first rows continues them: its further rows come after the shown ones
+// at once, without a comparison off the UI thread, and the shown rows stay where they are. A long
+// list whose first rows differ from the shown ones is still compared off the UI thread.
+TEST(LiveChannelListTest, AListThatContinuesTheShownRowsAddsTheRestAtOnce) {
+  const LongLists ids;
+  const ChannelRows whole = shared(channelsOf(ids.before.join(u' ')));
+  const ChannelRows head = shared(channelsOf(ids.before.first(200).join(u' ')));
+  const ChannelRows renamedHead = shared(channelsOf(u"c0+ "_s + ids.before.mid(1, 199).join(u' ')));
+
+  for (const ChannelRows& shownFirst : {head, renamedHead}) {
+    const bool continued = shownFirst == head;
+    SCOPED_TRACE(continued ? "the same first rows" : "a renamed first row");
+    LiveChannelList list;
+    list.setChannels(shownFirst);
+    const QAbstractItemModelTester tester(&list,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const testing::RowMirror mirror(list, LiveChannelList::ChannelIdRole);
+    const QPersistentModelIndex held(list.index(150));
+    const QSignalSpy replaced(&list, &LiveChannelList::replaced);
+    testing::HeldWorkers workers;
+    list.setChannels(whole);
+    EXPECT_EQ(list.rowCount(), continued ? whole->size() : 200);
+    EXPECT_EQ(&list.channelAt(0), continued ? &whole->at(0) : &renamedHead->at(0));
+    EXPECT_EQ(mirror.steps(), continued ? 1 : 0);
+    workers.release();
+    // Held workers that start late still find their release: none outlives its holder.
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(testing::waitUntil([&] { return list.rowCount() == whole->size(); }));
+    EXPECT_EQ(namesOf(list), namesOf(*whole));
+    EXPECT_EQ(mirror.resets(), 0);
+    EXPECT_EQ(replaced.count(), 0);
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(held.row(), 150);
+    EXPECT_EQ(held.data(LiveChannelList::ChannelIdRole).toString(), u"c150"_s);
+  }
+}
+
 // A filter, a sort or another category given while a long list is being compared is shown at
 // once; the comparison, overtaken, changes nothing when it ends, and nor does the list that waited
 // for it.

@@ -303,6 +303,41 @@ TEST_F(LiveProvidersTest, ASwitchRunsEveryValueAgainForTheNewAccount) {
                          [](const QSet<LockKey>& set) { return set.isEmpty(); }));
 }
 
+// A list's first rows come before the whole list: the first LiveChannels::kHeadRows channels of the
+// list, in its order and through its filter (the adult filter's hidden category left out), which
+// the whole list then continues; once the whole list is in, there is no head. The whole list never
+// shows from the head alone.
+TEST_F(LiveProvidersTest, TheFirstRowsComeBeforeTheWholeList) {
+  addLiveCategory(u"adult"_s, true);
+  QStringList specs;
+  QStringList unhidden;
+  for (int number = 0; number < 3 * int(LiveChannels::kHeadRows); ++number) {
+    const QString id = u"c"_s + QString::number(number);
+    const bool hidden = number % 3 == 1;
+    specs.append(hidden ? id + u"/adult"_s : id);
+    if (!hidden) {
+      unhidden.append(id);
+    }
+  }
+  addChannels(specs);
+  // Known before the list opens, as after Home's first frame.
+  const auto hidden = hiddenCategoriesProvider.get(providers(), ContentKind::live);
+  ASSERT_TRUE(testing::waitUntil([&] { return hidden->value().has_value(); }));
+
+  const std::shared_ptr<const LiveChannels> all = list(kAll);
+  QStringList heads;
+  QStringList wholes;
+  const QObject context;
+  QObject::connect(all.get(), &ObservableBase::changed, &context, [&] {
+    heads.append(all->head() ? idsOf(*all->head()).join(u' ') : u"(none)"_s);
+    wholes.append(shown(*all));
+  });
+  EXPECT_EQ(settled(*all, unhidden.join(u' ')), unhidden.join(u' '));
+  const QString head = unhidden.first(LiveChannels::kHeadRows).join(u' ');
+  EXPECT_EQ(heads, (QStringList{head, u"(none)"_s}));
+  EXPECT_EQ(wholes, (QStringList{u"(none)"_s, unhidden.join(u' ')}));
+}
+
 TEST_F(LiveProvidersTest, AKeyThatNamesNoCategoryGivesAnEmptyList) {
   addChannels({u"c1/news"_s, u"c2"_s});
   EXPECT_EQ(settled(*list(u"nowhere"_s), QString()), QString());
