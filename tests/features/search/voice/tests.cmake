@@ -1,4 +1,4 @@
-# Test programs of src/features/search/voice and of the speech recognition it listens with.
+# The tests of src/features/search/voice and of the speech recognition it listens with.
 find_program(ZELVO_ESPEAK_NG espeak-ng REQUIRED)
 
 # Phrases spoken by espeak-ng as the speech recognizer hears them, for every program that listens.
@@ -8,21 +8,21 @@ target_include_directories(zelvo_test_spoken_audio PUBLIC "${CMAKE_CURRENT_SOURC
 target_compile_definitions(zelvo_test_spoken_audio PRIVATE ZELVO_ESPEAK_NG="${ZELVO_ESPEAK_NG}")
 zelvo_strict_warnings(zelvo_test_spoken_audio)
 
-zelvo_add_gtest(features_search_voice_tests
+zelvo_add_gtest(features_tests
   features/search/voice/microphone_input_test.cpp
   features/search/voice/pocketsphinx_recognizer_test.cpp
   features/search/voice/speech_audio_test.cpp
   features/search/voice/speech_grammar_test.cpp
   features/search/voice/speech_phrases_test.cpp
   features/search/voice/voice_orb_test.cpp)
-target_link_libraries(features_search_voice_tests PRIVATE zelvo_test_spoken_audio)
-target_compile_definitions(features_search_voice_tests PRIVATE
+target_link_libraries(features_tests PRIVATE zelvo_test_spoken_audio)
+target_compile_definitions(features_tests PRIVATE
   ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app_product>"
   ZELVO_MICROPHONE_MODULE="$<TARGET_FILE:zelvo_microphone>")
-add_dependencies(features_search_voice_tests zelvo_app_product zelvo_microphone)
+add_dependencies(features_tests zelvo_app_product zelvo_microphone)
 
 if(ZELVO_GUI)
-  zelvo_add_screen_test(features_search_voice_screen_tests
+  zelvo_add_screen_test(features_screen_tests
     features/search/voice/voice_sheet_screen_test.cpp)
-  target_link_libraries(features_search_voice_screen_tests PRIVATE zelvo_test_spoken_audio)
+  target_link_libraries(features_screen_tests PRIVATE zelvo_test_spoken_audio)
 endif()
