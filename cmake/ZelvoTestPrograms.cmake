@@ -36,28 +36,14 @@ function(zelvo_buildable_targets folder variable)
   set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# zelvo_unity_where_joined(<folder>): a unity build only for the targets of <folder> and the folders
-# below it that join two or more sources of their own. A target of one source gains nothing from
-# it: that source is compiled as it is, and the compile commands name the source itself.
-function(zelvo_unity_where_joined folder)
+# zelvo_batch_joined_sources(<folder>): the targets of <folder> and the folders below it that are
+# unity builds compile in batches of the build folder (zelvo_batch_unity_sources).
+function(zelvo_batch_joined_sources folder)
   zelvo_buildable_targets("${folder}" targets)
   foreach(target IN LISTS targets)
     get_target_property(unity ${target} UNITY_BUILD)
-    if(NOT unity)
-      continue()
-    endif()
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    set(own_sources 0)
-    foreach(source IN LISTS sources)
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
-      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${source}" generated)
-      if(NOT generated AND source MATCHES "\\.cpp$")
-        math(EXPR own_sources "${own_sources} + 1")
-      endif()
-    endforeach()
-    if(own_sources LESS 2)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    if(unity)
+      zelvo_batch_unity_sources(${target})
     endif()
   endforeach()
 endfunction()

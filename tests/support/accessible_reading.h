@@ -9,6 +9,11 @@
 
 namespace zelvo::testing {
 
+// The interface through which assistive technology reads an item.
+inline QAccessibleInterface* accessibleInterface(QQuickItem* item) {
+  return QAccessible::queryAccessibleInterface(item);
+}
+
 // What assistive technology reads of an item: its role and its name.
 inline std::pair<QAccessible::Role, QString> announced(QQuickItem* item) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);

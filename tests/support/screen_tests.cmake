@@ -101,10 +101,20 @@ zelvo_strict_warnings(zelvo_screen_setups)
 # A program of screen tests; every case is its own CTest test. A LAUNCHER, a shell script of tests/
 # given the program and its arguments, starts it for listing and for every case. OPENGL_ONLY, a
 # GoogleTest filter, names the cases that only the OpenGL scene graph can draw: they are left to
-# the program's OpenGL lane (zelvo_add_opengl_lane) and are not tests of their own.
+# the program's OpenGL lane (zelvo_add_opengl_lane) and are not tests of their own. A program named
+# again gathers the sources of every call, as zelvo_add_gtest's do; only the first call may give a
+# launcher or cases of its own.
 function(zelvo_add_screen_test name)
   cmake_parse_arguments(PARSE_ARGV 1 test "" "LAUNCHER;OPENGL_ONLY" "")
+  if(TARGET ${name})
+    if(test_LAUNCHER OR test_OPENGL_ONLY)
+      message(FATAL_ERROR "${name}: only the call that makes a test program gives its launcher or cases")
+    endif()
+    zelvo_join_test_program(${name} zelvo_app ${test_UNPARSED_ARGUMENTS})
+    return()
+  endif()
   add_executable(${name} ${test_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES ZELVO_TEST_LAYER zelvo_app)
   target_link_libraries(${name} PRIVATE zelvo_screen_test zelvo_screen_setups)
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   zelvo_test_program(${name} zelvo_app)

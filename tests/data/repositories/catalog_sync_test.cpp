@@ -19,6 +19,7 @@
 #include "support/http_test_server.h"
 #include "support/message_log.h"
 #include "support/wait_for.h"
+#include "support/xtream_routes.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,11 +30,8 @@ using testing::HttpTestServer;
 using testing::Interruption;
 using testing::Response;
 
-const QString kApi = u"/player_api.php"_s;
-
-QString action(const char* name) {
-  return kApi + u"?action="_s + QString::fromLatin1(name);
-}
+using zelvo::testing::kXtreamApi;
+using zelvo::testing::xtreamAction;
 
 QByteArray loginAnswer(const char* status) {
   return QByteArray(R"({"user_info":{"auth":1,"status":")") + status +
@@ -87,13 +85,13 @@ std::vector<qint64> doneWhileWriting(const Outcome& outcome, SyncSection which) 
 class CatalogSyncTest : public ::testing::Test {
  public:
   void serveXtream(int channels, int movies, int series) {
-    server.route(kApi, Response{.body = loginAnswer("Active")});
-    server.route(action("get_live_categories"), Response{.body = categoryList("News")});
-    server.route(action("get_vod_categories"), Response{.body = categoryList("Films")});
-    server.route(action("get_series_categories"), Response{.body = categoryList("Shows")});
-    server.route(action("get_live_streams"), Response{.body = streams(1, channels)});
-    server.route(action("get_vod_streams"), Response{.body = streams(100'000, movies)});
-    server.route(action("get_series"), Response{.body = seriesList(series)});
+    server.route(kXtreamApi, Response{.body = loginAnswer("Active")});
+    server.route(xtreamAction("get_live_categories"), Response{.body = categoryList("News")});
+    server.route(xtreamAction("get_vod_categories"), Response{.body = categoryList("Films")});
+    server.route(xtreamAction("get_series_categories"), Response{.body = categoryList("Shows")});
+    server.route(xtreamAction("get_live_streams"), Response{.body = streams(1, channels)});
+    server.route(xtreamAction("get_vod_streams"), Response{.body = streams(100'000, movies)});
+    server.route(xtreamAction("get_series"), Response{.body = seriesList(series)});
   }
 
   Account createXtream() {
@@ -231,7 +229,7 @@ TEST_F(CatalogSyncTest, ASecondSyncStoresTheNewSet) {
   serveXtream(50, 0, 0);
   const QString id = createXtream().id;
   runToEnd(id);
-  server.route(action("get_live_streams"), Response{.body = streams(11, 50)});
+  server.route(xtreamAction("get_live_streams"), Response{.body = streams(11, 50)});
 
   const Outcome outcome = runToEnd(id);
 
@@ -263,7 +261,7 @@ class SectionFailureTest : public CatalogSyncTest,
 TEST_P(SectionFailureTest, LeavesTheSectionFailedAndAbortsOnlyWhenTheServerIsOutOfReach) {
   const SectionFailureCase& example = GetParam();
   serveXtream(3, 5, 2);
-  server.route(action("get_vod_streams"), example.answer(tlsServer));
+  server.route(xtreamAction("get_vod_streams"), example.answer(tlsServer));
   const QString id = createXtream().id;
   testing::waitFor(
       database.write([id](db::Writer& writer) { testing::fillAccountRows(writer, id); }));
@@ -319,10 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogSyncTest, AnAbortFailsEverySectionThatIsNotReadyWithTheAbortingFailure) {
   serveXtream(3, 5, 2);
-  server.route(action("get_live_streams"), Response{.status = 500});
+  server.route(xtreamAction("get_live_streams"), Response{.status = 500});
   QUrl closed(u"http://127.0.0.1/x"_s);
   closed.setPort(HttpTestServer::closedPort());
-  server.route(action("get_series"), Response::redirect(302, closed));
+  server.route(xtreamAction("get_series"), Response::redirect(302, closed));
   const QString id = createXtream().id;
 
   const SyncProgress last = runToEnd(id).last();
@@ -338,10 +336,10 @@ TEST_F(CatalogSyncTest, AnAbortFailsEverySectionThatIsNotReadyWithTheAbortingFai
 TEST_F(CatalogSyncTest, AFailedSyncIsToldInTheLogWithoutTheCredentials) {
   const testing::MessageLog log(u"zelvo.*=true"_s);
   serveXtream(3, 5, 2);
-  server.route(action("get_vod_streams"), Response{.status = 503});
+  server.route(xtreamAction("get_vod_streams"), Response{.status = 503});
   QUrl closed(u"http://127.0.0.1/x"_s);
   closed.setPort(HttpTestServer::closedPort());
-  server.route(action("get_series"), Response::redirect(302, closed));
+  server.route(xtreamAction("get_series"), Response::redirect(302, closed));
   const QString id =
       testing::waitFor(
           accounts.create(XtreamCredentials(server.url().toString(), u"joe7x"_s, u"pa55-s3cret"_s),
@@ -379,11 +377,11 @@ TEST_F(CatalogSyncTest, AFailedLoginOrMissingCredentialsChangeNothing) {
             [](const ZelvoFailure& failure) { return failure.is<InvalidCredentialsFailure>(); }},
            {"expired",
             [](CatalogSyncTest& test) {
-              test.server.route(kApi, Response{.body = loginAnswer("Expired")});
+              test.server.route(kXtreamApi, Response{.body = loginAnswer("Expired")});
             },
             [](const ZelvoFailure& failure) { return failure.is<AccountExpiredFailure>(); }},
        }) {
-    server.route(kApi, Response{.body = R"({"user_info":{"auth":0}})"});
+    server.route(kXtreamApi, Response{.body = R"({"user_info":{"auth":0}})"});
     const QString id = createXtream().id;
     example.arrange(*this);
     testing::waitFor(
@@ -410,14 +408,14 @@ TEST_F(CatalogSyncTest, AFailedLoginOrMissingCredentialsChangeNothing) {
   EXPECT_EQ(server.requests().size(), 2);  // the two logins above, none without credentials
 }
 
-const QByteArray kPlaylist =
+const QByteArray kSyncPlaylist =
     "#EXTM3U url-tvg=\"http://guide.example/a.xml\"\n"
     "#EXTINF:-1 group-title=\"News\",News One\nhttp://media.example/live/u/p/1.ts\n"
     "#EXTINF:-1 group-title=\"Films\",A Film (2001)\nhttp://media.example/movie/u/p/2.mkv\n"
     "#EXTINF:-1 group-title=\"Shows\",Show S01E02 Pilot\nhttp://media.example/series/u/p/3.mp4\n";
 
 TEST_F(CatalogSyncTest, PlaylistSyncWritesTheThreeSectionsAndSavesChangedHeaderGuides) {
-  server.route(u"/list.m3u"_s, Response{.body = kPlaylist});
+  server.route(u"/list.m3u"_s, Response{.body = kSyncPlaylist});
   const QString id = createPlaylist(PlaylistCredentials(server.url(u"/list.m3u"_s).toString())).id;
 
   const Outcome outcome = runToEnd(id);
@@ -428,7 +426,7 @@ TEST_F(CatalogSyncTest, PlaylistSyncWritesTheThreeSectionsAndSavesChangedHeaderG
   const SyncProgress& last = outcome.last();
   EXPECT_TRUE(last.finished());
   EXPECT_FALSE(last.failure());
-  EXPECT_EQ(last.downloadedBytes, kPlaylist.size());
+  EXPECT_EQ(last.downloadedBytes, kSyncPlaylist.size());
   EXPECT_EQ(ids("channels", id), QStringList{u"l1"_s});
   EXPECT_EQ(ids("movies", id), QStringList{u"m2"_s});
   EXPECT_EQ(count("series", id), 1);
@@ -442,7 +440,7 @@ TEST_F(CatalogSyncTest, PlaylistSyncWritesTheThreeSectionsAndSavesChangedHeaderG
 
 TEST_F(CatalogSyncTest, PlaylistSyncReadsAnImportedFileOrWritesAPrefetchedCatalog) {
   PlaylistFiles& files = container.providers.get(playlistFilesProvider);
-  const QString path = testing::waitFor(files.importBytes(kPlaylist, u"imported"_s));
+  const QString path = testing::waitFor(files.importBytes(kSyncPlaylist, u"imported"_s));
   const QString imported = createPlaylist(PlaylistCredentials(std::nullopt, path)).id;
   EXPECT_EQ(runToEnd(imported).last().live.done, 1);
   EXPECT_EQ(ids("movies", imported), QStringList{u"m2"_s});
@@ -504,16 +502,16 @@ TEST_F(CatalogSyncTest, AnAccountDeletedWhileItSyncsGetsNothingWrittenBack) {
            {"xtream",
             [](CatalogSyncTest& test) {
               test.serveXtream(3, 0, 0);
-              test.server.route(action("get_live_streams"),
+              test.server.route(xtreamAction("get_live_streams"),
                                 Response{.body = streams(1, 3),
                                          .interruption = Interruption::stallBeforeHeaders()});
               return test.createXtream().id;
             }},
            {"playlist with new header guides",
             [](CatalogSyncTest& test) {
-              test.server.route(
-                  u"/list.m3u"_s,
-                  Response{.body = kPlaylist, .interruption = Interruption::stallBeforeHeaders()});
+              test.server.route(u"/list.m3u"_s,
+                                Response{.body = kSyncPlaylist,
+                                         .interruption = Interruption::stallBeforeHeaders()});
               return test
                   .createPlaylist(PlaylistCredentials(test.server.url(u"/list.m3u"_s).toString()))
                   .id;

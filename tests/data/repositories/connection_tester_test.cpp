@@ -249,7 +249,7 @@ TEST_F(ConnectionTesterTest, AnUnreachableServerFailsReachAndChecksNoGuide) {
   EXPECT_TRUE(server_.requests().isEmpty());
 }
 
-const QByteArray kPlaylist =
+const QByteArray kTestedPlaylist =
     "#EXTM3U\n"
     "#EXTINF:-1 group-title=\"News\",One\nhttp://s/live/1.ts\n"
     "#EXTINF:-1 group-title=\"News\",Two\nhttp://s/live/2.ts\n"
@@ -260,7 +260,7 @@ const QByteArray kPlaylist =
 TEST_F(ConnectionTesterTest, PlaylistAddressDownloadsReadsAndSkipsAMissingGuide) {
   server_.route(u"/list.m3u"_s, [this](const testing::Request&) {
     clock_->advance(40ms);
-    return Response{.body = kPlaylist, .trickle = {.sliceSize = 50, .slicePerTurn = true}};
+    return Response{.body = kTestedPlaylist, .trickle = {.sliceSize = 50, .slicePerTurn = true}};
   });
   const auto heard = run(tester_.testPlaylist(PlaylistCredentials(address(u"/list.m3u"_s))));
   std::vector<std::string> lines = heard->lines();
@@ -290,28 +290,28 @@ TEST_F(ConnectionTesterTest, PlaylistAddressDownloadsReadsAndSkipsAMissingGuide)
     ASSERT_TRUE(download.bytes.has_value());
     EXPECT_GT(*download.bytes, before);
     before = *download.bytes;
-    EXPECT_EQ(download.total, kPlaylist.size());
+    EXPECT_EQ(download.total, kTestedPlaylist.size());
   }
-  EXPECT_EQ(before, kPlaylist.size());
+  EXPECT_EQ(before, kTestedPlaylist.size());
 
   const ConnectionTest& last = heard->last();
   EXPECT_EQ(stepOf(last, TestStepId::reach).latency, 40ms);
-  EXPECT_EQ(stepOf(last, TestStepId::download).bytes, kPlaylist.size());
+  EXPECT_EQ(stepOf(last, TestStepId::download).bytes, kTestedPlaylist.size());
   const TestStep& read = stepOf(last, TestStepId::read);
   EXPECT_EQ(read.count, 4) << "two channels, a movie and a series; episodes do not count";
   EXPECT_EQ(read.total, 4);
   ASSERT_NE(last.snapshot, nullptr);
-  EXPECT_EQ(*last.snapshot, parseM3uCatalog(kPlaylist));
+  EXPECT_EQ(*last.snapshot, parseM3uCatalog(kTestedPlaylist));
   EXPECT_EQ(last.failure, std::nullopt);
 }
 
 TEST_F(ConnectionTesterTest, ADownloadWithoutAnnouncedLengthHasNoTotal) {
-  server_.route(u"/list.m3u"_s, Response{.body = kPlaylist, .chunkSize = 64});
+  server_.route(u"/list.m3u"_s, Response{.body = kTestedPlaylist, .chunkSize = 64});
   const auto heard = run(tester_.testPlaylist(PlaylistCredentials(address(u"/list.m3u"_s))));
   for (const ConnectionTest& test : heard->snapshots) {
     EXPECT_EQ(stepOf(test, TestStepId::download).total, std::nullopt);
   }
-  EXPECT_EQ(stepOf(heard->last(), TestStepId::download).bytes, kPlaylist.size());
+  EXPECT_EQ(stepOf(heard->last(), TestStepId::download).bytes, kTestedPlaylist.size());
   EXPECT_EQ(heard->last().failure, std::nullopt);
 }
 
@@ -331,7 +331,7 @@ TEST_F(ConnectionTesterTest, PlaylistFailuresEndOnTheirStep) {
            ") download:waiting "
            "read:waiting guide:waiting failure=NotIptvServerFailure message=" +
            closed + " DONE"},
-      {"cut off", Response{.body = kPlaylist, .interruption = Interruption::dropAfter(20)},
+      {"cut off", Response{.body = kTestedPlaylist, .interruption = Interruption::dropAfter(20)},
        "reach:done download:failed(NotIptvServerFailure message=" + closed +
            ") read:waiting "
            "guide:waiting failure=NotIptvServerFailure message=" +
@@ -358,7 +358,7 @@ TEST_F(ConnectionTesterTest, PlaylistFailuresEndOnTheirStep) {
 }
 
 TEST_F(ConnectionTesterTest, PlaylistFileIsReadWithoutReachOrDownload) {
-  const QString path = writeFile(kPlaylist);
+  const QString path = writeFile(kTestedPlaylist);
   const auto heard = run(tester_.testPlaylist(PlaylistCredentials(std::nullopt, path)));
   EXPECT_EQ(heard->lines(), (std::vector<std::string>{
                                 "read:waiting guide:waiting",
@@ -496,7 +496,7 @@ class TesterMidDownload : public ConnectionTesterTest {
   TesterMidDownload() {
     server_.route(u"/list.m3u"_s,
                   Response{.body = "#EXTM3U url-tvg=\"" + address(u"/guide.xml"_s).toUtf8() +
-                                   "\"\n" + kPlaylist,
+                                   "\"\n" + kTestedPlaylist,
                            .interruption = Interruption::stallAfter(20)});
     leaving_->testPlaylist(PlaylistCredentials(address(u"/list.m3u"_s)))
         .listen(&context_, {.onEvent = [this](const ConnectionTest& test) {

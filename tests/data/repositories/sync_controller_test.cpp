@@ -20,6 +20,7 @@
 #include "support/failure_summary.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
+#include "support/xtream_routes.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -30,13 +31,10 @@ namespace {
 using testing::HttpTestServer;
 using testing::Response;
 
-const QString kApi = u"/player_api.php"_s;
+using zelvo::testing::kXtreamApi;
+using zelvo::testing::xtreamAction;
 const QString kGuide = u"/guide.xml"_s;
 const QDateTime kStart(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
-
-QString action(const char* name) {
-  return kApi + u"?action="_s + QString::fromLatin1(name);
-}
 
 QByteArray liveStreams(int count) {
   QByteArray body = "[";
@@ -153,14 +151,14 @@ class SyncControllerTest : public ::testing::Test {
   }
 
   void serveXtream(int channels, int liveDelayMs = 0) {
-    server.route(kApi, Response{.body = R"({"user_info":{"auth":1,"status":"Active"}})"});
-    server.route(action("get_live_categories"), Response{.body = "[]"});
-    server.route(action("get_vod_categories"), Response{.body = "[]"});
-    server.route(action("get_series_categories"), Response{.body = "[]"});
-    server.route(action("get_live_streams"),
+    server.route(kXtreamApi, Response{.body = R"({"user_info":{"auth":1,"status":"Active"}})"});
+    server.route(xtreamAction("get_live_categories"), Response{.body = "[]"});
+    server.route(xtreamAction("get_vod_categories"), Response{.body = "[]"});
+    server.route(xtreamAction("get_series_categories"), Response{.body = "[]"});
+    server.route(xtreamAction("get_live_streams"),
                  Response{.body = liveStreams(channels), .delayMs = liveDelayMs});
-    server.route(action("get_vod_streams"), Response{.body = "[]"});
-    server.route(action("get_series"), Response{.body = "[]"});
+    server.route(xtreamAction("get_vod_streams"), Response{.body = "[]"});
+    server.route(xtreamAction("get_series"), Response{.body = "[]"});
   }
 
   Account create() {
@@ -179,7 +177,9 @@ class SyncControllerTest : public ::testing::Test {
     }
     return count;
   }
-  qsizetype logins() const { return requestsFor(kApi) - requestsFor(kApi, u"action="_s); }
+  qsizetype logins() const {
+    return requestsFor(kXtreamApi) - requestsFor(kXtreamApi, u"action="_s);
+  }
 
   testing::DataContainer container{kStart};
   const bool preferencesInPlace = (container.usePreferences(), true);  // before the controller
@@ -227,7 +227,7 @@ TEST_F(SyncControllerTest, LaterSyncsCountTheChannelsGainedOrLost) {
 
 TEST_F(SyncControllerTest, FailedSectionEndsTheSyncWithoutAGuideRefresh) {
   create();
-  server.route(action("get_vod_streams"), Response{.status = 500});
+  server.route(xtreamAction("get_vod_streams"), Response{.status = 500});
   testing::waitFor(controller.start(*account));
 
   const AccountSync last = controller.record(account->id);
@@ -318,7 +318,8 @@ TEST_F(SyncControllerTest, AccountDeletedDuringItsSyncGetsNothingMore) {
   create();
   serveXtream(3, 300);
   QCoro::Task<> sync = controller.start(*account);
-  ASSERT_TRUE(testing::waitUntil([this] { return requestsFor(kApi, u"get_live_streams"_s) > 0; }));
+  ASSERT_TRUE(
+      testing::waitUntil([this] { return requestsFor(kXtreamApi, u"get_live_streams"_s) > 0; }));
   testing::waitFor(accounts.remove(account->id));
   testing::waitFor(std::move(sync));
 
@@ -357,7 +358,7 @@ TEST_F(SyncControllerTest, RefreshIfStaleFollowsTheClock) {
 
 TEST_F(SyncControllerTest, RetryAfterReconnectSyncsAnAccountLeftEmpty) {
   create();
-  server.route(kApi, Response{.status = 500});
+  server.route(kXtreamApi, Response{.status = 500});
   testing::waitFor(controller.start(*account));
   EXPECT_TRUE(controller.record(account->id).catalog.failure());
 
@@ -376,7 +377,7 @@ TEST_F(SyncControllerTest, RetryAfterReconnectSyncsAnAccountLeftEmpty) {
 // until the new sync reaches a section (so the problem view stays while the retry signs in).
 TEST_F(SyncControllerTest, RetryStandsUnderTheEarlierFailureUntilItReachesASection) {
   create();
-  server.route(kApi, Response{.status = 500});
+  server.route(kXtreamApi, Response{.status = 500});
   testing::waitFor(controller.start(*account));
   std::string earlier = standing(controller.record(account->id));
   ASSERT_EQ(earlier.rfind("ServerErrorFailure status=500", 0), 0u) << earlier;
@@ -392,7 +393,7 @@ TEST_F(SyncControllerTest, RetryStandsUnderTheEarlierFailureUntilItReachesASecti
        }) {
     SCOPED_TRACE(example.name);
     serveXtream(3);
-    server.route(kApi, example.login);
+    server.route(kXtreamApi, example.login);
     published.clear();
     QCoro::Task<> retry = controller.start(reread());
     const AccountSync first = controller.record(account->id);
@@ -428,7 +429,7 @@ TEST_F(SyncControllerTest, ControllerDestroyedMidSyncLeavesTheStoredChangesWhole
     int channels;
   };
   for (const Case& example : std::vector<Case>{
-           {"while the channels load", 300, 0, kApi, u"get_live_streams"_s, 4},
+           {"while the channels load", 300, 0, kXtreamApi, u"get_live_streams"_s, 4},
            {"while the guide loads", 0, 300, kGuide, {}, 5},
        }) {
     SCOPED_TRACE(example.name);

@@ -147,7 +147,7 @@ TEST_F(AccountSetupScreenTest, AFailedSyncOffersRetryAndEditDetails) {
   EXPECT_EQ(location(), Routes::editAccount(account.id));
 }
 
-struct SummaryCase {
+struct SetupSummaryCase {
   ScreenLanguage language;
   int guideHours;
   QString guide;
@@ -155,10 +155,10 @@ struct SummaryCase {
 };
 
 class AccountSetupSummaryTest : public AccountSetupScreenTest,
-                                public ::testing::WithParamInterface<SummaryCase> {};
+                                public ::testing::WithParamInterface<SetupSummaryCase> {};
 
 TEST_P(AccountSetupSummaryTest, CountsTheCatalogAndTheDaysOfGuide) {
-  const SummaryCase& example = GetParam();
+  const SetupSummaryCase& example = GetParam();
   SetupScene& scene = prepare();
   scene.world.serveCatalog(248, example.guideHours);
   const Account account = scene.addAccount(u"Home <i>Cinema</i>"_s);
@@ -179,14 +179,16 @@ TEST_P(AccountSetupSummaryTest, CountsTheCatalogAndTheDaysOfGuide) {
 INSTANTIATE_TEST_SUITE_P(
     Days, AccountSetupSummaryTest,
     ::testing::Values(
-        SummaryCase{ScreenLanguage::english, 20, u"1 day"_s,
-                    u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
-        SummaryCase{ScreenLanguage::english, 60, u"3 days"_s,
-                    u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
-        SummaryCase{ScreenLanguage::arabic, 40, u"يومان"_s,
-                    u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s},
-        SummaryCase{ScreenLanguage::arabic, 0, u"—"_s,
-                    u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s}));
+        SetupSummaryCase{
+            ScreenLanguage::english, 20, u"1 day"_s,
+            u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
+        SetupSummaryCase{
+            ScreenLanguage::english, 60, u"3 days"_s,
+            u"“\u2068Home <i>Cinema</i>\u2069” is connected and saved on this device."_s},
+        SetupSummaryCase{ScreenLanguage::arabic, 40, u"يومان"_s,
+                         u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s},
+        SetupSummaryCase{ScreenLanguage::arabic, 0, u"—"_s,
+                         u"تم ربط «\u2068Home <i>Cinema</i>\u2069» وحفظه على هذا الجهاز."_s}));
 
 class AccountSetupFadeTest : public AccountSetupScreenTest,
                              public ::testing::WithParamInterface<bool> {};

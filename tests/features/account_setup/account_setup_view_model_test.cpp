@@ -16,6 +16,7 @@
 #include "shared/routing/router.h"
 #include "shared/routing/routes.h"
 #include "support/data_container.h"
+#include "support/fixed_system_locale.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,10 +27,7 @@ namespace {
 using testing::Response;
 
 // A system that prefers English.
-class EnglishSystem final : public SystemLocale {
- public:
-  QStringList languages() const override { return {u"en-US"_s}; }
-};
+using EnglishSystem = zelvo::testing::FixedSystemLocale;
 
 // The view-model over the real sync controller, syncing a real account (a real SQLite file,
 // secrets in memory, a manual clock) against a local Xtream server.

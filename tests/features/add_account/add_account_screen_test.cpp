@@ -76,7 +76,7 @@ class AddAccountScreenTest : public ScreenTest {
   AddAccountViewModel* model = nullptr;
 };
 
-struct LanguageCase {
+struct FormLanguageCase {
   ScreenLanguage language;
   QString heading;
   QString server;
@@ -86,10 +86,10 @@ struct LanguageCase {
 };
 
 class AddAccountLanguageTest : public AddAccountScreenTest,
-                               public ::testing::WithParamInterface<LanguageCase> {};
+                               public ::testing::WithParamInterface<FormLanguageCase> {};
 
 TEST_P(AddAccountLanguageTest, NamesEveryFieldAndMarksAnEmptyForm) {
-  const LanguageCase& c = GetParam();
+  const FormLanguageCase& c = GetParam();
   screen.setLanguage(c.language);
   load();
 
@@ -115,10 +115,11 @@ TEST_P(AddAccountLanguageTest, NamesEveryFieldAndMarksAnEmptyForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, AddAccountLanguageTest,
-    ::testing::Values(LanguageCase{ScreenLanguage::english, u"Add IPTV account"_s, u"Server URL"_s,
-                                   u"Password"_s, u"Required"_s, u"Connect"_s},
-                      LanguageCase{ScreenLanguage::arabic, u"إضافة حساب IPTV"_s, u"رابط الخادم"_s,
-                                   u"كلمة المرور"_s, u"مطلوب"_s, u"اتصال"_s}));
+    ::testing::Values(FormLanguageCase{ScreenLanguage::english, u"Add IPTV account"_s,
+                                       u"Server URL"_s, u"Password"_s, u"Required"_s, u"Connect"_s},
+                      FormLanguageCase{ScreenLanguage::arabic, u"إضافة حساب IPTV"_s,
+                                       u"رابط الخادم"_s, u"كلمة المرور"_s, u"مطلوب"_s,
+                                       u"اتصال"_s}));
 
 TEST_F(AddAccountScreenTest, RefusedCredentialsShowTheCalloutAndTheFieldMarks) {
   load([](AddAccountWorld& prepared) { prepared.answerLogin(AddAccountWorld::kRefusedLogin); });

@@ -30,6 +30,7 @@
 #include "shared/widgets/snacks/snack_host.h"
 #include "support/data_container.h"
 #include "support/file_contents.h"
+#include "support/fixed_system_locale.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -49,10 +50,7 @@ const QByteArray kPlaylist =
     "#EXTINF:-1 group-title=\"News\",Two\nhttp://127.0.0.1/2.ts\n";
 const QString kPassword = u"pw-Zq81-unique"_s;
 
-class EnglishSystem final : public SystemLocale {
- public:
-  QStringList languages() const override { return {u"en-US"_s}; }
-};
+using EnglishSystem = zelvo::testing::FixedSystemLocale;
 
 // A secret store that keeps nothing: every write fails as a locked keyring would.
 class RefusingSecretStore final : public SecretStore {

@@ -28,15 +28,15 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"features/live/LivePreviewProbe.qml");
+const QUrl kPreviewCardProbe = testsFileUrl(u"features/live/LivePreviewProbe.qml");
 const QString kAccount = u"home"_s;
 
-struct Spoken {
+struct CardReading {
   QAccessible::Role role;
   QString name;
 };
 
-Spoken spoken(QQuickItem* item) {
+CardReading spoken(QQuickItem* item) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   if (accessible == nullptr) {
     return {QAccessible::NoRole, QString()};
@@ -101,7 +101,7 @@ class LivePreviewCardTest : public ScreenTest {
   void load(const Channel& shown, const std::optional<NowNext>& guide,
             ScreenLanguage language = ScreenLanguage::english, QSize size = kCompactWindow) {
     screen.setLanguage(language);
-    screen.load(ScreenSource::file(kProbe),
+    screen.load(ScreenSource::file(kPreviewCardProbe),
                 {{u"channel"_s, QVariant::fromValue(shown)},
                  {u"nowNext"_s, guide ? QVariant::fromValue(*guide) : QVariant()}},
                 size);
@@ -283,7 +283,7 @@ TEST_F(LivePreviewCardTest, TheCardAndPreviewShowTheProgrammeOnAir) {
   EXPECT_EQ(text(screen.item(u"previewStart")), Fmt::clock(at(21, 0)));
   EXPECT_EQ(text(screen.item(u"previewStop")), Fmt::clock(at(22, 0)));
   EXPECT_NEAR(screen.item(u"previewProgress")->property("value").toDouble(), 10.0 / 60, 1e-3);
-  const Spoken preview = spoken(screen.item(u"preview"));
+  const CardReading preview = spoken(screen.item(u"preview"));
   EXPECT_EQ(preview.role, QAccessible::Button);
   EXPECT_EQ(preview.name, u"News, Evening news"_s);
 }

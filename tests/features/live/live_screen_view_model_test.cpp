@@ -22,6 +22,7 @@
 #include "shared/l10n/system_locale.h"
 #include "shared/routing/router.h"
 #include "support/data_container.h"
+#include "support/fixed_system_locale.h"
 #include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
@@ -33,10 +34,7 @@ namespace {
 
 const QString kAccount = u"home"_s;
 
-class EnglishSystem final : public SystemLocale {
- public:
-  QStringList languages() const override { return {u"en-US"_s}; }
-};
+using EnglishSystem = zelvo::testing::FixedSystemLocale;
 
 // One channel to store: "id" or "id/category", named `name` (its id when empty).
 struct StoredChannel {

@@ -1,18 +1,18 @@
-# Test programs of src/features/live.
-zelvo_add_gtest(features_live_tests
+# The tests of src/features/live.
+zelvo_add_gtest(features_tests
   features/live/live_screen_view_model_test.cpp
   features/live/schedule_provider_test.cpp)
 find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(features_live_tests PRIVATE Qt6::Test)
+target_link_libraries(features_tests PRIVATE Qt6::Test)
 if(ZELVO_GUI)
   # The live TV screen on its own and in the whole program, over fake engines.
-  zelvo_add_screen_test(features_live_screen_tests
+  zelvo_add_screen_test(features_screen_tests
     features/live/live_screen_test.cpp)
-  target_link_libraries(features_live_screen_tests PRIVATE zelvo_test_player_fakes)
+  target_link_libraries(features_screen_tests PRIVATE zelvo_test_player_fakes)
 
-  zelvo_add_screen_test(features_live_preview_card_tests
+  zelvo_add_screen_test(features_screen_tests
     features/live/live_preview_card_screen_test.cpp)
-  target_link_libraries(features_live_preview_card_tests PRIVATE zelvo_test_fake_player_engine)
+  target_link_libraries(features_screen_tests PRIVATE zelvo_test_fake_player_engine)
 
   # The preview over real libmpv on a generated clip from the loopback server, on the software
   # scene graph.

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+const QDateTime kFaceNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
 
 Movie dune() {
   return Movie{.accountId = u"a"_s,
@@ -20,7 +20,7 @@ Movie dune() {
                .poster = u"https://img.invalid/p.jpg"_s,
                .rating = 8.0,
                .year = 2021,
-               .addedAt = kNow.addDays(-29),
+               .addedAt = kFaceNow.addDays(-29),
                .sortIndex = 0};
 }
 
@@ -31,14 +31,14 @@ WatchProgress progressAt(qint64 positionMs, qint64 durationMs, bool completed = 
                        .positionMs = positionMs,
                        .durationMs = durationMs,
                        .completed = completed,
-                       .updatedAt = kNow};
+                       .updatedAt = kFaceNow};
 }
 
 class MovieDetailsFaceTest : public ::testing::Test {
  protected:
   MovieDetailsFace faceOf(const std::optional<WatchProgress>& progress,
                           const MovieDetails* details = nullptr) {
-    return movieDetailsFace(*l10n, dune(), details, progress, false, kNow);
+    return movieDetailsFace(*l10n, dune(), details, progress, false, kFaceNow);
   }
 
   std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(u"en");
@@ -112,7 +112,8 @@ TEST_F(MovieDetailsFaceTest, AReleaseDateAloneAndAnUnsafeTrailerShowNothing) {
 }
 
 TEST_F(MovieDetailsFaceTest, WithoutTheFilmsRowThereIsOnlyTheLoader) {
-  EXPECT_FALSE(movieDetailsFace(*l10n, std::nullopt, nullptr, std::nullopt, true, kNow).hasMovie);
+  EXPECT_FALSE(
+      movieDetailsFace(*l10n, std::nullopt, nullptr, std::nullopt, true, kFaceNow).hasMovie);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
 #include "support/qstring_printer.h"
@@ -29,9 +30,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-QAccessibleInterface* accessible(QQuickItem* item) {
-  return QAccessible::queryAccessibleInterface(item);
-}
+using zelvo::testing::accessibleInterface;
 
 // What the tests share: frames until something holds, the router and the library.
 class MoviesTestBase : public ScreenTest {
@@ -100,7 +99,7 @@ TEST_F(MoviesScreenTest, ACategoryListsItsFilmsAsAGridOrAsCardsAndAnEmptyOneSays
   // A card without a rank asks for no details and shows no number.
   QQuickItem* card = screen.item(u"movieCard_past-lives");
   EXPECT_FALSE(card->findChild<QQuickItem*>(u"cardRank"_s)->isVisible());
-  EXPECT_EQ(accessible(card)->text(QAccessible::Name), u"Past Lives"_s);
+  EXPECT_EQ(accessibleInterface(card)->text(QAccessible::Name), u"Past Lives"_s);
 
   screen.click(screen.scrollUntilShown(u"categoryList", u"chip_docs"));
   ASSERT_TRUE(settles([&] { return screen.find(u"emptyCategory") != nullptr; }));
@@ -121,7 +120,7 @@ TEST_F(MoviesScreenTest, CardsOpenTheFilmAndTheirButtonPlaysIt) {
   EXPECT_EQ(router().location(), u"/movie/dune"_s);
   router().pop();
   QQuickItem* card = screen.item(u"rankedCard_interstellar");
-  accessible(card->findChild<QQuickItem*>(u"cardPlay"_s))
+  accessibleInterface(card->findChild<QQuickItem*>(u"cardPlay"_s))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(router().location(), u"/play/movie/interstellar"_s);
@@ -132,16 +131,17 @@ TEST_F(MoviesScreenTest, CardsOpenTheFilmAndTheirButtonPlaysIt) {
 
 TEST_F(MoviesScreenTest, TheHeaderAndChipsSpeakInArabic) {
   open(kCompactWindow, ScreenLanguage::arabic);
-  QAccessibleInterface* heading = accessible(screen.item(u"screenTitle"));
+  QAccessibleInterface* heading = accessibleInterface(screen.item(u"screenTitle"));
   EXPECT_EQ(heading->role(), QAccessible::Heading);
   EXPECT_EQ(heading->text(QAccessible::Name), u"أفلام"_s);
-  EXPECT_EQ(accessible(screen.item(u"moviesSearchButton"))->text(QAccessible::Name), u"بحث"_s);
+  EXPECT_EQ(accessibleInterface(screen.item(u"moviesSearchButton"))->text(QAccessible::Name),
+            u"بحث"_s);
   QQuickItem* chip = screen.item(u"chip_scifi");
-  EXPECT_EQ(accessible(chip)->text(QAccessible::Name), u"Sci-Fi"_s);
-  EXPECT_EQ(accessible(screen.item(u"chipAll"))->text(QAccessible::Name), u"الكل"_s);
+  EXPECT_EQ(accessibleInterface(chip)->text(QAccessible::Name), u"Sci-Fi"_s);
+  EXPECT_EQ(accessibleInterface(screen.item(u"chipAll"))->text(QAccessible::Name), u"الكل"_s);
   // Mirrored: "All" comes first at the right.
   EXPECT_GT(screen.item(u"chipAll")->mapToScene(QPointF()).x(), chip->mapToScene(QPointF()).x());
-  accessible(screen.item(u"moviesSearchButton"))
+  accessibleInterface(screen.item(u"moviesSearchButton"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(router().location(), u"/search"_s);
@@ -189,8 +189,8 @@ TEST_F(MovieDetailsTest, WatchedStoresACompletedRowAndTappingAgainRemovesIt) {
   open(u"past-lives"_s);
   ASSERT_FALSE(progressOf(u"past-lives"_s).has_value());
   QQuickItem* tile = screen.item(u"watchedTile");
-  EXPECT_EQ(accessible(tile)->text(QAccessible::Name), u"Watched"_s);
-  EXPECT_FALSE(accessible(tile)->state().checked);
+  EXPECT_EQ(accessibleInterface(tile)->text(QAccessible::Name), u"Watched"_s);
+  EXPECT_FALSE(accessibleInterface(tile)->state().checked);
 
   screen.click(tile);
   ASSERT_TRUE(settles([&] { return face().completed; }));
@@ -200,7 +200,7 @@ TEST_F(MovieDetailsTest, WatchedStoresACompletedRowAndTappingAgainRemovesIt) {
   EXPECT_TRUE(row->completed);
   EXPECT_EQ(row->positionMs, 0);
   EXPECT_EQ(row->durationMs, 0);
-  EXPECT_TRUE(accessible(tile)->state().checked);
+  EXPECT_TRUE(accessibleInterface(tile)->state().checked);
 
   screen.click(tile);
   ASSERT_TRUE(settles([&] { return !face().completed; }));
@@ -232,7 +232,7 @@ TEST_F(MovieDetailsTest, FailedDetailsLeaveThePosterAndNoTrailer) {
   EXPECT_TRUE(face().genres.isEmpty());
   EXPECT_FALSE(screen.item(u"movieText")->isVisible());
   QQuickItem* trailer = screen.item(u"trailerTile");
-  EXPECT_FALSE(accessible(trailer)->state().disabled == false);
+  EXPECT_FALSE(accessibleInterface(trailer)->state().disabled == false);
   EXPECT_NO_THROW(screen.click(u"favoriteTile"));
 }
 
@@ -248,7 +248,7 @@ TEST_F(MovieDetailsTest, AFilmNotInTheCatalogShowsTheLoaderAndBack) {
   EXPECT_TRUE(screen.item(u"movieLoader")->isVisible());
   EXPECT_FALSE(screen.item(u"movieScroller")->isVisible());
   EXPECT_FALSE(screen.item(u"movieMore")->isVisible());
-  EXPECT_EQ(accessible(screen.item(u"movieBack"))->text(QAccessible::Name), u"Back"_s);
+  EXPECT_EQ(accessibleInterface(screen.item(u"movieBack"))->text(QAccessible::Name), u"Back"_s);
   screen.click(u"movieBack");
   EXPECT_EQ(router().location(), u"/movies"_s);
 }

@@ -12,7 +12,7 @@
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"features/parental/GroupSliceProbe.qml");
+const QUrl kGroupSliceProbe = testsFileUrl(u"features/parental/GroupSliceProbe.qml");
 // The group of three rows and the row alone, and how far right their Rectangle pictures lie.
 const QRect kGroup(40, 40, 300, 170);
 const QRect kAlone(40, 260, 300, 56);
@@ -27,7 +27,7 @@ const QColor kDivider(Qt::yellow);
 using CategoryGroupSlicePictureTest = ScreenTest;
 
 TEST_F(CategoryGroupSlicePictureTest, TheRowsMakeOneRoundedGroupAsRectanglesDrawIt) {
-  screen.load(ScreenSource::file(kProbe), {}, kMediumWindow);
+  screen.load(ScreenSource::file(kGroupSliceProbe), {}, kMediumWindow);
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const auto at = [&](const QRect& area, QPoint point) {
     return picture.pixelColor(area.topLeft() + point);

@@ -1,4 +1,4 @@
-# Test programs of src/features/player.
+# The tests of src/features/player.
 # The media clips, made with FFmpeg into the build tree once, before the first test that plays.
 set(zelvo_media_clips_dir "${CMAKE_BINARY_DIR}/media_clips")
 add_test(NAME player_media_clips
@@ -29,7 +29,7 @@ zelvo_strict_warnings(features_player_engine_tests)
 gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES FIXTURES_REQUIRED player_media)
 
-# Test programs of the parts built over the engine.
+# The tests of the parts built over the engine.
 foreach(player_part IN ITEMS controller window screen layers settings chrome channels)
   include("${CMAKE_CURRENT_LIST_DIR}/${player_part}/tests.cmake")
 endforeach()

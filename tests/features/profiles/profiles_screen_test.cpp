@@ -108,7 +108,7 @@ TEST_F(ProfilesScreenTest, WithoutAccountsShowsOnlyTheAddTileAndTheSwitch) {
   EXPECT_TRUE(screen.providers().get(appRouterProvider).canPop()) << "back returns here";
 }
 
-struct LanguageCase {
+struct ProfilesLanguageCase {
   ScreenLanguage language;
   QString expired;
   QString neverOpened;
@@ -118,10 +118,10 @@ struct LanguageCase {
 };
 
 class ProfilesLanguageTest : public ProfilesScreenTest,
-                             public ::testing::WithParamInterface<LanguageCase> {};
+                             public ::testing::WithParamInterface<ProfilesLanguageCase> {};
 
 TEST_P(ProfilesLanguageTest, ShowsTheExpiryInAmberAndAnAccountNeverOpened) {
-  const LanguageCase& texts = GetParam();
+  const ProfilesLanguageCase& texts = GetParam();
   load({{.id = u"used"_s, .name = u"Used"_s, .lastUsedAt = ScreenStage::kStart.addDays(-2)},
         {.id = u"old"_s, .name = u"Old"_s, .status = AccountStatus::expired},
         {.id = u"new"_s, .name = u"قنوات"_s, .kind = AccountKind::file}},
@@ -140,7 +140,7 @@ TEST_P(ProfilesLanguageTest, ShowsTheExpiryInAmberAndAnAccountNeverOpened) {
 // The expiry sentence wraps onto a second line rather than being cut, and the row below keeps
 // clear of it, at every window size.
 TEST_P(ProfilesLanguageTest, TheExpiryLineWrapsWholeAtEverySize) {
-  const LanguageCase& texts = GetParam();
+  const ProfilesLanguageCase& texts = GetParam();
   load({{.id = u"old"_s, .name = u"Old"_s, .status = AccountStatus::expired},
         {.id = u"used"_s, .name = u"Used"_s, .lastUsedAt = ScreenStage::kStart.addDays(-2)},
         {.id = u"new"_s, .name = u"New"_s},
@@ -161,7 +161,7 @@ TEST_P(ProfilesLanguageTest, TheExpiryLineWrapsWholeAtEverySize) {
 }
 
 TEST_P(ProfilesLanguageTest, DeletingAnAccountAsksByItsNameAndThenSaysItIsDeleted) {
-  const LanguageCase& texts = GetParam();
+  const ProfilesLanguageCase& texts = GetParam();
   loadTwo(texts.language);
   EXPECT_EQ(screen.item(u"profilesContinue")->property("label").toString(), texts.continueWithA);
 
@@ -182,12 +182,13 @@ TEST_P(ProfilesLanguageTest, DeletingAnAccountAsksByItsNameAndThenSaysItIsDelete
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ProfilesLanguageTest,
-    ::testing::Values(LanguageCase{ScreenLanguage::english, u"This account has expired"_s,
-                                   u"Not opened yet"_s, u"Delete “\u2068A\u2069”?"_s,
-                                   u"Account deleted"_s, u"Continue with \u2068A\u2069"_s},
-                      LanguageCase{ScreenLanguage::arabic, u"انتهت صلاحية هذا الحساب"_s,
-                                   u"لم يُفتح بعد"_s, u"حذف «\u2068A\u2069»؟"_s, u"تم حذف الحساب"_s,
-                                   u"المتابعة باستخدام \u2068A\u2069"_s}));
+    ::testing::Values(ProfilesLanguageCase{ScreenLanguage::english, u"This account has expired"_s,
+                                           u"Not opened yet"_s, u"Delete “\u2068A\u2069”?"_s,
+                                           u"Account deleted"_s, u"Continue with \u2068A\u2069"_s},
+                      ProfilesLanguageCase{ScreenLanguage::arabic, u"انتهت صلاحية هذا الحساب"_s,
+                                           u"لم يُفتح بعد"_s, u"حذف «\u2068A\u2069»؟"_s,
+                                           u"تم حذف الحساب"_s,
+                                           u"المتابعة باستخدام \u2068A\u2069"_s}));
 
 TEST_F(ProfilesScreenTest, CancellingTheDeleteKeepsTheAccount) {
   loadTwo();

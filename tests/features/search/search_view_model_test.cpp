@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 namespace zelvo {
 namespace {
 
-const QString kAccount = u"home"_s;
+const QString kSearchAccount = u"home"_s;
 
 // Four channels (three named "Foo …"), three movies ("Foo Movie" 2019 comedy, "The Foo" 2021
 // drama, "Zed" 2020, best rated), the series "Bar Kids" and two categories of each kind.
@@ -30,10 +30,10 @@ class SearchViewModelTest : public ::testing::Test {
   void SetUp() override {
     container.usePreferences();
     container.changeSettings({.localeCode = [] { return std::optional(u"en"_s); }});
-    container.addPlaylistAccount(kAccount);
+    container.addPlaylistAccount(kSearchAccount);
     container.write([](db::Writer& writer) {
       const auto category = [&writer](ContentKind kind, const QString& id, const QString& name) {
-        writer.insert<db::CategoriesTable>({.accountId = kAccount,
+        writer.insert<db::CategoriesTable>({.accountId = kSearchAccount,
                                             .kind = kind,
                                             .id = id,
                                             .name = name,
@@ -46,14 +46,14 @@ class SearchViewModelTest : public ::testing::Test {
       category(ContentKind::series, u"anime"_s, u"Anime"_s);
       qint64 index = 0;
       for (const QString& name : {u"Foo One"_s, u"Foo Two"_s, u"Bar News"_s, u"Foo Three"_s}) {
-        writer.insert<db::ChannelsTable>({.accountId = kAccount,
+        writer.insert<db::ChannelsTable>({.accountId = kSearchAccount,
                                           .id = name.toLower().replace(u' ', u'-'),
                                           .name = name,
                                           .sortIndex = index++});
       }
       const auto movie = [&writer](const QString& id, const QString& name, qint64 year,
                                    double rating, std::optional<QString> categoryId) {
-        writer.insert<db::MoviesTable>({.accountId = kAccount,
+        writer.insert<db::MoviesTable>({.accountId = kSearchAccount,
                                         .id = id,
                                         .name = name,
                                         .poster = u"http://pictures.invalid/"_s + id,
@@ -65,7 +65,7 @@ class SearchViewModelTest : public ::testing::Test {
       movie(u"foo-movie"_s, u"Foo Movie"_s, 2019, 7, u"comedy"_s);
       movie(u"the-foo"_s, u"The Foo"_s, 2021, 8, u"drama"_s);
       movie(u"zed"_s, u"Zed"_s, 2020, 9, std::nullopt);
-      writer.insert<db::SeriesTable>({.accountId = kAccount,
+      writer.insert<db::SeriesTable>({.accountId = kSearchAccount,
                                       .id = u"bar-kids"_s,
                                       .name = u"Bar Kids"_s,
                                       .cover = u"http://pictures.invalid/bar-kids"_s,
@@ -74,7 +74,7 @@ class SearchViewModelTest : public ::testing::Test {
                                       .categoryId = u"kids"_s,
                                       .sortIndex = 0});
     });
-    container.activate(kAccount);
+    container.activate(kSearchAccount);
     model.attach(container.providers);
   }
 
@@ -230,27 +230,29 @@ TEST_F(SearchViewModelTest, WhatTheAdultFilterHidesIsNeitherFoundOfferedNorNamed
              {ContentKind::live, u"adult-live"_s, u"For Adults"_s},
              {ContentKind::movie, u"adult-movies"_s, u"Adults 18+"_s},
              {ContentKind::series, u"adult-series"_s, u"XXX"_s}}) {
-      writer.insert<db::CategoriesTable>({.accountId = kAccount,
+      writer.insert<db::CategoriesTable>({.accountId = kSearchAccount,
                                           .kind = kind,
                                           .id = id,
                                           .name = name,
                                           .sortIndex = index++,
                                           .isAdult = true});
     }
-    writer.insert<db::ChannelsTable>({.accountId = kAccount,
+    writer.insert<db::ChannelsTable>({.accountId = kSearchAccount,
                                       .id = u"zeta-late"_s,
                                       .name = u"Zeta Late"_s,
                                       .categoryId = u"adult-live"_s,
                                       .sortIndex = 10});
-    writer.insert<db::ChannelsTable>(
-        {.accountId = kAccount, .id = u"zeta-news"_s, .name = u"Zeta News"_s, .sortIndex = 11});
-    writer.insert<db::MoviesTable>({.accountId = kAccount,
+    writer.insert<db::ChannelsTable>({.accountId = kSearchAccount,
+                                      .id = u"zeta-news"_s,
+                                      .name = u"Zeta News"_s,
+                                      .sortIndex = 11});
+    writer.insert<db::MoviesTable>({.accountId = kSearchAccount,
                                     .id = u"zeta-nights"_s,
                                     .name = u"Zeta Nights"_s,
                                     .rating = 10,
                                     .categoryId = u"adult-movies"_s,
                                     .sortIndex = 0});
-    writer.insert<db::SeriesTable>({.accountId = kAccount,
+    writer.insert<db::SeriesTable>({.accountId = kSearchAccount,
                                     .id = u"zeta-after-dark"_s,
                                     .name = u"Zeta After Dark"_s,
                                     .rating = 10,

@@ -74,7 +74,7 @@ struct FeaturedCase {
   QString playLabel;
 };
 
-class SeriesFeaturedTest : public testing::TestWithParam<FeaturedCase> {};
+class SeriesFeaturedTest : public ::testing::TestWithParam<FeaturedCase> {};
 
 TEST_P(SeriesFeaturedTest, ChoosesTheSeriesAndTheEpisodeToGoOnWith) {
   const FeaturedCase& c = GetParam();
@@ -91,35 +91,35 @@ TEST_P(SeriesFeaturedTest, ChoosesTheSeriesAndTheEpisodeToGoOnWith) {
 
 INSTANTIATE_TEST_SUITE_P(
     Landing, SeriesFeaturedTest,
-    testing::Values(FeaturedCase{"nothing", {}, {}, {}, {}, {}},
-                    FeaturedCase{"firstPopularWithoutProgress",
-                                 {film(u"m"_s)},
-                                 {show(u"p"_s), show(u"q"_s)},
-                                 u"p"_s,
-                                 {},
-                                 u"Play"_s},
-                    FeaturedCase{"firstContinueItemsSeries",
-                                 {film(u"m"_s), episodeOf(u"b"_s, 1, 3), episodeOf(u"p"_s, 2, 1)},
-                                 {show(u"p"_s)},
-                                 u"b"_s,
-                                 u"b-1-3"_s,
-                                 u"Resume S1 · E3"_s},
-                    // The first item lacks its series row: the first popular series stands in, and
-                    // resumes only through a later item of its own.
-                    FeaturedCase{"missingRowFallsBackToPopular",
-                                 {episodeOf(u"x"_s, 1, 1, false), episodeOf(u"c"_s, 1, 2),
-                                  episodeOf(u"p"_s, 3, 4)},
-                                 {show(u"p"_s)},
-                                 u"p"_s,
-                                 u"p-3-4"_s,
-                                 u"Resume S3 · E4"_s},
-                    FeaturedCase{"missingRowAndPopularNotInProgress",
-                                 {episodeOf(u"x"_s, 1, 1, false), episodeOf(u"c"_s, 1, 2)},
-                                 {show(u"p"_s)},
-                                 u"p"_s,
-                                 {},
-                                 u"Play"_s}),
-    [](const testing::TestParamInfo<FeaturedCase>& param) { return param.param.name; });
+    ::testing::Values(FeaturedCase{"nothing", {}, {}, {}, {}, {}},
+                      FeaturedCase{"firstPopularWithoutProgress",
+                                   {film(u"m"_s)},
+                                   {show(u"p"_s), show(u"q"_s)},
+                                   u"p"_s,
+                                   {},
+                                   u"Play"_s},
+                      FeaturedCase{"firstContinueItemsSeries",
+                                   {film(u"m"_s), episodeOf(u"b"_s, 1, 3), episodeOf(u"p"_s, 2, 1)},
+                                   {show(u"p"_s)},
+                                   u"b"_s,
+                                   u"b-1-3"_s,
+                                   u"Resume S1 · E3"_s},
+                      // The first item lacks its series row: the first popular series stands in,
+                      // and resumes only through a later item of its own.
+                      FeaturedCase{"missingRowFallsBackToPopular",
+                                   {episodeOf(u"x"_s, 1, 1, false), episodeOf(u"c"_s, 1, 2),
+                                    episodeOf(u"p"_s, 3, 4)},
+                                   {show(u"p"_s)},
+                                   u"p"_s,
+                                   u"p-3-4"_s,
+                                   u"Resume S3 · E4"_s},
+                      FeaturedCase{"missingRowAndPopularNotInProgress",
+                                   {episodeOf(u"x"_s, 1, 1, false), episodeOf(u"c"_s, 1, 2)},
+                                   {show(u"p"_s)},
+                                   u"p"_s,
+                                   {},
+                                   u"Play"_s}),
+    [](const ::testing::TestParamInfo<FeaturedCase>& param) { return param.param.name; });
 
 TEST(SeriesGenresTest, KeepEightCategoriesWithSeriesEachPicturedByItsBestRatedBackdrop) {
   QList<MediaCategory> categories;

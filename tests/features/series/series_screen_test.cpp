@@ -10,6 +10,7 @@
 #include "features/player/fake_player_engine.h"
 #include "features/series/series_screen_view_model.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
 #include "support/container_data.h"
 #include "support/player_fakes.h"
 #include "support/qstring_printer.h"
@@ -25,9 +26,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-QAccessibleInterface* accessible(QQuickItem* item) {
-  return QAccessible::queryAccessibleInterface(item);
-}
+using zelvo::testing::accessibleInterface;
 
 // The series screen over the series catalogue (tests/support/screens/series_setup.h).
 class SeriesScreenTest : public ScreenTest {
@@ -49,9 +48,10 @@ class SeriesScreenTest : public ScreenTest {
   }
   Router& router() { return screen.providers().get(appRouterProvider); }
   QString text(QStringView name) { return screen.item(name)->property("text").toString(); }
-  QString nameOf(QQuickItem* item) { return accessible(item)->text(QAccessible::Name); }
+  QString nameOf(QQuickItem* item) { return accessibleInterface(item)->text(QAccessible::Name); }
   void press(QQuickItem* item) {
-    accessible(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    accessibleInterface(item)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
   }
   // The ids of the listing in its order.
   QStringList listed() {

@@ -13,6 +13,7 @@
 #include "shared/platform/address_opener.h"
 #include "shared/platform/text_sharer.h"
 #include "shared/routing/router.h"
+#include "support/accessible_reading.h"
 #include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/series_details_setup.h"
@@ -26,9 +27,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-QAccessibleInterface* accessible(QQuickItem* item) {
-  return QAccessible::queryAccessibleInterface(item);
-}
+using zelvo::testing::accessibleInterface;
 
 // The contrast of two colours as accessibility guidelines count it: 1 for the same, 21 at most.
 double contrastOf(QColor first, QColor second) {
@@ -109,9 +108,11 @@ TEST_P(SeriesDetailsWidthTest, PlayResumesTheEpisodeInProgressAndSavedProgressMo
   // The page grew as its details and progress came in, and still shows its top.
   EXPECT_EQ(sceneRect(screen.item(u"seriesBack")).top(), 8);
   const QString list = GetParam().width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s;
-  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e3"))->text(QAccessible::Name),
+  EXPECT_EQ(accessibleInterface(screen.scrollUntilShown(list, u"episodeRow_h1e3"))
+                ->text(QAccessible::Name),
             u"3. Salt and Iron, Continue watching"_s);
-  EXPECT_EQ(accessible(screen.scrollUntilShown(list, u"episodeRow_h1e6"))->text(QAccessible::Name),
+  EXPECT_EQ(accessibleInterface(screen.scrollUntilShown(list, u"episodeRow_h1e6"))
+                ->text(QAccessible::Name),
             u"6. Northern Winds, Up next"_s);
   QMetaObject::invokeMethod(screen.item(list), "positionViewAtBeginning");
 
@@ -140,7 +141,7 @@ TEST_P(SeriesDetailsSeasonTest, ASeasonShowsItsEpisodesAndARowPlaysItsEpisode) {
   screen.click(thirdSeason);
   ASSERT_TRUE(settles([&] { return face().shownSeason == 3; }));
   EXPECT_EQ(model().episodes()->count(), 6);
-  EXPECT_TRUE(accessible(screen.item(thirdSeason))->state().selected);
+  EXPECT_TRUE(accessibleInterface(screen.item(thirdSeason))->state().selected);
   screen.click(screen.scrollUntilShown(
       size.width() < 600 ? u"seriesScroller"_s : u"seriesEpisodesScroller"_s,
       u"episodeRow_h3e2"_s));
@@ -223,7 +224,7 @@ TEST_F(SeriesDetailsTest, AFailureLeavesNoEpisodeAndIsAskedAgainOnTheNextVisit) 
   ScriptedSeriesDetails& details = open(kMediumWindow, ScriptedSeriesDetails::Mode::fail);
   ASSERT_TRUE(settles([&] { return face().failed; }));
   EXPECT_TRUE(screen.findAll(u"episodePlaceholder").empty());
-  EXPECT_TRUE(accessible(screen.item(u"seriesPlay"))->state().disabled);
+  EXPECT_TRUE(accessibleInterface(screen.item(u"seriesPlay"))->state().disabled);
   EXPECT_FALSE(face().hasTrailer);
   details.mode = ScriptedSeriesDetails::Mode::answer;
   model().setSeriesId(u"other"_s);
@@ -298,7 +299,7 @@ TEST_P(SeriesDetailsWidthTest, SeasonsWithoutEpisodesSaySo) {
             u"No episodes yet"_s);
   EXPECT_TRUE(screen.findAll(u"episodePlaceholder").empty());
   EXPECT_EQ(face().seasonSummary, u"Season 1 · 0 episodes"_s);
-  EXPECT_TRUE(accessible(screen.item(u"seriesPlay"))->state().disabled);
+  EXPECT_TRUE(accessibleInterface(screen.item(u"seriesPlay"))->state().disabled);
 }
 
 // Details that failed say so with the reason, and Retry asks the server again.
@@ -332,7 +333,7 @@ TEST_P(SeriesDetailsPlayGlowTest, PlayGlowsOnlyWhileThereIsAnEpisodeToPlay) {
   screen.advance(200ms);
   EXPECT_EQ(screen.item(u"seriesPlayGlow")->property("glowing").toBool(), canPlay);
   QQuickItem* play = screen.item(u"seriesPlay");
-  EXPECT_EQ(accessible(play)->state().disabled, !canPlay);
+  EXPECT_EQ(accessibleInterface(play)->state().disabled, !canPlay);
 
   // Dimmed or not, the label stands out from the box: its darkest pixel against the box beside it.
   const QImage picture = screen.grab();
@@ -366,7 +367,7 @@ TEST_F(SeriesDetailsTest, WhileTheSeriesIsAwaitedBackLeadsAway) {
               kExpandedWindow);
   screen.advance(200ms);
   EXPECT_TRUE(screen.item(u"seriesLoader")->isVisible());
-  EXPECT_EQ(accessible(screen.item(u"seriesBack"))->text(QAccessible::Name), u"Back"_s);
+  EXPECT_EQ(accessibleInterface(screen.item(u"seriesBack"))->text(QAccessible::Name), u"Back"_s);
   screen.click(u"seriesBack");
   EXPECT_EQ(router().location(), u"/series"_s);
 }
@@ -441,7 +442,7 @@ TEST_F(SeriesDetailsKeyboardTest, ASeriesIsOpenedASeasonChosenAndAnEpisodePlayed
     return router().location() == u"/series/harbour"_s && screen.find(u"seriesPlay") != nullptr &&
            label(u"seriesPlay") == u"Resume S2 · E8"_s;
   }));
-  EXPECT_EQ(accessible(screen.item(u"episodeRow_h2e8"))->text(QAccessible::Name),
+  EXPECT_EQ(accessibleInterface(screen.item(u"episodeRow_h2e8"))->text(QAccessible::Name),
             u"8. The Long Night, Continue watching"_s);
 }
 

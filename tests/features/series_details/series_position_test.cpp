@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+const QDateTime kPositionNow(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
 
 // Season 1 with episodes 1 to 6, season 2 with episodes 1 and 2: ids "s1e1" … "s2e2".
 QList<CatalogEpisode> twoSeasons() {
@@ -55,7 +55,7 @@ QHash<QString, WatchProgress> progressOf(const std::vector<Row>& rows) {
                                       .positionMs = row.positionMs,
                                       .durationMs = 2'700'000,
                                       .completed = row.completed,
-                                      .updatedAt = kNow.addSecs(-60 * row.updated)});
+                                      .updatedAt = kPositionNow.addSecs(-60 * row.updated)});
   }
   return progress;
 }
@@ -87,7 +87,7 @@ TEST_P(SeriesPositionTest, FindsTheEpisodeInProgressTheOneUpNextAndWhatPlayStart
       .show = Show{.accountId = u"a"_s, .id = u"show"_s, .name = u"Show"_s, .sortIndex = 0},
       .details = &details,
       .progress = progressOf(item.rows),
-      .now = kNow};
+      .now = kPositionNow};
   const SeriesPosition position = seriesPositionOf(episodes, input.progress);
   EXPECT_EQ(idAt(episodes, position.resume), QString::fromUtf8(item.resume));
   EXPECT_EQ(idAt(episodes, position.upNext), QString::fromUtf8(item.upNext));
@@ -189,7 +189,7 @@ TEST(SeriesPlayLabelTest, ArabicKeepsEachNumberWithItsMark) {
         .show = Show{.accountId = u"a"_s, .id = u"show"_s, .name = u"Show"_s, .sortIndex = 0},
         .details = &details,
         .progress = progressOf(rows),
-        .now = kNow};
+        .now = kPositionNow};
     EXPECT_EQ(seriesDetailsFace(*l10n, input, seriesPositionOf(episodes, input.progress)).playLabel,
               play);
   }
@@ -250,7 +250,7 @@ TEST(SeriesDetailsFaceTest, WithoutDetailsThereIsNothingToPlayAndTheRowsPlotShow
                                            .sortIndex = 0},
                               .detailsFailure = std::make_exception_ptr(ZelvoFailure::offline()),
                               .chosenSeason = std::nullopt,
-                              .now = kNow};
+                              .now = kPositionNow};
   const SeriesDetailsFace face = seriesDetailsFace(*l10n, input, {});
   EXPECT_TRUE(face.hasSeries);
   EXPECT_TRUE(face.failed);
@@ -296,7 +296,7 @@ TEST(SeriesDetailsFaceTest, TheSeasonsLineCountsTheShownSeasonOnceTheDetailsAreI
         .details = item.details,
         .detailsLoading = item.loading,
         .chosenSeason = item.season,
-        .now = kNow};
+        .now = kPositionNow};
     const SeriesDetailsFace face = seriesDetailsFace(*l10n, input, {});
     EXPECT_EQ(face.seasonSummary, item.summary);
     EXPECT_EQ(face.seasonEmpty, item.empty);

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"features/shell/ShellProbe.qml");
+const QUrl kShellProbe = testsFileUrl(u"features/shell/ShellProbe.qml");
 
 constexpr QSize kJustCompact{599, 844};
 constexpr QSize kJustMedium{600, 844};
@@ -63,7 +63,7 @@ class ShellTest : public ScreenTest {
   void loadShell(QSize size, ScreenLanguage language = ScreenLanguage::english) {
     load(ScreenSource::type(u"AppShell"_s), size, language);
   }
-  void loadProbe(QSize size) { load(ScreenSource::file(kProbe), size); }
+  void loadProbe(QSize size) { load(ScreenSource::file(kShellProbe), size); }
 
   Router& router() { return screen.providers().get(appRouterProvider); }
   int created() const { return screen.root()->property("created").toInt(); }

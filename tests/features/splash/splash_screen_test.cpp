@@ -47,7 +47,7 @@ TEST_F(SplashScreenTest, OpensTheWelcomePagesOnAFirstStartOnceTheBarIsFull) {
   EXPECT_DOUBLE_EQ(progress(), 1.0);
 }
 
-struct LanguageCase {
+struct SplashLanguageCase {
   ScreenLanguage language;
   QString tagline;
   QString caption;
@@ -55,10 +55,10 @@ struct LanguageCase {
 };
 
 class SplashLanguageTest : public SplashScreenTest,
-                           public ::testing::WithParamInterface<LanguageCase> {};
+                           public ::testing::WithParamInterface<SplashLanguageCase> {};
 
 TEST_P(SplashLanguageTest, NamesItsTextsToAssistiveTechnology) {
-  const LanguageCase& texts = GetParam();
+  const SplashLanguageCase& texts = GetParam();
   screen.setLanguage(texts.language);
   load();
   screen.advance(1500ms);
@@ -78,11 +78,12 @@ TEST_P(SplashLanguageTest, NamesItsTextsToAssistiveTechnology) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, SplashLanguageTest,
     ::testing::Values(
-        LanguageCase{ScreenLanguage::english, u"Every stream you own, in one orbit."_s,
-                     u"Loading your library"_s,
-                     u"Zelvo is a media player. It does not include channels or content."_s},
-        LanguageCase{ScreenLanguage::arabic, u"كل بثّ تملكه، في مدار واحد."_s, u"جارٍ تحميل مكتبتك"_s,
-                     u"زيلفو مشغّل وسائط فقط. لا يتضمن أي قنوات أو محتوى."_s}));
+        SplashLanguageCase{ScreenLanguage::english, u"Every stream you own, in one orbit."_s,
+                           u"Loading your library"_s,
+                           u"Zelvo is a media player. It does not include channels or content."_s},
+        SplashLanguageCase{ScreenLanguage::arabic, u"كل بثّ تملكه، في مدار واحد."_s,
+                           u"جارٍ تحميل مكتبتك"_s,
+                           u"زيلفو مشغّل وسائط فقط. لا يتضمن أي قنوات أو محتوى."_s}));
 
 class SplashMotionTest : public SplashScreenTest, public ::testing::WithParamInterface<bool> {};
 

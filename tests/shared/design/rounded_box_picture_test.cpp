@@ -10,7 +10,7 @@
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/design/RoundedBoxProbe.qml");
+const QUrl kRoundedBoxProbe = testsFileUrl(u"shared/design/RoundedBoxProbe.qml");
 const QRect kBox(40, 40, 200, 100);
 const QPoint kRectangleOffset(0, 160);
 const QRect kClearBox(260, 40, 100, 100);
@@ -20,7 +20,7 @@ const QRect kClearBox(260, 40, 100, 100);
 using RoundedBoxPictureTest = ScreenTest;
 
 TEST_F(RoundedBoxPictureTest, ABoxLooksAsRectangleDrawsTheSameBox) {
-  screen.load(ScreenSource::file(kProbe), {}, kCompactWindow);
+  screen.load(ScreenSource::file(kRoundedBoxProbe), {}, kCompactWindow);
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   const auto at = [&](QPoint point) { return picture.pixelColor(kBox.topLeft() + point); };
 
@@ -36,7 +36,7 @@ TEST_F(RoundedBoxPictureTest, ABoxLooksAsRectangleDrawsTheSameBox) {
 }
 
 TEST_F(RoundedBoxPictureTest, ABoxWithNothingToShowLeavesWhatLiesBelow) {
-  screen.load(ScreenSource::file(kProbe), {}, kCompactWindow);
+  screen.load(ScreenSource::file(kRoundedBoxProbe), {}, kCompactWindow);
   const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
   for (const QPoint point : {kClearBox.topLeft(), kClearBox.center(), kClearBox.bottomRight()}) {
     EXPECT_EQ(picture.pixelColor(point), QColor(Qt::blue)) << point.x() << ", " << point.y();

@@ -1,5 +1,5 @@
-# Test programs of src/shared/design.
-zelvo_add_gtest(shared_design_tests
+# The tests of src/shared/design.
+zelvo_add_gtest(shared_tests
   shared/design/rounded_box_mesh_test.cpp
   shared/design/typography_test.cpp
   shared/design/window_size_test.cpp)
@@ -29,7 +29,7 @@ add_test(NAME shared_design_qml_scales
 
 if(ZELVO_GUI)
   # Fonts and the QML side need a GUI application with the bundled fonts, as screen tests have.
-  zelvo_add_screen_test(shared_design_gui_tests
+  zelvo_add_screen_test(shared_screen_tests
     shared/design/application_theme_test.cpp
     shared/design/fonts_test.cpp
     shared/design/icons_test.cpp
@@ -40,6 +40,6 @@ if(ZELVO_GUI)
 
   # Rounded boxes are triangles on graphics APIs: their pictures are checked again on the OpenGL
   # scene graph.
-  zelvo_add_opengl_lane(shared_design_opengl_tests shared_design_gui_tests
+  zelvo_add_opengl_lane(shared_design_opengl_tests shared_screen_tests
     CASES "RoundedBoxPictureTest.*")
 endif()

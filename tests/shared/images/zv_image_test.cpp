@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/images/ImageProbe.qml");
+const QUrl kImageProbe = testsFileUrl(u"shared/images/ImageProbe.qml");
 
 // Image.Status
 constexpr int kNull = 0;
@@ -83,7 +83,7 @@ class ZvImageTest : public ScreenTest {
 
   void load(const QStringList& sources, QVariantMap properties = {}) {
     properties.insert(u"sources"_s, sources);
-    screen.load(ScreenSource::file(kProbe), properties, kCompactWindow);
+    screen.load(ScreenSource::file(kImageProbe), properties, kCompactWindow);
   }
 
   QQuickItem* image(int index) const {

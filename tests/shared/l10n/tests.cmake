@@ -1,5 +1,5 @@
-# Test programs of src/shared/l10n.
-zelvo_add_gtest(shared_l10n_tests
+# The tests of src/shared/l10n.
+zelvo_add_gtest(shared_tests
   shared/l10n/app_locale_test.cpp
   shared/l10n/app_localizations_test.cpp
   shared/l10n/fixed_system_locale.h

@@ -95,34 +95,35 @@ TEST_P(ContentLayoutTest, AlignsAndCutsByTheRules) {
 }
 
 using A = ZvContentLayout;
-const QString arabic = u"الجزيرة"_s;
-const QString english = u"Al Jazeera"_s;
+const QString kArabicTitle = u"الجزيرة"_s;
+const QString kEnglishTitle = u"Al Jazeera"_s;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ContentLayoutTest,
-    ::testing::Values(
-        // Aligned to the content: the start of the text's own direction.
-        LayoutCase{"Arabic title in English layout", arabic, ltr, true, A::Unset, false, rtl,
-                   Qt::AlignRight, false},
-        LayoutCase{"English title in Arabic layout", english, rtl, true, A::Center, true, ltr,
-                   Qt::AlignLeft, true},
-        LayoutCase{"no strong character takes the ambient direction", u"123"_s, rtl, true, A::Unset,
-                   false, rtl, Qt::AlignRight, false},
-        // Following the layout.
-        LayoutCase{"unset in Arabic layout", english, rtl, false, A::Unset, false, ltr,
-                   Qt::AlignRight, true},
-        LayoutCase{"start in English layout", arabic, ltr, false, A::Start, false, rtl,
-                   Qt::AlignLeft, true},
-        LayoutCase{"end in Arabic layout", english, rtl, false, A::End, false, ltr, Qt::AlignLeft,
-                   true},
-        LayoutCase{"end in English layout", english, ltr, false, A::End, true, ltr, Qt::AlignRight,
-                   true},
-        LayoutCase{"left stays left in Arabic layout", arabic, rtl, false, A::Left, false, rtl,
-                   Qt::AlignLeft, true},
-        LayoutCase{"right stays right", english, ltr, false, A::Right, false, ltr, Qt::AlignRight,
-                   true},
-        LayoutCase{"centre", arabic, ltr, false, A::Center, false, rtl, Qt::AlignHCenter, true},
-        LayoutCase{"justify", arabic, rtl, false, A::Justify, false, rtl, Qt::AlignJustify, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, ContentLayoutTest,
+                         ::testing::Values(
+                             // Aligned to the content: the start of the text's own direction.
+                             LayoutCase{"Arabic title in English layout", kArabicTitle, ltr, true,
+                                        A::Unset, false, rtl, Qt::AlignRight, false},
+                             LayoutCase{"English title in Arabic layout", kEnglishTitle, rtl, true,
+                                        A::Center, true, ltr, Qt::AlignLeft, true},
+                             LayoutCase{"no strong character takes the ambient direction", u"123"_s,
+                                        rtl, true, A::Unset, false, rtl, Qt::AlignRight, false},
+                             // Following the layout.
+                             LayoutCase{"unset in Arabic layout", kEnglishTitle, rtl, false,
+                                        A::Unset, false, ltr, Qt::AlignRight, true},
+                             LayoutCase{"start in English layout", kArabicTitle, ltr, false,
+                                        A::Start, false, rtl, Qt::AlignLeft, true},
+                             LayoutCase{"end in Arabic layout", kEnglishTitle, rtl, false, A::End,
+                                        false, ltr, Qt::AlignLeft, true},
+                             LayoutCase{"end in English layout", kEnglishTitle, ltr, false, A::End,
+                                        true, ltr, Qt::AlignRight, true},
+                             LayoutCase{"left stays left in Arabic layout", kArabicTitle, rtl,
+                                        false, A::Left, false, rtl, Qt::AlignLeft, true},
+                             LayoutCase{"right stays right", kEnglishTitle, ltr, false, A::Right,
+                                        false, ltr, Qt::AlignRight, true},
+                             LayoutCase{"centre", kArabicTitle, ltr, false, A::Center, false, rtl,
+                                        Qt::AlignHCenter, true},
+                             LayoutCase{"justify", kArabicTitle, rtl, false, A::Justify, false, rtl,
+                                        Qt::AlignJustify, true}));
 
 TEST(ContentLayoutTest, MarksTheReadingDirectionAheadOfTheText) {
   EXPECT_EQ(layOutContentText(u"123"_s, rtl, false, A::Unset, false).displayText, u"\u200F123"_s);

@@ -1,6 +1,6 @@
-# Test programs of src/shared/widgets, with the screens' base.
+# The tests of src/shared/widgets, with the screens' base.
 if(ZELVO_GUI)
-  zelvo_add_screen_test(shared_widgets_tests
+  zelvo_add_screen_test(shared_screen_tests
     shared/screens/next_frame_turn_test.cpp
     shared/widgets/icon_test.cpp
     shared/widgets/pressable_test.cpp)

@@ -36,7 +36,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"features/common/browse/BrowseProbe.qml");
+const QUrl kBrowseProbe = testsFileUrl(u"features/common/browse/BrowseProbe.qml");
 const QUrl kGridProbe = testsFileUrl(u"features/common/browse/GridProbe.qml");
 const QString kAccount = u"acc"_s;
 
@@ -101,7 +101,7 @@ class BrowseTest : public ScreenTest {
                      .updatedAt = screen.time().clock().now()},
         .movie = Movie{.accountId = kAccount, .id = u"m1"_s, .name = u"Dune"_s, .sortIndex = 0}};
     screen.load(
-        ScreenSource::file(kProbe),
+        ScreenSource::file(kBrowseProbe),
         {{u"continueFace"_s, QVariant::fromValue(continueCardFace(*l10n, item, std::nullopt))},
          {u"liveFace"_s,
           QVariant::fromValue(liveCardFace(channel, std::nullopt, screen.time().clock().now()))}},

@@ -1,5 +1,5 @@
-# Test programs of src/features/common/live.
-zelvo_add_gtest(features_common_live_tests
+# The tests of src/features/common/live.
+zelvo_add_gtest(features_tests
   features/common/live/channel_locks_test.cpp
   features/common/live/channel_order_test.cpp
   features/common/live/live_category_test.cpp
@@ -7,4 +7,4 @@ zelvo_add_gtest(features_common_live_tests
   features/common/live/live_providers_test.cpp
   features/common/live/schedule_rows_test.cpp)
 find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(features_common_live_tests PRIVATE Qt6::Test)
+target_link_libraries(features_tests PRIVATE Qt6::Test)

@@ -1,8 +1,8 @@
-# Test programs of src/features/common/preview.
+# The tests of src/features/common/preview.
 
 # The preview's model over fake engines, a temporary database and manual time.
-zelvo_add_gtest(features_common_preview_tests features/common/preview/live_preview_model_test.cpp)
-target_link_libraries(features_common_preview_tests PRIVATE zelvo_test_fake_player_engine)
+zelvo_add_gtest(features_tests features/common/preview/live_preview_model_test.cpp)
+target_link_libraries(features_tests PRIVATE zelvo_test_fake_player_engine)
 
 # The preview over real libmpv on a generated clip from the loopback server.
 add_executable(features_common_preview_mpv_tests

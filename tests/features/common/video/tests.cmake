@@ -1,5 +1,5 @@
-# Test programs of src/features/common/video.
-zelvo_add_gtest(features_common_video_fit_tests features/common/video/video_fit_test.cpp)
+# The tests of src/features/common/video.
+zelvo_add_gtest(features_tests features/common/video/video_fit_test.cpp)
 
 # The video view over real libmpv and the loopback server: offscreen on the software scene graph
 # (every case its own test), and the same cases on the OpenGL scene graph under Xvfb (one test,

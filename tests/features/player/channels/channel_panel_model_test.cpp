@@ -18,6 +18,7 @@
 #include "shared/l10n/l10n_providers.h"
 #include "shared/l10n/system_locale.h"
 #include "support/data_container.h"
+#include "support/fixed_system_locale.h"
 #include "support/qstring_printer.h"
 #include "support/wait_for.h"
 
@@ -27,13 +28,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
-const QString kAccount = u"home"_s;
+const QString kPanelAccount = u"home"_s;
 const QString kNews = u"news"_s;
 
-class EnglishSystem final : public SystemLocale {
- public:
-  QStringList languages() const override { return {u"en-US"_s}; }
-};
+using EnglishSystem = zelvo::testing::FixedSystemLocale;
 
 QString channelId(int index) {
   return u"n%1"_s.arg(index, 2, 10, QChar(u'0'));
@@ -57,41 +55,42 @@ class ChannelPanelModelTest : public ::testing::Test {
     container.usePreferences();
     container.providers.override(systemLocaleProvider,
                                  std::shared_ptr<SystemLocale>(std::make_shared<EnglishSystem>()));
-    container.providers.override(activeAccountIdProvider,
-                                 std::make_shared<Observable<std::optional<QString>>>(kAccount));
+    container.providers.override(
+        activeAccountIdProvider,
+        std::make_shared<Observable<std::optional<QString>>>(kPanelAccount));
     const QDateTime now = container.time.clock().now();
-    container.addPlaylistAccount(kAccount);
+    container.addPlaylistAccount(kPanelAccount);
     container.write([now](db::Writer& writer) {
       for (int index = 0; index < 30; ++index) {
-        writer.insert<db::ChannelsTable>({.accountId = kAccount,
+        writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                           .id = channelId(index),
                                           .name = u"News %1"_s.arg(index),
                                           .number = 100 + index,
                                           .categoryId = kNews,
                                           .sortIndex = index});
         if (index % 3 == 0) {
-          writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+          writer.insert<db::EpgProgrammesTable>({.accountId = kPanelAccount,
                                                  .channelId = u"stream:"_s + channelId(index),
                                                  .start = now.addSecs(-600),
                                                  .stop = now.addSecs(600),
                                                  .title = u"Bulletin %1"_s.arg(index)});
         }
       }
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = u"s1"_s,
                                         .name = u"Sport 1"_s,
                                         .logo = u"http://127.0.0.1/s1.png"_s,
                                         .categoryId = u"sport"_s,
                                         .epgId = u"sport.one"_s,
                                         .sortIndex = 30});
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = u"s2"_s,
                                         .name = u"Sport 2"_s,
                                         .categoryId = u"sport"_s,
                                         .sortIndex = 31});
       writer.insert<db::ChannelsTable>(
-          {.accountId = kAccount, .id = u"loose"_s, .name = u"Loose"_s, .sortIndex = 32});
-      writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+          {.accountId = kPanelAccount, .id = u"loose"_s, .name = u"Loose"_s, .sortIndex = 32});
+      writer.insert<db::EpgProgrammesTable>({.accountId = kPanelAccount,
                                              .channelId = u"sport.one"_s,
                                              .start = now.addSecs(-60),
                                              .stop = now.addSecs(3600),
@@ -120,7 +119,7 @@ class ChannelPanelModelTest : public ::testing::Test {
 
   void setLocked(LockKind kind, const QString& id) {
     testing::waitFor(
-        container.providers.get(lockRepositoryProvider).setLocked(kAccount, kind, id, true));
+        container.providers.get(lockRepositoryProvider).setLocked(kPanelAccount, kind, id, true));
   }
 
   testing::DataContainer container;
@@ -182,12 +181,12 @@ TEST_F(ChannelPanelModelTest, ProgrammesAreReadForTheRowsInViewAndThePlayingChan
   container.write([now](db::Writer& writer) {
     for (int index = 0; index < 1000; ++index) {
       const QString id = u"l%1"_s.arg(index);
-      writer.insert<db::ChannelsTable>({.accountId = kAccount,
+      writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                         .id = id,
                                         .name = id,
                                         .categoryId = u"long"_s,
                                         .sortIndex = 100 + index});
-      writer.insert<db::EpgProgrammesTable>({.accountId = kAccount,
+      writer.insert<db::EpgProgrammesTable>({.accountId = kPanelAccount,
                                              .channelId = u"stream:"_s + id,
                                              .start = now.addSecs(-600),
                                              .stop = now.addSecs(600),
@@ -217,7 +216,7 @@ TEST_F(ChannelPanelModelTest, AListThatArrivesLaterScrollsOnceOnItsFirstChannels
   const auto addLate = [this](int from, int to) {
     container.write([from, to](db::Writer& writer) {
       for (int index = from; index < to; ++index) {
-        writer.insert<db::ChannelsTable>({.accountId = kAccount,
+        writer.insert<db::ChannelsTable>({.accountId = kPanelAccount,
                                           .id = u"late%1"_s.arg(index),
                                           .name = u"Late %1"_s.arg(index),
                                           .categoryId = u"late"_s,

@@ -20,14 +20,14 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"features/player/PlayerControlsProbe.qml");
+const QUrl kPlayerControlsProbe = testsFileUrl(u"features/player/PlayerControlsProbe.qml");
 const QUrl kScrimsProbe = testsFileUrl(u"features/player/PlayerScrimsProbe.qml");
 
 class PlayerControlsTest : public ScreenTest {
  protected:
   void load(ScreenLanguage language = ScreenLanguage::english) {
     screen.setLanguage(language);
-    screen.load(ScreenSource::file(kProbe), {}, kCompactWindow);
+    screen.load(ScreenSource::file(kPlayerControlsProbe), {}, kCompactWindow);
   }
 
   QVariant root(const char* property) const { return screen.root()->property(property); }

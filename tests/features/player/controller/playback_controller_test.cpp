@@ -24,6 +24,7 @@
 #include "features/player/fake_player_engine.h"
 #include "support/data_container.h"
 #include "support/http_test_server.h"
+#include "support/player_fakes.h"
 #include "support/progress_printer.h"
 #include "support/qstring_printer.h"
 #include "support/wait_for.h"
@@ -47,9 +48,7 @@ using testing::tracksOf;
 const QString kAccount = u"home"_s;
 const QString kXtream = u"remote"_s;
 
-QString streamOf(const QString& id) {
-  return u"http://stream.test/"_s + id;
-}
+using zelvo::testing::streamOf;
 
 // The text of the failure shown, or "(none)".
 QString shownError(const PlaybackController& controller) {

@@ -1,4 +1,4 @@
-# Test programs of the player's controller part.
+# The tests of the player's controller part.
 
 # Engines for every test of what is built over the engine: a PlayerEngine that records calls and
 # plays the state the test gives it, and real libmpv engines that play silently.
@@ -21,10 +21,10 @@ target_link_libraries(zelvo_test_player_fakes PUBLIC zelvo_test_fake_player_engi
 zelvo_strict_warnings(zelvo_test_player_fakes)
 
 # The controller over a fake engine, a temporary database, a loopback server and manual time.
-zelvo_add_gtest(features_player_controller_tests
+zelvo_add_gtest(features_tests
   features/player/controller/playback_controller_test.cpp
   features/player/controller/track_choice_test.cpp)
-target_link_libraries(features_player_controller_tests PRIVATE
+target_link_libraries(features_tests PRIVATE
   zelvo_test_fake_player_engine zelvo_test_http_server)
 
 # The controller over real libmpv on the generated clips.

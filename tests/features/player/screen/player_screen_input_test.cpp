@@ -57,8 +57,8 @@ TEST(PlayerKeysTest, RulesInOrder) {
       {Qt::Key_Return, false, true, false, Action::ShowChromePassOn},
   };
   for (const auto& [key, locked, shown, live, action] : cases) {
-    SCOPED_TRACE(testing::Message() << "key " << Qt::hex << key << " locked " << locked << " shown "
-                                    << shown << " live " << live);
+    SCOPED_TRACE(::testing::Message() << "key " << Qt::hex << key << " locked " << locked
+                                      << " shown " << shown << " live " << live);
     EXPECT_EQ(playerKeyAction(key, false, {.locked = locked, .controlsShown = shown, .live = live}),
               action);
     EXPECT_EQ(playerKeyAction(key, true, {.locked = locked, .controlsShown = shown, .live = live}),
@@ -108,7 +108,7 @@ TEST(PlayerGestureMathTest, ADragIsDecidedPast14PixelsByItsMainDirection) {
       {-15, 15, false, PlayerDrag::Volume},  //
   };
   for (const auto& [dx, dy, scrubAllowed, drag] : cases) {
-    SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+    SCOPED_TRACE(::testing::Message() << dx << ", " << dy);
     EXPECT_EQ(dragFor(dx, dy, scrubAllowed), drag);
   }
 }
@@ -121,7 +121,7 @@ TEST(PlayerGestureMathTest, ThreeQuartersOfTheHeightSpanTheWholeVolume) {
   } cases[] = {{0.5, 0, 0.5}, {0.5, -150, 0.75}, {0.5, 150, 0.25},
                {0, -600, 1},  {0.2, 600, 0},     {0.9, -600, 1}};
   for (const auto& [start, dy, level] : cases) {
-    SCOPED_TRACE(testing::Message() << start << " by " << dy);
+    SCOPED_TRACE(::testing::Message() << start << " by " << dy);
     EXPECT_DOUBLE_EQ(volumeDragLevel(start, dy, 800), level);
   }
 }

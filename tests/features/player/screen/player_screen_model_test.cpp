@@ -42,7 +42,7 @@ using testing::kPlayerAccount;
 using testing::streamOf;
 using testing::waitUntil;
 
-const QString kWindow = QString::fromLatin1(engine::kWindowChannel);
+const QString kPlayerWindowChannel = QString::fromLatin1(engine::kWindowChannel);
 constexpr milliseconds kTwoHours = 7'200'000ms;
 
 // Counts the keep-awake tokens alive.
@@ -603,7 +603,7 @@ TEST_F(PlayerScreenModelTest, PictureInPictureClosesThePanel) {
   ASSERT_TRUE(waitUntil([this] { return model->fullscreen(); }));
   model->chrome()->openPanel(PlayerPanel::Channels);
   bool answered = false;
-  link.platformChannels().invoke(kWindow, u"pipChanged"_s, true,
+  link.platformChannels().invoke(kPlayerWindowChannel, u"pipChanged"_s, true,
                                  [&answered](const engine::MethodResult&) { answered = true; });
   ASSERT_TRUE(waitUntil([&answered] { return answered; }));
   EXPECT_TRUE(model->inPip());

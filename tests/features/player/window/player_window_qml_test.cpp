@@ -19,7 +19,7 @@ namespace {
 
 using engine::MethodResult;
 
-const QUrl kProbe = testsFileUrl(u"features/player/PlayerWindowProbe.qml");
+const QUrl kPlayerWindowProbe = testsFileUrl(u"features/player/PlayerWindowProbe.qml");
 
 using PlayerWindowQmlTest = ScreenTest;
 
@@ -32,7 +32,7 @@ TEST_F(PlayerWindowQmlTest, QmlBindsToTheContainersBridge) {
   });
   screen.providers().override(messageChannelsProvider, std::shared_ptr<engine::MessageChannels>(
                                                            link, &link->applicationChannels()));
-  QQuickItem* probe = screen.load(ScreenSource::file(kProbe));
+  QQuickItem* probe = screen.load(ScreenSource::file(kPlayerWindowProbe));
   EXPECT_FALSE(probe->property("fullscreen").toBool());
   EXPECT_FALSE(probe->property("inPip").toBool());
 

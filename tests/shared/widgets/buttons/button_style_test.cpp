@@ -6,6 +6,7 @@
 #include "shared/design/typography.h"
 #include "shared/widgets/buttons/button_colors.h"
 #include "shared/widgets/buttons/button_metrics.h"
+#include "support/colour_with_alpha.h"
 
 namespace zelvo {
 namespace {
@@ -17,11 +18,7 @@ constexpr ZvInteraction kPressed{.pressed = true, .enabled = true};
 constexpr ZvInteraction kPressedHovered{.pressed = true, .hovered = true, .enabled = true};
 constexpr ZvInteraction kDisabled{};
 
-QColor rgba(QRgb rgb, int alpha = 255) {
-  QColor color = QColor::fromRgb(rgb);
-  color.setAlpha(alpha);
-  return color;
-}
+using zelvo::testing::rgba;
 
 TEST(ButtonColorsTest, BackgroundFollowsTheInteractionWithPressWinning) {
   struct Case {

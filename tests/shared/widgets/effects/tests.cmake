@@ -1,4 +1,4 @@
-# Test programs of the effects controls.
+# The tests of the effects controls.
 if(ZELVO_GUI)
   zelvo_add_screen_test(shared_widgets_effects_tests
     shared/widgets/effects/hollow_nine_patch_test.cpp

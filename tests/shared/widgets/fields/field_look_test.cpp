@@ -5,15 +5,12 @@
 #include <QColor>
 
 #include "shared/widgets/fields/text_menu.h"
+#include "support/colour_with_alpha.h"
 
 namespace zelvo {
 namespace {
 
-QColor rgba(QRgb rgb, int alpha) {
-  QColor colour(rgb);
-  colour.setAlpha(alpha);
-  return colour;
-}
+using zelvo::testing::rgba;
 
 const QColor kAccent(0xFF7A3D);
 const QColor kNone = Qt::transparent;

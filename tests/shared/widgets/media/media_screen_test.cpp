@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/media/MediaProbe.qml");
+const QUrl kMediaProbe = testsFileUrl(u"shared/widgets/media/MediaProbe.qml");
 
 // Image.Status
 constexpr int kLoading = 2;
@@ -45,7 +45,7 @@ class MediaTest : public ScreenTest {
 
   void load(ScreenLanguage language = ScreenLanguage::english, const QString& hostileName = {}) {
     screen.setLanguage(language);
-    screen.load(ScreenSource::file(kProbe),
+    screen.load(ScreenSource::file(kMediaProbe),
                 {{u"server"_s, server.url().toString()}, {u"hostileName"_s, hostileName}},
                 kCompactWindow);
   }
@@ -371,7 +371,8 @@ TEST_F(MediaTest, ARailMakesOnlyTheItemsItShowsWithGapsBetweenThem) {
     QQuickItem* first = nullptr;
     QQuickItem* second = nullptr;
     for (QQuickItem* poster : posters) {
-      EXPECT_TRUE(poster->mapRectToItem(rail, poster->boundingRect()).intersects(rail->boundingRect()))
+      EXPECT_TRUE(
+          poster->mapRectToItem(rail, poster->boundingRect()).intersects(rail->boundingRect()))
           << "poster " << poster->property("index").toInt() << " lies outside the rail";
       const int index = poster->property("index").toInt();
       (index == 0 ? first : index == 1 ? second : poster) = poster;

@@ -27,7 +27,7 @@ TEST_P(SheetReleaseTest, DismissesPastAThirdOfTheHeightOrOnAFastFlingDown) {
       << release.what;
 }
 
-constexpr qreal kNaN = std::numeric_limits<qreal>::quiet_NaN();
+constexpr qreal kNaNHeight = std::numeric_limits<qreal>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetReleaseTest,
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"a fast flick upwards", 0, 400, -3000, SheetRelease::snapBack},
         ReleaseCase{"a tall sheet needs more", 200, 800, 0, SheetRelease::snapBack},
         ReleaseCase{"unmeasured counts as 400", 121, 0, 0, SheetRelease::dismiss},
-        ReleaseCase{"a height that is not a number counts as 400", 119, kNaN, 0,
+        ReleaseCase{"a height that is not a number counts as 400", 119, kNaNHeight, 0,
                     SheetRelease::snapBack}));
 
 TEST(DragVelocity, IsTheDistanceOverTheLast100Milliseconds) {

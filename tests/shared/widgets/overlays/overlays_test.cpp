@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace zelvo::testing {
 namespace {
 
-const QUrl kProbe = testsFileUrl(u"shared/widgets/overlays/OverlayProbe.qml");
+const QUrl kOverlayProbe = testsFileUrl(u"shared/widgets/overlays/OverlayProbe.qml");
 
 // Long enough for a dialog (240 ms) or a sheet (420 ms) to come in or go out.
 constexpr auto kSettle = 500ms;
@@ -29,7 +29,7 @@ class OverlaysTest : public ScreenTest {
   void load(const QString& opens, QSize size = kCompactWindow,
             ScreenLanguage language = ScreenLanguage::english) {
     screen.setLanguage(language);
-    screen.load(ScreenSource::file(kProbe), {{u"opens"_s, opens}}, size);
+    screen.load(ScreenSource::file(kOverlayProbe), {{u"opens"_s, opens}}, size);
   }
 
   // Opens what the page's opener opens, and lets it come in.
@@ -102,7 +102,7 @@ TEST_F(OverlaysTest, AScrimTapGivesNullUnlessTheContentRefuses) {
 TEST(OverlayLayer, GoingAwayClosesWithNull) {
   QCoro::Task<QVariant> abandoned = [] {
     ScreenStage stage;
-    stage.load(ScreenSource::file(kProbe));
+    stage.load(ScreenSource::file(kOverlayProbe));
     auto* dialog = qvariant_cast<QQmlComponent*>(
         stage.root()->property("components").toMap().value(u"dialog"_s));
     QCoro::Task<QVariant> task =

@@ -1,6 +1,6 @@
-# Test programs of the selection controls.
+# The tests of the selection controls.
 if(ZELVO_GUI)
-  zelvo_add_screen_test(shared_widgets_selection_tests
+  zelvo_add_screen_test(shared_screen_tests
     shared/widgets/selection/selection_looks_test.cpp
     shared/widgets/selection/selection_test.cpp)
 endif()

@@ -7,6 +7,7 @@
 #include "shared/design/typography.h"
 #include "shared/widgets/snacks/snack_layout.h"
 #include "shared/widgets/snacks/snack_tone.h"
+#include "support/colour_with_alpha.h"
 
 using namespace std::chrono_literals;
 
@@ -15,11 +16,7 @@ namespace {
 
 constexpr qreal kNaN = std::numeric_limits<qreal>::quiet_NaN();
 
-QColor rgba(QRgb rgb, int alpha) {
-  QColor color = QColor::fromRgb(rgb);
-  color.setAlpha(alpha);
-  return color;
-}
+using zelvo::testing::rgba;
 
 TEST(SnackToneTest, EachToneDrawsItsColours) {
   struct Case {

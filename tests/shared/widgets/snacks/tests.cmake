@@ -1,4 +1,4 @@
-# Test programs of the snacks controls.
+# The tests of the snacks controls.
 if(ZELVO_GUI)
   zelvo_add_screen_test(shared_widgets_snacks_tests
     shared/widgets/snacks/snack_host_test.cpp
