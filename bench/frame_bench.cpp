@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QScreen>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <algorithm>

@@ -160,16 +160,18 @@ void collectShown(const QQuickItem& item, const QRectF& window, PlainItems& plai
 qint64 readHomeRows(db::Reader& reader) {
   const QString account = QString::fromUtf16(kHomeAccountId);
   const qint64 limit = kShelfLimit;
-  qint64 rows = reader.select<db::MoviesTable>(
-                          "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
-                          {account, limit})
-                    .size();
-  rows += reader.select<db::MoviesTable>("WHERE account_id = ? ORDER BY added_at DESC LIMIT ?",
-                                         {account, limit})
+  qint64 rows =
+      reader
+          .select<db::MoviesTable>("WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
+                                   {account, limit})
+          .size();
+  rows += reader
+              .select<db::MoviesTable>("WHERE account_id = ? ORDER BY added_at DESC LIMIT ?",
+                                       {account, limit})
               .size();
-  rows += reader.select<db::SeriesTable>(
-                    "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?",
-                    {account, limit})
+  rows += reader
+              .select<db::SeriesTable>(
+                  "WHERE account_id = ? ORDER BY rating DESC NULLS LAST LIMIT ?", {account, limit})
               .size();
   const auto count = [&](const std::string& sql, const std::vector<db::SqlArg>& args) {
     reader.query(sql, args, [&](const sqlite::Statement&) { ++rows; });
@@ -185,8 +187,9 @@ qint64 readHomeRows(db::Reader& reader) {
       " LEFT JOIN channels AS c ON c.account_id = f.account_id AND c.id = f.item_id"
       " WHERE f.account_id = ? ORDER BY f.position",
       {account});
-  rows += reader.select<db::ChannelsTable>("WHERE account_id = ? ORDER BY sort_index LIMIT ?",
-                                           {account, qint64(kLiveNowLimit)})
+  rows += reader
+              .select<db::ChannelsTable>("WHERE account_id = ? ORDER BY sort_index LIMIT ?",
+                                         {account, qint64(kLiveNowLimit)})
               .size();
   return rows;
 }
@@ -315,8 +318,7 @@ Item {
       QObject::connect(rail, &HomeRailModel::countChanged, &watching, check);
     }
     check();
-    const auto [synchronised, presented] =
-        awaitCompleteFrame([&] { return gathered.has_value(); });
+    const auto [synchronised, presented] = awaitCompleteFrame([&] { return gathered.has_value(); });
     if (whileOpen) {
       whileOpen(*home);
     }
@@ -332,8 +334,10 @@ Item {
   // page of what the home showed; its phases up to its first frame. Closes it again.
   Phases openPlain() {
     const Clock::time_point start = Clock::now();
-    const qint64 rows = testing::waitFor(page_.providers().get(databaseProvider).read(
-        [](db::Reader& reader) { return readHomeRows(reader); }));
+    const qint64 rows =
+        testing::waitFor(page_.providers().get(databaseProvider).read([](db::Reader& reader) {
+          return readHomeRows(reader);
+        }));
     benchmark::DoNotOptimize(rows);
     const Clock::time_point read = Clock::now();
     page_.root().setProperty("plainOpen", true);
@@ -481,8 +485,9 @@ Item {
     const double rating = 10.0 + writes_;
     Clock::time_point written;
     testing::waitFor(page_.providers().get(databaseProvider).write([&](db::Writer& writer) {
-      writer.update<db::MoviesTable>(
-          {.rating = rating}, db::Condition{"account_id = ? AND id = ?", {QString::fromUtf16(kHomeAccountId), movieId}});
+      writer.update<db::MoviesTable>({.rating = rating},
+                                     db::Condition{"account_id = ? AND id = ?",
+                                                   {QString::fromUtf16(kHomeAccountId), movieId}});
       written = Clock::now();
     }));
     hops_.writeToUi += millisecondsBetween(written, Clock::now());

@@ -31,9 +31,10 @@
 //   build/<dir>/bench/parental_picker_bench
 //
 // - Opening: from attaching the view-model to its list holding the first rows, and to its list
-//   holding every channel; each opening reads the channel list afresh, the two in turn. The floor: the same rows read from the database file
-//   with hand-written SQL through the index of the list's order, on SQLite's C API, into a list of
-//   their names; the plans of both statements are printed after the figures.
+//   holding every channel; each opening reads the channel list afresh, the two in turn. The floor:
+//   the same rows read from the database file with hand-written SQL through the index of the list's
+//   order, on SQLite's C API, into a list of their names; the plans of both statements are printed
+//   after the figures.
 // - A filter keystroke: from the query ("b") to the rows of the filtered list, once the names of
 //   the list are indexed. The floor: a bare scan of the names for the letter in any case.
 // The target: each figure of the picker at most 1.5 times the live list's.

@@ -238,7 +238,9 @@ std::optional<Run> measure(Display* display, const Program& program) {
   if (revealed) {
     std::this_thread::sleep_for(2s);
     run = Run{std::chrono::duration<double, std::milli>(firstFrame - started).count(),
-              residentKb(pid), residentByMapping(pid), {}};
+              residentKb(pid),
+              residentByMapping(pid),
+              {}};
     requestClose(display, *revealed);
   } else {
     std::fprintf(stderr, "%s showed no opaque window\n", program.name.c_str());

@@ -2,8 +2,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QScreen>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 

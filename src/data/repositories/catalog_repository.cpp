@@ -385,9 +385,11 @@ CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
     clause += " LIMIT ?";
     where.args.emplace_back(std::max<qint64>(*limit, 0));
   }
-  return database_->watch(channelTables(filter),
-                          [clause = std::move(clause), args = std::move(where.args)](
-                              db::Reader& reader) { return reader.select<Channels>(clause, args); });
+  return database_->watch(
+      channelTables(filter),
+      [clause = std::move(clause), args = std::move(where.args)](db::Reader& reader) {
+        return reader.select<Channels>(clause, args);
+      });
 }
 
 CatalogRepository::Watch<ChannelPage> CatalogRepository::watchChannelPage(

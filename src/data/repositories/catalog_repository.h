@@ -169,8 +169,7 @@ class CatalogRepository {
   // never copy the whole list nor wait for a second read. The head is read only when `choose`
   // makes fewer than `limit` channels of none; `choose` runs on the reading thread.
   QCoro::Task<ChosenChannels> chooseFirstChannels(QString accountId, ChannelFilter filter,
-                                                  qint64 limit, ChannelChoice choose,
-                                                  QDateTime at);
+                                                  qint64 limit, ChannelChoice choose, QDateTime at);
   // Channels, movies and series whose names contain the trimmed query, taken literally ("%" and
   // "_" match themselves) with ASCII letters in any case, outside the excluded categories; up to
   // `limit` of each. Channels by sort index, movies and series best rated first.

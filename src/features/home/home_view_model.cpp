@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/async/observable.h"
+#include "core/time/time_providers.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
-#include "core/time/time_providers.h"
 #include "data/session/session_providers.h"
 #include "features/common/browse/media_tiles.h"
 #include "features/common/feature_providers.h"

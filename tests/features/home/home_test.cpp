@@ -286,8 +286,7 @@ TEST_F(HomeViewModelTest, AHeroThatHadNoFilmsIsMadeAPartAFrame) {
   ASSERT_TRUE(testing::waitUntil([&] { return heroIds().size() == 3; }));
   // The parts made so far: the buttons, the shown film's picture, the neighbours' pictures.
   const auto made = [](const HomeViewModel& model) {
-    return std::array{model.heroButtonsMade(), model.heroPictureMade(),
-                      model.heroNeighboursMade()};
+    return std::array{model.heroButtonsMade(), model.heroPictureMade(), model.heroNeighboursMade()};
   };
   EXPECT_EQ(made(home), (std::array{false, false, false})) << "the text alone";
   container.time.advance(RailPacer::kFrame);

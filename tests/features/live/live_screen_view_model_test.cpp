@@ -384,8 +384,9 @@ TEST_F(LiveScreenViewModelTest, TheFirstRowsShowWhileTheWholeListIsReadInTheCata
     LiveScreenViewModel::Sort sort;
     QList<int> counts;  // the rows shown each time the list shows another
   };
-  for (const Case& tried : {Case{LiveScreenViewModel::Number, {int(LiveChannels::kHeadRows), whole}},
-                            Case{LiveScreenViewModel::Name, {whole}}}) {
+  for (const Case& tried :
+       {Case{LiveScreenViewModel::Number, {int(LiveChannels::kHeadRows), whole}},
+        Case{LiveScreenViewModel::Name, {whole}}}) {
     SCOPED_TRACE(int(tried.sort));
     LiveScreenViewModel screen;
     screen.setSort(tried.sort);

@@ -65,7 +65,8 @@ ListDiff rowChanges(const RowLists& lists) {
 
 // Whether `after` holds more rows than `before` and begins with its channels: the whole list
 // after its first rows.
-bool continues(const std::vector<const Channel*>& before, const std::vector<const Channel*>& after) {
+bool continues(const std::vector<const Channel*>& before,
+               const std::vector<const Channel*>& after) {
   return after.size() > before.size() &&
          std::equal(before.begin(), before.end(), after.begin(),
                     [](const Channel* one, const Channel* other) { return *one == *other; });

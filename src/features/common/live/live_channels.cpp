@@ -26,7 +26,8 @@ LiveChannels::LiveChannels(std::shared_ptr<const Source> source, std::shared_ptr
   update();
 }
 
-std::optional<QList<Channel>> LiveChannels::picked(const std::optional<QList<Channel>>& rows) const {
+std::optional<QList<Channel>> LiveChannels::picked(
+    const std::optional<QList<Channel>>& rows) const {
   return !rows ? std::nullopt : pick_ ? pick_(*rows) : rows;
 }
 
@@ -55,7 +56,8 @@ bool LiveChannels::updateHead() {
   if (rows_) {
     if (headSource_) {
       // After this turn: this may run inside the head query's own signal.
-      QMetaObject::invokeMethod(this, [this] { headSource_.reset(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { headSource_.reset(); }, Qt::QueuedConnection);
     }
     return std::exchange(head_, nullptr) != nullptr;
   }

@@ -65,8 +65,7 @@ std::shared_ptr<LiveChannels> unhiddenChannels(Providers& providers) {
       });
   // The whole list's query first: the head's alone never stands for the list.
   for (ChannelQuery* query : {queries.whole.get(), queries.head.get()}) {
-    QObject::connect(hidden.get(), &ObservableBase::changed, query,
-                     [query] { query->reopen(); });
+    QObject::connect(hidden.get(), &ObservableBase::changed, query, [query] { query->reopen(); });
   }
   return std::make_shared<LiveChannels>(
       std::move(queries.whole), std::move(queries.head),
