@@ -47,3 +47,30 @@ function(zelvo_batch_joined_sources folder)
     endif()
   endforeach()
 endfunction()
+
+# zelvo_check_test_sources(<folder> [<subfolder>...]): stops the configuration when a test source
+# (*_test.cpp) under <folder> belongs to no target of it: a test file left out of its program's
+# list (or a list of programs left unread) would go unbuilt and its cases unrun while every test
+# that remains passes. The subfolders named (paths relative to <folder>) are built by
+# configurations of their own and are left out.
+function(zelvo_check_test_sources folder)
+  file(GLOB_RECURSE written CONFIGURE_DEPENDS "${folder}/*_test.cpp")
+  foreach(subfolder IN LISTS ARGN)
+    list(FILTER written EXCLUDE REGEX "^${folder}/${subfolder}/")
+  endforeach()
+  zelvo_buildable_targets("${folder}" targets)
+  set(built "")
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" NORMALIZE)
+      list(APPEND built "${source}")
+    endforeach()
+  endforeach()
+  list(REMOVE_ITEM written ${built})
+  if(written)
+    list(JOIN written "\n  " unbuilt)
+    message(FATAL_ERROR "Test sources that no test program builds:\n  ${unbuilt}")
+  endif()
+endfunction()
