@@ -38,13 +38,12 @@ QList<HomeTile> partForOneTurn(const QList<HomeTile>& shown, const QList<HomeTil
 
 }  // namespace
 
-RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler)
-    : scheduler_(scheduler), nextFrame_(std::move(scheduler)) {}
+RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler) : nextFrame_(std::move(scheduler)) {}
 
 RailPacer::~RailPacer() = default;
 
 void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
-  if (!holding_ && !turnWaits()) {
+  if (!holding_ && !nextFrame_.isPending()) {
     hand(rail, std::move(tiles));
     scheduleNext();
     return;
@@ -59,14 +58,14 @@ void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
 }
 
 void RailPacer::takeFrame() {
-  if (!holding_ && !turnWaits()) {
+  if (!holding_ && !nextFrame_.isPending()) {
     scheduleNext();
   }
 }
 
 void RailPacer::showPart(std::function<void()> part) {
   parts_.append(std::move(part));
-  if (!holding_ && !turnWaits()) {
+  if (!holding_ && !nextFrame_.isPending()) {
     scheduleNext();
   }
 }
@@ -82,7 +81,7 @@ void RailPacer::showFirst(qsizetype count) {
     auto [rail, tiles] = waiting_.takeFirst();
     rail->show(std::move(tiles));
   }
-  if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !turnWaits()) {
+  if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !nextFrame_.isPending()) {
     scheduleNext();
   }
 }
@@ -112,15 +111,7 @@ void RailPacer::showNext() {
 }
 
 void RailPacer::scheduleNext() {
-  if (window_) {
-    nextFrame_.schedule(*window_, kNoFrame, [this] { showNext(); });
-  } else {
-    next_ = scheduler_->singleShot(kFrame, [this] { showNext(); });
-  }
-}
-
-bool RailPacer::turnWaits() const {
-  return next_.isActive() || nextFrame_.isPending();
+  nextFrame_.schedule(window_, window_ ? kNoFrame : kFrame, [this] { showNext(); });
 }
 
 }  // namespace zelvo

@@ -59,14 +59,10 @@ class RailPacer {
   void hand(HomeRailModel& rail, QList<HomeTile> tiles);
   void showNext();
   void scheduleNext();
-  // Whether the next rail's turn is scheduled.
-  bool turnWaits() const;
 
-  std::shared_ptr<Scheduler> scheduler_;
   QList<std::function<void()>> parts_;
   QList<std::pair<HomeRailModel*, QList<HomeTile>>> waiting_;
-  // The next turn, paced by the timer or by the followed window's frames.
-  TimerHandle next_;
+  // The next turn, paced by the followed window's frames, or by kFrame without one.
   NextFrameTurn nextFrame_;
   QPointer<QQuickWindow> window_;
   bool holding_ = false;

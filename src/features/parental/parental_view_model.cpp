@@ -355,11 +355,7 @@ void ParentalViewModel::countAfterNextFrame(QString accountId, QList<LockableCat
                               std::move(entries), std::move(kindStarts), generation),
                 "category counts");
   };
-  if (!window_) {
-    count();
-    return;
-  }
-  countTurn_->schedule(*window_, std::nullopt, std::move(count));
+  countTurn_->schedule(window_, std::nullopt, std::move(count));
 }
 
 QCoro::Task<> ParentalViewModel::countLockable(QPointer<ParentalViewModel> self,

@@ -13,20 +13,27 @@ NextFrameTurn::~NextFrameTurn() {
   cancel();
 }
 
-void NextFrameTurn::schedule(QQuickWindow& window, std::optional<std::chrono::milliseconds> limit,
+void NextFrameTurn::schedule(QQuickWindow* window, std::optional<std::chrono::milliseconds> limit,
                              std::function<void()> work) {
   cancel();
   work_ = std::move(work);
+  if (!window && !limit) {
+    run();
+    return;
+  }
   if (limit) {
     limit_ = scheduler_->singleShot(*limit, [this] { run(); });
   }
-  frame_ = QObject::connect(&window, &QQuickWindow::afterAnimating, &turnAfter_, [this] {
+  if (!window) {
+    return;
+  }
+  frame_ = QObject::connect(window, &QQuickWindow::afterAnimating, &turnAfter_, [this] {
     QObject::disconnect(frame_);
     limit_.cancel();
     QMetaObject::invokeMethod(
         &turnAfter_, [this] { run(); }, Qt::QueuedConnection);
   });
-  window.update();
+  window->update();
 }
 
 void NextFrameTurn::cancel() {

@@ -26,9 +26,10 @@ class NextFrameTurn {
   ~NextFrameTurn();
 
   // Runs `work` once, in the turn after `window`'s next frame begins; with a `limit`, at most that
-  // long from now should the window begin no frame (a hidden window draws none). Replaces the work
-  // that waits.
-  void schedule(QQuickWindow& window, std::optional<std::chrono::milliseconds> limit,
+  // long from now should the window begin no frame (a hidden window draws none). Without a window
+  // there is no frame to wait for: the work runs once the limit has passed, or at once without
+  // one. Replaces the work that waits.
+  void schedule(QQuickWindow* window, std::optional<std::chrono::milliseconds> limit,
                 std::function<void()> work);
   void cancel();
   // Whether work waits to run.

@@ -28,9 +28,9 @@ TEST(NextFrameTurnTest, WorkRunsOnceInTheTurnAfterTheFrameUnlessDropped) {
     int first = 0;
     int second = 0;
     auto turn = std::make_unique<NextFrameTurn>(scheduler);
-    turn->schedule(window, std::nullopt, [&] { ++first; });
+    turn->schedule(&window, std::nullopt, [&] { ++first; });
     if (drop == Drop::replaced) {
-      turn->schedule(window, std::nullopt, [&] { ++second; });
+      turn->schedule(&window, std::nullopt, [&] { ++second; });
     }
     Q_EMIT window.afterAnimating();
     EXPECT_EQ(first + second, 0) << "ran within the frame";
@@ -54,7 +54,7 @@ TEST(NextFrameTurnTest, ALimitEndsTheWaitForAFrame) {
   QQuickWindow window;
   int ran = 0;
   NextFrameTurn turn(scheduler);
-  turn.schedule(window, 100ms, [&] { ++ran; });
+  turn.schedule(&window, 100ms, [&] { ++ran; });
   scheduler->advance(99ms);
   EXPECT_EQ(ran, 0);
   scheduler->advance(1ms);
