@@ -11,10 +11,12 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,10 +58,14 @@
 //   the same lists read by plain SELECTs on the reading connection, then as many plain rectangles,
 //   texts and pictures as the home's first frame shows within the window, at the same places with
 //   the same texts (counted once beforehand). Each opens in turn, and closes before the other
-//   opens. Both report their phases: the home's page made (before its lists are read), the live
-//   column's list answered, the data in hand (the view-model's lists, the floor's rows), the items
-//   made (the start of the first frame's synchronisation with everything in) and the frame on
-//   screen; and the home the items it has made in all and those within the window.
+//   opens. Both report their phases: the home's page made (its lists asked meanwhile), the live
+//   column's list answered, the last of the first screen's lists answered, the data in hand (the
+//   view-model's lists shown, the floor's rows read), the items polished (the start of the first
+//   frame's synchronisation with everything in), the scene graph synchronised, the frame rendered
+//   (submitted: Mesa's software rasteriser draws it as it is swapped) and on screen, with the UI
+//   thread's processor time up to then and the frames presented before; the home also when the
+//   lists of the rails below answered (asked once the first screen's have, they may answer after
+//   the frame), the items it has made in all and what shows within the window.
 // - The popular movies after a catalogue write: from a write that changes one rating (the first
 //   after a quiet second; during a sync the list runs at most once a second) to the new list on
 //   the UI thread, against the same write after a quiet second with no list watching, then the
@@ -88,25 +94,80 @@ double millisecondsBetween(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// When each phase of an opening was reached, in ms from its start.
+// The processor time the calling thread has used, in ms.
+double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+}
+
+// When each phase of an opening was reached, in ms from its start, and what the UI thread did.
 struct Phases {
   // The page made, before its lists are read (none for the floor, whose page is made with its
   // items).
   double page = 0;
   // The live column's list answered (none for the floor, whose rows are read together).
   double live = 0;
+  // The last of the lists the first screen shows answered (the hero's, the continue rail's, the
+  // live column's, the recently added films'), and the last of all the home's lists.
+  double firstLists = 0;
+  double allLists = 0;
+  // The data in hand: the home's first screen shown by its view-model (the items for it are made
+  // as it is shown, in the same turn), the floor's rows read.
   double data = 0;
+  // The complete frame: its synchronisation began (every item polished), ended (the scene graph
+  // updated: nodes, glyphs and pictures uploaded), its rendering ended, and it was on screen.
   double items = 0;
+  double synchronised = 0;
+  double rendered = 0;
   double frame = 0;
+  // The UI thread's processor time from the start to the frame on screen, and the frames
+  // presented before the complete one.
+  double uiWork = 0;
+  double framesBefore = 0;
 
   Phases& operator+=(const Phases& other) {
     page += other.page;
     live += other.live;
+    firstLists += other.firstLists;
+    allLists += other.allLists;
     data += other.data;
     items += other.items;
+    synchronised += other.synchronised;
+    rendered += other.rendered;
     frame += other.frame;
+    uiWork += other.uiWork;
+    framesBefore += other.framesBefore;
     return *this;
   }
+
+  // Reports each phase's mean over `runs` as a counter named `prefix` + phase + "_ms".
+  void report(benchmark::State& state, const std::string& prefix, double runs) const {
+    const std::pair<const char*, double> named[] = {{"page", page},
+                                                    {"live", live},
+                                                    {"first_lists", firstLists},
+                                                    {"all_lists", allLists},
+                                                    {"data", data},
+                                                    {"items", items},
+                                                    {"synchronised", synchronised},
+                                                    {"rendered", rendered},
+                                                    {"ui_work", uiWork}};
+    for (const auto& [name, total] : named) {
+      if (total > 0) {
+        state.counters[prefix + name + "_ms"] = total / runs;
+      }
+    }
+    state.counters[prefix + "frames_before"] = framesBefore / runs;
+  }
+};
+
+// When a frame's steps were reached (the basic render loop runs them on this thread).
+struct FrameSteps {
+  Clock::time_point synchronising;
+  Clock::time_point synchronised;
+  Clock::time_point rendered;
+  Clock::time_point presented;
+  int framesBefore = 0;
 };
 
 // What a frame of a page shows within the window, as plain Qt Quick items: the rectangles with
@@ -290,6 +351,7 @@ Item {
   // Opens the home and returns its phases up to its first complete frame (`whileOpen` then sees
   // it); closes it again.
   Phases open(const std::function<void(QQuickItem&)>& whileOpen = {}) {
+    const double workStart = threadMilliseconds();
     const Clock::time_point start = Clock::now();
     page_.root().setProperty("open", true);
     const Clock::time_point made = Clock::now();
@@ -299,18 +361,45 @@ Item {
     }
     HomeViewModel& model = *home->property("model").value<HomeViewModel*>();
     std::optional<Clock::time_point> gathered;
-    std::optional<Clock::time_point> liveAnswered;
     QObject watching;
-    // The home's own list (its first change is its first answer); let go before the home closes.
-    std::shared_ptr<LiveNow> live = liveNowProvider.get(page_.providers());
-    QObject::connect(live.get(), &ObservableBase::changed, &watching, [&] {
-      if (!liveAnswered) {
-        liveAnswered = Clock::now();
+    // The lists the first screen shows (the hero's, the continue rail's, the live column's, the
+    // recently added films'), shared with the home; each one's first change is its first answer.
+    // Let go before the home closes.
+    Providers& providers = page_.providers();
+    std::vector<std::shared_ptr<ObservableBase>> lists{
+        heroItemsProvider.get(providers), continueWatchingProvider.get(providers),
+        liveNowProvider.get(providers), recentMoviesProvider.get(providers)};
+    std::vector<std::optional<Clock::time_point>> answered(lists.size());
+    for (size_t list = 0; list < lists.size(); ++list) {
+      QObject::connect(lists[list].get(), &ObservableBase::changed, &watching, [&, list] {
+        if (!answered[list]) {
+          answered[list] = Clock::now();
+        }
+      });
+    }
+    // The lists of the rails below, watched from the data in hand on (taking them earlier would
+    // ask them earlier): when the last of them answered, or the data's time for those that had.
+    std::vector<std::function<bool()>> belowReady;
+    std::optional<Clock::time_point> belowAnswered;
+    const auto checkBelow = [&] {
+      if (!belowAnswered &&
+          std::ranges::all_of(belowReady, [](const auto& ready) { return ready(); })) {
+        belowAnswered = Clock::now();
       }
-    });
+    };
+    const auto watchBelow = [&](auto query) {
+      belowReady.emplace_back(
+          [query] { return query->value().has_value() || query->error() != nullptr; });
+      QObject::connect(query.get(), &ObservableBase::changed, &watching, checkBelow);
+      lists.push_back(std::move(query));
+    };
     const auto check = [&] {
       if (!gathered && complete(model)) {
         gathered = Clock::now();
+        watchBelow(popularSeriesProvider.get(providers));
+        watchBelow(finishedMoviesProvider.get(providers));
+        watchBelow(favoriteMoviesProvider.get(providers));
+        checkBelow();
       }
     };
     QObject::connect(&model, &HomeViewModel::heroItemsChanged, &watching, check);
@@ -318,21 +407,33 @@ Item {
       QObject::connect(rail, &HomeRailModel::countChanged, &watching, check);
     }
     check();
-    const auto [synchronised, presented] = awaitCompleteFrame([&] { return gathered.has_value(); });
+    Phases phases =
+        framePhases(start, awaitCompleteFrame([&] { return gathered.has_value(); }), workStart);
     if (whileOpen) {
       whileOpen(*home);
     }
-    live.reset();
+    // The rails below may be asked and answered after the frame.
+    if (!testing::waitUntil([&] { return belowAnswered.has_value(); })) {
+      throw std::runtime_error("a list of the home never answered");
+    }
+    Clock::time_point firstLists = start;
+    for (const std::optional<Clock::time_point>& time : answered) {
+      firstLists = std::max(firstLists, time.value_or(*gathered));
+    }
+    phases.page = millisecondsBetween(start, made);
+    phases.live = millisecondsBetween(start, answered[2].value_or(*gathered));
+    phases.firstLists = millisecondsBetween(start, firstLists);
+    phases.allLists = millisecondsBetween(start, std::max(firstLists, *belowAnswered));
+    phases.data = millisecondsBetween(start, *gathered);
+    lists.clear();
     close(u"open");
-    return {millisecondsBetween(start, made),
-            millisecondsBetween(start, liveAnswered.value_or(*gathered)),
-            millisecondsBetween(start, *gathered), millisecondsBetween(start, synchronised),
-            millisecondsBetween(start, presented)};
+    return phases;
   }
 
   // The floor: the home's lists read by plain SELECTs on the reading connection, then the plain
   // page of what the home showed; its phases up to its first frame. Closes it again.
   Phases openPlain() {
+    const double workStart = threadMilliseconds();
     const Clock::time_point start = Clock::now();
     const qint64 rows =
         testing::waitFor(page_.providers().get(databaseProvider).read([](db::Reader& reader) {
@@ -341,10 +442,10 @@ Item {
     benchmark::DoNotOptimize(rows);
     const Clock::time_point read = Clock::now();
     page_.root().setProperty("plainOpen", true);
-    const auto [synchronised, presented] = awaitCompleteFrame([] { return true; });
+    Phases phases = framePhases(start, awaitCompleteFrame([] { return true; }), workStart);
     close(u"plainOpen");
-    return {0, 0, millisecondsBetween(start, read), millisecondsBetween(start, synchronised),
-            millisecondsBetween(start, presented)};
+    phases.data = millisecondsBetween(start, read);
+    return phases;
   }
 
   // Changes one film's rating and returns the milliseconds from the stored write to the popular
@@ -509,23 +610,48 @@ Item {
            model.continueRail()->count() > 0 && model.recentRail()->count() > 0;
   }
 
-  // Runs the event loop until a frame synchronised while `ready` held is on screen; when its
-  // synchronisation began (its items made) and when it was presented. The basic render loop
-  // synchronises and swaps on this thread.
-  std::pair<Clock::time_point, Clock::time_point> awaitCompleteFrame(
-      const std::function<bool()>& ready) {
+  // The phases of the first complete frame of an opening that began at `start` and the UI
+  // thread's processor time used since `workStart`, up to that frame on screen.
+  static Phases framePhases(Clock::time_point start, const FrameSteps& steps, double workStart) {
+    return {.items = millisecondsBetween(start, steps.synchronising),
+            .synchronised = millisecondsBetween(start, steps.synchronised),
+            .rendered = millisecondsBetween(start, steps.rendered),
+            .frame = millisecondsBetween(start, steps.presented),
+            .uiWork = threadMilliseconds() - workStart,
+            .framesBefore = double(steps.framesBefore)};
+  }
+
+  // Runs the event loop until a frame synchronised while `ready` held is on screen; when each of
+  // its steps was reached, and how many frames were presented before it. The basic render loop
+  // synchronises, renders and swaps on this thread.
+  FrameSteps awaitCompleteFrame(const std::function<bool()>& ready) {
     QQuickWindow& window = page_.window();
-    std::optional<Clock::time_point> synchronised;
-    std::optional<Clock::time_point> presented;
+    FrameSteps steps;
+    bool synchronising = false;
+    bool presented = false;
     QObject watching;
     QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &watching, [&] {
-      if (!synchronised && ready()) {
-        synchronised = Clock::now();
+      if (!synchronising && ready()) {
+        synchronising = true;
+        steps.synchronising = Clock::now();
+      }
+    });
+    QObject::connect(&window, &QQuickWindow::afterSynchronizing, &watching, [&] {
+      if (synchronising && !presented) {
+        steps.synchronised = Clock::now();
+      }
+    });
+    QObject::connect(&window, &QQuickWindow::afterRendering, &watching, [&] {
+      if (synchronising && !presented) {
+        steps.rendered = Clock::now();
       }
     });
     QObject::connect(&window, &QQuickWindow::frameSwapped, &watching, [&] {
-      if (synchronised && !presented) {
-        presented = Clock::now();
+      if (synchronising && !presented) {
+        presented = true;
+        steps.presented = Clock::now();
+      } else if (!synchronising) {
+        ++steps.framesBefore;
       }
     });
     window.update();
@@ -534,14 +660,14 @@ Item {
     deadline.start(60'000);  // also wakes the loop when nothing else does
     while (!presented && deadline.isActive()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-      if (!synchronised) {
+      if (!synchronising) {
         window.update();
       }
     }
     if (!presented) {
       throw std::runtime_error("the complete frame never came");
     }
-    return {*synchronised, *presented};
+    return steps;
   }
 
   // Turns the page's switch `property` off and lets two frames go by.
@@ -583,12 +709,8 @@ void BM_HomeOpenAgainstAPlainPage(benchmark::State& state) {
         return phases.frame;
       });
   const double runs = double(state.iterations());
-  state.counters["page_ms"] = layer.page / runs;
-  state.counters["live_ms"] = layer.live / runs;
-  state.counters["data_ms"] = layer.data / runs;
-  state.counters["items_ms"] = layer.items / runs;
-  state.counters["floor_data_ms"] = floor.data / runs;
-  state.counters["floor_items_ms"] = floor.items / runs;
+  layer.report(state, "", runs);
+  floor.report(state, "floor_", runs);
 }
 BENCHMARK(BM_HomeOpenAgainstAPlainPage)
     ->UseManualTime()

@@ -21,6 +21,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace zelvo {
 namespace {
 
+// Whether a list has given its first answer (or failed); a list not asked yet has not.
+template <typename Source>
+bool answered(const std::shared_ptr<Source>& source) {
+  return source && (source->value().has_value() || source->error() != nullptr);
+}
+
 HomeTile posterTile(const Movie& movie, const QDateTime& now) {
   return {.key = movie.id,
           .itemId = movie.id,
@@ -54,13 +60,16 @@ QString greetingAt(const AppLocalizations& l10n, int hour) {
   return hour < 18 ? l10n.goodAfternoon() : l10n.goodEvening();
 }
 
-bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
-                 bool syncRunning) {
+bool homeLoading(bool heroWaiting, bool heroHasFilms, bool railsWaiting,
+                 const std::optional<AccountSync>& sync, bool syncRunning) {
   if (heroWaiting) {
     return true;
   }
   if (heroHasFilms) {
     return false;
+  }
+  if (railsWaiting) {
+    return true;
   }
   if (!sync || !syncRunning) {
     return false;
@@ -167,20 +176,34 @@ void HomeViewModel::onAttached(Providers& providers) {
   sync_ = providers.share(syncControllerProvider);
   pacer_.emplace(providers.share(schedulerProvider));
   pacer_->followFrames(window_);
+  // The first screen's lists are asked first; those of the rails below once these have answered
+  // (belowTheFold_), so that none of their reads runs before the first screen's.
   hero_ = heroItemsProvider.get(providers);
   continue_ = continueWatchingProvider.get(providers);
   live_ = liveNowProvider.get(providers);
   recent_ = recentMoviesProvider.get(providers);
   popularMovies_ = popularMoviesProvider.get(providers);
-  popularSeries_ = popularSeriesProvider.get(providers);
-  finished_ = finishedMoviesProvider.get(providers);
   favoriteChannels_ = favoriteChannelsProvider.get(providers);
-  favoriteMovies_ = favoriteMoviesProvider.get(providers);
   favoriteMovieIds_ = favoriteIdsProvider.get(providers, ContentKind::movie);
-
   const auto onChange = [this](const auto& source, auto react) {
     connect(source.get(), &ObservableBase::changed, this, react);
   };
+  belowTheFold_ = [this, &providers, onChange] {
+    popularSeries_ = popularSeriesProvider.get(providers);
+    finished_ = finishedMoviesProvider.get(providers);
+    favoriteMovies_ = favoriteMoviesProvider.get(providers);
+    // Until the last of them has answered, a home without films shows its placeholders.
+    const auto thenLoading = [this](void (HomeViewModel::*show)()) {
+      return [this, show] {
+        (this->*show)();
+        showLoading();
+      };
+    };
+    onChange(popularSeries_, thenLoading(&HomeViewModel::showSeries));
+    onChange(finished_, thenLoading(&HomeViewModel::showFinished));
+    onChange(favoriteMovies_, thenLoading(&HomeViewModel::showFavorites));
+  };
+
   onChange(hero_, [this] {
     showHero();
     showLoading();
@@ -194,10 +217,7 @@ void HomeViewModel::onAttached(Providers& providers) {
   onChange(live_, [this] { showLive(); });
   onChange(recent_, [this] { showMovies(); });
   onChange(popularMovies_, [this] { showMovies(); });
-  onChange(popularSeries_, [this] { showSeries(); });
-  onChange(finished_, [this] { showFinished(); });
   onChange(favoriteChannels_, [this] { showFavorites(); });
-  onChange(favoriteMovies_, [this] { showFavorites(); });
   onChange(clock_, [this] {
     Q_EMIT clockChanged();
     showLive();
@@ -217,16 +237,21 @@ bool HomeViewModel::gathered() {
   if (!hero_ || !l10n()) {
     return false;
   }
-  const auto answered = [](const auto& source) {
-    return source->value().has_value() || source->error() != nullptr;
-  };
   gathered_ = !hero_->loading() && answered(continue_) && answered(live_) && answered(recent_) &&
-              answered(popularMovies_) && answered(popularSeries_) && answered(finished_) &&
-              answered(favoriteChannels_) && answered(favoriteMovies_);
+              answered(popularMovies_) && answered(favoriteChannels_);
   if (gathered_) {
+    std::exchange(belowTheFold_, nullptr)();
     showAll();
   }
   return gathered_;
+}
+
+bool HomeViewModel::belowTheFoldAnswered() const {
+  return answered(popularSeries_) && answered(finished_) && answered(favoriteMovies_);
+}
+
+QList<const HomeRailModel*> HomeViewModel::firstScreenRails() const {
+  return {&continueRail_, &liveColumn_, &liveRail_, &recentRail_};
 }
 
 void HomeViewModel::onLanguageChanged() {
@@ -244,8 +269,9 @@ void HomeViewModel::showAll() {
   showFinished();
   showFavorites();
   // What the first frame shows comes at once: the continue rail, the live channels and the
-  // recently added films (the hero is no rail); the rails below them a rail a frame after.
-  pacer_->showFirst(kRailsAtOnce);
+  // recently added films (the hero is no rail); the rails below them a rail a frame after, each
+  // once its list has answered.
+  pacer_->showFirst(firstScreenRails());
 }
 
 void HomeViewModel::showHero(bool inParts) {
@@ -294,11 +320,11 @@ void HomeViewModel::showLoading() {
   const QString accountId = activeId_->value().value_or(QString());
   const SyncController::State& state = sync_->state().value();
   const auto found = state.constFind(accountId);
-  const bool loading =
-      homeLoading(hero_->loading(), hero_->value() && !hero_->value()->isEmpty(),
-                  found == state.cend() || !activeId_->value() ? std::nullopt
-                                                               : std::optional<AccountSync>(*found),
-                  sync_->inFlight().contains(accountId));
+  const bool loading = homeLoading(
+      hero_->loading(), hero_->value() && !hero_->value()->isEmpty(), !belowTheFoldAnswered(),
+      found == state.cend() || !activeId_->value() ? std::nullopt
+                                                   : std::optional<AccountSync>(*found),
+      sync_->inFlight().contains(accountId));
   if (loading != loading_) {
     loading_ = loading;
     Q_EMIT loadingChanged();
@@ -356,7 +382,7 @@ void HomeViewModel::showMovies() {
 }
 
 void HomeViewModel::showSeries() {
-  if (!gathered()) {
+  if (!gathered() || !answered(popularSeries_)) {
     return;
   }
   QList<HomeTile> popular;
@@ -383,7 +409,7 @@ void HomeViewModel::showSeries() {
 }
 
 void HomeViewModel::showFinished() {
-  if (!gathered()) {
+  if (!gathered() || !answered(finished_)) {
     return;
   }
   QList<HomeTile> tiles;
@@ -394,7 +420,7 @@ void HomeViewModel::showFinished() {
 }
 
 void HomeViewModel::showFavorites() {
-  if (!gathered()) {
+  if (!gathered() || !answered(favoriteMovies_)) {
     return;
   }
   QList<HomeTile> tiles;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,12 +44,12 @@ double heroHeightFor(HomeLayout layout, double windowHeight);
 QString greetingAt(const AppLocalizations& l10n, int hour);
 
 // Whether the home shows placeholders rather than its empty state: while the hero's first answer
-// is awaited (`heroWaiting`), and, when the hero has no film, while a catalogue sync of the active
-// account runs (`syncRunning`, among the sync controller's running jobs) and its record `sync` has
-// neither finished nor failed. A record that a guide refresh left without a catalogue sync is not
-// loading.
-bool homeLoading(bool heroWaiting, bool heroHasFilms, const std::optional<AccountSync>& sync,
-                 bool syncRunning);
+// is awaited (`heroWaiting`), and, when the hero has no film, while the first answer of a rail's
+// list is awaited (`railsWaiting`) or while a catalogue sync of the active account runs
+// (`syncRunning`, among the sync controller's running jobs) and its record `sync` has neither
+// finished nor failed. A record that a guide refresh left without a catalogue sync is not loading.
+bool homeLoading(bool heroWaiting, bool heroHasFilms, bool railsWaiting,
+                 const std::optional<AccountSync>& sync, bool syncRunning);
 
 // The captions of the recommendation cards: the first reads "Because you watched" and the title
 // of the first continue item (its series' name, else its movie's name) when there is one; the
@@ -102,10 +103,6 @@ class HomeViewModel : public ViewModel {
   static constexpr qsizetype kRecommendations = 4;
   // How many live channels the tablet's live column shows.
   static constexpr qsizetype kLiveColumnTiles = 3;
-  // How many rails, in their order (continue watching, the live column, the live rail, recently
-  // added, ...), a new language or the first answers fill at once; the others follow a rail a
-  // frame.
-  static constexpr qsizetype kRailsAtOnce = 4;
 
   explicit HomeViewModel(QObject* parent = nullptr);
   ~HomeViewModel() override;
@@ -151,17 +148,24 @@ class HomeViewModel : public ViewModel {
   void accountChanged();
 
  protected:
+  // Attaches as the page begins to be made, so that its lists are read meanwhile.
+  void classBegin() override { attachToEngine(); }
   void onAttached(Providers& providers) override;
 
  private:
   // The parts of a new hero, in the order they are made.
   enum class HeroPart { text, buttons, picture, neighbours };
 
-  // Whether every list has given its first answer (or failed): until then the rails and the hero
-  // stay as they are, so that the page is built once with everything in rather than rail by rail
-  // (those below the first screen a rail a frame after). Later changes reach the rails a rail a
-  // frame.
+  // Whether every list the first screen shows has given its first answer (or failed): until then
+  // the rails and the hero stay as they are, so that the first screen is built once with
+  // everything in rather than rail by rail. Then the lists of the rails below are asked, and their
+  // rails follow a rail a frame, as every later change does.
   bool gathered();
+  // Whether the lists of the rails below the first screen have given their first answer.
+  bool belowTheFoldAnswered() const;
+  // The rails that a new language or the first answers fill at once (continue watching, the live
+  // column, the live rail, recently added); the others follow a rail a frame.
+  QList<const HomeRailModel*> firstScreenRails() const;
   void onLanguageChanged() override;
   void showAll();
   // A hero that gets films after having none is made a part a turn (`inParts`), or whole, as on
@@ -192,6 +196,9 @@ class HomeViewModel : public ViewModel {
   std::shared_ptr<AccountQuery<QList<Channel>>> favoriteChannels_;
   std::shared_ptr<AccountQuery<QList<Movie>>> favoriteMovies_;
   std::shared_ptr<AccountQuery<QSet<QString>>> favoriteMovieIds_;
+  // Asks the lists of the rails below the first screen; run once, when the first screen's lists
+  // have answered.
+  std::function<void()> belowTheFold_;
 
   double windowWidth_ = 1280;
   QPointer<QQuickWindow> window_;

@@ -43,15 +43,15 @@ RailPacer::RailPacer(std::shared_ptr<Scheduler> scheduler) : nextFrame_(std::mov
 RailPacer::~RailPacer() = default;
 
 void RailPacer::show(HomeRailModel& rail, QList<HomeTile> tiles) {
-  if (!holding_ && !nextFrame_.isPending()) {
-    hand(rail, std::move(tiles));
-    scheduleNext();
-    return;
-  }
   const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
                                     [&](const auto& entry) { return entry.first == &rail; });
   if (waiting != waiting_.end()) {
     waiting->second = std::move(tiles);
+  } else if (tiles == rail.rows()) {
+    return;
+  } else if (!holding_ && !nextFrame_.isPending()) {
+    hand(rail, std::move(tiles));
+    scheduleNext();
   } else {
     waiting_.append({&rail, std::move(tiles)});
   }
@@ -71,14 +71,23 @@ void RailPacer::showPart(std::function<void()> part) {
 }
 
 void RailPacer::hold() {
-  showFirst(waiting_.size());
+  handNow([](const HomeRailModel*) { return true; });
   holding_ = true;
 }
 
-void RailPacer::showFirst(qsizetype count) {
+void RailPacer::showFirst(const QList<const HomeRailModel*>& rails) {
+  handNow([&](const HomeRailModel* rail) { return rails.contains(rail); });
+}
+
+void RailPacer::handNow(const std::function<bool(const HomeRailModel*)>& chosen) {
   holding_ = false;
-  for (; count > 0 && !waiting_.isEmpty(); --count) {
-    auto [rail, tiles] = waiting_.takeFirst();
+  QList<std::pair<HomeRailModel*, QList<HomeTile>>> now;
+  QList<std::pair<HomeRailModel*, QList<HomeTile>>> later;
+  for (auto& entry : waiting_) {
+    (chosen(entry.first) ? now : later).append(std::move(entry));
+  }
+  waiting_ = std::move(later);
+  for (auto& [rail, tiles] : now) {
     rail->show(std::move(tiles));
   }
   if ((!waiting_.isEmpty() || !parts_.isEmpty()) && !nextFrame_.isPending()) {

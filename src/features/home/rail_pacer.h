@@ -17,11 +17,12 @@ namespace zelvo {
 // Hands new tiles to the home's rails a rail a frame: a burst of changes (the lists read again at
 // the end of a sync) then makes one rail's items per frame instead of every rail's in one long
 // turn of the UI thread. A rail that changes while nothing waits takes its tiles at once; while
-// others wait it takes its place in the line, once, with its latest tiles. A rail takes at most
-// kNewTilesAtOnce tiles it did not show in one turn, from its start, and the rest in the frames
-// after, before the next rail: a rail filled anew makes a few items a frame. Parts of the page that
-// are no rail (the hero's pictures) take a turn of their own in the same way, before the rails that
-// wait. The owner goes before the rails.
+// others wait it takes its place in the line, once, with its latest tiles; one given the tiles it
+// shows, and not in the line, takes no turn. A rail takes at most kNewTilesAtOnce tiles it did not
+// show in one turn, from its start, and the rest in the frames after, before the next rail: a rail
+// filled anew makes a few items a frame. Parts of the page that are no rail (the hero's pictures)
+// take a turn of their own in the same way, before the rails that wait. The owner goes before the
+// rails.
 //
 // Following a window, the next rail takes its tiles in the turn after the window's next frame has
 // begun (and been synchronised), so that making a rail's items and drawing a frame never share a
@@ -49,14 +50,17 @@ class RailPacer {
   void showPart(std::function<void()> part);
   // Hands the rails that wait their tiles now, then lines up every rail shown until showFirst().
   void hold();
-  // Hands the first `count` rails in the line their tiles now; the others follow a rail a frame.
-  void showFirst(qsizetype count);
+  // Hands the rails among `rails` that wait their tiles now; the others follow a rail a frame.
+  void showFirst(const QList<const HomeRailModel*>& rails);
   // Paces by `window`'s frames from the next rail on; none paces by the timer.
   void followFrames(QQuickWindow* window);
 
  private:
   // Gives `rail` its tiles, or the first part of them and lines up the rest first.
   void hand(HomeRailModel& rail, QList<HomeTile> tiles);
+  // Stops holding and gives the waiting rails `chosen` picks their tiles now; the others keep
+  // their places in the line.
+  void handNow(const std::function<bool(const HomeRailModel*)>& chosen);
   void showNext();
   void scheduleNext();
 

@@ -178,7 +178,7 @@ TEST(HomeGreeting, ChangesAtNoonAndAtSix) {
   EXPECT_EQ(greetingAt(*l10n, 0), u"Good morning"_s);
 }
 
-TEST(HomeLoading, OnlyWhileTheHeroWaitsOrACatalogSyncRuns) {
+TEST(HomeLoading, OnlyWhileTheHeroOrAnEmptyHomesRailsWaitOrACatalogSyncRuns) {
   const AccountSync waiting;
   AccountSync moviesFailed;
   moviesFailed.catalog.movies = {.phase = SectionPhase::failed, .failure = ZelvoFailure::offline()};
@@ -191,21 +191,28 @@ TEST(HomeLoading, OnlyWhileTheHeroWaitsOrACatalogSyncRuns) {
     const char* name;
     bool heroWaiting;
     bool heroHasFilms;
+    bool railsWaiting;
     std::optional<AccountSync> sync;
     bool running;
     bool loading;
   } cases[] = {
-      {"the hero's first answer is awaited", true, false, std::nullopt, false, true},
-      {"the hero has films", false, true, waiting, true, false},
-      {"no record", false, false, std::nullopt, false, false},
-      {"a catalogue sync runs", false, false, waiting, true, true},
-      {"a record a guide refresh left, no sync running", false, false, waiting, false, false},
-      {"the running sync failed", false, false, moviesFailed, true, false},
-      {"the running sync has finished its catalogue", false, false, done, true, false},
+      {"the hero's first answer is awaited", true, false, false, std::nullopt, false, true},
+      {"the hero has films", false, true, false, waiting, true, false},
+      {"the hero has films while a rail's first answer is awaited", false, true, true, std::nullopt,
+       false, false},
+      {"no film while a rail's first answer is awaited", false, false, true, std::nullopt, false,
+       true},
+      {"no record", false, false, false, std::nullopt, false, false},
+      {"a catalogue sync runs", false, false, false, waiting, true, true},
+      {"a record a guide refresh left, no sync running", false, false, false, waiting, false,
+       false},
+      {"the running sync failed", false, false, false, moviesFailed, true, false},
+      {"the running sync has finished its catalogue", false, false, false, done, true, false},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.name);
-    EXPECT_EQ(homeLoading(item.heroWaiting, item.heroHasFilms, item.sync, item.running),
+    EXPECT_EQ(homeLoading(item.heroWaiting, item.heroHasFilms, item.railsWaiting, item.sync,
+                          item.running),
               item.loading);
   }
 }
@@ -326,6 +333,18 @@ TEST_F(HomeViewModelTest, TheRailsBelowTheFirstScreenFollowARailAFrameFavoriteCh
                                          .position = i,
                                          .addedAt = kNow});
     }
+    writer.insert<db::SeriesTable>({.accountId = kAccount,
+                                    .id = u"s0"_s,
+                                    .name = u"S"_s,
+                                    .backdrop = u"backdrop.jpg"_s,
+                                    .sortIndex = 0});
+    writer.insert<db::WatchProgressEntriesTable>({.accountId = kAccount,
+                                                  .kind = ProgressKind::movie,
+                                                  .itemId = u"m0"_s,
+                                                  .positionMs = 1'000,
+                                                  .durationMs = 2'000,
+                                                  .completed = true,
+                                                  .updatedAt = kNow});
     for (int i = 0; i < 2; ++i) {
       writer.insert<db::ChannelsTable>(
           {.accountId = kAccount, .id = u"c%1"_s.arg(i), .name = u"C"_s, .sortIndex = i});
@@ -339,8 +358,17 @@ TEST_F(HomeViewModelTest, TheRailsBelowTheFirstScreenFollowARailAFrameFavoriteCh
   home.attach(container.providers);
   // The first answers fill the first screen's rails at once, the recently added films among them;
   // the rails below follow a rail a frame: the popular films and series, the recommendations,
-  // the watched films, then the favourites.
+  // the watched film, then the favourites. Their lists are asked once the first screen's have
+  // answered, and answer here before a frame has passed.
   ASSERT_TRUE(testing::waitUntil([&] { return home.recentRail()->count() == 3; }));
+  Providers& providers = container.providers;
+  const auto answered = [](const auto&... lists) {
+    return ((lists->value().has_value() || lists->error() != nullptr) && ...);
+  };
+  ASSERT_TRUE(testing::waitUntil([&] {
+    return answered(popularSeriesProvider.get(providers), finishedMoviesProvider.get(providers),
+                    favoriteMoviesProvider.get(providers));
+  }));
   HomeRailModel& favorites = *home.favoritesRail();
   int frames = 0;
   for (; favorites.count() == 0 && frames < 10; ++frames) {
@@ -354,6 +382,26 @@ TEST_F(HomeViewModelTest, TheRailsBelowTheFirstScreenFollowARailAFrameFavoriteCh
   }
   EXPECT_EQ(keys, (QStringList{u"channel:c0"_s, u"channel:c1"_s, u"movie:m0"_s, u"movie:m1"_s,
                                u"movie:m2"_s}));
+}
+
+// The lists of the rails below the first screen are asked once the first screen's have answered:
+// a home with no film but series shows its placeholders until its series show, never its empty
+// state on the way.
+TEST_F(HomeViewModelTest, AHomeOfSeriesAloneShowsNoEmptyStateBeforeItsSeries) {
+  container.write([](db::Writer& writer) {
+    writer.insert<db::SeriesTable>(
+        {.accountId = kAccount, .id = u"s0"_s, .name = u"S"_s, .sortIndex = 0});
+  });
+  bool emptyShown = false;
+  const auto look = [&] { emptyShown = emptyShown || (home.railsEmpty() && !home.loading()); };
+  QObject::connect(&home, &HomeViewModel::loadingChanged, look);
+  QObject::connect(&home, &HomeViewModel::railsEmptyChanged, look);
+  home.attach(container.providers);
+  ASSERT_TRUE(testing::waitUntil([&] {
+    container.time.advance(RailPacer::kFrame);
+    return home.popularSeriesRail()->count() == 1 && !home.loading();
+  }));
+  EXPECT_FALSE(emptyShown);
 }
 
 TEST(HomeRecommendations, TheFirstCardNamesWhatWasWatched) {
