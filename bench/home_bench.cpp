@@ -57,15 +57,15 @@
 //   live column and the rails of the first screen filled, against a plain page of the same rows:
 //   the same lists read by plain SELECTs on the reading connection, then as many plain rectangles,
 //   texts and pictures as the home's first frame shows within the window, at the same places with
-//   the same texts (counted once beforehand). Each opens in turn, and closes before the other
-//   opens. Both report their phases: the home's page made (its lists asked meanwhile), the live
-//   column's list answered, the last of the first screen's lists answered, the data in hand (the
-//   view-model's lists shown, the floor's rows read), the items polished (the start of the first
-//   frame's synchronisation with everything in), the scene graph synchronised, the frame rendered
-//   (submitted: Mesa's software rasteriser draws it as it is swapped) and on screen, with the UI
-//   thread's processor time up to then and the frames presented before; the home also when the
-//   lists of the rails below answered (asked once the first screen's have, they may answer after
-//   the frame), the items it has made in all and what shows within the window.
+//   the same texts in the same fonts (counted once beforehand). Each opens in turn, and closes
+//   before the other opens. Both report their phases: the home's page made (its lists asked
+//   meanwhile), the live column's list answered, the last of the first screen's lists answered, the
+//   data in hand (the view-model's lists shown, the floor's rows read), the items polished (the
+//   start of the first frame's synchronisation with everything in), the scene graph synchronised,
+//   the frame rendered (submitted: Mesa's software rasteriser draws it as it is swapped) and on
+//   screen, with the UI thread's processor time up to then and the frames presented before; the
+//   home also when the lists of the rails below answered (asked once the first screen's have, they
+//   may answer after the frame), the items it has made in all and what shows within the window.
 // - The popular movies after a catalogue write: from a write that changes one rating (the first
 //   after a quiet second; during a sync the list runs at most once a second) to the new list on
 //   the UI thread, against the same write after a quiet second with no list watching, then the
@@ -171,7 +171,10 @@ struct FrameSteps {
 };
 
 // What a frame of a page shows within the window, as plain Qt Quick items: the rectangles with
-// their colours, the texts and the pictures that have arrived, each at its place in the window.
+// their colours, the texts in their fonts and the pictures that have arrived, each at its place in
+// the window. Left out: what the home's own items draw (shadows, the hero's rounded picture,
+// rounded boxes, gradients), which a plain page has no plain twin for; a translucent rectangle
+// standing in for each (39 at 1280 x 800) added about 4 ms to the floor's frame.
 struct PlainItems {
   QVariantList rectangles;
   QVariantList texts;
@@ -205,6 +208,9 @@ void collectShown(const QQuickItem& item, const QRectF& window, PlainItems& plai
         }
       } else if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) {
         shape.insert(u"text"_s, text);
+        if (child->inherits("QQuickText")) {
+          shape.insert(u"font"_s, child->property("font"));
+        }
         plain.texts.append(shape);
       } else if (child->inherits("QQuickRectangle")) {
         shape.insert(u"color"_s, child->property("color"));
@@ -306,7 +312,7 @@ Item {
             height: modelData.height
             text: modelData.text
             color: "white"
-            font.pixelSize: 14
+            font: modelData.font ?? Qt.font({pixelSize: 14})
             elide: Text.ElideRight
         }
     }
