@@ -4,9 +4,9 @@
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QList>
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
