@@ -5,6 +5,8 @@ zelvo_add_sources(zelvo_app
     hero_carousel_model.h
     home_view_model.cpp
     home_view_model.h
+    pan_zoom_drift.cpp
+    pan_zoom_drift.h
     rail_pacer.cpp
     rail_pacer.h
   QML

@@ -4,11 +4,15 @@
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QList>
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QSizeF>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -142,6 +146,71 @@ TEST_F(HomeScreenTest, TheHeroTextStandsStillWhileItsButtonsWait) {
     hero->setProperty("buttonsMade", true);
     screen.advance(kFrame);
     EXPECT_EQ(textPlaces(), made);
+  }
+}
+
+// The shown film's picture drifts by steps one can just see, at the box's edge, on the tablet's
+// and the phone's hero alike, and a window draws nothing new for it in between; under reduce
+// motion it stands.
+TEST_F(HomeScreenTest, TheHeroPictureDriftsByVisibleStepsAndStandsUnderReducedMotion) {
+  open(kExpandedWindow);
+  for (const QSize size : {kExpandedWindow, kMediumWindow}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    screen.resize(size);
+    screen.advance(700ms);
+    QQuickItem* hero = screen.item(u"hero");
+    const int first = hero->property("current").toInt();
+    for (int frames = 0; frames < 1000 && hero->property("current").toInt() == first; ++frames) {
+      screen.advance(kFrame);
+    }
+    screen.advance(700ms);  // the film before has faded out
+    QQuickItem* picture = nullptr;
+    const std::function<void(QQuickItem&)> findShown = [&](QQuickItem& item) {
+      for (QQuickItem* child : item.childItems()) {
+        if (child->objectName() == u"heroImage"_s && child->isVisible()) {
+          picture = child;
+        }
+        findShown(*child);
+      }
+    };
+    findShown(*hero);
+    ASSERT_NE(picture, nullptr);
+    const QSizeF box = picture->size();
+    const double ratio = screen.window().effectiveDevicePixelRatio();
+    const auto placing = [picture] {
+      return std::pair(picture->property("zoom").toDouble(), picture->property("shift").toPointF());
+    };
+
+    auto shown = placing();
+    int frames = 0;
+    int moves = 0;
+    for (; frames < 400; ++frames) {
+      screen.advance(kFrame);
+      const auto now = placing();
+      if (now == shown) {
+        continue;
+      }
+      double farthest = 0;
+      for (const double x : {-box.width() / 2, box.width() / 2}) {
+        for (const double y : {-box.height() / 2, box.height() / 2}) {
+          const QPointF moved =
+              QPointF(x, y) * (now.first - shown.first) + (now.second - shown.second);
+          farthest = std::max(farthest, std::hypot(moved.x(), moved.y()) * ratio);
+        }
+      }
+      EXPECT_GE(farthest, 0.5) << "frame " << frames;
+      EXPECT_LE(farthest, 0.52) << "frame " << frames;
+      shown = now;
+      ++moves;
+    }
+    EXPECT_GT(moves, 10) << "the picture drifts";
+    EXPECT_LT(moves, frames / 4) << "it moves far less often than the window could draw";
+
+    screen.setReduceMotion(true);
+    const auto stood = placing();
+    screen.advance(3s);
+    EXPECT_EQ(placing(), stood);
+    screen.setReduceMotion(false);
   }
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QEasingCurve>
+#include <QPointF>
+#include <QSizeF>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "core/failure/failure.h"
 #include "data/db/tables.h"
@@ -17,9 +23,11 @@
 #include "features/common/live_now.h"
 #include "features/home/hero_carousel_model.h"
 #include "features/home/home_view_model.h"
+#include "features/home/pan_zoom_drift.h"
 #include "shared/l10n/app_localizations.h"
 #include "support/data_container.h"
 #include "support/qstring_printer.h"
+#include "support/time/manual_time.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -156,6 +164,144 @@ TEST(HeroCarousel, MovesEveryEightSecondsWhileShownAndAfreshAfterASwipe) {
   EXPECT_EQ(carousel.current(), 0);
   carousel.swipeEnded(-400, false);
   EXPECT_EQ(carousel.current(), 0);
+}
+
+// The drift of a picture as shown: each progress it showed and when.
+struct DriftFrame {
+  std::chrono::milliseconds at;
+  double progress;
+  double zoom;
+  QPointF shift;
+};
+
+class DriftRecording {
+ public:
+  DriftRecording(PanZoomDrift& drift, const ManualTime& time) : drift_(drift), time_(time) {
+    QObject::connect(&drift, &PanZoomDrift::progressChanged, &drift, [this] {
+      frames.push_back({.at = time_.scheduler().elapsed(),
+                        .progress = drift_.progress(),
+                        .zoom = drift_.zoom(),
+                        .shift = drift_.shift()});
+    });
+  }
+
+  std::vector<DriftFrame> frames;
+
+ private:
+  PanZoomDrift& drift_;
+  const ManualTime& time_;
+};
+
+// How far the corner of a `box` that moves the most moved between two frames, in device pixels.
+double farthestCornerMove(const DriftFrame& from, const DriftFrame& to, QSizeF box,
+                          double devicePixelRatio) {
+  double farthest = 0;
+  for (const double x : {-box.width() / 2, box.width() / 2}) {
+    for (const double y : {-box.height() / 2, box.height() / 2}) {
+      const QPointF moved = QPointF(x, y) * (to.zoom - from.zoom) + (to.shift - from.shift);
+      farthest = std::max(farthest, std::hypot(moved.x(), moved.y()));
+    }
+  }
+  return farthest * devicePixelRatio;
+}
+
+// The hero's curve, as a frame-by-frame animation eases each way.
+double easedInOut(double fraction) {
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+  return curve.valueForProgress(fraction);
+}
+
+TEST(PanZoomDrift, MovesAlongTheCurveBackAndForthByVisibleStepsOnly) {
+  const struct {
+    const char* name;
+    QSizeF box;
+    double devicePixelRatio;
+  } boxes[] = {
+      {"the tablet hero", {870, 360}, 1},
+      {"the tablet hero on a dense screen", {870, 360}, 2},
+      {"the phone hero", {358, 504}, 1},
+  };
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    Providers providers;
+    ManualTime time(kNow);
+    time.install(providers);
+    PanZoomDrift drift;
+    drift.setDuration(9000);
+    drift.setBox(box.box);
+    drift.setDevicePixelRatio(box.devicePixelRatio);
+    drift.setRunning(true);
+    DriftRecording recording(drift, time);
+    const DriftFrame start{.at = 0ms, .progress = 0, .zoom = drift.zoom(), .shift = drift.shift()};
+    drift.attach(providers);
+    time.advance(36s);
+
+    const std::vector<DriftFrame>& frames = recording.frames;
+    ASSERT_FALSE(frames.empty());
+    EXPECT_DOUBLE_EQ(start.zoom, 1.04);
+    EXPECT_EQ(start.shift, QPointF(0, 0));
+    int ends = 0;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+      const DriftFrame& frame = frames[index];
+      SCOPED_TRACE(frame.at.count());
+      const qint64 way = frame.at.count() / 9000;
+      const double eased = easedInOut(double(frame.at.count() % 9000) / 9000);
+      EXPECT_NEAR(frame.progress, way % 2 == 0 ? eased : 1 - eased, 1e-9) << "off the path";
+      EXPECT_DOUBLE_EQ(frame.zoom, 1.04 + 0.04 * frame.progress);
+      EXPECT_NEAR(frame.shift.x(), -6 * frame.progress, 1e-9);
+      EXPECT_NEAR(frame.shift.y(), -6 * frame.progress, 1e-9);
+      const DriftFrame& before = index == 0 ? start : frames[index - 1];
+      const double moved = farthestCornerMove(before, frame, box.box, box.devicePixelRatio);
+      const bool end = frame.progress == 0 || frame.progress == 1;
+      ends += end ? 1 : 0;
+      EXPECT_LE(moved, 0.52) << "a step one can see as a jump";
+      if (!end) {
+        EXPECT_GE(moved, 0.5) << "a frame the picture has not visibly moved in";
+      }
+    }
+    EXPECT_EQ(ends, 4) << "each way goes all the way, at 9, 18, 27 and 36 s";
+    EXPECT_EQ(frames.back().at, 36s);
+  }
+}
+
+TEST(PanZoomDrift, StandsWhileStoppedGoesOnFromThereAndRestartsFromTheStart) {
+  Providers providers;
+  ManualTime time(kNow);
+  time.install(providers);
+  PanZoomDrift drift;
+  drift.setDuration(9000);
+  drift.setBox({870, 360});
+  drift.setRunning(true);
+  drift.attach(providers);
+  DriftRecording recording(drift, time);
+
+  time.advance(3s);
+  const double stood = drift.progress();
+  EXPECT_GT(stood, 0);
+  drift.setRunning(false);
+  time.advance(20s);
+  EXPECT_EQ(drift.progress(), stood) << "stopped, it stands where it is";
+
+  drift.setRunning(true);
+  time.advance(4500ms);
+  EXPECT_NEAR(drift.progress(), stood + (1 - stood) / 2, 0.03)
+      << "it goes on from where it stood, to the end in a whole way's time";
+  time.advance(4500ms);
+  EXPECT_EQ(drift.progress(), 1);
+
+  drift.restart();
+  EXPECT_EQ(drift.progress(), 0);
+  recording.frames.clear();
+  time.advance(9s);
+  ASSERT_FALSE(recording.frames.empty());
+  EXPECT_LT(recording.frames.front().progress, 0.05) << "it begins again from the start";
+  EXPECT_EQ(drift.progress(), 1);
+
+  drift.setRunning(false);
+  drift.restart();
+  time.advance(9s);
+  EXPECT_EQ(drift.progress(), 0) << "restarted while stopped, it stands at the start";
 }
 
 TEST(HomeLayout, FollowsTheWholeWindowWidth) {

@@ -4,7 +4,8 @@ import Zelvo
 // A picture that drifts slowly: from scale 1.04 to 1.08 while moving up to 6 pixels towards the
 // top left and back, 9 s each way on an ease-in-out curve, cut to its box with corners of
 // `radius`. It moves only while `moving`, shown and motion is not reduced; stopped, it stands
-// where it is (at the start for a new picture). `restart()` brings it back to the start.
+// where it is (at the start for a new picture). `restart()` brings it back to the start. It moves
+// by visible steps (PanZoomDrift), so the window draws a frame only when the picture has moved.
 //
 // The picture is drawn into a texture once it changes, and the drift moves that texture within
 // the cut (ZvRoundedClip): a frame draws the box once. Where no shaders run, the picture itself
@@ -14,19 +15,15 @@ Item {
 
     property string source
     property bool moving: true
-    property real progress: 0
     property real radius: 0
     readonly property bool running: moving && visible && !ZvTheme.reduceMotion
     // Whether it paints every pixel of its box but for the corners (ZvImage's `opaque`).
     readonly property bool opaque: picture.opaque
-    readonly property real zoom: 1.04 + 0.04 * progress
-    readonly property point shift: Qt.point(-0.015 * progress * 400, -0.01 * progress * 600)
+    readonly property real zoom: drift.zoom
+    readonly property point shift: drift.shift
 
     function restart() {
-        drift.stop();
-        progress = 0;
-        if (running)
-            drift.start();
+        drift.restart();
     }
 
     clip: !cut.cuts
@@ -62,28 +59,12 @@ Item {
         shift: root.shift
     }
 
-    SequentialAnimation {
+    PanZoomDrift {
         id: drift
 
         running: root.running
-        loops: Animation.Infinite
-
-        NumberAnimation {
-            target: root
-            property: "progress"
-            to: 1
-            duration: ZvTheme.heroPanZoomDuration
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
-        }
-
-        NumberAnimation {
-            target: root
-            property: "progress"
-            to: 0
-            duration: ZvTheme.heroPanZoomDuration
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
-        }
+        duration: ZvTheme.heroPanZoomDuration
+        box: Qt.size(root.width, root.height)
+        devicePixelRatio: root.Screen.devicePixelRatio
     }
 }
