@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -43,6 +44,10 @@ using namespace Qt::Literals::StringLiterals;
 // - A lock toggled: from a tap on a row's lock pill to the first frame that draws the pill
 //   turned, and the UI thread's longest stall meanwhile (the write, the lock set read again, the
 //   rows and the frame); the same again with assistive technology active.
+// - The rows' own making: the UI thread's processor time per category row when the open screen's
+//   list is asked to hold rows far past its edge and makes some 200 at once, against the plain
+//   list's text rows made the same way. Processor time rather than the clock's, so that a busy
+//   machine sways it less; it leaves out the frame that draws the rows.
 // The targets: opening at most 1.5 times the plain list; a toggle's longest stall at most 50 ms.
 
 namespace zelvo::bench {
@@ -53,6 +58,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCategoriesPerKind = 120;
 constexpr int kOpenings = 10;
 constexpr int kToggles = 10;
+constexpr int kRowMakings = 5;
+// How far past its edge a list is asked to hold rows when its rows' making is measured.
+constexpr int kFarCache = 12'000;
 const QString kAccount = u"account"_s;
 
 double millisecondsSince(Clock::time_point start, Clock::time_point end) {
@@ -176,6 +184,24 @@ class ParentalWorld {
     return millisecondsSince(start, shown);
   }
 
+  // The UI thread's processor time, in microseconds, per row that the open screen's category list
+  // makes at once; then the same for the plain list's rows, opened for it.
+  double screenRowMaking() { return rowMaking(page_.item(u"parentalScroller")); }
+  double plainRowMaking() {
+    runDetached(readNames(page_.providers().share(catalogRepositoryProvider), &plain_),
+                "plain category names");
+    page_.root().setProperty("plainOpen", true);
+    if (!testing::waitUntil(
+            [this] { return showsRows(page_.root().findChild<QQuickItem*>(u"plainList"_s)); })) {
+      throw std::runtime_error("the plain list never showed its rows");
+    }
+    const double perRow = rowMaking(page_.item(u"plainList"));
+    page_.root().setProperty("plainOpen", false);
+    plain_.setStringList({});
+    page_.awaitFrame();
+    return perRow;
+  }
+
   // Opens the screen for the toggles.
   void openForToggles() {
     page_.root().setProperty("parentalOpen", true);
@@ -244,6 +270,28 @@ class ParentalWorld {
     engine.rootContext()->setContextProperty(u"plainCategories"_s, &plain_);
   }
 
+  // Asks `list` to hold rows far past its edge, which it makes at once, and back again, which
+  // releases them; the median processor time per row made.
+  double rowMaking(QQuickItem& list) {
+    auto* content = list.property("contentItem").value<QQuickItem*>();
+    const QVariant cache = list.property("cacheBuffer");
+    std::vector<double> perRow;
+    for (int round = 0; round < kRowMakings; ++round) {
+      const qsizetype before = content->childItems().size();
+      const double start = threadMilliseconds();
+      list.setProperty("cacheBuffer", kFarCache);
+      const double spent = threadMilliseconds() - start;
+      const qsizetype made = content->childItems().size() - before;
+      list.setProperty("cacheBuffer", cache);
+      page_.awaitFrame();
+      if (made <= 0) {
+        throw std::runtime_error("the list made no rows past its edge");
+      }
+      perRow.push_back(1000 * spent / double(made));
+    }
+    return median(perRow);
+  }
+
   bool drawsItem(const QString& name) const {
     const QQuickItem* item = shownItem(&page_.root(), name);
     return item != nullptr && item->isVisible() && item->height() > 0;
@@ -277,6 +325,8 @@ void BM_ParentalScreen(benchmark::State& state) {
   std::array<std::vector<double>, 2> toggled;
   std::array<std::vector<double>, 2> stalls;
   std::array<std::vector<double>, 2> busy;
+  double rowMaking = 0;
+  double plainRowMaking = 0;
   for (auto _ : state) {
     alternate(
         kOpenings,
@@ -299,6 +349,8 @@ void BM_ParentalScreen(benchmark::State& state) {
       }
     }
     QAccessible::setActive(false);
+    rowMaking = world.screenRowMaking();
+    plainRowMaking = world.plainRowMaking();
     state.SetIterationTime(median(open) / 1000);
   }
   state.counters["screen_median_ms"] = median(screen);
@@ -306,6 +358,9 @@ void BM_ParentalScreen(benchmark::State& state) {
   state.counters["counted_median_ms"] = median(counted);
   state.counters["plain_open_median_ms"] = median(plainOpen);
   state.counters["open_vs_plain"] = median(open) / median(plainOpen);
+  state.counters["row_making_us"] = rowMaking;
+  state.counters["plain_row_making_us"] = plainRowMaking;
+  state.counters["row_making_vs_plain"] = rowMaking / plainRowMaking;
   state.counters["toggle_median_ms"] = median(toggled[0]);
   state.counters["toggle_stall_median_ms"] = median(stalls[0]);
   state.counters["toggle_stall_max_ms"] = percentile(stalls[0], 1);

@@ -8,6 +8,13 @@
 
 namespace zelvo::bench {
 
+// The processor time the calling thread has used, in ms.
+inline double threadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+}
+
 // Records the largest gap between two turns of the event loop: a precise 1 ms timer whose
 // callbacks are late by as long as the thread was busy.
 class StallProbe {
@@ -59,13 +66,6 @@ class StallProbe {
   }
 
  private:
-  // The processor time the calling thread has used, in ms.
-  static double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
-  }
-
   QTimer timer_;
   std::chrono::steady_clock::time_point last_;
   double lastBusy_ = 0;
