@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include "shared/design/typography.h"
 
@@ -85,6 +87,30 @@ TEST(FontsTest, LatinFontsFallBackToReadexProAndArabicOnesHaveNoFallback) {
   constexpr qreal spacingStep = 1.0 / 64;  // QFont keeps letter spacing in 26.6 fixed point
   EXPECT_NEAR(ZvTypography::en().display.font().letterSpacing(), -0.85, spacingStep);
   EXPECT_EQ(ZvTypography::en().display.font().letterSpacingType(), QFont::AbsoluteSpacing);
+}
+
+// Labels start with a direction mark and some texts isolate a part: a family without glyphs for
+// those invisible characters would load a system font for them.
+TEST(FontsTest, DirectionMarksAreDrawnWithTheStylesOwnFamily) {
+  const struct {
+    ZvTextStyle style;
+    QString family;
+    QString text;
+  } cases[] = {
+      {ZvTypography::en().caption, u"Manrope"_s, u"\u200EPlay \u2066S1\u2069"_s},
+      {ZvTypography::en().headline, u"Unbounded"_s, u"\u200FHome \u202BX\u202C"_s},
+      {ZvTypography::en().numeric, u"Unbounded Numeric"_s, u"\u200E12:30 \u2067\u2069"_s},
+      {ZvTypography::ar().title, u"Readex Pro"_s, u"\u200F\u0627\u0644 \u2068A\u2069\u061C"_s},
+  };
+  for (const auto& [style, family, text] : cases) {
+    QTextLayout layout(text, style.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      EXPECT_EQ(run.rawFont().familyName().toStdString(), family.toStdString());
+    }
+  }
 }
 
 TEST(FontsTest, TheInterfaceLanguageChoosesTheScriptRegisteredFirst) {
