@@ -205,6 +205,53 @@ BENCHMARK(BM_SectionWrite_Channels200k)
     ->UseManualTime()
     ->Iterations(6);
 
+// The account's whole channel list read into rows on the reading connection as the channel lists
+// read it, against the same statement stepped on the C API on the same connection, reading every
+// column and making nothing: what turning rows into values costs beyond reading them.
+void BM_ChannelListRead_200k(benchmark::State& state) {
+  Bench bench;
+  const QString& account = bench.account();
+  bench.fill<db::ChannelsTable>(channelCompanions(account, makeChannels()));
+  const std::string clause = "WHERE account_id = ? ORDER BY sort_index";
+  compareWithFloor(
+      state,
+      [&] {
+        const auto start = Clock::now();
+        const auto rows = bench.read([&](db::Reader& reader) {
+          // Counted first, as the channel lists are.
+          return reader.select<db::ChannelsTable>(
+              clause, {account},
+              reader.queryInt("SELECT count(*) FROM channels WHERE account_id = ?", {account}));
+        });
+        const double elapsed = millisecondsSince(start);
+        if (rows.size() != kChannelCount) {
+          throw std::logic_error("the list lost channels");
+        }
+        return elapsed;
+      },
+      [&] {
+        const auto start = Clock::now();
+        bench.read([&](db::Reader& reader) {
+          sqlite3* database = reader.connection().handle();
+          sqlite3_stmt* statement =
+              raw::prepare(database, ("SELECT * FROM channels " + clause).c_str());
+          raw::bindText(statement, 1, account);
+          while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+              if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+                (void)sqlite3_column_text(statement, column);
+              } else {
+                (void)sqlite3_column_int64(statement, column);
+              }
+            }
+          }
+          sqlite3_finalize(statement);
+        });
+        return millisecondsSince(start);
+      });
+}
+BENCHMARK(BM_ChannelListRead_200k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 void BM_GuideWrite_Programmes500k(benchmark::State& state) {
   Bench bench;
   const QString& account = bench.account();

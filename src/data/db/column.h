@@ -44,7 +44,8 @@ class InvalidRowError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// How one C++ type is stored in a column: its SQL type, binding, reading and text form.
+// How one C++ type is stored in a column: its SQL type, binding, reading (none for NULL) and text
+// form.
 template <typename T>
 struct SqlTraits;
 
@@ -54,13 +55,38 @@ struct SqlTraits<QString> {
   static void bind(sqlite::Statement& statement, int index, const QString& value) {
     statement.bind(index, QStringView(value));
   }
-  static QString read(const sqlite::Statement& statement, int column) {
-    return statement.columnText(column);
+  static std::optional<QString> read(const sqlite::Statement& statement, int column) {
+    const std::optional<std::string_view> text = statement.columnUtf8OrNull(column);
+    if (!text) {
+      return std::nullopt;
+    }
+    return QString::fromUtf8(*text);
   }
   static QString text(const QString& value) { return value; }
   static QString literal(const QString& value) {
     return QChar(u'\'') + QString(value).replace(QChar(u'\''), QStringLiteral("''")) + QChar(u'\'');
   }
+};
+
+// Reads the texts of one column row after row, sharing a value equal to the previous row's instead
+// of making it again: the account's id on every row of a list, a category's id on runs of rows.
+class NeighbourText {
+ public:
+  std::optional<QString> read(const sqlite::Statement& statement, int column) {
+    const std::optional<std::string_view> text = statement.columnUtf8OrNull(column);
+    if (!text) {
+      return std::nullopt;
+    }
+    if (!previous_ || *text != previousBytes_) {
+      previousBytes_.assign(*text);
+      previous_ = QString::fromUtf8(*text);
+    }
+    return previous_;
+  }
+
+ private:
+  std::string previousBytes_;
+  std::optional<QString> previous_;
 };
 
 template <>
@@ -69,8 +95,8 @@ struct SqlTraits<qint64> {
   static void bind(sqlite::Statement& statement, int index, qint64 value) {
     statement.bind(index, value);
   }
-  static qint64 read(const sqlite::Statement& statement, int column) {
-    return statement.columnInt(column);
+  static std::optional<qint64> read(const sqlite::Statement& statement, int column) {
+    return statement.columnIntOrNull(column);
   }
   static QString text(qint64 value) { return QString::number(value); }
   static QString literal(qint64 value) { return QString::number(value); }
@@ -82,8 +108,8 @@ struct SqlTraits<double> {
   static void bind(sqlite::Statement& statement, int index, double value) {
     statement.bind(index, value);
   }
-  static double read(const sqlite::Statement& statement, int column) {
-    return statement.columnDouble(column);
+  static std::optional<double> read(const sqlite::Statement& statement, int column) {
+    return statement.columnDoubleOrNull(column);
   }
   static QString text(double value) { return QString::number(value, 'g', 17); }
   static QString literal(double value) { return QString::number(value, 'g', 17); }
@@ -96,8 +122,12 @@ struct SqlTraits<bool> {
   static void bind(sqlite::Statement& statement, int index, bool value) {
     statement.bind(index, qint64{value ? 1 : 0});
   }
-  static bool read(const sqlite::Statement& statement, int column) {
-    return statement.columnInt(column) != 0;
+  static std::optional<bool> read(const sqlite::Statement& statement, int column) {
+    const std::optional<qint64> value = statement.columnIntOrNull(column);
+    if (!value) {
+      return std::nullopt;
+    }
+    return *value != 0;
   }
   static QString text(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -116,8 +146,12 @@ struct SqlTraits<QDateTime> {
   static void bind(sqlite::Statement& statement, int index, const QDateTime& value) {
     statement.bind(index, seconds(value));
   }
-  static QDateTime read(const sqlite::Statement& statement, int column) {
-    return QDateTime::fromSecsSinceEpoch(statement.columnInt(column), Qt::UTC);
+  static std::optional<QDateTime> read(const sqlite::Statement& statement, int column) {
+    const std::optional<qint64> seconds = statement.columnIntOrNull(column);
+    if (!seconds) {
+      return std::nullopt;
+    }
+    return QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC);
   }
   static QString text(const QDateTime& value) { return value.toString(Qt::ISODateWithMs); }
   static QString literal(const QDateTime& value) { return QString::number(seconds(value)); }
@@ -130,13 +164,16 @@ struct SqlTraits<Enum> {
   static void bind(sqlite::Statement& statement, int index, Enum value) {
     statement.bind(index, nameOf(value));
   }
-  static Enum read(const sqlite::Statement& statement, int column) {
-    const QString name = statement.columnText(column);
-    if (const auto value = enumNamed<Enum>(name)) {
+  static std::optional<Enum> read(const sqlite::Statement& statement, int column) {
+    const std::optional<QString> name = SqlTraits<QString>::read(statement, column);
+    if (!name) {
+      return std::nullopt;
+    }
+    if (const auto value = enumNamed<Enum>(*name)) {
       return *value;
     }
     throw InvalidRowError("unknown " + QStringView(EnumNames<Enum>::type).toString().toStdString() +
-                          " value '" + name.toStdString() + "'");
+                          " value '" + name->toStdString() + "'");
   }
   static QString text(Enum value) {
     return QStringView(EnumNames<Enum>::type).toString() + QChar(u'.') + nameOf(value);
@@ -157,12 +194,6 @@ struct SqlTraits<std::optional<T>> {
       statement.bindNull(index);
     }
   }
-  static std::optional<T> read(const sqlite::Statement& statement, int column) {
-    if (statement.columnType(column) == sqlite::ValueType::Null) {
-      return std::nullopt;
-    }
-    return SqlTraits<T>::read(statement, column);
-  }
   static QString text(const std::optional<T>& value) {
     return value ? SqlTraits<T>::text(*value) : QStringLiteral("null");
   }
@@ -173,16 +204,38 @@ inline constexpr bool kIsNullable = false;
 template <typename T>
 inline constexpr bool kIsNullable<std::optional<T>> = true;
 
-// Reads a value of a column that may not be null; NULL fails the read.
+// The type whose SqlTraits read a column of type T: T itself, or what a column that may be null
+// holds when it is not.
 template <typename T>
-T readNotNull(const sqlite::Statement& statement, int column, std::string_view name) {
-  if constexpr (!kIsNullable<T>) {
-    if (statement.columnType(column) == sqlite::ValueType::Null) {
+struct StoredType {
+  using type = T;
+};
+template <typename T>
+struct StoredType<std::optional<T>> {
+  using type = T;
+};
+template <typename T>
+using StoredTypeOf = typename StoredType<T>::type;
+
+// The field of a column of type T from its value read as it may be: NULL fails the read of a
+// column that may not be null.
+template <typename T>
+T fieldOf(std::optional<StoredTypeOf<T>> value, std::string_view name) {
+  if constexpr (kIsNullable<T>) {
+    return value;
+  } else {
+    if (!value) {
       throw InvalidRowError("NULL in the column '" + std::string(name) +
                             "', which may not be null");
     }
+    return *std::move(value);
   }
-  return SqlTraits<T>::read(statement, column);
+}
+
+// Reads a value of a column; NULL fails the read of a column that may not be null.
+template <typename T>
+T readNotNull(const sqlite::Statement& statement, int column, std::string_view name) {
+  return fieldOf<T>(SqlTraits<StoredTypeOf<T>>::read(statement, column), name);
 }
 
 // One column of a table: its SQL definition and the fields of the row record and the companion

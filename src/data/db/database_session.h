@@ -21,14 +21,19 @@ class Reader {
   explicit Reader(sqlite::Connection& connection) : connection_(connection) {}
 
   // `SELECT * FROM "table" <clause>`, e.g. clause "WHERE account_id = ? ORDER BY sort_index".
+  // Room for `expectedRows` is made before the first: a long list that grows as it is read
+  // copies its rows and touches fresh memory at each growth.
   template <TableSpec Table>
   QList<typename Table::Row> select(std::string_view clause = {},
-                                    const std::vector<SqlArg>& args = {}) {
+                                    const std::vector<SqlArg>& args = {},
+                                    qsizetype expectedRows = 0) {
     const sqlite::StatementUse statement = prepared(selectSql<Table>(clause), args);
     QList<typename Table::Row> rows;
+    rows.reserve(expectedRows);
+    RowReader<Table> reader;
     while (statement->step()) {
       // Made in place: a long list would otherwise move every row once more.
-      readRowInto<Table>(*statement, rows.emplaceBack());
+      reader.readInto(*statement, rows.emplaceBack());
     }
     return rows;
   }

@@ -166,6 +166,33 @@ QString Statement::columnText(int column) const {
   return text != nullptr ? QString::fromUtf8(text, bytes) : QString();
 }
 
+// SQLite reads NULL as 0, 0.0 or no text: only such a value needs its type asked for.
+std::optional<qint64> Statement::columnIntOrNull(int column) const {
+  const qint64 value = sqlite3_column_int64(statement_, column);
+  if (value == 0 && columnType(column) == ValueType::Null) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> Statement::columnDoubleOrNull(int column) const {
+  const double value = sqlite3_column_double(statement_, column);
+  if (value == 0 && columnType(column) == ValueType::Null) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::string_view> Statement::columnUtf8OrNull(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  // No text is NULL, or a memory failure, which the type tells apart.
+  if (text == nullptr && columnType(column) == ValueType::Null) {
+    return std::nullopt;
+  }
+  return std::string_view(text == nullptr ? "" : text,
+                          std::size_t(sqlite3_column_bytes(statement_, column)));
+}
+
 StatementUse::StatementUse(Statement& statement, bool& lent)
     : statement_(&statement), lent_(&lent) {
   lent = true;

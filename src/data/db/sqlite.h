@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,12 @@ class Statement {
   qint64 columnInt(int column) const;
   double columnDouble(int column) const;
   QString columnText(int column) const;
+  // A column's value, or none for NULL: one call into SQLite for most values, where asking for
+  // the type first takes two.
+  std::optional<qint64> columnIntOrNull(int column) const;
+  std::optional<double> columnDoubleOrNull(int column) const;
+  // The UTF-8 bytes of a text column, valid until the next step or reset.
+  std::optional<std::string_view> columnUtf8OrNull(int column) const;
 
   sqlite3_stmt* handle() const { return statement_; }
 

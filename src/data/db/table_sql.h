@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -277,6 +278,28 @@ void readRowInto(const sqlite::Statement& statement, typename Table::Row& row, i
     row.*column.rowField = readNotNull<T>(statement, index++, column.name);
   });
 }
+
+// Reads the rows of one statement in turn, a row's texts shared with the row before where they are
+// equal: a long list then holds and makes far fewer texts.
+template <TableSpec Table>
+class RowReader {
+ public:
+  void readInto(const sqlite::Statement& statement, typename Table::Row& row) {
+    int index = 0;
+    forEachColumn<Table>([&](const auto& column) {
+      using T = typename std::decay_t<decltype(column)>::Type;
+      if constexpr (std::is_same_v<StoredTypeOf<T>, QString>) {
+        row.*column.rowField = fieldOf<T>(texts_[index].read(statement, index), column.name);
+      } else {
+        row.*column.rowField = readNotNull<T>(statement, index, column.name);
+      }
+      ++index;
+    });
+  }
+
+ private:
+  std::array<NeighbourText, columnCount<Table>()> texts_;
+};
 
 template <TableSpec Table>
 typename Table::Row readRow(const sqlite::Statement& statement, int first = 0) {

@@ -381,14 +381,19 @@ CatalogRepository::Watch<QList<Channel>> CatalogRepository::watchChannels(
     const QString& accountId, const ChannelFilter& filter, std::optional<qint64> limit) {
   db::Condition where = channelCondition(accountId, filter);
   std::string clause = "WHERE " + where.sql + " ORDER BY sort_index";
+  // The whole list is counted first (an index's entries, no row read), so that its room is made
+  // at once.
+  std::optional<std::string> count;
   if (limit) {
     clause += " LIMIT ?";
     where.args.emplace_back(std::max<qint64>(*limit, 0));
+  } else {
+    count = "SELECT count(*) FROM channels WHERE " + where.sql;
   }
   return database_->watch(
-      channelTables(filter),
-      [clause = std::move(clause), args = std::move(where.args)](db::Reader& reader) {
-        return reader.select<Channels>(clause, args);
+      channelTables(filter), [count = std::move(count), clause = std::move(clause),
+                              args = std::move(where.args)](db::Reader& reader) {
+        return reader.select<Channels>(clause, args, count ? reader.queryInt(*count, args) : 0);
       });
 }
 

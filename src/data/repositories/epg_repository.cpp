@@ -159,7 +159,8 @@ EpgProgramme shifted(EpgProgramme programme, qint64 minutes) {
 // views convert only the few they show.
 QList<EpgProgramme> selectProgrammes(db::Reader& reader, const std::string& condition,
                                      const std::vector<SqlArg>& args) {
-  using OptionalText = db::SqlTraits<std::optional<QString>>;
+  // Reads a text column that may be null.
+  using OptionalText = db::SqlTraits<QString>;
   QList<EpgProgramme> rows;
   reader.query(
       "SELECT account_id, channel_id, start, stop, title, description, category, image "

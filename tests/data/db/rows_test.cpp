@@ -421,6 +421,95 @@ TEST_F(RowsTest, ReadsEachTableFromItsOffsetInAJoinedSelect) {
                db::InvalidRowError);
 }
 
+// Reading asks SQLite for a value's type only when the value reads as 0, 0.0 or no text: those
+// must still be told apart from NULL, in lists and single rows alike.
+TEST_F(RowsTest, NullIsToldApartFromZeroAndEmptyText) {
+  execute(
+      "INSERT INTO channels (account_id, id, name, number, logo, category_id, catchup_days, "
+      "sort_index, added_at) VALUES ('a1', 'zero', '', 0, '', '', 0, 0, 0), "
+      "('a1', 'null', 'n', NULL, NULL, NULL, 0, 1, NULL)");
+  execute(
+      "INSERT INTO movies (account_id, id, name, rating, sort_index) "
+      "VALUES ('a1', 'zero', 'z', 0.0, 0), ('a1', 'null', 'n', NULL, 1)");
+
+  for (const QList<Channel>& channels :
+       {rows<db::ChannelsTable>("ORDER BY sort_index"), read([](db::Reader& reader) {
+          return QList<Channel>{*reader.selectOne<db::ChannelsTable>("WHERE id = 'zero'"),
+                                *reader.selectOne<db::ChannelsTable>("WHERE id = 'null'")};
+        })}) {
+    ASSERT_EQ(channels.size(), 2);
+    const Channel& zero = channels[0];
+    EXPECT_FALSE(zero.name.isNull());
+    EXPECT_EQ(zero.number, std::optional<qint64>(0));
+    EXPECT_EQ(zero.logo, std::optional(QString()));
+    EXPECT_TRUE(zero.categoryId && !zero.categoryId->isNull());
+    EXPECT_EQ(zero.addedAt, std::optional(QDateTime::fromSecsSinceEpoch(0, Qt::UTC)));
+    const Channel& null = channels[1];
+    EXPECT_EQ(null.number, std::nullopt);
+    EXPECT_EQ(null.logo, std::nullopt);
+    EXPECT_EQ(null.categoryId, std::nullopt);
+    EXPECT_EQ(null.addedAt, std::nullopt);
+  }
+  const QList<Movie> movies = rows<db::MoviesTable>("ORDER BY sort_index");
+  ASSERT_EQ(movies.size(), 2);
+  EXPECT_EQ(movies[0].rating, std::optional(0.0));
+  EXPECT_EQ(movies[1].rating, std::nullopt);
+}
+
+// NULL in a column that may not be null fails the read whatever the column's type; 0 there reads.
+TEST_F(RowsTest, NullFailsTheReadOfAColumnThatMayNotBeNull) {
+  struct Case {
+    const char* sql;  // a category's columns
+    bool fails;
+  };
+  for (const Case& row : {
+           Case{"SELECT 'a1', 'live', 'k1', 'News', 0, 0", false},
+           Case{"SELECT 'a1', 'live', 'k1', '', 0, 0", false},
+           Case{"SELECT 'a1', 'live', 'k1', NULL, 0, 0", true},
+           Case{"SELECT 'a1', NULL, 'k1', 'News', 0, 0", true},
+           Case{"SELECT 'a1', 'live', 'k1', 'News', NULL, 0", true},
+           Case{"SELECT 'a1', 'live', 'k1', 'News', 0, NULL", true},
+       }) {
+    const auto readIt = [this, &row] {
+      read([&row](db::Reader& reader) {
+        reader.query(row.sql, {}, [](const sqlite::Statement& statement) {
+          db::readRow<db::CategoriesTable>(statement);
+        });
+      });
+    };
+    if (row.fails) {
+      EXPECT_THROW(readIt(), db::InvalidRowError) << row.sql;
+    } else {
+      EXPECT_NO_THROW(readIt()) << row.sql;
+    }
+  }
+}
+
+// A list shares a text with the row before only where the two are equal: texts of the same
+// length, an empty text and NULL between equal ones all read as stored.
+TEST_F(RowsTest, AListSharesOnlyEqualTextsWithTheRowBefore) {
+  const std::vector<std::optional<QString>> categories = {
+      u"k1"_s, u"k1"_s, u"k2"_s, std::nullopt, u"k2"_s, u""_s, u"k12"_s, u"k1"_s, u""_s};
+  write([&categories](db::Writer& writer) {
+    for (std::size_t index = 0; index < categories.size(); ++index) {
+      writer.insert<db::ChannelsTable>({.accountId = u"a1"_s,
+                                        .id = QString::number(index),
+                                        .name = index % 2 == 0 ? u"Even"_s : u"Odd!"_s,
+                                        .categoryId = categories[index],
+                                        .sortIndex = qint64(index)});
+    }
+  });
+  const QList<Channel> channels = rows<db::ChannelsTable>("ORDER BY sort_index");
+  ASSERT_EQ(channels.size(), qsizetype(categories.size()));
+  for (qsizetype index = 0; index < channels.size(); ++index) {
+    EXPECT_EQ(channels[index].categoryId, categories[std::size_t(index)]) << index;
+    EXPECT_EQ(channels[index].id, QString::number(index));
+    EXPECT_EQ(channels[index].name, index % 2 == 0 ? u"Even"_s : u"Odd!"_s);
+    // The account's id, the same on every row, is held once.
+    EXPECT_EQ(channels[index].accountId.constData(), channels[0].accountId.constData());
+  }
+}
+
 TEST_F(RowsTest, WholeRecordInsertedReadsBackEqual) {
   const Favorite favorite{.accountId = u"a1"_s,
                           .kind = ContentKind::series,
