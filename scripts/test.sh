@@ -7,15 +7,7 @@
 # each reader. The secure-storage tests start their own D-Bus session and unlocked throwaway
 # keyring through tests/data/credentials/with_secret_service.sh, so they need no desktop session.
 # Each stage's time is printed at the end, whether the command passes or not.
-#
-# The builds for the sanitizers and for fuzzing run alongside the optimised build, its tests and the
-# Windows layer, at the lowest priority: they take a processor only while those leave it idle (a
-# link or code generator that the rest waits on, tests waiting on timers, sockets or a display), and
-# the stages that run what they build wait for them. Their output goes to build/sanitize.log and
-# build/fuzz.log, shown when they fail.
 set -euo pipefail
-# Background jobs get process groups of their own, so that an early end stops a build's every process.
-set -m
 cd "$(dirname "$0")/.."
 
 stages=()
@@ -29,14 +21,8 @@ stage() {
 report() {
   local status=$?
   stage ""
-  if [ -n "${later_builds:-}" ]; then
-    kill -- "-$later_builds" 2>/dev/null || true
-  fi
   printf '\nStage times (%s):\n' "$([ "$status" -eq 0 ] && echo passed || echo failed)"
   printf '  %s\n' "${stages[@]}"
-  if [ -f build/later-builds.times ]; then
-    sed 's/^/  /' build/later-builds.times
-  fi
   printf '%6d s  in all\n' "$SECONDS"
 }
 trap report EXIT
@@ -44,39 +30,6 @@ trap report EXIT
 stage "install what is missing"
 bash scripts/install-deps.sh
 jobs=$(nproc)
-
-# later_build <name> <log> <command>...: runs a build of the later stages, its output to <log>, and
-# records its time beside the stages'.
-later_build() {
-  local name="$1" log="$2" start=$SECONDS
-  shift 2
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 200 "$log"
-    echo "$name failed; its log is $log" >&2
-    return 1
-  fi
-  printf '%6d s  %s, alongside the stages from the optimised build on\n' \
-    $((SECONDS - start)) "$name" >>build/later-builds.times
-}
-build_sanitized() {
-  # Line tables alone (-g1) are all the sanitizers' reports need; fuller debug information only
-  # slows the compiler and the linker.
-  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DZELVO_SANITIZE=ON -DZELVO_INTERFACE=OFF -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF &&
-    cmake --build build/sanitize --parallel "$jobs"
-}
-build_fuzz_targets() {
-  cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 &&
-    cmake --build build/fuzz --parallel "$jobs"
-}
-mkdir -p build
-rm -f build/later-builds.times
-(
-  renice -n 19 -p "$BASHPID" >/dev/null
-  later_build "build (core and data under the sanitizers)" build/sanitize.log build_sanitized
-  later_build "build (fuzz targets)" build/fuzz.log build_fuzz_targets
-) &
-later_builds=$!
 
 stage "build (optimised)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -88,9 +41,12 @@ ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 stage "Windows layer under wine"
 bash scripts/win32-tests.sh build/win32
 
-stage "the rest of the builds for the sanitizers and for fuzzing"
-wait "$later_builds"
-later_builds=""
+stage "build (core and data under the sanitizers)"
+# Line tables alone (-g1) are all the sanitizers' reports need; fuller debug information only
+# slows the compiler and the linker.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DZELVO_SANITIZE=ON -DZELVO_INTERFACE=OFF -DZELVO_GUI=OFF -DZELVO_TESTS=ON -DZELVO_BENCHMARKS=OFF
+cmake --build build/sanitize --parallel "$jobs"
 stage "tests (core and data under the sanitizers)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/leak_suppressions.txt" \
@@ -100,6 +56,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # and UndefinedBehaviorSanitizer): a short run of each target from its seed corpus. New inputs
 # gather in build/fuzz/corpus; a crash, a leak, an input slower than 10 s or a run above 2 GB fails
 # the test command, and libFuzzer leaves the input beside the log in build/fuzz.
+stage "build (fuzz targets)"
+cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+cmake --build build/fuzz --parallel "$jobs"
 stage "fuzzing"
 for target in m3u xmltv xtream; do
   mkdir -p "build/fuzz/corpus/$target"
