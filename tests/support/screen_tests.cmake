@@ -127,7 +127,7 @@ function(zelvo_add_screen_test name)
   if(test_OPENGL_ONLY)
     set(software_cases TEST_FILTER "-${test_OPENGL_ONLY}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${software_cases})
+  zelvo_discover_tests(${name} ${software_cases})
 endfunction()
 
 zelvo_add_screen_test(screen_stage_tests

@@ -22,7 +22,7 @@ if(ZELVO_GUI)
     zelvo_screen_test zelvo_test_media zelvo_test_fake_player_engine)
   zelvo_test_program(features_live_preview_corners_tests zelvo_app)
   zelvo_strict_warnings(features_live_preview_corners_tests)
-  gtest_discover_tests(features_live_preview_corners_tests DISCOVERY_MODE PRE_TEST
+  zelvo_discover_tests(features_live_preview_corners_tests
     PROPERTIES FIXTURES_REQUIRED player_media)
 
   # The same on the OpenGL scene graph, as the program draws.

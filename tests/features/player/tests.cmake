@@ -26,7 +26,7 @@ target_compile_definitions(features_player_engine_tests PRIVATE
   ZELVO_APP_LIBRARY="$<TARGET_FILE:zelvo_app_product>")
 add_dependencies(features_player_engine_tests zelvo_app_product)
 zelvo_strict_warnings(features_player_engine_tests)
-gtest_discover_tests(features_player_engine_tests DISCOVERY_MODE PRE_TEST
+zelvo_discover_tests(features_player_engine_tests
   PROPERTIES FIXTURES_REQUIRED player_media)
 
 # The tests of the parts built over the engine.

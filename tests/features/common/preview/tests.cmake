@@ -11,5 +11,5 @@ target_link_libraries(features_common_preview_mpv_tests PRIVATE
   zelvo_app zelvo_test_main zelvo_test_media zelvo_test_fake_player_engine)
 target_include_directories(features_common_preview_mpv_tests PRIVATE "${ZELVO_TESTS_DIR}")
 zelvo_strict_warnings(features_common_preview_mpv_tests)
-gtest_discover_tests(features_common_preview_mpv_tests DISCOVERY_MODE PRE_TEST
+zelvo_discover_tests(features_common_preview_mpv_tests
   PROPERTIES FIXTURES_REQUIRED player_media)

@@ -14,7 +14,7 @@ if(ZELVO_GUI)
   target_include_directories(features_common_video_tests PRIVATE "${ZELVO_TESTS_DIR}")
   zelvo_test_program(features_common_video_tests zelvo_app)
   zelvo_strict_warnings(features_common_video_tests)
-  gtest_discover_tests(features_common_video_tests DISCOVERY_MODE PRE_TEST
+  zelvo_discover_tests(features_common_video_tests
     PROPERTIES FIXTURES_REQUIRED player_media)
   zelvo_add_opengl_lane(features_common_video_opengl_tests features_common_video_tests)
   zelvo_add_opengl_lane(features_common_video_opengl_basic_loop_tests features_common_video_tests)
