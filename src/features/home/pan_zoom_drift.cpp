@@ -5,6 +5,7 @@
 
 #include "core/providers/providers.h"
 #include "core/time/time_providers.h"
+#include "shared/design/easing_curve.h"
 
 namespace zelvo {
 namespace {
@@ -19,12 +20,6 @@ constexpr QPointF kShiftAtEnd{-0.015 * 400, -0.01 * 600};
 constexpr double kVisibleMove = 0.5;
 // Halvings of the search for the moment a step is reached: far below a millisecond of a way.
 constexpr int kSearchHalvings = 40;
-
-QEasingCurve easeInOut() {
-  QEasingCurve curve(QEasingCurve::BezierSpline);
-  curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
-  return curve;
-}
 
 }  // namespace
 
@@ -51,7 +46,8 @@ double panZoomVisibleStep(QSizeF box, double devicePixelRatio) {
   return kVisibleMove / (farthest * devicePixelRatio);
 }
 
-PanZoomDrift::PanZoomDrift(QObject* parent) : ViewModel(parent), curve_(easeInOut()) {}
+PanZoomDrift::PanZoomDrift(QObject* parent)
+    : ViewModel(parent), curve_(cubicBezierCurve(QPointF(0.42, 0), QPointF(0.58, 1))) {}
 
 PanZoomDrift::~PanZoomDrift() = default;
 

@@ -39,6 +39,7 @@ zelvo_add_sources(zelvo_app
     coloured_mesh_item.h
     display_features.cpp
     display_features.h
+    easing_curve.h
     fonts.cpp
     fonts.h
     icons/icon_data.h

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shared/design/design_tokens.h"
+#include "shared/design/easing_curve.h"
 
 namespace zelvo {
 namespace {
@@ -15,9 +16,8 @@ QColor withAlpha(QRgb rgb, int alpha) {
 }
 
 QEasingCurve standardCurve() {
-  QEasingCurve curve(QEasingCurve::BezierSpline);
-  curve.addCubicBezierSegment(QPointF(0.2, 0.8), QPointF(0.2, 1.0), QPointF(1, 1));
-  return curve;
+  return cubicBezierCurve(QPointF(tokens::standardCurve[0], tokens::standardCurve[1]),
+                          QPointF(tokens::standardCurve[2], tokens::standardCurve[3]));
 }
 
 }  // namespace

@@ -5,24 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/design/easing_curve.h"
 #include "shared/format/fmt.h"
 
 namespace zelvo::progress {
 namespace {
 
-QEasingCurve cubicBezier(QPointF first, QPointF second) {
-  QEasingCurve curve(QEasingCurve::BezierSpline);
-  curve.addCubicBezierSegment(first, second, QPointF(1, 1));
-  return curve;
-}
-
 double ease(double t) {
-  static const QEasingCurve curve = cubicBezier(QPointF(0.25, 0.1), QPointF(0.25, 1.0));
+  static const QEasingCurve curve = cubicBezierCurve(QPointF(0.25, 0.1), QPointF(0.25, 1.0));
   return curve.valueForProgress(t);
 }
 
 double easeInOut(double t) {
-  static const QEasingCurve curve = cubicBezier(QPointF(0.42, 0.0), QPointF(0.58, 1.0));
+  static const QEasingCurve curve = cubicBezierCurve(QPointF(0.42, 0.0), QPointF(0.58, 1.0));
   return curve.valueForProgress(t);
 }
 

@@ -6,18 +6,15 @@
 #include <cmath>
 
 #include "shared/design/design_tokens.h"
+#include "shared/design/easing_curve.h"
 
 namespace zelvo {
 namespace {
 
 qreal standardCurve(qreal progress) {
-  static const QEasingCurve curve = [] {
-    const auto& points = tokens::standardCurve;
-    QEasingCurve bezier(QEasingCurve::BezierSpline);
-    bezier.addCubicBezierSegment(QPointF(points[0], points[1]), QPointF(points[2], points[3]),
-                                 QPointF(1, 1));
-    return bezier;
-  }();
+  static const QEasingCurve curve =
+      cubicBezierCurve(QPointF(tokens::standardCurve[0], tokens::standardCurve[1]),
+                       QPointF(tokens::standardCurve[2], tokens::standardCurve[3]));
   return curve.valueForProgress(progress);
 }
 
