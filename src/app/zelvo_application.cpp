@@ -56,11 +56,9 @@ QCoro::Task<> ZelvoApplication::start() {
 void ZelvoApplication::finishAfterFirstFrame(FontScript otherScript) {
   // Queued from the scene graph's thread to this one once the first frame is on screen, after the
   // window's reveal, which the root view asked for first. Until then the first screen's texts, all
-  // in the interface's script, need no other family, and nothing reads a secret: the first call of
-  // the platform's secure storage (loading its library, starting its bus) waits until then too.
+  // in the interface's script, need no other family.
   firstFrame_ = connect(&host_.window(), &QQuickWindow::frameSwapped, this, [this, otherScript] {
     disconnect(firstFrame_);
-    providers_.get(secretStoreProvider).prepare();
     registerZelvoFonts(otherScript);
   });
 }

@@ -28,13 +28,11 @@ class ZelvoApplication : public QObject {
   // Starts compiling the root view's types on the QML engine's loader thread, reads the system's
   // fonts and loads the preferences off the UI thread meanwhile, makes the preferences the
   // container's settings, lets the QML singletons follow the chosen language, registers the fonts
-  // of its script and then sets the root view. The secure storage's first call and the other
-  // bundled fonts follow the first frame.
+  // of its script and then sets the root view. The other bundled fonts follow the first frame.
   QCoro::Task<> start();
 
  private:
-  // Once the first frame is on screen: asks the secure storage whether it answers and registers
-  // the bundled families of `otherScript`.
+  // Once the first frame is on screen: registers the bundled families of `otherScript`.
   void finishAfterFirstFrame(FontScript otherScript);
 
   engine::AppHost& host_;

@@ -17,6 +17,7 @@
 #include "support/player_fakes.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
+#include "support/shown_page.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -117,9 +118,7 @@ class RoutePagesTest : protected FakeWindowRunner,
   }
 
   // The page the root view's stack shows on top.
-  QQuickItem* topPage() const {
-    return screen.item(u"pageStack")->property("currentItem").value<QQuickItem*>();
-  }
+  QQuickItem* topPage() const { return shownPage(screen); }
 
   // The item named `name` when it is the top page or drawn inside it.
   QQuickItem* onTopPage(const QString& name) const {

@@ -15,6 +15,7 @@
 #include "support/message_log.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
+#include "support/shown_page.h"
 #include "support/wait_for.h"
 #include "support/wait_until.h"
 
@@ -45,10 +46,8 @@ class ZelvoAppTest : public ScreenTest {
     return screen.item(objectName)->property("text").toString();
   }
 
-  // The page the stack shows on top.
-  QQuickItem* topPage() const {
-    return screen.item(u"pageStack")->property("currentItem").value<QQuickItem*>();
-  }
+  // The page on top: the stack's, or the splash shown before there is a stack.
+  QQuickItem* topPage() const { return shownPage(screen); }
 
   // A text of the top page (the shell's branches have pages of their own).
   QString textOnTop(const QString& objectName) const {
@@ -78,11 +77,19 @@ TEST_F(ZelvoAppTest, CanvasIsPureBlackExactlyWhileTheThemeIsAmoled) {
   }
 }
 
-// The splash leaves with go(): the stack then holds the target alone.
+// The splash is shown alone, without the page stack, which is made at the router's first change
+// and takes the splash in to move it away; it leaves with go(): the stack then holds the target
+// alone.
 TEST_F(ZelvoAppTest, OpensAtTheSplashAndFollowsGo) {
   load();
   EXPECT_EQ(topPage()->objectName(), u"splashScreen"_s);
+  EXPECT_TRUE(topPage()->isVisible());
+  EXPECT_EQ(topPage()->size(), screen.item(u"zelvoApp"_s)->size());
+  EXPECT_EQ(screen.find(u"pageStack"), nullptr);
   router().go(u"/dev/data"_s);
+  screen.advance(100ms);
+  EXPECT_NE(screen.find(u"splashScreen"), nullptr) << "the splash moves away with the stack";
+  EXPECT_TRUE(screen.item(u"pageStack")->property("busy").toBool());
   settle();
   EXPECT_EQ(topPage()->objectName(), u"dataCheckScreen"_s);
   EXPECT_EQ(textOnTop(u"dataCheckTitle"_s), u"Data layer check"_s);
@@ -207,11 +214,13 @@ TEST(ZelvoAppTypesTest, TheRootViewLoadsTheSplashsTypesAndNotTheOverlays) {
     for (const QRegularExpressionMatch& match : file.globalMatch(line))
       loaded.insert(match.captured(1));
   }
-  for (const QString& needed : {u"ZelvoApp"_s, u"ZvPageStack"_s, u"SplashScreen"_s})
+  for (const QString& needed : {u"ZelvoApp"_s, u"SplashScreen"_s})
     EXPECT_TRUE(loaded.contains(needed)) << needed.toStdString();
-  for (const QString& later :
-       {u"ZvOverlayLayer"_s, u"ZvOverlayFrame"_s, u"ZvSnackLayer"_s, u"PageNotFoundPage"_s})
+  for (const QString& later : {u"ZvPageStack"_s, u"ZvOverlayLayer"_s, u"ZvOverlayFrame"_s,
+                               u"ZvSnackLayer"_s, u"PageNotFoundPage"_s})
     EXPECT_FALSE(loaded.contains(later)) << later.toStdString();
+  EXPECT_FALSE(MessageLog::all().join(u'\n').contains(u"QtQuick.Templates"_s))
+      << "the page stack's module loads with the stack";
 }
 
 // The overlay layer joins once the first frame is on screen, named as before, over the pages.
@@ -219,7 +228,7 @@ TEST_F(ZelvoAppTest, TheOverlayLayerJoinsOnceTheFirstFrameIsOnScreen) {
   load();
   ASSERT_TRUE(waitUntil([this] { return screen.find(u"overlayLayer") != nullptr; }));
   QQuickItem* layer = screen.item(u"overlayLayer");
-  EXPECT_EQ(layer->property("backdrop").value<QQuickItem*>(), screen.item(u"pageStack"));
+  EXPECT_EQ(layer->property("backdrop").value<QQuickItem*>(), screen.item(u"pageArea"));
   EXPECT_EQ(layer->size(), screen.item(u"zelvoApp")->size());
   EXPECT_FALSE(layer->property("showing").toBool());
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Window
 import Zelvo
 
@@ -12,8 +11,10 @@ import Zelvo
 // and our own page for a location that matches no route.
 // Screens other than the splash, our page for an unknown location and the overlay layer are named
 // by their file, so that their types load when they are first shown rather than with the root
-// view, before the first frame; for the same reason the root view and its page stack use the
-// control templates alone, and the styled controls load with the first screen that shows one.
+// view, before the first frame. For the same reason a start at the splash shows it alone: the page
+// stack (the control templates' module) is made, by its file, at the router's first change, and
+// takes the splash in before it moves; the styled controls load with the first screen that shows
+// one.
 //
 // The back inputs (Alt+Left, the platform's back key and the mouse's back button) pop the top page
 // through the router, which asks the page's guard first; they do nothing on the last page. While a
@@ -24,6 +25,9 @@ Item {
     objectName: "zelvoApp"
     implicitWidth: 1280
     implicitHeight: 800
+
+    // The splash shown alone, until the router's first change.
+    property Item firstPage: null
 
     // The page made for a router entry: its component and its properties.
     function pageOf(entry) {
@@ -139,24 +143,44 @@ Item {
         }
     }
 
+    // The page stack, made now if it is not yet.
+    function pageStack() {
+        if (pages.item === null)
+            pages.setSource(Qt.resolvedUrl("ZvPageStack.qml"), {
+                "objectName": "pageStack"
+            });
+        return pages.item;
+    }
+
     function follow(change, top) {
+        const stack = root.pageStack();
+        if (firstPage !== null) {
+            stack.adopt(firstPage);
+            firstPage = null;
+        }
         if (change === Router.Pop) {
-            pages.pop(pages.get(ZelvoRouter.entries.length - 1, T.StackView.DontLoad));
+            stack.popTo(ZelvoRouter.entries.length - 1);
             return;
         }
         const page = pageOf(top);
         if (change === Router.Push)
-            pages.push(page.component, page.properties);
+            stack.push(page.component, page.properties);
         else if (change === Router.Replace)
-            pages.replace(page.component, page.properties);
+            stack.replace(page.component, page.properties);
         else
-            pages.replace(null, page.component, page.properties);
+            stack.replace(null, page.component, page.properties);
     }
 
     Component.onCompleted: {
-        for (const entry of ZelvoRouter.entries) {
+        const entries = ZelvoRouter.entries;
+        if (entries.length === 1 && entries[0].route === "splash") {
+            firstPage = splashPage.createObject(pageArea);
+            return;
+        }
+        const stack = root.pageStack();
+        for (const entry of entries) {
             const page = pageOf(entry);
-            pages.push(page.component, page.properties, T.StackView.Immediate);
+            stack.pushAtOnce(page.component, page.properties);
         }
     }
 
@@ -207,7 +231,10 @@ Item {
     Component {
         id: splashPage
 
-        SplashScreen {}
+        SplashScreen {
+            width: pageArea.width
+            height: pageArea.height
+        }
     }
 
     Connections {
@@ -217,7 +244,7 @@ Item {
         function onFrameSwapped() {
             overlayLayer.setSource(Qt.resolvedUrl("ZvOverlayLayer.qml"), {
                 "objectName": "overlayLayer",
-                "backdrop": pages
+                "backdrop": pageArea
             });
         }
     }
@@ -229,17 +256,17 @@ Item {
         ZvLocaleFrame {
             anchors.fill: parent
 
-            ZvPageStack {
-                id: pages
+            // The pages: the splash alone at first, then the page stack.
+            Item {
+                id: pageArea
 
-                objectName: "pageStack"
+                objectName: "pageArea"
                 anchors.fill: parent
 
-                // The transition's fill shows only while pages move. At rest the canvas shows
-                // instead: a layer fewer for every frame to draw under the page.
-                background: Rectangle {
-                    visible: pages.busy
-                    color: ZvTheme.pageTransitionFill
+                Loader {
+                    id: pages
+
+                    anchors.fill: parent
                 }
             }
 

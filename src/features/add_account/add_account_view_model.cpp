@@ -118,7 +118,7 @@ void AddAccountViewModel::onAttached(Providers& providers) {
 
 void AddAccountViewModel::followSecretPlace(Providers& providers) {
   // The secret store asks the secure storage whether it answers now, so the place is known before
-  // the form is filled in.
+  // the form is filled in; the save row waits for it.
   providers.get(secretStoreProvider).prepare();
   secretPlace_ = providers.share(secretPlaceProvider);
   const auto refusal = [](const SecretPlace& place) {
@@ -132,6 +132,10 @@ void AddAccountViewModel::followSecretPlace(Providers& providers) {
                            l10n()->keyringRefusedPasswordKeptInFile(place.filePath), {});
     }
   });
+}
+
+bool AddAccountViewModel::secretPlaceKnown() const {
+  return secretPlace_ && secretPlace_->value().kind != SecretPlace::Kind::unknown;
 }
 
 bool AddAccountViewModel::secretsInFile() const {

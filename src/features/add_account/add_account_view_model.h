@@ -75,6 +75,9 @@ class AddAccountViewModel : public ViewModel {
   // The shown test failed because the server refused the user name or password.
   Q_PROPERTY(bool credentialsRejected READ credentialsRejected NOTIFY testChanged)
   Q_PROPERTY(bool connecting READ connecting NOTIFY connectingChanged)
+  // Whether the secret store has found out where passwords are saved; until then the save row
+  // says nothing of it.
+  Q_PROPERTY(bool secretPlaceKnown READ secretPlaceKnown NOTIFY secretPlaceChanged)
   // Passwords are saved as plain text in the program's own file, not in the encrypted secure
   // storage: the save switch says so.
   Q_PROPERTY(bool secretsInFile READ secretsInFile NOTIFY secretPlaceChanged)
@@ -116,6 +119,7 @@ class AddAccountViewModel : public ViewModel {
   QVariantMap errors() const;
   bool credentialsRejected() const;
   bool connecting() const { return connecting_; }
+  bool secretPlaceKnown() const;
   bool secretsInFile() const;
   int savedAccounts() const { return savedAccounts_; }
   ConnectionTestPanelModel* panel() { return &panel_; }

@@ -1,11 +1,21 @@
+#include <qcoro/qcorofuture.h>
+
 #include <QAccessible>
+#include <QFuture>
+#include <QPromise>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <string>
 
+#include "core/async/observable.h"
 #include "data/core/http_response_stream.h"
+#include "data/credentials/fallback_secret_store.h"
+#include "data/credentials/file_secret_store.h"
+#include "data/credentials/secret_place.h"
+#include "data/credentials/secure_secret_store.h"
 #include "data/repositories/account_repository.h"
 #include "data/repositories/repository_providers.h"
 #include "data/repositories/sync_controller.h"
@@ -319,6 +329,95 @@ INSTANTIATE_TEST_SUITE_P(Motion, AddAccountGuideCardTest,
                          [](const ::testing::TestParamInfo<GuideCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The platform's secure storage while its first call is under way: every call waits until the test
+// lets it answer, as a storage that keeps nothing or as none at all.
+class SecureStorageAwaitingAnswer final : public SecretStore {
+ public:
+  SecureStorageAwaitingAnswer() { answer_.start(); }
+
+  void answer(bool reachable) {
+    reachable_ = reachable;
+    answer_.finish();
+  }
+
+  QCoro::Task<std::optional<QString>> read(QString) override {
+    co_await answered();
+    co_return std::nullopt;
+  }
+  QCoro::Task<> write(QString, QString) override { co_await answered(); }
+  QCoro::Task<> remove(QString) override { co_await answered(); }
+
+ private:
+  QCoro::Task<> answered() {
+    const QFuture<void> answer = answer_.future();
+    co_await answer;
+    if (!reachable_) {
+      throw SecureStorageError(u"no Secret Service"_s);
+    }
+  }
+
+  QPromise<void> answer_;
+  bool reachable_ = false;
+};
+
+struct SavePlaceCase {
+  const char* name;
+  bool storageAnswers;
+  QString saveText;
+};
+
+class AddAccountSavePlaceTest : public AddAccountScreenTest,
+                                public ::testing::WithParamInterface<SavePlaceCase> {};
+
+// Until the secure storage has answered, neither "encrypted" nor "in a file" is known to be true.
+TEST_P(AddAccountSavePlaceTest, TheSaveRowSaysWhereThePasswordGoesOnlyOnceTheStorageAnswers) {
+  const SavePlaceCase& c = GetParam();
+  screen.setLanguage(ScreenLanguage::english);
+  const auto storage = std::make_shared<SecureStorageAwaitingAnswer>();
+  const auto place = std::make_shared<Observable<SecretPlace>>(SecretPlace{});
+  const QTemporaryDir secretsFolder;
+  world = &AddAccountWorld::prepare(
+      screen, {.store = std::make_shared<FallbackSecretStore>(
+                   storage,
+                   std::make_shared<FileSecretStore>(secretsFolder.filePath(u"credentials.json"_s)),
+                   [](const QString&) {}, place),
+               .place = place});
+  model = screen.load(ScreenSource::type(u"AddAccountScreen"_s), {}, kCompactWindow)
+              ->findChild<AddAccountViewModel*>();
+  QQuickItem* row = screen.item(u"saveAsProfileRow");
+  const auto shownTexts = [row] {
+    QStringList texts;
+    for (QQuickItem* item : row->findChildren<QQuickItem*>()) {
+      if (item->isVisible() && item->inherits("QQuickText")) {
+        texts << item->property("text").toString();
+      }
+    }
+    return texts.join(u'\n');
+  };
+  screen.advance(300ms);
+  EXPECT_FALSE(shownTexts().contains(u"Save as profile"_s)) << shownTexts().toStdString();
+  EXPECT_FALSE(shown(u"saveAsProfileSwitch")) << "nor is the switch offered by its name";
+  EXPECT_GT(row->height(), 0) << "the row keeps its place";
+
+  storage->answer(c.storageAnswers);
+  settle([&] { return shown(u"saveAsProfileSwitch"); });
+  EXPECT_TRUE(shownTexts().contains(c.saveText)) << shownTexts().toStdString();
+  EXPECT_EQ(attached(screen.item(u"saveAsProfileSwitch"), u"Accessible.name"_s).toString(),
+            c.saveText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AddAccountSavePlaceTest,
+    ::testing::Values(SavePlaceCase{"SecureStorage", true,
+                                    u"Save as profile · stored encrypted on this device"_s},
+                      SavePlaceCase{
+                          "File", false,
+                          u"Save as profile · kept unencrypted in a file on this device that only "
+                          u"you can open"_s}),
+    [](const ::testing::TestParamInfo<SavePlaceCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST_F(AddAccountScreenTest, TheBadgeCountsTheSavedProfiles) {
   load([this](AddAccountWorld& prepared) {

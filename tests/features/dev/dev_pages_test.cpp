@@ -14,6 +14,7 @@
 #include "support/qstring_printer.h"
 #include "support/screen_test.h"
 #include "support/screens/shell_setup.h"
+#include "support/shown_page.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,9 +41,7 @@ class DevPagesTest : public ScreenTest {
   // Lets the page stack's transition and the pictures' loading run out.
   void settle() { screen.advance(600ms); }
 
-  QQuickItem* topPage() const {
-    return screen.item(u"pageStack")->property("currentItem").value<QQuickItem*>();
-  }
+  QQuickItem* topPage() const { return shownPage(screen); }
 
   QString text(QStringView objectName) const {
     return screen.item(objectName)->property("text").toString();

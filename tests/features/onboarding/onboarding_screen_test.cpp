@@ -11,6 +11,7 @@
 #include "support/screen_test.h"
 #include "support/screens/onboarding_setup.h"
 #include "support/screens/shell_setup.h"
+#include "support/shown_page.h"
 #include "support/wait_for.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -275,8 +276,7 @@ TEST_F(OnboardingScreenTest, FirstStartSkipOpensAddAccountInPlaceOfTheWelcomePag
   screen.advance(600ms);
   EXPECT_EQ(screen.providers().get(preferencesProvider).readBool(u"onboarding_done"), true);
   EXPECT_FALSE(router().canPop());
-  EXPECT_TRUE(
-      isAddAccountScreen(screen.item(u"pageStack")->property("currentItem").value<QQuickItem*>()));
+  EXPECT_TRUE(isAddAccountScreen(shownPage(screen)));
   EXPECT_EQ(screen.find(u"onboardingScreen"), nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/async/observable.h"
 #include "data/core/http_response_stream.h"
+#include "data/credentials/memory_secret_store.h"
 #include "data/credentials/secret_place.h"
 #include "data/providers/core_providers.h"
 #include "features/add_account/add_account_view_model.h"
@@ -27,9 +28,16 @@ const QByteArray AddAccountWorld::kPlaylist =
 
 AddAccountWorld::AddAccountWorld(ScreenStage& stage) : stage_(stage) {}
 
-AddAccountWorld& AddAccountWorld::prepare(ScreenStage& stage) {
+AddAccountWorld& AddAccountWorld::prepare(ScreenStage& stage, AddAccountSecrets secrets) {
   AddAccountWorld& world = stage.make<AddAccountWorld>(stage);
-  giveStageItsOwnData(stage);
+  giveStageItsOwnFolders(stage);
+  stage.providers().override(secretStoreProvider, secrets.store
+                                                      ? std::move(secrets.store)
+                                                      : std::make_shared<MemorySecretStore>());
+  stage.providers().override(secretPlaceProvider,
+                             secrets.place ? std::move(secrets.place)
+                                           : std::make_shared<Observable<SecretPlace>>(SecretPlace{
+                                                 .kind = SecretPlace::Kind::secureStorage}));
   world.answerLogin(kActiveLogin);
   world.server.route(u"/list.m3u"_s, Response{.body = kPlaylist});
   world.server.route(u"/guide.xml"_s, Response{.body = "<?xml version=\"1.0\"?><tv></tv>"});
@@ -144,11 +152,10 @@ QVariantMap prepareAddAccountFileTooLarge(ScreenStage& stage) {
 }
 
 QVariantMap prepareAddAccountSecretsInFile(ScreenStage& stage) {
-  AddAccountWorld::prepare(stage);
-  stage.providers().override(
-      secretPlaceProvider, std::make_shared<Observable<SecretPlace>>(SecretPlace{
-                               .kind = SecretPlace::Kind::file,
-                               .filePath = u"/home/viewer/.local/share/zelvo/credentials.json"_s}));
+  AddAccountWorld::prepare(
+      stage, {.place = std::make_shared<Observable<SecretPlace>>(
+                  SecretPlace{.kind = SecretPlace::Kind::file,
+                              .filePath = u"/home/viewer/.local/share/zelvo/credentials.json"_s})});
   return {};
 }
 

@@ -4,7 +4,11 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
+#include "core/async/observable.h"
+#include "data/credentials/secret_place.h"
+#include "data/credentials/secret_store.h"
 #include "support/http_test_server.h"
 
 namespace zelvo {
@@ -15,8 +19,15 @@ namespace zelvo::testing {
 
 class ScreenStage;
 
+// Where the form's secrets go, and what it is told of that place: unless given, a store in memory
+// standing for a secure storage that has answered.
+struct AddAccountSecrets {
+  std::shared_ptr<SecretStore> store;
+  std::shared_ptr<Observable<SecretPlace>> place;
+};
+
 // The add-account screen's world: a support folder of its own (database, preferences, imported
-// playlists), secrets in memory, and a local server with an Xtream login, a playlist and a guide.
+// playlists), its secrets, and a local server with an Xtream login, a playlist and a guide.
 class AddAccountWorld : public QObject {
  public:
   static const QByteArray kActiveLogin;
@@ -25,7 +36,7 @@ class AddAccountWorld : public QObject {
 
   explicit AddAccountWorld(ScreenStage& stage);
 
-  static AddAccountWorld& prepare(ScreenStage& stage);
+  static AddAccountWorld& prepare(ScreenStage& stage, AddAccountSecrets secrets = {});
 
   // The server's address without a trailing "/".
   QString origin() const;

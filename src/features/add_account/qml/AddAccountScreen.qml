@@ -428,40 +428,48 @@ Rectangle {
                 height: visible ? Math.max(saveLabel.height, saveSwitch.height) : 0
                 visible: !model.editing
 
-                ZvIcon {
-                    id: shield
+                // Keeps its place but says nothing of where passwords go until the secret
+                // store knows.
+                Item {
+                    anchors.fill: parent
+                    visible: model.secretPlaceKnown
 
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: ZvIcons.shield
-                    size: 18
-                    color: model.secretsInFile ? ZvTheme.warning : ZvTheme.success
-                }
+                    ZvIcon {
+                        id: shield
 
-                ZvLabel {
-                    id: saveLabel
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: ZvIcons.shield
+                        size: 18
+                        color: model.secretsInFile ? ZvTheme.warning : ZvTheme.success
+                    }
 
-                    anchors.left: shield.right
-                    anchors.leftMargin: ZvTheme.space5
-                    anchors.right: saveSwitch.left
-                    anchors.rightMargin: ZvTheme.space6
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: saveSwitch.semanticLabel
-                    style: ZvTheme.text.bodySmall.withColor(ZvTheme.textSecondary)
-                    wrapMode: Text.WordWrap
-                    Accessible.ignored: true
-                }
+                    ZvLabel {
+                        id: saveLabel
 
-                ZvSwitch {
-                    id: saveSwitch
+                        anchors.left: shield.right
+                        anchors.leftMargin: ZvTheme.space5
+                        anchors.right: saveSwitch.left
+                        anchors.rightMargin: ZvTheme.space6
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: saveSwitch.semanticLabel
+                        style: ZvTheme.text.bodySmall.withColor(ZvTheme.textSecondary)
+                        wrapMode: Text.WordWrap
+                        Accessible.ignored: true
+                    }
 
-                    objectName: "saveAsProfileSwitch"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    value: model.saveAsProfile
-                    semanticLabel: model.secretsInFile ? L10n.saveAsProfileKeptInAFileOnlyYouCanOpen
-                                                       : L10n.saveAsProfileStoredEncryptedOnThisDevice
-                    onChanged: value => model.saveAsProfile = value
+                    ZvSwitch {
+                        id: saveSwitch
+
+                        objectName: "saveAsProfileSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        value: model.saveAsProfile
+                        semanticLabel: model.secretsInFile
+                                       ? L10n.saveAsProfileKeptInAFileOnlyYouCanOpen
+                                       : L10n.saveAsProfileStoredEncryptedOnThisDevice
+                        onChanged: value => model.saveAsProfile = value
+                    }
                 }
             }
         }

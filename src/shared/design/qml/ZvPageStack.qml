@@ -3,9 +3,10 @@ import QtQuick.Templates as T
 import Zelvo
 
 // The page stack of every route: the scaled shared-axis transition along z over the fill
-// colour; under reduce motion the incoming page only fades in through the standard curve. Every
-// transition is its own, so the unstyled template serves: the styled controls stay unloaded until a
-// screen shows one.
+// colour, which shows only while pages move (at rest the canvas shows instead: a layer fewer for
+// every frame to draw under the page); under reduce motion the incoming page only fades in through
+// the standard curve. Every transition is its own, so the unstyled template serves: the styled
+// controls stay unloaded until a screen shows one.
 T.StackView {
     id: stack
 
@@ -13,8 +14,42 @@ T.StackView {
     readonly property int fadeOutDuration: duration * ZvTheme.sharedAxisFadeFraction
     readonly property int fadeInDelay: fadeOutDuration
     readonly property bool reduced: ZvTheme.reduceMotion
+    // A page made outside the stack and taken in by `adopt`, until it leaves.
+    property Item adopted: null
+
+    // Puts a page on top at once, without a transition.
+    function pushAtOnce(page, properties) {
+        push(page, properties, T.StackView.Immediate);
+    }
+
+    // Pops down to the page at `index`, without making the pages under it that were never shown.
+    function popTo(index) {
+        pop(get(index, T.StackView.DontLoad));
+    }
+
+    // Takes `page`, made and shown before the stack, as its top page; once it has left the stack
+    // it is destroyed, as the pages the stack makes itself are.
+    function adopt(page) {
+        adopted = page;
+        pushAtOnce(page, {});
+    }
+
+    function dropAdoptedOnceGone() {
+        if (adopted === null || busy || find(page => page === adopted) !== null)
+            return;
+        // Out of the scene at once, as the stack's own pages leave it; deleted later.
+        adopted.parent = null;
+        adopted.destroy();
+        adopted = null;
+    }
+
+    // Later, once the stack has let go of the page (it gives a page it did not make back to its
+    // first parent as the page leaves).
+    onBusyChanged: Qt.callLater(dropAdoptedOnceGone)
+    onCurrentItemChanged: Qt.callLater(dropAdoptedOnceGone)
 
     background: Rectangle {
+        visible: stack.busy
         color: ZvTheme.pageTransitionFill
     }
 
