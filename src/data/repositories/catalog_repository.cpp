@@ -31,12 +31,13 @@ using Categories = db::CategoriesTable;
 // The row ids of the account's channels that its locks cover, found from the locks: a channel
 // lock by the channel's key, a live category lock through the channels of that category (an
 // index holds them), so the few locks lead to their channels instead of every channel being
-// tested. Parameters: the account id and the channel kind's name, then both again with the live
-// category kind's.
+// tested. CROSS JOIN keeps the locks outside: left to itself, SQLite walks every channel of the
+// account and looks each one's category up among the locks. Parameters: the account id and the
+// channel kind's name, then both again with the live category kind's.
 constexpr const char* kLockedChannelRowIds =
-    "SELECT c.rowid FROM content_locks AS l JOIN channels AS c"
+    "SELECT c.rowid FROM content_locks AS l CROSS JOIN channels AS c"
     " ON c.account_id = l.account_id AND c.id = l.item_id WHERE l.account_id = ? AND l.kind = ?"
-    " UNION ALL SELECT c.rowid FROM content_locks AS l JOIN channels AS c"
+    " UNION ALL SELECT c.rowid FROM content_locks AS l CROSS JOIN channels AS c"
     " ON c.account_id = l.account_id AND c.category_id = l.item_id"
     " WHERE l.account_id = ? AND l.kind = ?";
 
@@ -61,7 +62,10 @@ void leaveOutCategories(db::Condition& condition, const QStringList& categoryIds
 
 // The account's channels that pass the filter.
 db::Condition channelCondition(const QString& accountId, const ChannelFilter& filter) {
-  db::Condition condition{"account_id = ?", {accountId}};
+  // The locked channels are looked up by their row ids and the few of them sorted: the unary plus
+  // keeps the account's term from leading SQLite through every channel of the account in order,
+  // testing each against the locked ones.
+  db::Condition condition{filter.lockedOnly ? "+account_id = ?" : "account_id = ?", {accountId}};
   if (filter.categoryId) {
     condition.sql += " AND category_id = ?";
     condition.args.emplace_back(*filter.categoryId);

@@ -1,6 +1,7 @@
 #include "data/repositories/catalog_repository.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -271,6 +272,41 @@ TEST_F(ChannelListTest, LockedChannelsFollowTheAccountsLocks) {
         {.accountId = kXtream, .kind = LockKind::liveCategory, .itemId = u"A"_s});
   });
   EXPECT_EQ(idsOf(resultAfter(locked, 1)), (Ids{"a4", "a1", "b3"}));
+}
+
+// A locked list is found from the few locks: no step of its statements walks every channel of
+// the account (a search by the account alone, or a scan), however many channels it holds.
+TEST_F(ChannelListTest, LockedChannelsAreFoundFromTheLocksWithoutWalkingEveryChannel) {
+  const ChannelFilter locked{.lockedOnly = true};
+  resultAfter(catalog.watchChannels(kXtream, locked));
+  resultAfter(catalog.watchChannels(kXtream, locked, 2));
+  resultAfter(catalog.watchChannelPage(kXtream, locked, 0, 2));
+  const auto plans = testing::waitFor(database->read([](db::Reader& reader) {
+    // The statements the lists ran stay prepared in the reading connection's cache.
+    std::vector<std::string> statements;
+    sqlite3* connection = reader.connection().handle();
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(connection, nullptr); statement != nullptr;
+         statement = sqlite3_next_stmt(connection, statement)) {
+      const std::string sql = sqlite3_sql(statement);
+      if (sql.find("content_locks") != std::string::npos) {
+        statements.push_back(sql);
+      }
+    }
+    std::vector<std::pair<std::string, std::string>> steps;
+    for (const std::string& sql : statements) {
+      reader.query("EXPLAIN QUERY PLAN " + sql, {}, [&](const sqlite::Statement& row) {
+        steps.emplace_back(sql, row.columnText(3).toStdString());
+      });
+    }
+    return std::pair(statements.size(), steps);
+  }));
+  // The list with its count, its head, and a page.
+  EXPECT_EQ(plans.first, 4U);
+  for (const auto& [sql, step] : plans.second) {
+    SCOPED_TRACE(sql);
+    EXPECT_FALSE(step.starts_with("SCAN channels") || step.starts_with("SCAN c")) << step;
+    EXPECT_EQ(step.find("(account_id=?)"), std::string::npos) << step;
+  }
 }
 
 TEST_F(ChannelListTest, PagesWalkTheFilteredListWithItsLength) {
