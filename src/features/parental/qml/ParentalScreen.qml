@@ -21,8 +21,11 @@ Item {
         channelSheet: channelSheet
     }
 
+    // The screen's ground, drawn only where the canvas below is not already of its colour (the
+    // pure-black canvas): a layer over the whole window weighs on every frame.
     Rectangle {
         anchors.fill: parent
+        visible: !Qt.colorEqual(ZvTheme.canvas, ZvTheme.background)
         color: ZvTheme.background
     }
 
