@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 
@@ -72,9 +73,39 @@ QImage RoundedBoxItem::picture(qreal devicePixelRatio) const {
 ZvRoundedBox::ZvRoundedBox(QQuickItem* parent) : RoundedBoxItem(parent) {}
 
 void ZvRoundedBox::setColor(const QColor& color) {
-  if (restyle(color_, color)) {
-    Q_EMIT colorChanged();
+  if (color_ == color) {
+    return;
   }
+  color_ = color;
+  Q_EMIT colorChanged();
+  if (colorChangeDuration_ > 0 && isComponentComplete()) {
+    changeColorGradually();
+    return;
+  }
+  if (colorChange_ != nullptr) {
+    colorChange_->stop();
+  }
+  restyle(drawnColor_, color_);
+}
+
+void ZvRoundedBox::setColorChangeDuration(int duration) {
+  if (colorChangeDuration_ != duration) {
+    colorChangeDuration_ = duration;
+    Q_EMIT colorChangeDurationChanged();
+  }
+}
+
+void ZvRoundedBox::changeColorGradually() {
+  if (colorChange_ == nullptr) {
+    colorChange_ = new QVariantAnimation(this);
+    connect(colorChange_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& shown) { restyle(drawnColor_, shown.value<QColor>()); });
+  }
+  colorChange_->stop();
+  colorChange_->setDuration(colorChangeDuration_);
+  colorChange_->setStartValue(drawnColor_);
+  colorChange_->setEndValue(color_);
+  colorChange_->start();
 }
 
 void ZvRoundedBox::setBorderColor(const QColor& color) {
@@ -96,8 +127,8 @@ void ZvRoundedBox::setBorderWidth(double width) {
 }
 
 RoundedBoxStyle ZvRoundedBox::boxStyle() const {
-  return {.fillStart = color_,
-          .fillEnd = color_,
+  return {.fillStart = drawnColor_,
+          .fillEnd = drawnColor_,
           .border = borderColor_,
           .borderWidth = borderWidth_,
           .radius = radius(),

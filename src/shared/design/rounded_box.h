@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+class QVariantAnimation;
+
 #include "shared/design/coloured_mesh_item.h"
 #include "shared/design/rounded_box_mesh.h"
 
@@ -55,10 +57,16 @@ class RoundedBoxItem : public ColouredMeshItem {
 // Transparent until given a colour. A box that lies on one opaque colour may be given it as its
 // `ground`: drawn opaque, blended with it beforehand, it leaves what lies over it free to be drawn
 // in one batch with its like over other boxes.
+//
+// With a `colorChangeDuration`, a colour given once the box is made is shown over that many
+// milliseconds, from the colour drawn then, as a ColorAnimation would show it; without the cost
+// that a Behavior adds to every box made.
 class ZvRoundedBox : public RoundedBoxItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(int colorChangeDuration READ colorChangeDuration WRITE setColorChangeDuration NOTIFY
+                 colorChangeDurationChanged)
   Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
   Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY borderWidthChanged)
   Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY groundChanged)
@@ -74,9 +82,12 @@ class ZvRoundedBox : public RoundedBoxItem {
   void setBorderWidth(double width);
   QColor ground() const { return ground_; }
   void setGround(const QColor& ground);
+  int colorChangeDuration() const { return colorChangeDuration_; }
+  void setColorChangeDuration(int duration);
 
  Q_SIGNALS:
   void colorChanged();
+  void colorChangeDurationChanged();
   void borderColorChanged();
   void borderWidthChanged();
   void groundChanged();
@@ -85,7 +96,15 @@ class ZvRoundedBox : public RoundedBoxItem {
   RoundedBoxStyle boxStyle() const override;
 
  private:
+  // Moves the colour drawn to `color_` over the change's duration.
+  void changeColorGradually();
+
   QColor color_ = Qt::transparent;
+  // The colour drawn: `color_`, or on its way there.
+  QColor drawnColor_ = Qt::transparent;
+  int colorChangeDuration_ = 0;
+  // Made at the first gradual change.
+  QVariantAnimation* colorChange_ = nullptr;
   QColor borderColor_ = Qt::transparent;
   double borderWidth_ = 0;
   QColor ground_ = Qt::transparent;

@@ -1,6 +1,10 @@
 #include "shared/design/text_style.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <limits>
 
 #include "shared/design/fonts.h"
 
@@ -33,6 +37,40 @@ qreal ZvTextStyle::leadingAbove() const {
   const QFontMetricsF metrics(font());
   const qreal natural = metrics.ascent() + metrics.descent();
   return natural > 0 ? (lineBox() - natural) * metrics.ascent() / natural : 0;
+}
+
+namespace {
+
+// Lays `text` out in lines `width` wide as Qt Quick's Text lays out plain text (design metrics,
+// wrapped at word boundaries or else anywhere); `visit` sees each line.
+template <typename Visit>
+void layOutLines(const QString& text, const QFont& font, qreal width, Visit visit) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    visit(line);
+  }
+  layout.endLayout();
+}
+
+}  // namespace
+
+int ZvTextStyle::wrappedLineCount(const QString& text, qreal width) const {
+  int lines = 0;
+  layOutLines(text, font(), width, [&lines](const QTextLine&) { ++lines; });
+  return lines;
+}
+
+qreal ZvTextStyle::lineWidth(const QString& text) const {
+  qreal widest = 0;
+  layOutLines(text, font(), std::numeric_limits<float>::max(),
+              [&widest](const QTextLine& line) { widest = std::max(widest, line.naturalTextWidth()); });
+  return widest;
 }
 
 ZvTextStyle ZvTextStyle::withSize(qreal newSize) const {

@@ -57,6 +57,12 @@ struct ZvTextStyle {
   int fontWeight() const { return weight.value_or(QFont::Normal); }
   qreal spacing() const { return letterSpacing.value_or(0); }
 
+  // How many lines `text` takes when wrapped within `width` as a Text of this style wraps it (at
+  // word boundaries, else anywhere), and its width on one line as Text measures it: the spaces of
+  // texts not made yet, measured without making them.
+  Q_INVOKABLE int wrappedLineCount(const QString& text, qreal width) const;
+  Q_INVOKABLE qreal lineWidth(const QString& text) const;
+
   // Variants of this style, as screens derive them.
   Q_INVOKABLE zelvo::ZvTextStyle withSize(qreal newSize) const;
   Q_INVOKABLE zelvo::ZvTextStyle withWeight(int newWeight) const;

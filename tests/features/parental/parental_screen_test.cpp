@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -27,6 +29,7 @@
 #include "data/session/session_providers.h"
 #include "data/settings/settings_providers.h"
 #include "features/parental/parental_view_model.h"
+#include "shared/design/design_tokens.h"
 #include "shared/format/fmt.h"
 #include "shared/l10n/app_localizations.h"
 #include "shared/routing/router.h"
@@ -302,6 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HeaderSpaceCase>& each) {
       return headerSpaceCaseName(each.param);
     });
+
+// The screen stands on the theme's background whichever canvas lies below it, the pure-black one
+// included.
+TEST_F(ParentalScreenTest, TheScreenStandsOnTheBackgroundOverEitherCanvas) {
+  load(&prepareParentalPinOff);
+  for (const bool pureBlack : {false, true}) {
+    screen.setPureBlack(pureBlack);
+    screen.drawFrame();
+    const QImage picture = screen.grab();
+    EXPECT_EQ(picture.pixelColor(1, picture.height() - 2), QColor::fromRgba(tokens::background))
+        << (pureBlack ? "pure black" : "the usual canvas");
+  }
+}
 
 // The categories are counted once the window has begun the frame that draws their rows, so that
 // the counting does not take the processors while that frame is made and drawn.

@@ -1,8 +1,10 @@
 #include <QImage>
 #include <QRect>
+#include <QTextOption>
 #include <optional>
 #include <ostream>
 
+#include "shared/design/typography.h"
 #include "support/screen_test.h"
 #include "support/test_files.h"
 
@@ -76,6 +78,60 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"BBC One"_s},
                       DirectionCase{"ArabicNameInEnglish", ScreenLanguage::english,
                                     u"قناة الجزيرة is locked"_s, u"قناة الجزيرة"_s}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// A text measured by its style alone, before any label shows it, takes the lines and the width
+// that a label of that style gives it: wrapped at word boundaries, a word wider than the line
+// broken anywhere, in either direction.
+struct MeasureCase {
+  const char* name;
+  ZvTextStyle style;
+  QString text;
+  Qt::LayoutDirection readingDirection;
+};
+
+void PrintTo(const MeasureCase& measured, std::ostream* out) {
+  *out << measured.name;
+}
+
+class TextMeasureTest : public ScreenTest, public ::testing::WithParamInterface<MeasureCase> {};
+
+TEST_P(TextMeasureTest, AStyleMeasuresATextAsALabelLaysItOut) {
+  const MeasureCase& measured = GetParam();
+  QQuickItem* label = screen.load(ScreenSource::type(u"ZvLabel"_s),
+                                  {{u"text"_s, measured.text},
+                                   {u"style"_s, QVariant::fromValue(measured.style)},
+                                   {u"readingDirection"_s, int(measured.readingDirection)},
+                                   {u"wrapMode"_s, int(QTextOption::WrapAtWordBoundaryOrAnywhere)}});
+  const QString marked =
+      (measured.readingDirection == Qt::RightToLeft ? u"\u200F"_s : u"\u200E"_s) + measured.text;
+  EXPECT_EQ(measured.style.lineWidth(marked), label->implicitWidth());
+  for (const qreal width : {36.0, 97.5, 151.25, 230.0, 333.0, 640.0}) {
+    label->setWidth(width);
+    EXPECT_EQ(measured.style.wrappedLineCount(marked, width), label->property("lineCount").toInt())
+        << "at " << width;
+  }
+}
+
+const ZvTypography& latinToMeasure = ZvTypography::en();
+const ZvTypography& arabicToMeasure = ZvTypography::ar();
+
+INSTANTIATE_TEST_SUITE_P(
+    StylesAndScripts, TextMeasureTest,
+    ::testing::Values(
+        MeasureCase{"LatinTitle", latinToMeasure.titleSmall, u"Adult content protection"_s, Qt::LeftToRight},
+        MeasureCase{"LatinSentence", latinToMeasure.bodySmall,
+                    u"A PIN is asked before locked channels, films and series open."_s,
+                    Qt::LeftToRight},
+        MeasureCase{"LatinUnbrokenWord", latinToMeasure.caption,
+                    u"Kanalübersichtsverwaltungsbereichsleitung"_s, Qt::LeftToRight},
+        MeasureCase{"LatinValue", latinToMeasure.bodySmall.withSize(13).withWeight(700), u"15 minutes"_s,
+                    Qt::LeftToRight},
+        MeasureCase{"ArabicTitle", arabicToMeasure.titleSmall, u"حماية المحتوى للبالغين"_s,
+                    Qt::RightToLeft},
+        MeasureCase{"ArabicSentenceWithLatin", arabicToMeasure.bodySmall,
+                    u"يُطلب رمز PIN قبل فتح القنوات والأفلام والمسلسلات المقفلة"_s,
+                    Qt::RightToLeft}),
     [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace

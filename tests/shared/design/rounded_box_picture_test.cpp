@@ -2,6 +2,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
 
 #include "support/picture_difference.h"
 #include "support/screen_test.h"
@@ -10,7 +14,10 @@
 namespace zelvo::testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 const QUrl kRoundedBoxProbe = testsFileUrl(u"shared/design/RoundedBoxProbe.qml");
+const QUrl kColourChangeProbe = testsFileUrl(u"shared/design/ColourChangeProbe.qml");
 const QRect kBox(40, 40, 200, 100);
 const QPoint kRectangleOffset(0, 160);
 const QRect kClearBox(260, 40, 100, 100);
@@ -41,6 +48,32 @@ TEST_F(RoundedBoxPictureTest, ABoxWithNothingToShowLeavesWhatLiesBelow) {
   for (const QPoint point : {kClearBox.topLeft(), kClearBox.center(), kClearBox.bottomRight()}) {
     EXPECT_EQ(picture.pixelColor(point), QColor(Qt::blue)) << point.x() << ", " << point.y();
   }
+}
+
+// A box shows the colour it is made with at once, and a colour given later over its change's
+// duration, through the same colours a ColorAnimation shows (a see-through end included).
+TEST_F(RoundedBoxPictureTest, AColourChangeShowsAsAColorAnimationShowsIt) {
+  QQuickItem* root = screen.load(ScreenSource::file(kColourChangeProbe), {}, kCompactWindow);
+  const auto shown = [&] {
+    const QImage picture = screen.grab().convertToFormat(QImage::Format_RGB32);
+    return std::pair(picture.pixelColor(70, 70), picture.pixelColor(190, 70));
+  };
+  EXPECT_EQ(shown(), std::pair(QColor(Qt::red), QColor(Qt::red))) << "made red";
+
+  root->setProperty("shown", QColor(0, 255, 0, 128));
+  std::vector<QColor> boxColours;
+  for (int frame = 0; frame < 12; ++frame) {
+    screen.advance(16ms);
+    const auto [box, reference] = shown();
+    EXPECT_EQ(box, reference) << "after " << (frame + 1) * 16 << " ms";
+    boxColours.push_back(box);
+  }
+  const QColor end = boxColours.back();
+  EXPECT_NEAR(end.green(), 128, 1) << "half green over blue at the end";
+  EXPECT_GE(std::ranges::count_if(boxColours,
+                                  [&](const QColor& box) { return box != Qt::red && box != end; }),
+            6)
+      << "the change is shown gradually";
 }
 
 }  // namespace

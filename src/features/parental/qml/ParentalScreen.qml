@@ -21,8 +21,11 @@ Item {
         channelSheet: channelSheet
     }
 
+    // The screen's ground, drawn only where the canvas below is not already of its colour (the
+    // pure-black canvas): a layer over the whole window weighs on every frame.
     Rectangle {
         anchors.fill: parent
+        visible: !Qt.colorEqual(ZvTheme.canvas, ZvTheme.background)
         color: ZvTheme.background
     }
 
@@ -158,7 +161,7 @@ Item {
                 // their places at once and keep them.
                 Item {
                     width: parent.width
-                    height: statusLoader.item ? statusLoader.item.height : statusSpace.height
+                    height: statusLoader.item ? statusLoader.item.height : root.statusCardHeight(width)
 
                     Loader {
                         id: statusLoader
@@ -167,16 +170,11 @@ Item {
                         sourceComponent: statusCard
                     }
 
-                    StatusSpace {
-                        id: statusSpace
-
-                        width: parent.width
-                    }
                 }
 
                 Item {
                     width: parent.width
-                    height: settingsLoader.item ? settingsLoader.item.height : settingsSpace.height
+                    height: settingsLoader.item ? settingsLoader.item.height : root.settingsGroupHeight(width)
 
                     Loader {
                         id: settingsLoader
@@ -185,11 +183,6 @@ Item {
                         sourceComponent: settingsGroup
                     }
 
-                    SettingsSpace {
-                        id: settingsSpace
-
-                        width: parent.width
-                    }
                 }
 
                 // The heading of the category rows, 8 above them.
@@ -562,12 +555,7 @@ Item {
                 borderWidth: 1
                 borderColor: row.locked ? Qt.alpha(ZvTheme.warning, 0.55) : Qt.alpha(ZvTheme.white, 0.14)
                 ground: row.fill
-
-                Behavior on color  {
-                    ColorAnimation {
-                        duration: ZvTheme.durationFast
-                    }
-                }
+                colorChangeDuration: ZvTheme.durationFast
             }
 
             ZvIcon {
@@ -594,125 +582,42 @@ Item {
         }
     }
 
-    // The height of the status card, from its texts wrapped as the card wraps them.
-    component StatusSpace: Item {
-        readonly property real textsWidth: width - 2 * scroller.statusInset - scroller.statusBadgeSide - ZvTheme.space8
-
-        visible: false
-        height: Math.max(scroller.statusBadgeSide, statusTitle.height + ZvTheme.space2 + statusText.height) + 2 * scroller.statusInset
-
-        MeasuredLines {
-            id: statusTitle
-
-            width: parent.textsWidth
-            style: ZvTheme.text.titleSmall
-            content: parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff
-        }
-
-        MeasuredLines {
-            id: statusText
-
-            width: parent.textsWidth
-            style: ZvTheme.text.bodySmall
-            content: parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection
-        }
+    // The height of the status card `width` wide, from its texts wrapped as the card wraps them.
+    function statusCardHeight(width) {
+        const textsWidth = width - 2 * scroller.statusInset - scroller.statusBadgeSide - ZvTheme.space8;
+        const title = wrappedHeight(ZvTheme.text.titleSmall, parental.hasPin ? L10n.protectionIsOn : L10n.protectionIsOff, textsWidth);
+        const text = wrappedHeight(ZvTheme.text.bodySmall, parental.hasPin ? L10n.pinNeededForLocked : L10n.turnOnPinProtection, textsWidth);
+        return Math.max(scroller.statusBadgeSide, title + ZvTheme.space2 + text) + 2 * scroller.statusInset;
     }
 
-    // The height of the settings group, from its rows' texts wrapped as the rows wrap them.
-    component SettingsSpace: Item {
-        visible: false
-        height: pinSpace.height + (parental.hasPin ? ZvTheme.dividerSpace + changePinSpace.height : 0) + ZvTheme.dividerSpace + adultSpace.height + ZvTheme.dividerSpace + relockSpace.height
-
-        SettingsRowSpace {
-            id: pinSpace
-
-            width: parent.width
-            title: L10n.pinProtection
-            subtitle: parental.pinSubtitle
-            switched: true
-        }
-
-        SettingsRowSpace {
-            id: changePinSpace
-
-            width: parent.width
-            title: L10n.changePin
-            chevron: true
-        }
-
-        SettingsRowSpace {
-            id: adultSpace
-
-            width: parent.width
-            title: L10n.adultContentProtection
-            subtitle: L10n.hideAdultEverywhere
-            switched: true
-        }
-
-        SettingsRowSpace {
-            id: relockSpace
-
-            width: parent.width
-            title: L10n.relockAfter
-            value: parental.relockText
-            chevron: true
-        }
+    // The height of the settings group `width` wide, from its rows' texts wrapped as the rows wrap
+    // them.
+    function settingsGroupHeight(width) {
+        const pin = settingsRowHeight(width, L10n.pinProtection, parental.pinSubtitle, "", true, false);
+        const changePin = parental.hasPin ? ZvTheme.dividerSpace + settingsRowHeight(width, L10n.changePin, "", "", false, true) : 0;
+        const adult = settingsRowHeight(width, L10n.adultContentProtection, L10n.hideAdultEverywhere, "", true, false);
+        const relock = settingsRowHeight(width, L10n.relockAfter, "", parental.relockText, false, true);
+        return pin + changePin + ZvTheme.dividerSpace + adult + ZvTheme.dividerSpace + relock;
     }
 
     // The height of a settings row with an icon: its title and subtitle wrapped in the width the
     // row's layout leaves them beside its value, its switch and its chevron.
-    component SettingsRowSpace: Item {
-        id: rowSpace
-
-        property string title
-        property string subtitle
-        property string value
-        property bool switched: false
-        property bool chevron: false
-        readonly property real textsWidth: ZvListMath.rowLayout(width, ZvListMath.rowIconTile, titleLines.implicitWidth, value.length > 0 ? valueLine.implicitWidth : undefined, switched ? ZvSelectionLooks.switchWidth : undefined, chevron).titleWidth
-
-        height: ZvListMath.rowHeight(Math.max(ZvListMath.rowIconTile, titleLines.height + (subtitle.length > 0 ? subtitleLines.height : 0), value.length > 0 ? valueLine.height : 0, switched ? ZvSelectionLooks.switchHeight : 0, chevron ? ZvListMath.rowChevronSize : 0))
-
-        MeasuredLines {
-            id: titleLines
-
-            width: rowSpace.textsWidth
-            style: ZvTheme.text.titleSmall
-            content: rowSpace.title
-        }
-
-        MeasuredLines {
-            id: subtitleLines
-
-            width: rowSpace.textsWidth
-            style: ZvTheme.text.caption
-            content: rowSpace.subtitle
-        }
-
-        MeasuredLines {
-            id: valueLine
-
-            style: ZvTheme.text.bodySmall.withSize(13).withWeight(700)
-            content: rowSpace.value
-            wrapMode: Text.NoWrap
-        }
+    function settingsRowHeight(width, title, subtitle, value, switched, chevron) {
+        const titleStyle = ZvTheme.text.titleSmall;
+        const valueStyle = ZvTheme.text.bodySmall.withSize(13).withWeight(700);
+        const textsWidth = ZvListMath.rowLayout(width, ZvListMath.rowIconTile, titleStyle.lineWidth(directed(title)), value.length > 0 ? valueStyle.lineWidth(directed(value)) : undefined, switched ? ZvSelectionLooks.switchWidth : undefined, chevron).titleWidth;
+        const texts = wrappedHeight(titleStyle, title, textsWidth) + (subtitle.length > 0 ? wrappedHeight(ZvTheme.text.caption, subtitle, textsWidth) : 0);
+        return ZvListMath.rowHeight(Math.max(ZvListMath.rowIconTile, texts, value.length > 0 ? valueStyle.lineBox : 0, switched ? ZvSelectionLooks.switchHeight : 0, chevron ? ZvListMath.rowChevronSize : 0));
     }
 
-    // Lines of text wrapped as ZvLabel wraps them, only to be measured: as high as their lines'
-    // boxes.
-    component MeasuredLines: Text {
-        property zvTextStyle style
-        property string content
+    // How high `text` stands in `style`, wrapped within `width` as a label wraps it.
+    function wrappedHeight(style, text, width) {
+        return Math.max(1, style.wrappedLineCount(directed(text), width)) * style.lineBox;
+    }
 
-        visible: false
-        height: Math.max(1, lineCount) * style.lineBox
-        text: (LayoutMirroring.enabled ? "\u200F" : "\u200E") + content
-        textFormat: Text.PlainText
-        font: style.font
-        wrapMode: Text.Wrap
-        lineHeightMode: Text.FixedHeight
-        lineHeight: style.lineBox
-        Accessible.ignored: true
+    // A text as a label lays it out: led by the mark of the layout's direction.
+    function directed(text) {
+        return (LayoutMirroring.enabled ? "\u200F" : "\u200E") + text;
     }
 
     // One line of a category row in a style of the theme, laid out as ZvLabel lays out its lines
