@@ -242,6 +242,7 @@ bool HomeViewModel::gathered() {
   if (gathered_) {
     std::exchange(belowTheFold_, nullptr)();
     showAll();
+    showLoading();
   }
   return gathered_;
 }
@@ -320,8 +321,11 @@ void HomeViewModel::showLoading() {
   const QString accountId = activeId_->value().value_or(QString());
   const SyncController::State& state = sync_->state().value();
   const auto found = state.constFind(accountId);
+  // The hero's films show once every list of the first screen has answered: until then the hero
+  // waits, even when its own list has answered.
   const bool loading = homeLoading(
-      hero_->loading(), hero_->value() && !hero_->value()->isEmpty(), !belowTheFoldAnswered(),
+      !gathered_ || hero_->loading(), hero_->value() && !hero_->value()->isEmpty(),
+      !belowTheFoldAnswered(),
       found == state.cend() || !activeId_->value() ? std::nullopt
                                                    : std::optional<AccountSync>(*found),
       sync_->inFlight().contains(accountId));

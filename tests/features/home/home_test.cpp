@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -47,6 +48,19 @@ Movie movie(const QString& id, qint64 daysAgo, std::optional<double> rating) {
           .rating = rating,
           .addedAt = daysAgo < 0 ? std::nullopt : std::optional<QDateTime>(kNow.addDays(-daysAgo)),
           .sortIndex = 0};
+}
+
+void storeMovies(testing::DataContainer& data, const QList<Movie>& movies) {
+  data.write([movies](db::Writer& writer) {
+    for (const Movie& item : movies) {
+      writer.insert<db::MoviesTable>({.accountId = item.accountId,
+                                      .id = item.id,
+                                      .name = item.name,
+                                      .rating = item.rating,
+                                      .addedAt = item.addedAt,
+                                      .sortIndex = 0});
+    }
+  });
 }
 
 QStringList idsOf(const QList<Movie>& movies) {
@@ -372,18 +386,7 @@ class HomeViewModelTest : public ::testing::Test {
     container.activate(kAccount);
   }
 
-  void store(const QList<Movie>& movies) {
-    container.write([movies](db::Writer& writer) {
-      for (const Movie& item : movies) {
-        writer.insert<db::MoviesTable>({.accountId = item.accountId,
-                                        .id = item.id,
-                                        .name = item.name,
-                                        .rating = item.rating,
-                                        .addedAt = item.addedAt,
-                                        .sortIndex = 0});
-      }
-    });
-  }
+  void store(const QList<Movie>& movies) { storeMovies(container, movies); }
 
   QStringList heroIds() const {
     QStringList ids;
@@ -530,24 +533,45 @@ TEST_F(HomeViewModelTest, TheRailsBelowTheFirstScreenFollowARailAFrameFavoriteCh
                                u"movie:m2"_s}));
 }
 
-// The lists of the rails below the first screen are asked once the first screen's have answered:
-// a home with no film but series shows its placeholders until its series show, never its empty
-// state on the way.
-TEST_F(HomeViewModelTest, AHomeOfSeriesAloneShowsNoEmptyStateBeforeItsSeries) {
-  container.write([](db::Writer& writer) {
-    writer.insert<db::SeriesTable>(
-        {.accountId = kAccount, .id = u"s0"_s, .name = u"S"_s, .sortIndex = 0});
-  });
-  bool emptyShown = false;
-  const auto look = [&] { emptyShown = emptyShown || (home.railsEmpty() && !home.loading()); };
-  QObject::connect(&home, &HomeViewModel::loadingChanged, look);
-  QObject::connect(&home, &HomeViewModel::railsEmptyChanged, look);
-  home.attach(container.providers);
-  ASSERT_TRUE(testing::waitUntil([&] {
-    container.time.advance(RailPacer::kFrame);
-    return home.popularSeriesRail()->count() == 1 && !home.loading();
-  }));
-  EXPECT_FALSE(emptyShown);
+// The first screen shows once all its lists have answered, and the lists of the rails below are
+// asked after them: a home with films shows its placeholders until its first screen shows, and one
+// with no film but series until its series show, never its empty state on the way.
+TEST(HomeOpening, ShowsNoEmptyStateBeforeItsFirstItems) {
+  const struct {
+    const char* name;
+    std::function<void(testing::DataContainer&)> fill;
+    std::function<HomeRailModel*(HomeViewModel&)> firstRail;
+  } homes[] = {
+      {"films", [](testing::DataContainer& data) { storeMovies(data, {movie(u"m"_s, 0, 7)}); },
+       [](HomeViewModel& model) { return model.recentRail(); }},
+      {"series alone",
+       [](testing::DataContainer& data) {
+         data.write([](db::Writer& writer) {
+           writer.insert<db::SeriesTable>(
+               {.accountId = kAccount, .id = u"s0"_s, .name = u"S"_s, .sortIndex = 0});
+         });
+       },
+       [](HomeViewModel& model) { return model.popularSeriesRail(); }},
+  };
+  for (const auto& kind : homes) {
+    SCOPED_TRACE(kind.name);
+    testing::DataContainer data{kNow};
+    data.usePreferences();
+    data.addPlaylistAccount(kAccount, u"Home"_s);
+    data.activate(kAccount);
+    kind.fill(data);
+    HomeViewModel model;
+    bool emptyShown = false;
+    const auto look = [&] { emptyShown = emptyShown || (model.railsEmpty() && !model.loading()); };
+    QObject::connect(&model, &HomeViewModel::loadingChanged, look);
+    QObject::connect(&model, &HomeViewModel::railsEmptyChanged, look);
+    model.attach(data.providers);
+    ASSERT_TRUE(testing::waitUntil([&] {
+      data.time.advance(RailPacer::kFrame);
+      return kind.firstRail(model)->count() == 1 && !model.loading();
+    }));
+    EXPECT_FALSE(emptyShown);
+  }
 }
 
 TEST(HomeRecommendations, TheFirstCardNamesWhatWasWatched) {

@@ -92,14 +92,16 @@ class ZvImageTest : public ScreenTest {
   int status(int index) const { return image(index)->property("status").toInt(); }
   QQuickItem* part(int index, QStringView name) const {
     for (QQuickItem* item : screen.findAll(name)) {
-      if (item->parentItem() == image(index)) {
+      if (image(index)->isAncestorOf(item)) {
         return item;
       }
     }
     throw std::runtime_error("no such part");
   }
+  // Whether the image shows the probe's fallback (rather than nothing or its empty box).
   bool fallbackShown(int index) const {
-    return part(index, u"imageFallback")->property("item").value<QObject*>() != nullptr;
+    const auto* shown = part(index, u"imageFallback")->property("item").value<QObject*>();
+    return shown != nullptr && shown->objectName() == u"fallback"_s;
   }
   bool skeletonShown(int index) const { return part(index, u"imageSkeleton")->isVisible(); }
   qreal pictureOpacity(int index) const { return part(index, u"imagePicture")->opacity(); }
@@ -297,6 +299,7 @@ TEST_F(ZvImageTest, AFailedPictureShowsTheFallbackOrTheEmptyBoxAndPrintsNothing)
   }
   screen.root()->setProperty("withFallback", false);
   EXPECT_TRUE(part(0, u"imageEmptyBox")->isVisible());
+  EXPECT_EQ(part(0, u"imageEmptyBox")->size(), image(0)->size());
   EXPECT_TRUE(MessageLog::all().isEmpty()) << MessageLog::all().join(u'\n').toStdString();
 }
 

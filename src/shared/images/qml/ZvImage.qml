@@ -52,7 +52,7 @@ Item {
     // Whether the box, but for its rounded corners, is painted opaquely: by the skeleton while it
     // shimmers, by the empty box, or by a finished picture that covers the box and has no
     // see-through part. What lies under the image then need not be drawn.
-    readonly property bool opaque: (skeleton.visible && !ZvTheme.reduceMotion) || emptyBox.visible || (arrived && picture.opacity === 1 && fillMode === Image.PreserveAspectCrop && ZvImageCache.isOpaque(address))
+    readonly property bool opaque: (skeleton.visible && !ZvTheme.reduceMotion) || (failed && fallback === null) || (arrived && picture.opacity === 1 && fillMode === Image.PreserveAspectCrop && ZvImageCache.isOpaque(address))
 
     // Hides the picture until it arrives, then shows it at once or fades it in.
     function reveal() {
@@ -122,20 +122,21 @@ Item {
         easing.bezierCurve: ZvTheme.standardCurve
     }
 
+    // What a failed image shows: its fallback, else the empty box.
     Loader {
         objectName: "imageFallback"
         anchors.fill: parent
-        active: image.failed && image.fallback !== null
-        sourceComponent: image.fallback
+        active: image.failed
+        sourceComponent: image.fallback !== null ? image.fallback : emptyBox
     }
 
-    Rectangle {
+    Component {
         id: emptyBox
 
-        objectName: "imageEmptyBox"
-        anchors.fill: parent
-        visible: image.failed && image.fallback === null
-        color: ZvTheme.surfaceContainer
-        radius: image.radius
+        Rectangle {
+            objectName: "imageEmptyBox"
+            color: ZvTheme.surfaceContainer
+            radius: image.radius
+        }
     }
 }

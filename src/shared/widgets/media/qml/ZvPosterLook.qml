@@ -102,19 +102,17 @@ Item {
             active: root.title.length > 0
             visible: active
 
-            sourceComponent: Item {
-                Rectangle {
-                    anchors.fill: parent
-                    radius: root.radius
-                    gradient: Gradient {
-                        GradientStop {
-                            position: 0.45
-                            color: "transparent"
-                        }
-                        GradientStop {
-                            position: 1
-                            color: Qt.alpha(ZvTheme.black, 0.82)
-                        }
+            // The dark gradient the title stands on, holding the title.
+            sourceComponent: Rectangle {
+                radius: root.radius
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0.45
+                        color: "transparent"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: Qt.alpha(ZvTheme.black, 0.82)
                     }
                 }
 
