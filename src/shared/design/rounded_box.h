@@ -5,10 +5,10 @@
 #include <QColor>
 #include <QImage>
 
-class QVariantAnimation;
-
 #include "shared/design/coloured_mesh_item.h"
 #include "shared/design/rounded_box_mesh.h"
+
+class QVariantAnimation;
 
 namespace zelvo {
 
