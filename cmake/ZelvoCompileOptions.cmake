@@ -12,6 +12,19 @@ if(ZELVO_SANITIZE)
   target_link_options(zelvo_compile_options INTERFACE ${zelvo_sanitizers})
 endif()
 
+# The test programs and benchmarks link with LLVM's linker where the toolchain can use it: four to
+# five times faster than the GNU one. The program and its library keep the compiler's default linker,
+# which packs their relative relocations the way glibc's loader asks (src/CMakeLists.txt); Debian's
+# LLVM linker cannot.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld zelvo_linker_lld)
+# zelvo_link_fast(): what the calling folder defines after the call links with LLVM's linker.
+macro(zelvo_link_fast)
+  if(zelvo_linker_lld)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endmacro()
+
 # Stricter warnings for the sources a target lists itself. Code that Qt's tools generate into the
 # build folder (QML compilation, type registration, moc) is held to the settings above only.
 set(zelvo_strict_options -Wpedantic -Wshadow -Wmissing-declarations)

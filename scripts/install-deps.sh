@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config clang-format python3
+  lld  # LLVM's linker (ld.lld), for the test programs and benchmarks
   # Qt 6: core, network, concurrent, Quick and the QML modules the screens use
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-shadertools-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev
