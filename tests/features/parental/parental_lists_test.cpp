@@ -50,7 +50,7 @@ TEST(PickableChannels, MatchesANameInAnyCaseOrANumberWrittenExactly) {
       channel(u"bare"_s, u"10 Radio"_s, std::nullopt),
       channel(u"locked"_s, u"Locked 10"_s, 10),
   });
-  const ChannelNameIndex names = indexChannelNames(channels);
+  const ChannelNameIndex names = *indexChannelNames(channels);
   const QSet<LockKey> locks{{LockKind::channel, u"locked"_s},
                             {LockKind::liveCategory, u"anything"_s}};
   const struct {

@@ -11,6 +11,7 @@ namespace zelvo {
 ChannelNameIndexer::ChannelNameIndexer(QObject* parent) : QObject(parent) {}
 
 ChannelNameIndexer::~ChannelNameIndexer() {
+  building_.request_stop();
   releaseInBackground(std::move(index_));
   releaseInBackground(std::move(newest_));
 }
@@ -19,9 +20,12 @@ void ChannelNameIndexer::follow(const ChannelRows& channels) {
   if (channels == newest_) {
     return;
   }
+  building_.request_stop();
+  building_ = std::stop_source();
   releaseInBackground(std::exchange(newest_, channels));
   if (newest_ && !newest_->isEmpty()) {
-    runDetached(build(QPointer<ChannelNameIndexer>(this), newest_), "channel name index");
+    runDetached(build(QPointer<ChannelNameIndexer>(this), newest_, building_.get_token()),
+                "channel name index");
   }
 }
 
@@ -29,16 +33,18 @@ const ChannelNameIndex* ChannelNameIndexer::indexOf(const ChannelRows& channels)
   return index_ && index_->channels() == channels ? index_.get() : nullptr;
 }
 
-QCoro::Task<> ChannelNameIndexer::build(QPointer<ChannelNameIndexer> self, ChannelRows channels) {
-  auto building = runInBackground(&indexChannelNames, channels);
-  ChannelNameIndex index = co_await std::move(building);
-  if (!self || self->newest_ != channels) {
-    releaseInBackground(std::make_shared<const ChannelNameIndex>(std::move(index)));
+QCoro::Task<> ChannelNameIndexer::build(QPointer<ChannelNameIndexer> self, ChannelRows channels,
+                                        std::stop_token stop) {
+  auto building = runOnPool(QThreadPool::globalInstance(),
+                            [channels, stop] { return indexChannelNames(channels, stop); });
+  std::optional<ChannelNameIndex> index = co_await std::move(building);
+  if (!index || !self || self->newest_ != channels) {
+    releaseInBackground(std::move(index));
     releaseInBackground(std::move(channels));
     co_return;
   }
   releaseInBackground(
-      std::exchange(self->index_, std::make_shared<const ChannelNameIndex>(std::move(index))));
+      std::exchange(self->index_, std::make_shared<const ChannelNameIndex>(std::move(*index))));
   Q_EMIT self->indexed();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <stop_token>
 
 #include "features/common/live/channel_order.h"
 #include "features/common/live/live_channels.h"
@@ -11,8 +12,9 @@
 namespace zelvo {
 
 // The lower-cased names of the newest channel list a screen shows, made off the UI thread once per
-// list. An index made for a list that is no longer the newest is dropped, like a replaced one on a
-// worker thread, since it holds its list.
+// list. The making of an index for a list that is no longer the newest (or after the screen has gone)
+// is stopped, so it does not compete with reading the next list; one made all the same is dropped,
+// like a replaced one on a worker thread, since it holds its list.
 class ChannelNameIndexer : public QObject {
   Q_OBJECT
 
@@ -30,9 +32,12 @@ class ChannelNameIndexer : public QObject {
   void indexed();
 
  private:
-  static QCoro::Task<> build(QPointer<ChannelNameIndexer> self, ChannelRows channels);
+  static QCoro::Task<> build(QPointer<ChannelNameIndexer> self, ChannelRows channels,
+                             std::stop_token stop);
 
   ChannelRows newest_;
+  // Stops the making of the newest list's index.
+  std::stop_source building_;
   std::shared_ptr<const ChannelNameIndex> index_;
 };
 

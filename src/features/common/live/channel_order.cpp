@@ -23,28 +23,40 @@ void bringForward(std::vector<int>& order, Picks first) {
   std::stable_partition(order.begin(), order.end(), first);
 }
 
-}  // namespace
+// Names lower-cased in one go, between two looks at whether the index is still wanted.
+constexpr qsizetype kChannelNamesPerBlock = 4096;
 
-ChannelNameIndex::ChannelNameIndex(ChannelRows channels) : channels_(std::move(channels)) {
-  const qsizetype count = channels_ ? channels_->size() : 0;
-  starts_.reserve(std::size_t(count) + 1);
-  QString names;
-  for (qsizetype index = 0; index < count; ++index) {
-    starts_.push_back(names.size());
-    names += channels_->at(index).name;
+// Appends the lower-cased names of channels [first, end) to `names` and where each starts to
+// `starts`.
+void appendLowerCasedChannelNames(const QList<Channel>& channels, qsizetype first, qsizetype end,
+                                  QString& names, std::vector<qsizetype>& starts) {
+  QString block;
+  std::vector<qsizetype> blockStarts;
+  blockStarts.reserve(std::size_t(end - first));
+  for (qsizetype index = first; index < end; ++index) {
+    blockStarts.push_back(block.size());
+    block += channels.at(index).name;
   }
-  starts_.push_back(names.size());
-  names_ = names.toLower();
-  // A few characters lower-case to two (İ); then each name is lower-cased on its own.
-  if (names_.size() != names.size()) {
-    names_.clear();
-    for (qsizetype index = 0; index < count; ++index) {
-      starts_[std::size_t(index)] = names_.size();
-      names_ += channels_->at(index).name.toLower();
+  const QString lowered = block.toLower();
+  if (lowered.size() == block.size()) {
+    for (const qsizetype start : blockStarts) {
+      starts.push_back(names.size() + start);
     }
-    starts_.back() = names_.size();
+    names += lowered;
+    return;
+  }
+  // A few characters lower-case to two (İ); then each name is lower-cased on its own.
+  for (qsizetype index = first; index < end; ++index) {
+    starts.push_back(names.size());
+    names += channels.at(index).name.toLower();
   }
 }
+
+}  // namespace
+
+ChannelNameIndex::ChannelNameIndex(ChannelRows channels, QString names,
+                                   std::vector<qsizetype> starts)
+    : channels_(std::move(channels)), names_(std::move(names)), starts_(std::move(starts)) {}
 
 QStringView ChannelNameIndex::nameAt(int index) const {
   const qsizetype start = starts_[std::size_t(index)];
@@ -84,8 +96,21 @@ const std::vector<int>& ChannelNameIndex::byName() const {
   return *byName_;
 }
 
-ChannelNameIndex indexChannelNames(const ChannelRows& channels) {
-  return ChannelNameIndex(channels);
+std::optional<ChannelNameIndex> indexChannelNames(const ChannelRows& channels,
+                                                  std::stop_token stop) {
+  const qsizetype count = channels ? channels->size() : 0;
+  QString names;
+  std::vector<qsizetype> starts;
+  starts.reserve(std::size_t(count) + 1);
+  for (qsizetype first = 0; first < count; first += kChannelNamesPerBlock) {
+    if (stop.stop_requested()) {
+      return std::nullopt;
+    }
+    appendLowerCasedChannelNames(*channels, first, std::min(count, first + kChannelNamesPerBlock),
+                                 names, starts);
+  }
+  starts.push_back(names.size());
+  return ChannelNameIndex(channels, std::move(names), std::move(starts));
 }
 
 QString channelNeedle(const QString& query) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "data/db/rows.h"
@@ -21,13 +22,18 @@ enum class LiveSort {
   favoritesFirst,  // favourites first; each part in catalogue order
 };
 
+class ChannelNameIndex;
+
+// Makes the index of a list, off the UI thread; none when `stop` is asked for before it is made
+// (looked at between blocks of names, so a list no longer shown stops taking a processor).
+std::optional<ChannelNameIndex> indexChannelNames(const ChannelRows& channels,
+                                                  std::stop_token stop = {});
+
 // The lower-cased names of one shared channel list, made once for the list (off the UI thread:
 // lower-casing hundreds of thousands of names takes a while) and searched as one text, so a filter
 // keystroke is one scan. The index keeps the list it was made from.
 class ChannelNameIndex {
  public:
-  explicit ChannelNameIndex(ChannelRows channels);
-
   const ChannelRows& channels() const { return channels_; }
   // The lower-cased name of the channel at `index`.
   QStringView nameAt(int index) const;
@@ -38,15 +44,16 @@ class ChannelNameIndex {
   const std::vector<int>& byName() const;
 
  private:
+  friend std::optional<ChannelNameIndex> indexChannelNames(const ChannelRows& channels,
+                                                           std::stop_token stop);
+  ChannelNameIndex(ChannelRows channels, QString names, std::vector<qsizetype> starts);
+
   ChannelRows channels_;
   // Every lower-cased name, one after another, and where each starts (one more entry for the end).
   QString names_;
   std::vector<qsizetype> starts_;
   mutable std::optional<std::vector<int>> byName_;
 };
-
-// Makes the index of a list; for runInBackground.
-ChannelNameIndex indexChannelNames(const ChannelRows& channels);
 
 // What the shown list is made of: the filter text as typed, the order, and what the two
 // personal orders need.

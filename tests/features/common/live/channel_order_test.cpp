@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 #include <ostream>
+#include <stop_token>
 #include <vector>
 
 #include "support/qstring_printer.h"
@@ -25,7 +26,7 @@ ChannelRows channelsNamed(const QStringList& names) {
 
 // The names of the shown channels, in their order, joined by " | ".
 QString shownNames(const ChannelRows& channels, const ChannelOrdering& ordering) {
-  const ChannelNameIndex names = indexChannelNames(channels);
+  const ChannelNameIndex names = *indexChannelNames(channels);
   QStringList shown;
   for (const int index : orderChannels(*channels, &names, ordering)) {
     shown.append(channels->at(index).name);
@@ -64,8 +65,45 @@ TEST(ChannelOrderTest, NamesThatGrowWhenLowerCasedStillMatchWhereTheyStand) {
       channelsNamed({u"İstanbul TV"_s, u"TRT Haber"_s, u"Kanal D"_s, u"Haber Türk"_s});
   EXPECT_EQ(shownNames(channels, {.query = u"haber"_s}), u"TRT Haber | Haber Türk"_s);
   EXPECT_EQ(shownNames(channels, {.query = u"tv"_s}), u"İstanbul TV"_s);
-  const ChannelNameIndex names = indexChannelNames(channels);
+  const ChannelNameIndex names = *indexChannelNames(channels);
   EXPECT_EQ(names.nameAt(2), u"kanal d"_s);
+}
+
+// A long list is lower-cased a block of names at a time: every name keeps its place across the
+// blocks, also in a block where a name grows and after it.
+TEST(ChannelOrderTest, ALongListKeepsEveryNameInPlaceAcrossItsBlocks) {
+  QStringList named;
+  for (int index = 0; index < 10000; ++index) {
+    named.append(u"Channel %1"_s.arg(index));
+  }
+  named[5000] = u"İzmir"_s;
+  named[9000] = u"Izmir Spor"_s;
+  const ChannelNameIndex names = *indexChannelNames(channelsNamed(named));
+  struct Case {
+    QString needle;
+    std::vector<int> found;
+  };
+  for (const Case& tried : {
+           Case{u"zmir"_s, {5000, 9000}},
+           Case{u"channel 4095"_s, {4095}},
+           Case{u"channel 4096"_s, {4096}},
+           Case{u"channel 9999"_s, {9999}},
+           Case{u"5channel"_s, {}},  // runs from one name into the next, across two blocks
+       }) {
+    SCOPED_TRACE(tried.needle.toStdString());
+    EXPECT_EQ(names.matching(tried.needle), tried.found);
+  }
+  EXPECT_EQ(names.nameAt(5001), u"channel 5001"_s);
+  EXPECT_EQ(names.nameAt(9000), u"izmir spor"_s);
+}
+
+// The index of a list the screen no longer shows is not made when its making is stopped.
+TEST(ChannelOrderTest, AStoppedIndexIsNotMade) {
+  std::stop_source stopped;
+  stopped.request_stop();
+  const ChannelRows channels = channelsNamed({u"Sky News"_s, u"arte"_s});
+  EXPECT_FALSE(indexChannelNames(channels, stopped.get_token()).has_value());
+  EXPECT_TRUE(indexChannelNames(channels, std::stop_source().get_token()).has_value());
 }
 
 TEST(ChannelOrderTest, EachOrderAloneAndAfterTheFilter) {
