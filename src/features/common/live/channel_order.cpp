@@ -99,7 +99,13 @@ const std::vector<int>& ChannelNameIndex::byName() const {
 std::optional<ChannelNameIndex> indexChannelNames(const ChannelRows& channels,
                                                   std::stop_token stop) {
   const qsizetype count = channels ? channels->size() : 0;
+  // Names rarely grow when lower-cased: the text is made in one allocation then.
+  qsizetype length = 0;
+  for (qsizetype index = 0; index < count; ++index) {
+    length += channels->at(index).name.size();
+  }
   QString names;
+  names.reserve(length);
   std::vector<qsizetype> starts;
   starts.reserve(std::size_t(count) + 1);
   for (qsizetype first = 0; first < count; first += kChannelNamesPerBlock) {
