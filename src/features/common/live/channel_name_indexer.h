@@ -12,9 +12,9 @@
 namespace zelvo {
 
 // The lower-cased names of the newest channel list a screen shows, made off the UI thread once per
-// list. The making of an index for a list that is no longer the newest (or after the screen has gone)
-// is stopped, so it does not compete with reading the next list; one made all the same is dropped,
-// like a replaced one on a worker thread, since it holds its list.
+// list. The making of an index for a list that is no longer the newest (or after the screen has
+// gone) is stopped, so it does not compete with reading the next list; one made all the same is
+// dropped, like a replaced one on a worker thread, since it holds its list.
 class ChannelNameIndexer : public QObject {
   Q_OBJECT
 

@@ -84,10 +84,8 @@ TEST(ChannelOrderTest, ALongListKeepsEveryNameInPlaceAcrossItsBlocks) {
     std::vector<int> found;
   };
   for (const Case& tried : {
-           Case{u"zmir"_s, {5000, 9000}},
-           Case{u"channel 4095"_s, {4095}},
-           Case{u"channel 4096"_s, {4096}},
-           Case{u"channel 9999"_s, {9999}},
+           Case{u"zmir"_s, {5000, 9000}}, Case{u"channel 4095"_s, {4095}},
+           Case{u"channel 4096"_s, {4096}}, Case{u"channel 9999"_s, {9999}},
            Case{u"5channel"_s, {}},  // runs from one name into the next, across two blocks
        }) {
     SCOPED_TRACE(tried.needle.toStdString());
