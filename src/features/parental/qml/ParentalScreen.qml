@@ -169,7 +169,6 @@ Item {
                         active: scroller.headerMade
                         sourceComponent: statusCard
                     }
-
                 }
 
                 Item {
@@ -182,7 +181,6 @@ Item {
                         active: scroller.headerMade
                         sourceComponent: settingsGroup
                     }
-
                 }
 
                 // The heading of the category rows, 8 above them.
